@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tidewick {
+
+// Real to whole number toward zero. A value that is not a number or lies outside the 32-bit
+// range is no whole number at all: it raises the system's "Invalid floating point operation"
+// rather than wrapping silently.
+int Truncate(double value);
+
+// Whole numbers as the scoreboard shows them: plain decimal, "-" only when negative.
+std::string IntToText(std::int64_t value);
+
+// Optional leading blanks, then an optional sign and decimal digits, or "$" and hexadecimal
+// digits; nothing after. Decimal values must fit 32 signed bits; "$" values fit 32 bits and are
+// read as their signed pattern. Anything else raises "'text' is not a valid integer value".
+int TextToInt(std::string_view text);
+
+// Optional blanks, optional sign, digits with an optional point and fraction, an optional
+// exponent, optional blanks. Anything else, or a value beyond the range of a double, raises
+// "'text' is not a valid floating point value".
+double TextToReal(std::string_view text);
+
+// Whole-number arithmetic on scoreboard counters: a result outside 32 bits is reported like any
+// other impossible number instead of overflowing.
+int CheckedAdd(int a, int b);
+
+}  // namespace tidewick

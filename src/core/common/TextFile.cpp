@@ -1,0 +1,163 @@
+#include "TextFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+#include "Error.h"
+
+namespace tidewick {
+
+namespace {
+
+constexpr char kCtrlZ = 26;
+
+class PosixSink final : public ByteSink {
+public:
+    int Write(int fd, std::string_view bytes) override
+    {
+        while (!bytes.empty()) {
+            const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+            if (written < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                return errno;
+            }
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        }
+        return 0;
+    }
+};
+
+[[noreturn]] void ThrowSystemError(int errnoValue)
+{
+    throw Error(std::string(SystemErrorText(errnoValue)));
+}
+
+std::string TemporaryName(const std::filesystem::path& target)
+{
+    static std::mt19937 generator{std::random_device{}()};
+    return "." + target.filename().string() + ".tmp" + std::to_string(generator() % 1000000u);
+}
+
+}  // namespace
+
+LineReader::LineReader(std::string bytes) : bytes_(std::move(bytes))
+{
+    const auto stop = bytes_.find(kCtrlZ);
+    end_ = stop == std::string::npos ? bytes_.size() : stop;
+}
+
+std::string LineReader::ReadLine()
+{
+    if (pos_ >= end_) {
+        return {};
+    }
+    const auto cr = bytes_.find('\r', pos_);
+    const std::size_t lineEnd = (cr == std::string::npos || cr > end_) ? end_ : cr;
+    std::string line = bytes_.substr(pos_, lineEnd - pos_);
+    pos_ = lineEnd;
+    if (pos_ < end_ && bytes_[pos_] == '\r') {
+        ++pos_;
+        if (pos_ < end_ && bytes_[pos_] == '\n') {
+            ++pos_;
+        }
+    }
+    return line;
+}
+
+void LineWriter::WriteLine(std::string_view line)
+{
+    bytes_ += line;
+    bytes_ += "\r\n";
+}
+
+std::string ReadFileBytes(const std::filesystem::path& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        ThrowSystemError(errno);
+    }
+    std::string bytes;
+    char buffer[8192];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            const int error = errno;
+            ::close(fd);
+            ThrowSystemError(error);
+        }
+        if (got == 0) {
+            break;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, ByteSink* sink)
+{
+    PosixSink posix;
+    ByteSink& out = sink ? *sink : posix;
+    if (path.filename().empty()) {
+        throw Error(std::string(messages::InvalidFilename));
+    }
+    const std::filesystem::path directory =
+        path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    const std::filesystem::path temporary = directory / TemporaryName(path);
+
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        ThrowSystemError(errno);
+    }
+    int error = out.Write(fd, bytes);
+    if (error == 0 && ::fsync(fd) != 0) {
+        error = errno;
+    }
+    if (::close(fd) != 0 && error == 0) {
+        error = errno;
+    }
+    if (error == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        ::unlink(temporary.c_str());
+        ThrowSystemError(error);
+    }
+}
+
+std::string_view SystemErrorText(int errnoValue)
+{
+    switch (errnoValue) {
+        case ENOENT:
+        case ENOTDIR:
+            return messages::FileNotFound;
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return messages::DiskFull;
+        case ENAMETOOLONG:
+        case EINVAL:
+        case EISDIR:
+        case EILSEQ:
+            return messages::InvalidFilename;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case ETXTBSY:
+        default:
+            return messages::FileAccessDenied;
+    }
+}
+
+}  // namespace tidewick

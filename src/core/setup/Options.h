@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+namespace tidewick {
+
+// The options of one program run. Every value is 0 until its bar is first moved, and the readers
+// take 0 as "never set": difficulty factors of 1.0 and ticker phases of 1800 ms, which is what
+// the defaults (level 10, speed 18) give anyway.
+struct Options {
+    double DifficultyLevel = 0;
+    double HomeLevelFactor = 0;
+    double AwayLevelFactor = 0;
+    std::uint16_t CommentarySpeed = 0;
+
+    void DifficultyMoved(int position)
+    {
+        DifficultyLevel = position;
+        HomeLevelFactor = 1.2 - position * 0.02;
+        AwayLevelFactor = position * 0.02 + 0.8;
+    }
+
+    void SpeedMoved(int position) { CommentarySpeed = static_cast<std::uint16_t>(position); }
+
+    // How long each of the ticker's two phases lasts.
+    int TickerPhaseMs() const { return CommentarySpeed != 0 ? CommentarySpeed * 100 : 1800; }
+};
+
+}  // namespace tidewick

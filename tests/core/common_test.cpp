@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+
+#include "common/Colour.h"
+#include "common/Error.h"
+#include "common/NumberText.h"
+#include "common/Random.h"
+#include "common/TextFile.h"
+
+namespace tidewick {
+namespace {
+
+std::string ErrorOf(auto&& action)
+{
+    try {
+        action();
+    } catch (const Error& e) {
+        return e.what();
+    }
+    return "(no error)";
+}
+
+// Reference seeds below were worked out by hand from seed := seed * 134775813 + 1 mod 2^32.
+TEST(Random, FirstDrawsFromProgramStart)
+{
+    ScriptedClock clock;
+    Random random(clock);
+    EXPECT_EQ(random.RandomInt(6), 0);  // seed 1
+    EXPECT_EQ(random.RandomInt(6), 0);  // seed 134775814
+    EXPECT_EQ(random.RandomInt(6), 5);  // seed 3698175007
+    EXPECT_EQ(random.Seed(), 3698175007u);
+    EXPECT_DOUBLE_EQ(random.RandomReal(), 870078620.0 / 4294967296.0);
+}
+
+TEST(Random, ReseedTakesMillisecondsOfTheDayAndRepeatsWithinOneMillisecond)
+{
+    ScriptedClock clock(((12 * 60 + 34) * 60 + 56) * 1000 + 789);
+    Random random(clock);
+    random.Reseed();
+    EXPECT_EQ(random.Seed(), 45296789u);
+    EXPECT_EQ(random.RandomInt(1000), 488);  // seed 2099557098
+    random.Reseed();
+    EXPECT_DOUBLE_EQ(random.RandomReal(), 2099557098.0 / 4294967296.0);
+}
+
+TEST(Random, ScriptedClockWrapsAtMidnight)
+{
+    ScriptedClock clock(ScriptedClock::kMillisecondsPerDay - 100);
+    clock.Advance(3600);
+    EXPECT_EQ(clock.MillisecondsOfDay(), 3500u);
+}
+
+TEST(NumberText, TruncateGoesTowardZero)
+{
+    EXPECT_EQ(Truncate(2.85), 2);
+    EXPECT_EQ(Truncate(-2.85), -2);
+    EXPECT_EQ(Truncate(0.999), 0);
+    EXPECT_EQ(Truncate(2147483647.9), 2147483647);
+    EXPECT_EQ(Truncate(-2147483648.9), -2147483647 - 1);
+}
+
+TEST(NumberText, TruncateOutsideWholeNumbersIsAnError)
+{
+    for (double v : {2147483648.0, -2147483649.0, 1e300, std::numeric_limits<double>::infinity(),
+                     std::numeric_limits<double>::quiet_NaN()}) {
+        EXPECT_EQ(ErrorOf([&] { Truncate(v); }), "Invalid floating point operation") << v;
+    }
+}
+
+TEST(NumberText, IntegerTexts)
+{
+    struct Case {
+        const char* text;
+        int value;
+    };
+    for (const Case& c : {Case{"0", 0}, Case{"007", 7}, Case{"  -3", -3}, Case{"+12", 12},
+                          Case{"$FF", 255}, Case{"$0000ff", 255}, Case{"$FFFFFFFF", -1},
+                          Case{"2147483647", 2147483647}, Case{"-2147483648", -2147483647 - 1}}) {
+        EXPECT_EQ(TextToInt(c.text), c.value) << c.text;
+    }
+    for (const char* bad : {"", " ", "abc", "12 ", "1.5", "-", "$", "$G", "2147483648",
+                            "-2147483649", "$100000000", "-$FF", "1e3", "navy"}) {
+        EXPECT_EQ(ErrorOf([&] { TextToInt(bad); }),
+                  "'" + std::string(bad) + "' is not a valid integer value")
+            << bad;
+    }
+    EXPECT_EQ(IntToText(-3), "-3");
+    EXPECT_EQ(IntToText(134), "134");
+}
+
+TEST(NumberText, RealTexts)
+{
+    struct Case {
+        const char* text;
+        double value;
+    };
+    for (const Case& c : {Case{"75", 75}, Case{"62.5", 62.5}, Case{" -1.5e2 ", -150},
+                          Case{"+.5", 0.5}, Case{"5.", 5}, Case{"1E-3", 0.001}, Case{"1e-400", 0}}) {
+        EXPECT_DOUBLE_EQ(TextToReal(c.text), c.value) << c.text;
+    }
+    for (const char* bad : {"", "abc", "1,5", "e5", "1e", "inf", "nan", "0x10", "1e400", ". ",
+                            "1 2"}) {
+        EXPECT_EQ(ErrorOf([&] { TextToReal(bad); }),
+                  "'" + std::string(bad) + "' is not a valid floating point value")
+            << bad;
+    }
+}
+
+TEST(NumberText, CheckedAddRefusesToOverflow)
+{
+    EXPECT_EQ(CheckedAdd(2147483640, 7), 2147483647);
+    EXPECT_EQ(ErrorOf([] { CheckedAdd(2147483640, 8); }), "Invalid floating point operation");
+}
+
+TEST(ErrorBox, FullStopIsAddedOnce)
+{
+    EXPECT_EQ(ErrorBoxText("File not found"), "File not found.");
+    EXPECT_EQ(ErrorBoxText("Already done."), "Already done.");
+    EXPECT_EQ(ErrorBoxText(""), ".");
+}
+
+TEST(Colour, NamesNumbersAndFailures)
+{
+    EXPECT_EQ(ColourFromText("clNavy"), 0x800000u);
+    EXPECT_EQ(ColourFromText("CLNAVY"), 0x800000u);
+    EXPECT_EQ(ColourFromText("clnAVy"), 0x800000u);
+    EXPECT_EQ(ColourFromText("$0000FF"), 0x0000FFu);
+    EXPECT_EQ(ColourFromText("255"), 0x0000FFu);
+    EXPECT_EQ(ColourFromText("clBtnFace"), 0x8000000Fu);
+    EXPECT_EQ(ColourFromText("clInfoBk"), 0x80000018u);
+    EXPECT_EQ(ColourFromText("clNone"), 0x1FFFFFFFu);
+    EXPECT_EQ(ColourFromText("clAqua"), 0xFFFF00u);
+    EXPECT_EQ(ErrorOf([] { ColourFromText("navy"); }), "'navy' is not a valid integer value");
+    EXPECT_EQ(ErrorOf([] { ColourFromText(""); }), "'' is not a valid integer value");
+}
+
+TEST(LineReader, CrEndsALineAndTheLfAfterItIsSkipped)
+{
+    LineReader reader("one\r\ntwo\rthree\n3b\r\r\nlast");
+    EXPECT_EQ(reader.ReadLine(), "one");
+    EXPECT_EQ(reader.ReadLine(), "two");
+    EXPECT_EQ(reader.ReadLine(), "three\n3b");
+    EXPECT_EQ(reader.ReadLine(), "");
+    EXPECT_EQ(reader.ReadLine(), "last");
+    EXPECT_TRUE(reader.AtEnd());
+    EXPECT_EQ(reader.ReadLine(), "");
+    EXPECT_EQ(reader.ReadLine(), "");
+}
+
+TEST(LineReader, CtrlZEndsTheText)
+{
+    LineReader reader(std::string("a\r\nb\x1A\r\nc\r\n"));
+    EXPECT_EQ(reader.ReadLine(), "a");
+    EXPECT_EQ(reader.ReadLine(), "b");
+    EXPECT_EQ(reader.ReadLine(), "");
+    EXPECT_TRUE(reader.AtEnd());
+}
+
+class TextFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("tidewick-textfile-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    std::filesystem::path dir_;
+};
+
+class FailingSink final : public ByteSink {
+public:
+    FailingSink(std::size_t allowed, int error) : allowed_(allowed), error_(error) {}
+    int Write(int fd, std::string_view bytes) override
+    {
+        const auto part = bytes.substr(0, allowed_);
+        if (::write(fd, part.data(), part.size()) != static_cast<ssize_t>(part.size())) {
+            return EIO;
+        }
+        return error_;
+    }
+
+private:
+    std::size_t allowed_;
+    int error_;
+};
+
+TEST_F(TextFileTest, SafeWriteReplacesTheFileWhole)
+{
+    const auto path = dir_ / "out.txt";
+    WriteFileAtomically(path, "old\r\n");
+    WriteFileAtomically(path, "new\r\ncontent");
+    EXPECT_EQ(ReadFileBytes(path), "new\r\ncontent");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1);
+}
+
+TEST_F(TextFileTest, FailedWriteLeavesTheOldFileAndNoLitter)
+{
+    const auto path = dir_ / "records.cfg";
+    WriteFileAtomically(path, "precious\r\n");
+    FailingSink full(3, ENOSPC);
+    EXPECT_EQ(ErrorOf([&] { WriteFileAtomically(path, "replacement", &full); }), "Disk full");
+    FailingSink denied(0, EACCES);
+    EXPECT_EQ(ErrorOf([&] { WriteFileAtomically(path, "replacement", &denied); }),
+              "File access denied");
+    EXPECT_EQ(ReadFileBytes(path), "precious\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1);
+}
+
+TEST_F(TextFileTest, MissingPlacesReportTheSystemText)
+{
+    EXPECT_EQ(ErrorOf([&] { ReadFileBytes(dir_ / "absent.txt"); }), "File not found");
+    EXPECT_EQ(ErrorOf([&] { WriteFileAtomically(dir_ / "no-such-dir" / "x.txt", "x"); }),
+              "File not found");
+}
+
+}  // namespace
+}  // namespace tidewick
