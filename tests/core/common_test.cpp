@@ -98,12 +98,13 @@ TEST(NumberText, RealTexts)
         const char* text;
         double value;
     };
-    for (const Case& c : {Case{"75", 75}, Case{"62.5", 62.5}, Case{" -1.5e2 ", -150},
-                          Case{"+.5", 0.5}, Case{"5.", 5}, Case{"1E-3", 0.001}, Case{"1e-400", 0}}) {
+    for (const Case& c :
+         {Case{"75", 75}, Case{"62.5", 62.5}, Case{" -1.5e2 ", -150}, Case{"+.5", 0.5},
+          Case{"5.", 5}, Case{"1E-3", 0.001}, Case{"1e-400", 0}}) {
         EXPECT_DOUBLE_EQ(TextToReal(c.text), c.value) << c.text;
     }
-    for (const char* bad : {"", "abc", "1,5", "e5", "1e", "inf", "nan", "0x10", "1e400", ". ",
-                            "1 2"}) {
+    for (const char* bad :
+         {"", "abc", "1,5", "e5", "1e", "inf", "nan", "0x10", "1e400", ". ", "1 2"}) {
         EXPECT_EQ(ErrorOf([&] { TextToReal(bad); }),
                   "'" + std::string(bad) + "' is not a valid floating point value")
             << bad;

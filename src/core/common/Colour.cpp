@@ -14,7 +14,10 @@ struct NamedColour {
     ColourValue value;
 };
 
-constexpr ColourValue System(int n) { return kSystemColourBase + static_cast<ColourValue>(n); }
+constexpr ColourValue System(int n)
+{
+    return kSystemColourBase + static_cast<ColourValue>(n);
+}
 
 constexpr std::array kNamedColours{
     NamedColour{"clBlack", 0x000000},
@@ -61,7 +64,10 @@ constexpr std::array kNamedColours{
     NamedColour{"clNone", kColourNone},
 };
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b)
 {

@@ -16,9 +16,21 @@ inline constexpr ColourValue kColourNone = 0x1FFFFFFFu;
 // Anything else raises "'text' is not a valid integer value".
 ColourValue ColourFromText(std::string_view text);
 
-inline bool IsSystemColour(ColourValue c) { return (c & 0xFF000000u) == kSystemColourBase; }
-inline int RedOf(ColourValue c) { return static_cast<int>(c & 0xFFu); }
-inline int GreenOf(ColourValue c) { return static_cast<int>((c >> 8) & 0xFFu); }
-inline int BlueOf(ColourValue c) { return static_cast<int>((c >> 16) & 0xFFu); }
+inline bool IsSystemColour(ColourValue c)
+{
+    return (c & 0xFF000000u) == kSystemColourBase;
+}
+inline int RedOf(ColourValue c)
+{
+    return static_cast<int>(c & 0xFFu);
+}
+inline int GreenOf(ColourValue c)
+{
+    return static_cast<int>((c >> 8) & 0xFFu);
+}
+inline int BlueOf(ColourValue c)
+{
+    return static_cast<int>((c >> 16) & 0xFFu);
+}
 
 }  // namespace tidewick

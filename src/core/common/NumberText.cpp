@@ -11,8 +11,14 @@ namespace tidewick {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 int HexValue(char c)
 {
@@ -28,7 +34,10 @@ int HexValue(char c)
     return -1;
 }
 
-[[noreturn]] void ThrowInvalidOperation() { throw Error(std::string(messages::InvalidFloatOperation)); }
+[[noreturn]] void ThrowInvalidOperation()
+{
+    throw Error(std::string(messages::InvalidFloatOperation));
+}
 
 }  // namespace
 
@@ -41,7 +50,10 @@ int Truncate(double value)
     return static_cast<int>(value);
 }
 
-std::string IntToText(std::int64_t value) { return std::to_string(value); }
+std::string IntToText(std::int64_t value)
+{
+    return std::to_string(value);
+}
 
 int TextToInt(std::string_view text)
 {

@@ -23,7 +23,10 @@ public:
     explicit ScriptedClock(std::uint32_t ms = 0) : ms_(ms) {}
     std::uint32_t MillisecondsOfDay() override { return ms_; }
     void Set(std::uint32_t ms) { ms_ = ms % kMillisecondsPerDay; }
-    void Advance(std::uint32_t ms) { Set(static_cast<std::uint32_t>((std::uint64_t{ms_} + ms) % kMillisecondsPerDay)); }
+    void Advance(std::uint32_t ms)
+    {
+        Set(static_cast<std::uint32_t>((std::uint64_t{ms_} + ms) % kMillisecondsPerDay));
+    }
 
     static constexpr std::uint32_t kMillisecondsPerDay = 24u * 60u * 60u * 1000u;
 

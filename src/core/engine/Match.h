@@ -7,7 +7,10 @@
 namespace tidewick {
 
 enum Side : int { kHome = 0, kAway = 1 };
-inline constexpr int Other(int side) { return 1 - side; }
+inline constexpr int Other(int side)
+{
+    return 1 - side;
+}
 
 inline constexpr int kPlayers = 5;
 inline constexpr int kInningsBalls = 80;
@@ -139,9 +142,9 @@ struct Match {
 
     // Scoreboard.
     std::array<SideScoreboard, 2> Board;
-    int RunsNeeded = 0;      // RunsNeededBox while not won
-    int RunRateReq = 0;      // RunRateReqBox while not won
-    bool ChaseWon = false;   // both chase boxes read "Won"
+    int RunsNeeded = 0;     // RunsNeededBox while not won
+    int RunRateReq = 0;     // RunRateReqBox while not won
+    bool ChaseWon = false;  // both chase boxes read "Won"
     bool NextBallEnabled = false;
 
     // Commentary as the match window shows it after a press.

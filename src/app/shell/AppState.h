@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+
+#include "common/Random.h"
+#include "engine/Match.h"
+#include "records/GameRecords.h"
+#include "setup/Options.h"
+
+namespace tidewick {
+
+// The values that live as long as the program: the match, the options, the records, the toss and
+// the ticker's colours. One object, owned by main and handed to every window, so tests can build
+// a game with a scripted clock and a scratch directory.
+struct AppState {
+    explicit AppState(Clock& clock) : GameClock(&clock), Rng(clock) {}
+
+    Clock* GameClock;
+    Random Rng;
+    Match CurrentMatch;
+    Options GameOptions;
+    GameRecords Records;
+    // Where "records.cfg" and the squad files are looked up, taken once when the records load.
+    std::filesystem::path StartupDir;
+};
+
+}  // namespace tidewick
