@@ -2,12 +2,21 @@
 
 #include <filesystem>
 
+#include "common/Colour.h"
 #include "common/Random.h"
 #include "engine/Match.h"
 #include "records/GameRecords.h"
 #include "setup/Options.h"
 
 namespace tidewick {
+
+// The colours the commentary ticker keeps from ball to ball: black until its first activation.
+struct TickerColours {
+    ColourValue TickerBackColour = 0;
+    ColourValue TickerTextColour = 0;
+    ColourValue WicketBackColour = 0;
+    ColourValue WicketTextColour = 0;
+};
 
 // The values that live as long as the program: the match, the options, the records, the toss and
 // the ticker's colours. One object, owned by main and handed to every window, so tests can build
@@ -20,6 +29,7 @@ struct AppState {
     Match CurrentMatch;
     Options GameOptions;
     GameRecords Records;
+    TickerColours Ticker;
     // Where "records.cfg" and the squad files are looked up, taken once when the records load.
     std::filesystem::path StartupDir;
 };
