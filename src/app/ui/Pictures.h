@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+namespace tidewick {
+
+// The game's pictures, drawn from SVG at the size each window shows them. Rendered pixmaps are
+// cached, so calling these again is cheap. All of them need a QGuiApplication.
+
+inline constexpr int kFlagCount = 20;   // team index order: 0 Australia ... 19 Zimbabwe
+inline constexpr int kVenueCount = 12;  // venue list order: 0 Blackpool ... 11 Tenerife
+
+// The frame a team's flag is shown in: 80 x 55, but 55 x 80 for Nepal, whose flag stands upright.
+// An invalid index gives an empty size.
+QSize FlagSize(int teamIndex);
+
+// The flag fitted into FlagSize(teamIndex), keeping its own proportions and centred on a
+// transparent frame. A null pixmap for an invalid index.
+QPixmap FlagPixmap(int teamIndex);
+
+// 350 x 200. A null pixmap for an invalid index.
+QPixmap VenuePixmap(int venueListIndex);
+
+QPixmap SplashPixmap();      // 500 x 325
+QPixmap LogoPixmap();        // 100 x 120, the maker's logo
+QPixmap BatAndBallPixmap();  // 113 x 109, the main menu's bat and ball
+QIcon AppIcon();
+
+// Resource paths of the SVG sources, for places that want the drawing itself (rich text, tests).
+// Empty for an invalid index.
+QString FlagResourcePath(int teamIndex);
+QString VenueResourcePath(int venueListIndex);
+
+// The windows ask for "Comic Sans MS" and "Copperplate Gothic Bold" by name; neither is free to
+// ship, so map them onto Debian's Comic Neue and URW Gothic. Call once after the application
+// object exists and before any window is built.
+void InstallFontSubstitutions();
+
+}  // namespace tidewick
