@@ -1,0 +1,74 @@
+#include "RecordsFile.h"
+
+#include "common/NumberText.h"
+
+namespace tidewick {
+
+namespace {
+
+// The one place that knows the order of the file's lines. `visit` is called with an int or a
+// string member, const or not, exactly as the records appear in the file.
+template <typename Records, typename Visit>
+void ForEachLine(Records& records, Visit&& visit)
+{
+    visit(records.HighTotal.Runs);
+    visit(records.HighTotal.Wickets);
+    visit(records.HighTotal.Team);
+    visit(records.HighTotal.Opponent);
+    visit(records.LowTotal.Runs);
+    visit(records.LowTotal.Wickets);
+    visit(records.LowTotal.Team);
+    visit(records.LowTotal.Opponent);
+    visit(records.HighStrikeRate.Rate);
+    visit(records.HighStrikeRate.Team);
+    visit(records.HighStrikeRate.Opponent);
+    visit(records.HighScore.Runs);
+    visit(records.HighScore.NotOut);
+    visit(records.HighScore.Player);
+    visit(records.HighScore.Team);
+    visit(records.HighScore.Opponent);
+    for (auto* bowling : {&records.BestBowling, &records.WorstBowling}) {
+        visit(bowling->Wickets);
+        visit(bowling->Runs);
+        visit(bowling->Player);
+        visit(bowling->Team);
+        visit(bowling->Opponent);
+    }
+}
+
+struct LineLoader {
+    LineReader& reader;
+
+    // Each value is stored as soon as it is read, so a failure further on keeps it.
+    void operator()(int& number) { number = TextToInt(reader.ReadLine()); }
+    void operator()(std::string& text) { text = reader.ReadLine(); }
+};
+
+struct LineSaver {
+    LineWriter& writer;
+
+    void operator()(int number) { writer.WriteLine(IntToText(number)); }
+    void operator()(const std::string& text) { writer.WriteLine(text); }
+};
+
+}  // namespace
+
+void LoadRecords(GameRecords& records, const std::filesystem::path& file)
+{
+    LineReader reader(ReadFileBytes(file));
+    ForEachLine(records, LineLoader{reader});
+}
+
+std::string RecordsFileText(const GameRecords& records)
+{
+    LineWriter writer;
+    ForEachLine(records, LineSaver{writer});
+    return writer.Bytes();
+}
+
+void SaveRecords(const GameRecords& records, const std::filesystem::path& file, ByteSink* sink)
+{
+    WriteFileAtomically(file, RecordsFileText(records), sink);
+}
+
+}  // namespace tidewick
