@@ -1,0 +1,213 @@
+#include "Engine.h"
+
+#include <stdexcept>
+
+#include "common/NumberText.h"
+#include "engine/Autopilot.h"
+#include "engine/BallRules.h"
+#include "engine/Dismissal.h"
+#include "engine/InningsClose.h"
+#include "engine/Phrases.h"
+#include "engine/PressText.h"
+
+namespace tidewick {
+
+namespace {
+
+constexpr const char* kNotOut = "not out";
+
+const Squad& SquadOf(const Match& match, int side)
+{
+    return match.Squads[static_cast<std::size_t>(side)];
+}
+
+std::size_t Slot(int player)
+{
+    return static_cast<std::size_t>(player - 1);
+}
+
+// The draws every press makes before anything else, wicket or not. The first is never used.
+void DrawPressDraws(Match& match, Random& random)
+{
+    for (int i = 0; i < 4; ++i) {
+        random.Reseed();
+    }
+    random.RandomInt(12);
+    match.PhraseDraws.Bowled = random.RandomInt(12);
+    match.PhraseDraws.Caught = random.RandomInt(10);
+    match.PhraseDraws.Lbw = random.RandomInt(9);
+    match.PhraseDraws.Stumped = random.RandomInt(7);
+    match.PhraseDraws.RunOut = random.RandomInt(11);
+    match.FielderIndex = random.RandomInt(6);
+}
+
+void DrawAggressionFactors(Match& match, Random& random)
+{
+    const SideScoreboard& home = match.Side(kHome);
+    const SideScoreboard& away = match.Side(kAway);
+    match.HomeBatAggression = home.BatAgg;
+    match.HomeBowlAggression = home.BowlAgg;
+    match.AwayBatAggression = away.BatAgg;
+    match.AwayBowlAggression = away.BowlAgg;
+    match.HomeBatFactor = BatFactor(match.HomeBatAggression, random.RandomReal());
+    match.HomeBowlFactor = BowlFactor(match.HomeBowlAggression, random.RandomReal());
+    match.AwayBatFactor = BatFactor(match.AwayBatAggression, random.RandomReal());
+    match.AwayBowlFactor = BowlFactor(match.AwayBowlAggression, random.RandomReal());
+}
+
+void CopyTickerColours(Match& match, int batting, bool text)
+{
+    TickerBall& ticker = match.Ticker;
+    if (!text) {
+        ticker.BattingTextColour.clear();
+        ticker.BattingBackColour.clear();
+        ticker.FieldingTextColour.clear();
+        ticker.FieldingBackColour.clear();
+        return;
+    }
+    const Squad& bat = SquadOf(match, batting);
+    const Squad& field = SquadOf(match, Other(batting));
+    ticker.BattingTextColour = bat.TextColour;
+    ticker.BattingBackColour = bat.BackColour;
+    ticker.FieldingTextColour = field.TextColour;
+    ticker.FieldingBackColour = field.BackColour;
+}
+
+// The home side's scoring is stretched by the away bowling and its own batting factor, the away
+// side's by its own batting and the home bowling factor, in that order.
+RunsTerms TermsFor(const Match& match, int batting)
+{
+    const bool home = batting == kHome;
+    RunsTerms terms;
+    terms.BowlerRating = SquadOf(match, Other(batting)).BowlRating[Slot(match.Bowler)];
+    terms.FactorA = home ? match.AwayBowlFactor : match.AwayBatFactor;
+    terms.FactorB = home ? match.HomeBatFactor : match.HomeBowlFactor;
+    terms.Difficulty = home ? match.HomeDifficultyFactor : match.AwayDifficultyFactor;
+    terms.Conditions = match.ConditionsFactor;
+    terms.BatsmanRating = SquadOf(match, batting).BatRating[Slot(match.Batsman)];
+    return terms;
+}
+
+void CreditRuns(Match& match, int batting)
+{
+    BattingFigures& batsman = match.Side(batting).Batsman(match.Batsman);
+    BowlingFigures& bowler = match.Side(Other(batting)).Bowler(match.Bowler);
+    batsman.Runs = CheckedAdd(batsman.Runs, match.BallRuns);
+    bowler.Runs = CheckedAdd(bowler.Runs, match.BallRuns);
+    match.InningsTotal = CheckedAdd(match.InningsTotal, match.BallRuns);
+    match.StrikeRate = StrikeRateOf(match.InningsTotal, match.InningsBalls);
+}
+
+void WriteBallLines(const Match& match, int batting, PressText& text)
+{
+    if (!text.Enabled) {
+        return;
+    }
+    text.Commentary = IntToText(match.BallRuns) + " runs scored";
+    text.Headline = "Ball " + IntToText(match.InningsBalls) + ": " +
+                    SquadOf(match, Other(batting)).PlayerName[Slot(match.Bowler)] + " to " +
+                    SquadOf(match, batting).PlayerName[Slot(match.Batsman)];
+}
+
+// The phrase is drawn whether or not anyone will read it: the reseed reads the clock.
+void ChooseRunsPhrase(Match& match, Random& random, int batting, PressText& text)
+{
+    const int count = RunsPhraseCount(match.BallRuns);
+    if (count > 0) {
+        random.Reseed();
+        const int index = random.RandomInt(count);
+        if (text.Enabled) {
+            const PhraseNames names{SquadOf(match, batting).ShortName[Slot(match.Batsman)],
+                                    SquadOf(match, Other(batting)).ShortName[Slot(match.Bowler)],
+                                    {},
+                                    {}};
+            text.Commentary = RunsPhrase(match.BallRuns, index, names);
+        }
+    }
+    HandToTicker(match, text);
+}
+
+void UpdateScoreboard(Match& match, int batting)
+{
+    SideScoreboard& board = match.Side(batting);
+    BowlingFigures& bowler = match.Side(Other(batting)).Bowler(match.Bowler);
+    BattingFigures& batsman = board.Batsman(match.Batsman);
+    board.Wickets = match.InningsWickets;
+    board.Balls = match.InningsBalls;
+    bowler.Balls = CheckedAdd(bowler.Balls, 1);
+    batsman.Faced = CheckedAdd(batsman.Faced, 1);
+    board.Total = match.InningsTotal;
+    board.RunRate = match.StrikeRate;
+}
+
+void UpdateChase(Match& match)
+{
+    match.RunsNeeded = CheckedAdd(match.TargetScore, -match.InningsTotal);
+    if (match.InningsBalls < kInningsBalls) {
+        match.RequiredStrikeRate = RequiredStrikeRateOf(match.RunsNeeded, match.InningsBalls);
+        match.RunRateReq = match.RequiredStrikeRate;
+    }
+}
+
+void BowlBall(Match& match, Random& random, int batting, PressText& text)
+{
+    const int fielding = Other(batting);
+    const bool chasing = batting != match.FirstBatSide;
+    SideScoreboard& board = match.Side(batting);
+
+    CopyTickerColours(match, batting, text.Enabled);
+    if (chasing) {
+        match.TargetScore = CheckedAdd(match.Side(fielding).Total, 1);
+    }
+    match.InningsBalls = CheckedAdd(match.InningsBalls, 1);
+    if (board.Wickets < 0 || board.Wickets >= kPlayers) {
+        throw std::logic_error("an innings with no batsman left is still being bowled");
+    }
+    match.Batsman = board.Wickets + 1;
+    board.Batsman(match.Batsman).HowOut = kNotOut;
+    match.Bowler = BowlerOfBall(match.InningsBalls);
+
+    random.Reseed();
+    match.BallRuns = RunsOffBall(RunsValue(TermsFor(match, batting), random.RandomReal()), random);
+    CreditRuns(match, batting);
+    WriteBallLines(match, batting, text);
+    match.Worm[static_cast<std::size_t>(batting)].at(static_cast<std::size_t>(match.InningsBalls)) =
+        match.BallRuns;
+    ChooseRunsPhrase(match, random, batting, text);
+    if (match.BallRuns == 0) {
+        DismissBatsman(match, random, batting, text);
+    }
+    UpdateScoreboard(match, batting);
+    if (chasing) {
+        UpdateChase(match);
+    }
+    CheckInningsAndResult(match, batting, text);
+
+    match.CommentaryA = std::move(text.Headline);
+    match.CommentaryB = std::move(text.Commentary);
+    if (!chasing) {
+        match.NextBallEnabled = true;
+    }
+}
+
+}  // namespace
+
+void NextBallClick(Match& match, Random& random, const PressOptions& options)
+{
+    if (!match.NextBallEnabled) {
+        return;
+    }
+    DrawPressDraws(match, random);
+    match.WicketFell = false;
+    SteerAggression(match, random);
+    ClampAggression(match);
+    DrawAggressionFactors(match, random);
+    PressText text{options.Text, {}, {}};
+    if (match.BattingSide == kHome) {
+        BowlBall(match, random, kHome, text);
+    } else if (match.BattingSide == kAway) {
+        BowlBall(match, random, kAway, text);
+    }
+}
+
+}  // namespace tidewick

@@ -1,0 +1,157 @@
+#include "Scoreboard.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+#include "common/NumberText.h"
+
+namespace tidewick {
+
+namespace {
+
+enum class Field {
+    Name,
+    Runs,
+    Faced,
+    Out,
+    Total,
+    Wickets,
+    Balls,
+    RunRate,
+    BatAgg,
+    BowlAgg,
+    BowlerName,
+    BowlerBalls,
+    BowlerRuns,
+    BowlerWickets,
+    RunsNeeded,
+    RunRateReq,
+    CommentaryA,
+    CommentaryB,
+};
+
+struct FieldSpec {
+    std::string Name;
+    Field Kind;
+    int Side = kHome;
+    int Player = 0;
+};
+
+void AddSideFields(std::vector<FieldSpec>& fields, int side)
+{
+    const std::string prefix = side == kHome ? "Home" : "Away";
+    const auto add = [&](std::string_view stem, Field kind, int player) {
+        std::string name = prefix + std::string(stem);
+        if (player != 0) {
+            name += IntToText(player);
+        }
+        fields.push_back({std::move(name), kind, side, player});
+    };
+    for (const auto& [stem, kind] : {std::pair{"NameBox", Field::Name},
+                                     {"OutBox", Field::Out},
+                                     {"RunsBox", Field::Runs},
+                                     {"FacedBox", Field::Faced}}) {
+        for (int player = 1; player <= kPlayers; ++player) {
+            add(stem, kind, player);
+        }
+    }
+    add("TotalBox", Field::Total, 0);
+    add("BatAggBox", Field::BatAgg, 0);
+    add("BowlAggBox", Field::BowlAgg, 0);
+    for (const auto& [stem, kind] : {std::pair{"BowlerBox", Field::BowlerName},
+                                     {"BowlerBallsBox", Field::BowlerBalls},
+                                     {"BowlerRunsBox", Field::BowlerRuns},
+                                     {"BowlerWicketsBox", Field::BowlerWickets}}) {
+        for (int player = 3; player <= kPlayers; ++player) {
+            add(stem, kind, player);
+        }
+    }
+    add("WicketsBox", Field::Wickets, 0);
+    add("BallsBox", Field::Balls, 0);
+    add("RunRateBox", Field::RunRate, 0);
+}
+
+const std::vector<FieldSpec>& AllFields()
+{
+    static const std::vector<FieldSpec> fields = [] {
+        std::vector<FieldSpec> all;
+        AddSideFields(all, kHome);
+        AddSideFields(all, kAway);
+        all.push_back({"RunsNeededBox", Field::RunsNeeded});
+        all.push_back({"RunRateReqBox", Field::RunRateReq});
+        all.push_back({"CommentaryA", Field::CommentaryA});
+        all.push_back({"CommentaryB", Field::CommentaryB});
+        return all;
+    }();
+    return fields;
+}
+
+std::string TextOf(const Match& match, const FieldSpec& field)
+{
+    const SideScoreboard& board = match.Side(field.Side);
+    const Squad& squad = match.Squads[static_cast<std::size_t>(field.Side)];
+    const auto slot = static_cast<std::size_t>(field.Player - 1);
+    switch (field.Kind) {
+        case Field::Name:
+        case Field::BowlerName:
+            return squad.PlayerName[slot];
+        case Field::Runs:
+            return IntToText(board.Batsman(field.Player).Runs);
+        case Field::Faced:
+            return IntToText(board.Batsman(field.Player).Faced);
+        case Field::Out:
+            return board.Batsman(field.Player).HowOut;
+        case Field::Total:
+            return IntToText(board.Total);
+        case Field::Wickets:
+            return IntToText(board.Wickets);
+        case Field::Balls:
+            return IntToText(board.Balls);
+        case Field::RunRate:
+            return IntToText(board.RunRate);
+        case Field::BatAgg:
+            return IntToText(board.BatAgg);
+        case Field::BowlAgg:
+            return IntToText(board.BowlAgg);
+        case Field::BowlerBalls:
+            return IntToText(board.Bowler(field.Player).Balls);
+        case Field::BowlerRuns:
+            return IntToText(board.Bowler(field.Player).Runs);
+        case Field::BowlerWickets:
+            return IntToText(board.Bowler(field.Player).Wickets);
+        case Field::RunsNeeded:
+            return match.ChaseWon ? "Won" : IntToText(match.RunsNeeded);
+        case Field::RunRateReq:
+            return match.ChaseWon ? "Won" : IntToText(match.RunRateReq);
+        case Field::CommentaryA:
+            return match.CommentaryA;
+        case Field::CommentaryB:
+            return match.CommentaryB;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string ScoreboardText(const Match& match, std::string_view objectName)
+{
+    const auto& fields = AllFields();
+    const auto found = std::find_if(fields.begin(), fields.end(),
+                                    [&](const FieldSpec& f) { return f.Name == objectName; });
+    if (found == fields.end()) {
+        throw std::invalid_argument("no scoreboard field named " + std::string(objectName));
+    }
+    return TextOf(match, *found);
+}
+
+void ForEachScoreboardField(
+    const Match& match,
+    const std::function<void(std::string_view name, const std::string& text)>& callback)
+{
+    for (const FieldSpec& field : AllFields()) {
+        callback(field.Name, TextOf(match, field));
+    }
+}
+
+}  // namespace tidewick

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/Match.h"
+
+namespace tidewick {
+
+// The text of one scoreboard field of the match window, named by its objectName ("HomeRunsBox1",
+// "AwayBowlerWicketsBox5", "RunsNeededBox", "CommentaryB", ...). The `Home...`/`Away...` bowler
+// boxes belong to that side's own players 3 to 5. An unknown name throws std::invalid_argument.
+std::string ScoreboardText(const Match& match, std::string_view objectName);
+
+// Every scoreboard field with its text, in a fixed order: each side's batting card, totals,
+// aggression and bowler rows, home first, then the two chase boxes and the two commentary lines.
+void ForEachScoreboardField(
+    const Match& match,
+    const std::function<void(std::string_view name, const std::string& text)>& callback);
+
+}  // namespace tidewick
