@@ -1,0 +1,138 @@
+#include "MatchStart.h"
+
+#include "common/NumberText.h"
+#include "setup/FixedLists.h"
+#include "setup/SquadFile.h"
+
+namespace tidewick {
+
+namespace {
+
+constexpr std::array<double, kWeatherCount> kWeatherFactor{1.23, 1.11, 0.93, 0.97,
+                                                           0.83, 0.77, 0.72};
+
+void ResetSideScoreboard(SideScoreboard& side)
+{
+    for (BattingFigures& batsman : side.Batting) {
+        batsman = BattingFigures{};
+    }
+    for (BowlingFigures& bowler : side.Bowling) {
+        bowler = BowlingFigures{};
+    }
+    side.Total = 0;
+    side.Wickets = 0;
+    side.Balls = 0;
+    side.RunRate = 0;
+    side.BatAgg = 10;
+    side.BowlAgg = 10;
+}
+
+void ResetScoreboard(Match& match)
+{
+    ResetSideScoreboard(match.Side(kHome));
+    ResetSideScoreboard(match.Side(kAway));
+    match.RunsNeeded = 0;
+    match.RunRateReq = 0;
+    match.ChaseWon = false;
+}
+
+void ResetInnings(Match& match)
+{
+    match.BallRuns = 0;
+    match.InningsWickets = 0;
+    match.InningsTotal = 0;
+    match.InningsBalls = 0;
+}
+
+void DecideBattingOrder(Match& match)
+{
+    if (match.Header.Batbowl == "bat") {
+        match.FirstBatSide = kHome;
+    } else if (match.Header.Batbowl == "field") {
+        match.FirstBatSide = kAway;
+    }
+    match.BattingSide = match.FirstBatSide;
+}
+
+void SetDifficulty(Match& match, const Options& options)
+{
+    match.HomeDifficultyFactor = options.HomeLevelFactor != 0 ? options.HomeLevelFactor : 1.0;
+    match.AwayDifficultyFactor = options.AwayLevelFactor != 0 ? options.AwayLevelFactor : 1.0;
+}
+
+double RatingsSum(const std::array<Squad, 2>& squads)
+{
+    double sum = 0;
+    for (const Squad& squad : squads) {
+        for (double rating : squad.BatRating) {
+            sum += rating;
+        }
+        for (double rating : squad.BowlRating) {
+            sum += rating;
+        }
+    }
+    return sum;
+}
+
+}  // namespace
+
+AggressionButtons AggressionButtonsFor(int playerCount)
+{
+    const bool home = playerCount != 0;
+    const bool away = playerCount == 2;
+    return {home, home, home, home, away, away, away, away};
+}
+
+int AttendanceFor(const std::array<Squad, 2>& squads, int temperatureF, double r)
+{
+    double a = RatingsSum(squads);
+    a = a * a;
+    a = a + 2.0 * temperatureF;
+    a = Truncate(2 * a);
+    a = Truncate(0.8 * a + 0.4 * r * a);
+    return Truncate(a / 30);
+}
+
+double ConditionsFactorFor(std::string_view weather, int temperatureC, double previous)
+{
+    const auto index = WeatherIndexOf(weather);
+    double factor = index ? kWeatherFactor[static_cast<std::size_t>(*index)] : previous;
+    if (temperatureC > 18) {
+        factor = factor * (1 - (temperatureC - 18) * 0.01);
+    }
+    if (temperatureC < 12) {
+        factor = factor * (1 - (18 - temperatureC) * 0.01);
+    }
+    return factor;
+}
+
+AggressionButtons StartMatch(Match& match, Random& random, const Options& options,
+                             const std::filesystem::path& startupDir)
+{
+    const MatchHeader& header = match.Header;
+    match.NextBallEnabled = false;
+    LoadSquad(match.Squads[kHome], startupDir, header.FriendlyHomeTeamDisplayed);
+    LoadSquad(match.Squads[kAway], startupDir, header.FriendlyAwayTeamDisplayed);
+
+    match.InningsCaption[kHome] = header.FriendlyHomeTeamDisplayed + " Innings";
+    match.InningsCaption[kAway] = header.FriendlyAwayTeamDisplayed + " Innings";
+    ResetScoreboard(match);
+    const AggressionButtons buttons = AggressionButtonsFor(match.PlayerCount);
+    match.NextBallEnabled = true;
+
+    match.Attendance = AttendanceFor(match.Squads, header.TemperatureF, random.RandomReal());
+    match.Caption = header.FriendlyHomeTeamDisplayed + " vs " + header.FriendlyAwayTeamDisplayed +
+                    " from " + header.VenueDisplayed +
+                    " - Attendance: " + IntToText(match.Attendance);
+
+    ResetInnings(match);
+    match.ConditionsFactor =
+        ConditionsFactorFor(header.WeatherDisplayed, header.TemperatureC, match.ConditionsFactor);
+    DecideBattingOrder(match);
+    match.CommentaryA = header.MatchTeams;
+    match.CommentaryB = "Live from " + header.VenueDisplayed;
+    SetDifficulty(match, options);
+    return buttons;
+}
+
+}  // namespace tidewick

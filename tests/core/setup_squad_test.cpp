@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "setup/FixedLists.h"
+#include "setup/SquadFile.h"
+#include "setup_support.h"
+
+namespace tidewick {
+namespace {
+
+using testing::CrLfLines;
+using testing::ErrorOf;
+using testing::ScratchDir;
+using testing::SquadLines;
+
+const std::vector<std::string> kRatings{"18", "15", "9",  "7.5",  "6",  //
+                                        "2",  "5",  "75", "62.5", "-1e1"};
+
+TEST(SquadFileName, FourSidesGoByInitialsTheRestByName)
+{
+    struct Case {
+        const char* team;
+        const char* file;
+    };
+    for (const Case& c : {Case{"New Zealand", "NZ.txt"}, Case{"South Africa", "SA.txt"},
+                          Case{"Sri Lanka", "SL.txt"}, Case{"West Indies", "WI.txt"},
+                          Case{"Australia", "Australia.txt"}, Case{"UAE", "UAE.txt"},
+                          Case{"USA", "USA.txt"}, Case{"Holland", "Holland.txt"}}) {
+        EXPECT_EQ(SquadFileName(c.team), c.file);
+    }
+}
+
+TEST(LoadSquad, ReadsTheTwentyTwoLinesAsWritten)
+{
+    ScratchDir dir;
+    auto lines = SquadLines("Kenya", kRatings);
+    lines[0] = "Otieno Wambugu  ";  // trailing blanks are part of the name
+    lines[7] = " Kip";
+    lines.push_back("a 23rd line is no part of the squad");
+    dir.Write("Kenya.txt", CrLfLines(lines));
+
+    Squad squad;
+    LoadSquad(squad, dir.Path(), "Kenya");
+    EXPECT_EQ(squad.PlayerName[0], "Otieno Wambugu  ");
+    EXPECT_EQ(squad.PlayerName[4], "Kenya Player 5");
+    EXPECT_EQ(squad.ShortName[2], " Kip");
+    EXPECT_EQ(squad.BatRating[0], 18.0);
+    EXPECT_EQ(squad.BatRating[3], 7.5);
+    EXPECT_EQ(squad.BowlRating[2], 75.0);
+    EXPECT_EQ(squad.BowlRating[3], 62.5);
+    EXPECT_EQ(squad.BowlRating[4], -10.0);
+    EXPECT_EQ(squad.TextColour, "clWhite");
+    EXPECT_EQ(squad.BackColour, "$00336699");
+}
+
+TEST(LoadSquad, ShortSidesReadOnlyTheirInitialsFile)
+{
+    ScratchDir dir;
+    dir.Write("New Zealand.txt", CrLfLines(SquadLines("Full", kRatings)));
+    Squad squad;
+    EXPECT_EQ(ErrorOf([&] { LoadSquad(squad, dir.Path(), "New Zealand"); }), "File not found");
+
+    dir.Write("NZ.txt", CrLfLines(SquadLines("Short", kRatings)));
+    LoadSquad(squad, dir.Path(), "New Zealand");
+    EXPECT_EQ(squad.PlayerName[0], "Short Player 1");
+}
+
+TEST(LoadSquad, CrAloneAndCtrlZEndLinesAndFile)
+{
+    ScratchDir dir;
+    std::string bytes;
+    const auto lines = SquadLines("Nepal", kRatings);
+    for (std::size_t i = 0; i < 20; ++i) {
+        bytes += lines[i] + "\r";
+    }
+    bytes += "\x1A";  // the colours after the Ctrl-Z are never seen
+    bytes += "clRed\r\nclBlue\r\n";
+    dir.Write("Nepal.txt", bytes);
+
+    Squad squad;
+    squad.TextColour = "old";
+    LoadSquad(squad, dir.Path(), "Nepal");
+    EXPECT_EQ(squad.ShortName[4], "Nepal5");
+    EXPECT_EQ(squad.BowlRating[4], -10.0);
+    EXPECT_EQ(squad.TextColour, "");
+    EXPECT_EQ(squad.BackColour, "");
+}
+
+TEST(LoadSquad, FailuresCarryTheGameMessage)
+{
+    auto withBadLine = [](std::size_t index, const std::string& text) {
+        auto lines = SquadLines("Team", kRatings);
+        lines[index] = text;
+        return CrLfLines(lines);
+    };
+    std::string lfOnly;
+    for (const std::string& line : SquadLines("Team", kRatings)) {
+        lfOnly += line + "\n";
+    }
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* message;
+    };
+    const std::vector<Case> cases{
+        {"abc batting", withBadLine(12, "abc"), "'abc' is not a valid floating point value"},
+        {"comma", withBadLine(17, "7,5"), "'7,5' is not a valid floating point value"},
+        {"LF only", lfOnly, "'' is not a valid floating point value"},
+        {"short file", CrLfLines({"a", "b", "c"}), "'' is not a valid floating point value"},
+        {"Ctrl-Z in the ratings", CrLfLines(SquadLines("Team", kRatings)).substr(0, 120) + "\x1A",
+         "'' is not a valid floating point value"},
+    };
+    for (const Case& c : cases) {
+        ScratchDir dir;
+        dir.Write("Ireland.txt", c.bytes);
+        Squad squad;
+        EXPECT_EQ(ErrorOf([&] { LoadSquad(squad, dir.Path(), "Ireland"); }), c.message) << c.what;
+    }
+    ScratchDir empty;
+    Squad squad;
+    EXPECT_EQ(ErrorOf([&] { LoadSquad(squad, empty.Path(), "Ireland"); }), "File not found");
+}
+
+TEST(LoadSquad, FieldsReadBeforeABadRatingKeepTheirNewValues)
+{
+    ScratchDir dir;
+    auto lines = SquadLines("New", kRatings);
+    lines[17] = "x";  // bowling rating of player 3
+    dir.Write("Canada.txt", CrLfLines(lines));
+
+    Squad squad;
+    squad.BowlRating = {1, 1, 1, 1, 1};
+    squad.TextColour = "old";
+    EXPECT_NE(ErrorOf([&] { LoadSquad(squad, dir.Path(), "Canada"); }), "(no error)");
+    EXPECT_EQ(squad.PlayerName[2], "New Player 3");
+    EXPECT_EQ(squad.BatRating[4], 6.0);
+    EXPECT_EQ(squad.BowlRating[1], 5.0);
+    EXPECT_EQ(squad.BowlRating[2], 1.0);
+    EXPECT_EQ(squad.TextColour, "old");
+}
+
+}  // namespace
+}  // namespace tidewick

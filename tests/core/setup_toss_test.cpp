@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "setup/CoinToss.h"
+
+namespace tidewick {
+namespace {
+
+// Coin draws worked out by hand: a reseed at 1000 gives RandomInt(1000) = 379 (heads) and then
+// 699; at 5000, 899 (tails) and then 374; at 1450, 500 (the edge), 50 (heads) and then 83.
+
+struct TossTest : ::testing::Test {
+    void SetUp() override { toss.FormActivate(); }
+
+    ScriptedClock clock;
+    Random random{clock};
+    TossState state;
+    CoinToss toss;
+    MatchHeader header;
+};
+
+TEST_F(TossTest, ActivationOffersTheCallAndNothingElse)
+{
+    const TossControls& c = toss.Controls();
+    EXPECT_TRUE(c.CancelEnabled);
+    EXPECT_TRUE(c.HeadsEnabled && c.TailsEnabled && c.TossCoinEnabled);
+    EXPECT_FALSE(c.HeadsSelected || c.TailsSelected);
+    EXPECT_FALSE(c.BatOrBowlEnabled || c.BatEnabled || c.BowlEnabled || c.GoEnabled);
+    EXPECT_FALSE(c.BatSelected || c.BowlSelected);
+    EXPECT_TRUE(c.ConfirmBatBowlEnabled);
+    EXPECT_FALSE(c.ConfirmUsable());
+    EXPECT_EQ(c.DisplayCoin, "");
+    EXPECT_EQ(c.DisplayChoice, "");
+    EXPECT_EQ(c.BatOrBowlCaption, "Choose which option to take");
+    EXPECT_FALSE(toss.ChoseBatClick());
+    EXPECT_FALSE(toss.ConfirmBatBowlClick(state));
+    EXPECT_FALSE(toss.GoClick(header));
+}
+
+struct TossCase {
+    const char* what;
+    int playerCount;
+    std::uint32_t clock;
+    bool callHeads, callTails;
+    int call, draw, result;
+    const char* coin;
+    const char* caption;  // nullptr: the computer chose
+    int choiceDraw;
+    const char* choice;
+};
+
+TEST_F(TossTest, TheTossAndWhoChooses)
+{
+    const std::vector<TossCase> cases{
+        {"heads called, heads: one player chooses", 1, 1000, true, false, 0, 379, 0, "Heads",
+         "Choose which option to take, Player One", -1, ""},
+        {"tails called, heads: computer fields", 1, 1000, false, true, 1, 379, 0, "Heads", nullptr,
+         699, "field"},
+        {"no call loses: computer bats", 1, 5000, false, false, 2, 899, 1, "Tails", nullptr, 374,
+         "bat"},
+        {"no call loses: player two asked", 2, 5000, false, false, 2, 899, 1, "Tails",
+         "Choose which option to take, Player Two", -1, ""},
+        {"tails called, tails: player one asked", 2, 5000, false, true, 1, 899, 1, "Tails",
+         "Choose which option to take, Player One", -1, ""},
+        {"edge of the coin is tossed again", 1, 1450, true, false, 0, 50, 0, "Heads",
+         "Choose which option to take, Player One", -1, ""},
+    };
+    for (const TossCase& c : cases) {
+        toss.FormActivate();
+        state.ChoiceDraw = -1;
+        clock.Set(c.clock);
+        if (c.callHeads) {
+            toss.ChoseHeadsClick();
+        }
+        if (c.callTails) {
+            toss.ChoseTailsClick();
+        }
+        ASSERT_TRUE(toss.TossCoinClick(c.playerCount, random, state)) << c.what;
+        const TossControls& t = toss.Controls();
+        EXPECT_EQ(state.TossCall, c.call) << c.what;
+        EXPECT_EQ(state.TossDraw, c.draw) << c.what;
+        EXPECT_EQ(state.TossResult, c.result) << c.what;
+        EXPECT_EQ(t.DisplayCoin, c.coin) << c.what;
+        EXPECT_FALSE(t.CancelEnabled || t.TossCoinEnabled || t.HeadsEnabled || t.TailsEnabled);
+        EXPECT_EQ(state.ChoiceDraw, c.choiceDraw) << c.what;
+        EXPECT_EQ(t.DisplayChoice, c.choice) << c.what;
+        const bool computerChose = c.caption == nullptr;
+        EXPECT_EQ(t.GoEnabled, computerChose) << c.what;
+        EXPECT_EQ(t.BatOrBowlEnabled, !computerChose) << c.what;
+        EXPECT_EQ(t.BatUsable() && t.BowlUsable() && t.ConfirmUsable(), !computerChose);
+        if (!computerChose) {
+            EXPECT_EQ(t.BatOrBowlCaption, c.caption) << c.what;
+        }
+    }
+}
+
+TEST_F(TossTest, TheChoiceNeedsConfirmingAndCanBeChangedUntilTheStart)
+{
+    clock.Set(5000);  // tails
+    toss.TossCoinClick(2, random, state);
+    EXPECT_FALSE(toss.GoClick(header));
+
+    toss.ChoseBatClick();
+    ASSERT_TRUE(toss.ConfirmBatBowlClick(state));
+    EXPECT_EQ(state.ChoiceDraw, 250);
+    EXPECT_EQ(toss.Controls().DisplayChoice, "bat");
+    EXPECT_TRUE(toss.Controls().GoEnabled);
+
+    toss.ChoseBowlClick();
+    ASSERT_TRUE(toss.ConfirmBatBowlClick(state));
+    EXPECT_EQ(state.ChoiceDraw, 750);
+    EXPECT_EQ(toss.Controls().DisplayChoice, "field");
+
+    ASSERT_TRUE(toss.GoClick(header));
+    EXPECT_EQ(header.Batbowl, "field");
+}
+
+TEST_F(TossTest, ConfirmingWithNoOptionTakesTheStoredDraw)
+{
+    struct Case {
+        int stored;
+        const char* choice;
+    };
+    // 0 is what is stored before anything else: "bat". A watched draw of 812 means "bat" to the
+    // watched match but "field" here.
+    for (const Case& c : {Case{0, "bat"}, Case{812, "field"}, Case{500, "bat"}, Case{499, "bat"}}) {
+        toss.FormActivate();
+        state.ChoiceDraw = c.stored;
+        clock.Set(5000);
+        toss.TossCoinClick(2, random, state);
+        ASSERT_TRUE(toss.ConfirmBatBowlClick(state));
+        EXPECT_EQ(state.ChoiceDraw, c.stored);
+        EXPECT_EQ(toss.Controls().DisplayChoice, c.choice) << c.stored;
+    }
+}
+
+TEST_F(TossTest, CancelOnlyBeforeTheTossUntilTheNextActivation)
+{
+    EXPECT_TRUE(toss.CancelClick());
+    clock.Set(1000);
+    toss.ChoseHeadsClick();
+    toss.TossCoinClick(2, random, state);
+    EXPECT_FALSE(toss.CancelClick());
+    EXPECT_FALSE(toss.TossCoinClick(2, random, state));  // one toss per activation
+
+    toss.FormActivate();
+    EXPECT_TRUE(toss.CancelClick());
+    EXPECT_EQ(toss.Controls().DisplayCoin, "");
+    EXPECT_FALSE(toss.Controls().HeadsSelected);
+    // The group still names the player of the previous toss.
+    EXPECT_EQ(toss.Controls().BatOrBowlCaption, "Choose which option to take, Player One");
+}
+
+}  // namespace
+}  // namespace tidewick
