@@ -1,0 +1,174 @@
+#include "display/WormChart.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include "engine/Match.h"
+#include "shell/AppState.h"
+#include "shell/ErrorBox.h"
+#include "shell/Text.h"
+
+namespace tidewick {
+
+namespace {
+
+constexpr QPoint kOrigin{90, 300};
+constexpr QPoint kAxisTop{90, 100};
+constexpr QPoint kAxisEnd{410, 300};
+constexpr int kPixelsPerBall = 4;
+constexpr int kPenWidth = 3;
+constexpr int kMarkGap = 3;
+constexpr int kMarkTop = 20;
+// Right and bottom edges excluded: 85..414 by 95..304.
+constexpr QRect kPlottingArea{QPoint{85, 95}, QPoint{414, 304}};
+
+struct WormColours {
+    QColor worm;
+    QColor wicket;
+};
+
+WormColours ColoursOf(int side)
+{
+    if (side == kHome) {
+        return {QColor(0x00, 0x00, 0xFF), QColor(0xFF, 0x00, 0x00)};
+    }
+    return {QColor(0xFF, 0xFF, 0x00), QColor(0x00, 0xFF, 0x00)};
+}
+
+// Lines as the desktop's geometric pens draw them: solid, 3 pixels, round ends, no smoothing, so
+// every pixel of the chart is predictable.
+QPen ChartPen(const QColor& colour)
+{
+    return QPen(colour, kPenWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, const QRect& place)
+{
+    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    return button;
+}
+
+void StyleSideButton(QPushButton* button, const QColor& textColour)
+{
+    QFont font(QStringLiteral("Comic Sans MS"));
+    font.setPixelSize(24);
+    font.setBold(true);
+    button->setFont(font);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::ButtonText, textColour);
+    button->setPalette(palette);
+}
+
+}  // namespace
+
+TWormForm::TWormForm(AppState& state, Windows& /*windows*/)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint),
+      state_(state),
+      chart_(kClientWidth, kClientHeight, QImage::Format_RGB32)
+{
+    setObjectName(QStringLiteral("WormForm"));
+    setWindowTitle(QStringLiteral("Worm Charts - Team Scoring Rates"));
+    setFixedSize(kClientWidth, kClientHeight);
+
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    setPalette(face);
+    chart_.fill(face.color(QPalette::Window));
+
+    homeTeam_ = MakeButton(this, "HomeTeam", "&Home Team", QRect(24, 16, 216, 56));
+    awayTeam_ = MakeButton(this, "AwayTeam", "&Away Team", QRect(252, 16, 216, 56));
+    auto* reset = MakeButton(this, "Reset", "&Clear Graph", QRect(368, 326, 108, 30));
+    StyleSideButton(homeTeam_, QColor(0x80, 0x80, 0x80));
+    StyleSideButton(awayTeam_, QColor(0x00, 0x00, 0xFF));
+
+    connect(homeTeam_, &QPushButton::clicked, this, [this] { HomeTeamClick(); });
+    connect(awayTeam_, &QPushButton::clicked, this, [this] { AwayTeamClick(); });
+    connect(reset, &QPushButton::clicked, this, [this] { ResetClick(); });
+}
+
+void TWormForm::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        FormActivate();
+    }
+}
+
+void TWormForm::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    painter.drawImage(0, 0, chart_);
+}
+
+void TWormForm::FormActivate()
+{
+    RunHandler(this, [this] {
+        const MatchHeader& header = state_.CurrentMatch.Header;
+        homeTeam_->setText(ToQt(header.FriendlyHomeTeamDisplayed));
+        awayTeam_->setText(ToQt(header.FriendlyAwayTeamDisplayed));
+        QPainter painter(&chart_);
+        DrawAxes(painter);
+        update();
+    });
+}
+
+void TWormForm::HomeTeamClick()
+{
+    RunHandler(this, [this] { DrawWorm(kHome); });
+}
+
+void TWormForm::AwayTeamClick()
+{
+    RunHandler(this, [this] { DrawWorm(kAway); });
+}
+
+void TWormForm::ResetClick()
+{
+    RunHandler(this, [this] {
+        QPainter painter(&chart_);
+        painter.fillRect(kPlottingArea, palette().color(QPalette::Window));
+        DrawAxes(painter);
+        update();
+    });
+}
+
+void TWormForm::DrawWorm(int side)
+{
+    const Match& match = state_.CurrentMatch;
+    const auto& worm = match.Worm[static_cast<std::size_t>(side)];
+    const int balls = match.Side(side).Balls;
+    const WormColours colours = ColoursOf(side);
+
+    QPainter painter(&chart_);
+    int total = 0;
+    QPoint pen = kOrigin;
+    for (int ball = 1; ball <= balls; ++ball) {
+        painter.setPen(ChartPen(colours.worm));
+        const int runs = static_cast<int>(worm[static_cast<std::size_t>(ball)]);
+        total += runs;
+        const QPoint next(pen.x() + kPixelsPerBall, kOrigin.y() - total);
+        painter.drawLine(pen, next);
+        pen = next;
+        if (runs == 0) {
+            painter.setPen(ChartPen(colours.wicket));
+            painter.drawLine(QPoint(pen.x(), pen.y() - kMarkGap),
+                             QPoint(pen.x(), pen.y() - kMarkTop));
+        }
+    }
+    DrawAxes(painter);
+    update();
+}
+
+void TWormForm::DrawAxes(QPainter& painter)
+{
+    painter.setPen(ChartPen(Qt::black));
+    painter.drawLine(kOrigin, kAxisTop);
+    painter.drawLine(kOrigin, kAxisEnd);
+}
+
+}  // namespace tidewick

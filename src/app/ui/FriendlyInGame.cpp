@@ -1,0 +1,334 @@
+#include "ui/FriendlyInGame.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStandardPaths>
+
+#include <array>
+#include <utility>
+
+#include "display/AggressionControls.h"
+#include "display/Commentary.h"
+#include "display/WormChart.h"
+#include "engine/Engine.h"
+#include "engine/Scoreboard.h"
+#include "records/RecordsUpdate.h"
+#include "records/Scorecard.h"
+#include "setup/CFriendly.h"
+#include "setup/FixedLists.h"
+#include "shell/AppState.h"
+#include "shell/CheckQuit.h"
+#include "shell/ErrorBox.h"
+#include "shell/Text.h"
+#include "shell/Windows.h"
+
+namespace tidewick {
+
+namespace {
+
+constexpr std::array<std::pair<AggressionBox, const char*>, 4> kAggressionBoxes{{
+    {AggressionBox::HomeBat, "HomeBatAgg"},
+    {AggressionBox::HomeBowl, "HomeBowlAgg"},
+    {AggressionBox::AwayBat, "AwayBatAgg"},
+    {AggressionBox::AwayBowl, "AwayBowlAgg"},
+}};
+
+// The fields that tell how a ball went: everything a ball can change except the aggression.
+QStringList OutcomeFieldNames()
+{
+    QStringList names;
+    for (const char* side : {"Home", "Away"}) {
+        const QString prefix = QString::fromLatin1(side);
+        for (const char* role : {"OutBox", "RunsBox", "FacedBox"}) {
+            for (int player = 1; player <= 5; ++player) {
+                names << prefix + QString::fromLatin1(role) + QString::number(player);
+            }
+        }
+        for (const char* role : {"BowlerBallsBox", "BowlerRunsBox", "BowlerWicketsBox"}) {
+            for (int player = 3; player <= 5; ++player) {
+                names << prefix + QString::fromLatin1(role) + QString::number(player);
+            }
+        }
+        for (const char* role : {"TotalBox", "WicketsBox", "BallsBox", "RunRateBox"}) {
+            names << prefix + QString::fromLatin1(role);
+        }
+    }
+    names << QStringLiteral("RunsNeededBox") << QStringLiteral("RunRateReqBox")
+          << QStringLiteral("CommentaryA") << QStringLiteral("CommentaryB");
+    return names;
+}
+
+void SetTextIfChanged(QLineEdit* field, const QString& text)
+{
+    if (field->text() != text) {
+        field->setText(text);
+        field->setCursorPosition(0);
+    }
+}
+
+void SetTextIfChanged(QLabel* label, const QString& text)
+{
+    if (label->text() != text) {
+        label->setText(text);
+    }
+}
+
+}  // namespace
+
+TFriendlyWatch::TFriendlyWatch(AppState& state, Windows& windows)
+    : GameWindow(Frame::Fixed), state_(state), windows_(windows)
+{
+    setObjectName(QStringLiteral("FriendlyWatch"));
+    BuildMatchWindow(this, controls_);
+    for (const QString& name : OutcomeFieldNames()) {
+        QLineEdit* field = controls_.Fields.value(name);
+        QSizePolicy policy = field->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        field->setSizePolicy(policy);
+        outcomeFields_.push_back(field);
+    }
+    ConnectButtons();
+    controls_.Buttons.value(QStringLiteral("NextBall"))->setEnabled(false);
+    Render();
+}
+
+void TFriendlyWatch::ConnectButtons()
+{
+    const auto onClick = [this](const char* name, auto handler) {
+        connect(controls_.Buttons.value(QString::fromLatin1(name)), &QPushButton::clicked, this,
+                handler);
+    };
+    onClick("NextBall", [this] { NextBallClick(); });
+    onClick("Worm", [this] { WormClick(); });
+    onClick("Abandon", [this] { AbandonClick(); });
+    onClick("Exit", [this] { ExitClick(); });
+    onClick("SaveText", [this] { SaveTextClick(); });
+    for (const auto& [box, stem] : kAggressionBoxes) {
+        const QString name = QString::fromLatin1(stem);
+        connect(controls_.Buttons.value(name + QStringLiteral("Up")), &QPushButton::clicked, this,
+                [this, box = box] { AggressionClick(box, true); });
+        connect(controls_.Buttons.value(name + QStringLiteral("Down")), &QPushButton::clicked, this,
+                [this, box = box] { AggressionClick(box, false); });
+    }
+}
+
+void TFriendlyWatch::showEvent(QShowEvent* event)
+{
+    GameWindow::showEvent(event);
+    // A window restored from the task bar is not a new showing.
+    if (!event->spontaneous()) {
+        FormShow();
+    }
+}
+
+void TFriendlyWatch::closeEvent(QCloseEvent* event)
+{
+    // The quit confirmation closes every window, this one too when it is long hidden; its match
+    // was compared with the records when it was hidden, and must not bring the set-up back.
+    if (isVisible()) {
+        FormClose();
+    }
+    event->accept();
+}
+
+// Match start: the flags come first, so a squad that fails to load still leaves the new match's
+// flags up, with "&Next Ball" disabled until a start succeeds.
+void TFriendlyWatch::FormShow()
+{
+    RunHandler(this, [this] {
+        ShowFlags();
+        aggressionButtons_ =
+            StartMatch(state_.CurrentMatch, state_.Rng, state_.GameOptions, state_.StartupDir);
+    });
+    Render();
+    QPushButton* nextBall = controls_.Buttons.value(QStringLiteral("NextBall"));
+    if (nextBall->isEnabled()) {
+        nextBall->setFocus();
+    }
+}
+
+void TFriendlyWatch::FormClose()
+{
+    RunHandler(this, [this] {
+        if (windows_.ConFriendly != nullptr) {
+            BringToFront(windows_.ConFriendly);
+        }
+        UpdateRecords(state_.Records, state_.CurrentMatch);
+    });
+}
+
+void TFriendlyWatch::NextBallClick()
+{
+    RunHandler(this, [this] { tidewick::NextBallClick(state_.CurrentMatch, state_.Rng); });
+    Render();
+    if (state_.CurrentMatch.Ticker.Shown && windows_.CommDispForm != nullptr) {
+        windows_.CommDispForm->ShowBall();
+    }
+}
+
+void TFriendlyWatch::WormClick()
+{
+    RunHandler(this, [this] {
+        if (windows_.WormForm != nullptr) {
+            BringToFront(windows_.WormForm);
+        }
+    });
+}
+
+void TFriendlyWatch::AbandonClick()
+{
+    RunHandler(this, [this] {
+        if (windows_.ConFriendly != nullptr) {
+            BringToFront(windows_.ConFriendly);
+        }
+        close();
+    });
+}
+
+void TFriendlyWatch::ExitClick()
+{
+    RunHandler(this, [this] {
+        if (windows_.VerifyQuit != nullptr) {
+            BringToFront(windows_.VerifyQuit);
+        }
+    });
+}
+
+void TFriendlyWatch::AggressionClick(AggressionBox box, bool up)
+{
+    RunHandler(this, [&] {
+        if (up) {
+            AggressionUp(state_.CurrentMatch, aggressionButtons_, box);
+        } else {
+            AggressionDown(state_.CurrentMatch, aggressionButtons_, box);
+        }
+    });
+    Render();
+}
+
+void TFriendlyWatch::SaveTextClick()
+{
+    RunHandler(this, [this] {
+        const Match& match = state_.CurrentMatch;
+        QFileDialog dialog(this, QStringLiteral("Save Scorecard as Text File"));
+        dialog.setObjectName(QStringLiteral("SaveDialog"));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setNameFilter(QStringLiteral("Text Files (*.txt)"));
+        const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+        if (!desktop.isEmpty() && QDir(desktop).exists()) {
+            dialog.setDirectory(desktop);
+        }
+        dialog.selectFile(ToQt(match.Header.FriendlyHomeTeamDisplayed) + QStringLiteral(" v ") +
+                          ToQt(match.Header.FriendlyAwayTeamDisplayed));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+            return;
+        }
+        const QString chosen = dialog.selectedFiles().constFirst();
+        // The dialog only asked about the name it was given; ".txt" is always added, so the file
+        // actually replaced may be another one.
+        const QString written = chosen + QStringLiteral(".txt");
+        if (QFileInfo::exists(written) && !ConfirmReplace(written)) {
+            return;
+        }
+        ExportScorecardFile(match, QFile::encodeName(chosen).toStdString());
+    });
+}
+
+bool TFriendlyWatch::ConfirmReplace(const QString& path)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Save Scorecard as Text File"),
+                    QDir::toNativeSeparators(path) +
+                        QStringLiteral(" already exists.\nDo you want to replace it?"),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("ReplaceBox"));
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void TFriendlyWatch::ShowFlags()
+{
+    for (QLabel* image : controls_.Images) {
+        image->hide();
+    }
+    const MatchHeader& header = state_.CurrentMatch.Header;
+    if (const auto home = TeamIndexOf(header.FriendlyHomeTeamDisplayed)) {
+        controls_.Images[static_cast<std::size_t>(HomePanelImage(*home) - 1)]->show();
+    }
+    if (const auto away = TeamIndexOf(header.FriendlyAwayTeamDisplayed)) {
+        controls_.Images[static_cast<std::size_t>(AwayPanelImage(*away) - 1)]->show();
+    }
+}
+
+void TFriendlyWatch::Render()
+{
+    RenderHeader();
+    RenderFields();
+    RenderButtons();
+}
+
+void TFriendlyWatch::RenderHeader()
+{
+    const Match& match = state_.CurrentMatch;
+    const MatchHeader& header = match.Header;
+    setWindowTitle(ToQt(match.Caption));
+    controls_.Panels[0]->setTitle(ToQt(match.InningsCaption[kHome]));
+    controls_.Panels[1]->setTitle(ToQt(match.InningsCaption[kAway]));
+    const std::array<std::pair<const char*, const std::string*>, 8> labels{{
+        {"MatchTeams", &header.MatchTeams},
+        {"WeatherDisplayed", &header.WeatherDisplayed},
+        {"VenueDisplayed", &header.VenueDisplayed},
+        {"DateDisplayed", &header.DateDisplayed},
+        {"TempDisplayed", &header.TempDisplayed},
+        {"FriendlyHomeTeamDisplayed", &header.FriendlyHomeTeamDisplayed},
+        {"FriendlyAwayTeamDisplayed", &header.FriendlyAwayTeamDisplayed},
+        {"Batbowl", &header.Batbowl},
+    }};
+    for (const auto& [name, text] : labels) {
+        SetTextIfChanged(controls_.Labels.value(QString::fromLatin1(name)), ToQt(*text));
+    }
+}
+
+void TFriendlyWatch::RenderFields()
+{
+    ForEachScoreboardField(
+        state_.CurrentMatch, [this](std::string_view name, const std::string& text) {
+            QLineEdit* field = controls_.Fields.value(
+                QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+            if (field != nullptr) {
+                SetTextIfChanged(field, ToQt(text));
+            }
+        });
+}
+
+void TFriendlyWatch::RenderButtons()
+{
+    controls_.Buttons.value(QStringLiteral("NextBall"))
+        ->setEnabled(state_.CurrentMatch.NextBallEnabled);
+    for (const auto& [box, stem] : kAggressionBoxes) {
+        const QString name = QString::fromLatin1(stem);
+        controls_.Buttons.value(name + QStringLiteral("Up"))
+            ->setEnabled(UpEnabled(aggressionButtons_, box));
+        controls_.Buttons.value(name + QStringLiteral("Down"))
+            ->setEnabled(DownEnabled(aggressionButtons_, box));
+    }
+}
+
+void TFriendlyWatch::SetScoreboardFieldsVisible(bool visible)
+{
+    for (QLineEdit* field : outcomeFields_) {
+        field->setVisible(visible);
+    }
+}
+
+}  // namespace tidewick

@@ -1,0 +1,365 @@
+#include "ui/MatchWindowLayout.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "ui/Pictures.h"
+
+namespace tidewick {
+
+namespace {
+
+constexpr std::array<int, 20> kHomePanelImage{1,  2, 25, 26, 3, 27, 4,  28, 5,  29,
+                                              30, 6, 7,  8,  9, 10, 31, 32, 11, 12};
+
+constexpr int kNameWidth = 132;
+constexpr int kHowOutWidth = 150;
+constexpr int kNumberWidth = 40;
+constexpr int kAggressionButtonWidth = 20;
+constexpr int kFlagFrame = 80;  // the longer side of any flag
+
+const char* SidePrefix(int side)
+{
+    return side == 0 ? "Home" : "Away";
+}
+
+QString Name(const char* prefix, const char* role, int number = 0)
+{
+    QString name = QString::fromLatin1(prefix) + QString::fromLatin1(role);
+    if (number != 0) {
+        name += QString::number(number);
+    }
+    return name;
+}
+
+// The two sorts of scoreboard field: text and numbers. Read-only and out of the tab chain, since
+// only the buttons act.
+QLineEdit* Field(MatchWindowControls& controls, const QString& name, int width, bool number)
+{
+    auto* field = new QLineEdit;
+    field->setObjectName(name);
+    field->setReadOnly(true);
+    field->setFocusPolicy(Qt::NoFocus);
+    field->setFixedWidth(width);
+    if (number) {
+        field->setAlignment(Qt::AlignCenter);
+    }
+    controls.Fields.insert(name, field);
+    return field;
+}
+
+QLabel* Caption(const char* text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto* label = new QLabel(QString::fromLatin1(text));
+    label->setAlignment(alignment);
+    return label;
+}
+
+QLabel* SmallCaption(const char* text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    QLabel* label = Caption(text, alignment);
+    QFont font = label->font();
+    font.setPointSizeF(font.pointSizeF() * 0.85);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    return label;
+}
+
+QLabel* HeaderLabel(MatchWindowControls& controls, const char* name, bool shown)
+{
+    auto* label = new QLabel;
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setVisible(shown);
+    controls.Labels.insert(label->objectName(), label);
+    return label;
+}
+
+QPushButton* Button(MatchWindowControls& controls, const char* name, const char* caption)
+{
+    auto* button = new QPushButton(QString::fromLatin1(caption));
+    button->setObjectName(QString::fromLatin1(name));
+    controls.Buttons.insert(button->objectName(), button);
+    return button;
+}
+
+// "+" and "-" start disabled and never take the focus: match start decides who may press them.
+QPushButton* AggressionButton(MatchWindowControls& controls, const QString& name, const char* sign)
+{
+    auto* button = new QPushButton(QString::fromLatin1(sign));
+    button->setObjectName(name);
+    button->setEnabled(false);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setFixedWidth(kAggressionButtonWidth);
+    controls.Buttons.insert(name, button);
+    return button;
+}
+
+QGridLayout* BattingCard(MatchWindowControls& controls, const char* side)
+{
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(2);
+    grid->addWidget(SmallCaption("Runs", Qt::AlignCenter), 0, 2);
+    grid->addWidget(SmallCaption("Balls", Qt::AlignCenter), 0, 3);
+    for (int player = 1; player <= 5; ++player) {
+        grid->addWidget(Field(controls, Name(side, "NameBox", player), kNameWidth, false), player,
+                        0);
+        grid->addWidget(Field(controls, Name(side, "OutBox", player), kHowOutWidth, false), player,
+                        1);
+        grid->addWidget(Field(controls, Name(side, "RunsBox", player), kNumberWidth, true), player,
+                        2);
+        grid->addWidget(Field(controls, Name(side, "FacedBox", player), kNumberWidth, true), player,
+                        3);
+    }
+    grid->addWidget(Caption("Total", Qt::AlignRight | Qt::AlignVCenter), 6, 1);
+    grid->addWidget(Field(controls, Name(side, "TotalBox"), kNumberWidth, true), 6, 2);
+    return grid;
+}
+
+// A caption with its box to the right and, under the box, "+" on the left and "-" on the right.
+void AggressionControl(QGridLayout* grid, int column, MatchWindowControls& controls,
+                       const char* side, const char* kind, const char* caption)
+{
+    const QString box = Name(side, kind) + QStringLiteral("AggBox");
+    grid->addWidget(SmallCaption(caption, Qt::AlignRight | Qt::AlignVCenter), 0, column);
+    grid->addWidget(Field(controls, box, 2 * kAggressionButtonWidth, true), 0, column + 1, 1, 2);
+    const QString stem = Name(side, kind) + QStringLiteral("Agg");
+    grid->addWidget(AggressionButton(controls, stem + QStringLiteral("Up"), "+"), 1, column + 1);
+    grid->addWidget(AggressionButton(controls, stem + QStringLiteral("Down"), "-"), 1, column + 2);
+}
+
+QGridLayout* AggressionRow(MatchWindowControls& controls, const char* side)
+{
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(2);
+    grid->setVerticalSpacing(1);
+    AggressionControl(grid, 0, controls, side, "Bat", "Batting Aggression");
+    grid->setColumnMinimumWidth(3, 24);
+    AggressionControl(grid, 4, controls, side, "Bowl", "Bowling Aggression");
+    grid->setColumnStretch(7, 1);
+    return grid;
+}
+
+// The opposing side's players 3 to 5 and what they have bowled at this side.
+QGridLayout* BowlingFigures(MatchWindowControls& controls, const char* bowlingSide)
+{
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(2);
+    grid->addWidget(SmallCaption("Balls", Qt::AlignCenter), 0, 1);
+    grid->addWidget(SmallCaption("Runs", Qt::AlignCenter), 0, 2);
+    grid->addWidget(SmallCaption("Wkts", Qt::AlignCenter), 0, 3);
+    for (int player = 3; player <= 5; ++player) {
+        const int row = player - 2;
+        grid->addWidget(Field(controls, Name(bowlingSide, "BowlerBox", player), kNameWidth, false),
+                        row, 0);
+        grid->addWidget(
+            Field(controls, Name(bowlingSide, "BowlerBallsBox", player), kNumberWidth, true), row,
+            1);
+        grid->addWidget(
+            Field(controls, Name(bowlingSide, "BowlerRunsBox", player), kNumberWidth, true), row,
+            2);
+        grid->addWidget(
+            Field(controls, Name(bowlingSide, "BowlerWicketsBox", player), kNumberWidth, true), row,
+            3);
+    }
+    grid->setColumnStretch(4, 1);
+    return grid;
+}
+
+QGridLayout* InningsSummary(MatchWindowControls& controls, const char* side)
+{
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(2);
+    grid->addWidget(Caption("Wickets Lost"), 0, 0);
+    grid->addWidget(Field(controls, Name(side, "WicketsBox"), kNumberWidth, true), 0, 1);
+    grid->addWidget(Caption("Balls Faced"), 1, 0);
+    grid->addWidget(Field(controls, Name(side, "BallsBox"), kNumberWidth, true), 1, 1);
+    grid->addWidget(Caption("Strike Rate"), 2, 0);
+    grid->addWidget(Field(controls, Name(side, "RunRateBox"), kNumberWidth, true), 2, 1);
+    return grid;
+}
+
+// All twenty flags of a panel, hidden, stacked in one frame so whichever is shown sits in the
+// panel's lower right corner; Nepal's upright flag stands against the same corner.
+QWidget* FlagCorner(MatchWindowControls& controls, int side)
+{
+    auto* corner = new QWidget;
+    corner->setFixedSize(kFlagFrame, kFlagFrame);
+    for (int team = 0; team < kFlagCount; ++team) {
+        const int number = side == 0 ? HomePanelImage(team) : AwayPanelImage(team);
+        auto* image = new QLabel(corner);
+        image->setObjectName(QStringLiteral("Image") + QString::number(number));
+        const QSize size = FlagSize(team);
+        image->setGeometry(kFlagFrame - size.width(), kFlagFrame - size.height(), size.width(),
+                           size.height());
+        image->setPixmap(FlagPixmap(team));
+        image->hide();
+        controls.Images[static_cast<std::size_t>(number - 1)] = image;
+    }
+    return corner;
+}
+
+QGroupBox* InningsPanel(MatchWindowControls& controls, int side)
+{
+    const char* prefix = SidePrefix(side);
+    const char* opponent = SidePrefix(1 - side);
+    auto* panel = new QGroupBox;
+    panel->setObjectName(side == 0 ? QStringLiteral("GroupBox1") : QStringLiteral("GroupBox2"));
+    QFont titleFont = panel->font();
+    titleFont.setBold(true);
+    panel->setFont(titleFont);
+
+    auto* content = new QWidget;
+    content->setFont(QFont());  // the bold is for the caption only
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(BattingCard(controls, prefix));
+    column->addSpacing(6);
+    column->addLayout(AggressionRow(controls, prefix));
+    column->addSpacing(6);
+    column->addLayout(BowlingFigures(controls, opponent));
+    column->addSpacing(6);
+    auto* foot = new QHBoxLayout;
+    foot->addLayout(InningsSummary(controls, prefix));
+    foot->addStretch(1);
+    foot->addWidget(FlagCorner(controls, side), 0, Qt::AlignRight | Qt::AlignBottom);
+    column->addLayout(foot);
+
+    auto* panelLayout = new QVBoxLayout(panel);
+    panelLayout->addWidget(content);
+    controls.Panels[static_cast<std::size_t>(side)] = panel;
+    return panel;
+}
+
+QLayout* Header(MatchWindowControls& controls)
+{
+    auto* header = new QVBoxLayout;
+    auto* title = new QHBoxLayout;
+    QLabel* heading = Caption("Friendly Match - ");
+    QLabel* teams = HeaderLabel(controls, "MatchTeams", true);
+    QFont big = heading->font();
+    big.setPointSizeF(big.pointSizeF() * 1.5);
+    big.setBold(true);
+    heading->setFont(big);
+    teams->setFont(big);
+    title->addWidget(heading);
+    title->addWidget(teams);
+    title->addStretch(1);
+    for (const char* hidden :
+         {"FriendlyHomeTeamDisplayed", "FriendlyAwayTeamDisplayed", "Batbowl"}) {
+        title->addWidget(HeaderLabel(controls, hidden, false));
+    }
+    header->addLayout(title);
+
+    auto* conditions = new QHBoxLayout;
+    const std::array<std::pair<const char*, const char*>, 4> items{{
+        {"Weather:", "WeatherDisplayed"},
+        {"Venue:", "VenueDisplayed"},
+        {"Date:", "DateDisplayed"},
+        {"Temperature:", "TempDisplayed"},
+    }};
+    for (const auto& [caption, name] : items) {
+        QLabel* label = Caption(caption);
+        QFont bold = label->font();
+        bold.setBold(true);
+        label->setFont(bold);
+        conditions->addWidget(label);
+        conditions->addWidget(HeaderLabel(controls, name, true));
+        conditions->addSpacing(24);
+    }
+    conditions->addStretch(1);
+    header->addLayout(conditions);
+    return header;
+}
+
+QGroupBox* ChaseBox(MatchWindowControls& controls, const char* caption, const char* field)
+{
+    auto* box = new QGroupBox(QString::fromLatin1(caption));
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(8, 2, 8, 6);
+    layout->addWidget(Field(controls, QString::fromLatin1(field), 2 * kNumberWidth, true));
+    return box;
+}
+
+QLayout* ControlRow(MatchWindowControls& controls)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(ChaseBox(controls, " Runs Needed", "RunsNeededBox"));
+    row->addWidget(ChaseBox(controls, " Strike Rate", "RunRateReqBox"));
+    row->addStretch(1);
+    QPushButton* nextBall = Button(controls, "NextBall", "&Next Ball");
+    QFont bold = nextBall->font();
+    bold.setBold(true);
+    nextBall->setFont(bold);
+    nextBall->setMinimumSize(120, 36);
+    row->addWidget(nextBall, 0, Qt::AlignBottom);
+    row->addSpacing(12);
+    for (const auto& [name, caption] : std::array<std::pair<const char*, const char*>, 3>{{
+             {"Worm", "&Worms"},
+             {"Abandon", "&Close"},
+             {"Exit", "&Quit TK"},
+         }}) {
+        QPushButton* button = Button(controls, name, caption);
+        button->setMinimumSize(90, 36);
+        row->addWidget(button, 0, Qt::AlignBottom);
+    }
+    return row;
+}
+
+QLayout* CommentaryRow(MatchWindowControls& controls)
+{
+    auto* row = new QHBoxLayout;
+    QLineEdit* headline = Field(controls, QStringLiteral("CommentaryA"), 300, false);
+    headline->setMinimumWidth(300);
+    headline->setMaximumWidth(QWIDGETSIZE_MAX);
+    QLineEdit* commentary = Field(controls, QStringLiteral("CommentaryB"), 420, false);
+    commentary->setMinimumWidth(420);
+    commentary->setMaximumWidth(QWIDGETSIZE_MAX);
+    QFont narrow(QStringLiteral("Arial Narrow"));
+    narrow.setStretch(QFont::SemiCondensed);
+    commentary->setFont(narrow);
+    row->addWidget(headline, 2);
+    row->addWidget(Button(controls, "SaveText", "&Save as Text"));
+    row->addWidget(commentary, 3);
+    return row;
+}
+
+}  // namespace
+
+int HomePanelImage(int teamIndex)
+{
+    return kHomePanelImage[static_cast<std::size_t>(teamIndex)];
+}
+
+int AwayPanelImage(int teamIndex)
+{
+    // The away panel's pictures follow the home panel's: 13 to 24 for the first twelve sides,
+    // 33 to 40 for the eight that came later.
+    const int home = HomePanelImage(teamIndex);
+    return home <= 12 ? home + 12 : home + 8;
+}
+
+QBoxLayout* BuildMatchWindow(QWidget* window, MatchWindowControls& controls)
+{
+    auto* layout = new QVBoxLayout(window);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addLayout(Header(controls));
+    auto* panels = new QHBoxLayout;
+    panels->addWidget(InningsPanel(controls, 0));
+    panels->addWidget(InningsPanel(controls, 1));
+    layout->addLayout(panels);
+    layout->addLayout(ControlRow(controls));
+    layout->addLayout(CommentaryRow(controls));
+    return layout;
+}
+
+}  // namespace tidewick
