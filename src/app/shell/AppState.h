@@ -6,7 +6,9 @@
 #include "common/Random.h"
 #include "engine/Match.h"
 #include "records/GameRecords.h"
+#include "setup/FriendlyConfiguration.h"
 #include "setup/Options.h"
+#include "setup/TossState.h"
 
 namespace tidewick {
 
@@ -30,6 +32,9 @@ struct AppState {
     Options GameOptions;
     GameRecords Records;
     TickerColours Ticker;
+    // The configuration window's selections and what its last "&Play Match" worked out.
+    FriendlyConfiguration Friendly;
+    TossState Toss;
     // Where "records.cfg" and the squad files are looked up, taken once when the records load.
     std::filesystem::path StartupDir;
 };

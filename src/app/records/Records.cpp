@@ -1,0 +1,189 @@
+#include "records/Records.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include <string>
+
+#include "common/NumberText.h"
+#include "shell/AppState.h"
+#include "shell/ErrorBox.h"
+#include "shell/MainMenu.h"
+#include "shell/Text.h"
+#include "shell/Windows.h"
+
+namespace tidewick {
+
+namespace {
+
+QLineEdit* ValueBox(QWidget* parent, const char* name)
+{
+    auto* box = new QLineEdit(QStringLiteral("0"), parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setEnabled(false);
+    box->setAlignment(Qt::AlignCenter);
+    box->setFixedWidth(48);
+    return box;
+}
+
+QLabel* TextLabel(QWidget* parent, const char* name, const QString& placeholder)
+{
+    auto* label = new QLabel(placeholder, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setMinimumWidth(240);
+    return label;
+}
+
+QLabel* TeamsLabel(QWidget* parent, const char* name)
+{
+    return TextLabel(parent, name, QStringLiteral("Teams Involved"));
+}
+
+QLabel* NameLabel(QWidget* parent, const char* name)
+{
+    return TextLabel(parent, name, QStringLiteral("Player Name"));
+}
+
+QString Teams(const std::string& team, const std::string& opponent)
+{
+    return ToQt(team + " v " + opponent);
+}
+
+QString Number(int value)
+{
+    return ToQt(IntToText(value));
+}
+
+// One row: caption, one or two value boxes with "/" between them, and the text labels stacked
+// on the right.
+void AddRow(QGridLayout* grid, int row, const QString& caption, QLineEdit* left, QLineEdit* right,
+            QLabel* upper, QLabel* lower)
+{
+    auto* title = new QLabel(caption);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    grid->addWidget(title, row, 0);
+    grid->addWidget(left, row, 1);
+    if (right != nullptr) {
+        grid->addWidget(new QLabel(QStringLiteral("/")), row, 2, Qt::AlignCenter);
+        grid->addWidget(right, row, 3);
+    }
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(0);
+    texts->addWidget(upper);
+    if (lower != nullptr) {
+        texts->addWidget(lower);
+    }
+    grid->addLayout(texts, row, 4);
+}
+
+}  // namespace
+
+TRecForm::TRecForm(AppState& state, Windows& windows)
+    : GameWindow(Frame::Sizeable), state_(state), windows_(windows)
+{
+    setObjectName(QStringLiteral("RecForm"));
+    setWindowTitle(QStringLiteral("Tidewick 2002 - Records"));
+
+    HTotVal = ValueBox(this, "HTotVal");
+    HTotWkt = ValueBox(this, "HTotWkt");
+    HTotTeam = TeamsLabel(this, "HTotTeam");
+    LTotVal = ValueBox(this, "LTotVal");
+    LTotWkt = ValueBox(this, "LTotWkt");
+    LTotTeam = TeamsLabel(this, "LTotTeam");
+    HSRVal = ValueBox(this, "HSRVal");
+    HSRTeam = TeamsLabel(this, "HSRTeam");
+    IndVal = ValueBox(this, "IndVal");
+    IndName = NameLabel(this, "IndName");
+    IndTeam = TeamsLabel(this, "IndTeam");
+    HBowlWkt = ValueBox(this, "HBowlWkt");
+    HBowlRun = ValueBox(this, "HBowlRun");
+    HBowlName = NameLabel(this, "HBowlName");
+    HBowlTeam = TeamsLabel(this, "HBowlTeam");
+    LBowlWkt = ValueBox(this, "LBowlWkt");
+    LBowlRun = ValueBox(this, "LBowlRun");
+    LBowlName = NameLabel(this, "LBowlName");
+    LBowlTeam = TeamsLabel(this, "LBowlTeam");
+    Button1 = new QPushButton(QStringLiteral("Return to Main Menu"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+
+    auto* heading = new QLabel(QStringLiteral("Overall Game Records"));
+    heading->setFont(BoldFont(QStringLiteral("Comic Sans MS"), 24));
+    heading->setAlignment(Qt::AlignCenter);
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(12);
+    grid->setColumnMinimumWidth(2, 10);
+    AddRow(grid, 0, QStringLiteral("Highest Team Total"), HTotVal, HTotWkt, HTotTeam, nullptr);
+    AddRow(grid, 1, QStringLiteral("Lowest Team Total"), LTotVal, LTotWkt, LTotTeam, nullptr);
+    AddRow(grid, 2, QStringLiteral("Highest Strike Rate"), HSRVal, nullptr, HSRTeam, nullptr);
+    AddRow(grid, 3, QStringLiteral("Highest Ind. Score"), IndVal, nullptr, IndName, IndTeam);
+    AddRow(grid, 4, QStringLiteral("Best Bowling Figures"), HBowlWkt, HBowlRun, HBowlName,
+           HBowlTeam);
+    AddRow(grid, 5, QStringLiteral("Worst Bowling Figures"), LBowlWkt, LBowlRun, LBowlName,
+           LBowlTeam);
+    grid->setColumnMinimumWidth(4, 240);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 14, 20, 14);
+    layout->setSpacing(16);
+    layout->addWidget(heading);
+    layout->addLayout(grid);
+    layout->addWidget(Button1, 0, Qt::AlignHCenter);
+
+    connect(Button1, &QPushButton::clicked, this, &TRecForm::Button1Click);
+}
+
+// Only a show that makes the screen visible refreshes it; the window system's own shows (after
+// a minimise, say) leave what is there.
+void TRecForm::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous()) {
+        RunHandler(this, [this] { FormShow(); });
+    }
+    GameWindow::showEvent(event);
+}
+
+void TRecForm::FormShow()
+{
+    const GameRecords& records = state_.Records;
+    HTotVal->setText(Number(records.HighTotal.Runs));
+    HTotWkt->setText(Number(records.HighTotal.Wickets));
+    LTotVal->setText(Number(records.LowTotal.Runs));
+    LTotWkt->setText(Number(records.LowTotal.Wickets));
+    HSRVal->setText(Number(records.HighStrikeRate.Rate));
+    HBowlWkt->setText(Number(records.BestBowling.Wickets));
+    HBowlRun->setText(Number(records.BestBowling.Runs));
+    LBowlWkt->setText(Number(records.WorstBowling.Wickets));
+    LBowlRun->setText(Number(records.WorstBowling.Runs));
+    // Only a stored 1 marks a not-out innings; any other value a hand-edited file may hold shows
+    // the bare score.
+    IndVal->setText(Number(records.HighScore.Runs) +
+                    (records.HighScore.NotOut == 1 ? QStringLiteral("*") : QString()));
+    HTotTeam->setText(Teams(records.HighTotal.Team, records.HighTotal.Opponent));
+    LTotTeam->setText(Teams(records.LowTotal.Team, records.LowTotal.Opponent));
+    HSRTeam->setText(Teams(records.HighStrikeRate.Team, records.HighStrikeRate.Opponent));
+    IndTeam->setText(Teams(records.HighScore.Team, records.HighScore.Opponent));
+    HBowlTeam->setText(Teams(records.BestBowling.Team, records.BestBowling.Opponent));
+    LBowlTeam->setText(Teams(records.WorstBowling.Team, records.WorstBowling.Opponent));
+    IndName->setText(ToQt(records.HighScore.Player));
+    HBowlName->setText(ToQt(records.BestBowling.Player));
+    LBowlName->setText(ToQt(records.WorstBowling.Player));
+}
+
+void TRecForm::Button1Click()
+{
+    RunHandler(this, [this] {
+        close();
+        BringToFront(windows_.WelcomeMenu);
+    });
+}
+
+}  // namespace tidewick

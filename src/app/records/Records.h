@@ -1,0 +1,52 @@
+#pragma once
+
+#include "shell/GameWindow.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QShowEvent;
+
+namespace tidewick {
+
+struct AppState;
+struct Windows;
+
+// "Overall Game Records": the six all-time records, copied in afresh each time the screen goes
+// from hidden to shown.
+class TRecForm : public GameWindow {
+public:
+    TRecForm(AppState& state, Windows& windows);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormShow();
+    void Button1Click();
+
+    AppState& state_;
+    Windows& windows_;
+    QLineEdit* HTotVal;
+    QLineEdit* HTotWkt;
+    QLabel* HTotTeam;
+    QLineEdit* LTotVal;
+    QLineEdit* LTotWkt;
+    QLabel* LTotTeam;
+    QLineEdit* HSRVal;
+    QLabel* HSRTeam;
+    QLineEdit* IndVal;
+    QLabel* IndName;
+    QLabel* IndTeam;
+    QLineEdit* HBowlWkt;
+    QLineEdit* HBowlRun;
+    QLabel* HBowlName;
+    QLabel* HBowlTeam;
+    QLineEdit* LBowlWkt;
+    QLineEdit* LBowlRun;
+    QLabel* LBowlName;
+    QLabel* LBowlTeam;
+    QPushButton* Button1;
+};
+
+}  // namespace tidewick

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+
+#include "shell/GameWindow.h"
+
+class QLabel;
+class QPushButton;
+class QShowEvent;
+
+namespace tidewick {
+
+struct AppState;
+struct Windows;
+
+// "Team Statistics": the twenty sides, each a flag above a button that leads nowhere yet.
+class TStatForm : public GameWindow {
+public:
+    TStatForm(AppState& state, Windows& windows);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Button1Click();
+
+    Windows& windows_;
+    std::array<QLabel*, 20> flags_{};  // in team order
+    QPushButton* Button1;
+};
+
+}  // namespace tidewick

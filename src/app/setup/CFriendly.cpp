@@ -1,0 +1,241 @@
+#include "setup/CFriendly.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "setup/CoinToss.h"
+#include "setup/FixedLists.h"
+#include "shell/AppState.h"
+#include "shell/ErrorBox.h"
+#include "shell/MainMenu.h"
+#include "shell/Text.h"
+#include "shell/VenueScreen.h"
+#include "shell/Windows.h"
+
+namespace tidewick {
+
+namespace {
+
+template <typename List>
+QComboBox* DropDown(const char* name, const List& items)
+{
+    auto* list = new QComboBox;
+    list->setObjectName(QString::fromLatin1(name));
+    list->setEditable(false);
+    list->setMaxVisibleItems(20);
+    for (const auto& item : items) {
+        list->addItem(ToQt(std::string(item)));
+    }
+    list->setMinimumWidth(170);
+    return list;
+}
+
+QPushButton* Button(const char* name, const QString& caption)
+{
+    auto* button = new QPushButton(caption);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+QRadioButton* Radio(const char* name, const QString& caption)
+{
+    auto* radio = new QRadioButton(caption);
+    radio->setObjectName(QString::fromLatin1(name));
+    return radio;
+}
+
+// One choice: its label (whose accelerator moves to the list), the list and its "Random".
+void AddChoice(QGridLayout* grid, int row, const QString& caption, QComboBox* list,
+               QPushButton* random)
+{
+    auto* label = new QLabel(caption);
+    label->setBuddy(list);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(list, row, 1);
+    grid->addWidget(random, row, 2);
+}
+
+void ShowIndex(QComboBox* list, int index)
+{
+    const QSignalBlocker quiet(list);
+    list->setCurrentIndex(index);
+}
+
+}  // namespace
+
+TConFriendly::TConFriendly(AppState& state, Windows& windows)
+    : GameWindow(Frame::Fixed), state_(state), windows_(windows)
+{
+    setObjectName(QStringLiteral("ConFriendly"));
+    setWindowTitle(QStringLiteral("Tidewick 2002 - Configure Friendly"));
+
+    FriendlyHomeTeam = DropDown("FriendlyHomeTeam", TeamList);
+    FriendlyAwayTeam = DropDown("FriendlyAwayTeam", TeamList);
+    std::array<std::string_view, kVenueCount> venueTexts{};
+    for (int venue = 0; venue < kVenueCount; ++venue) {
+        venueTexts[static_cast<std::size_t>(venue)] =
+            VenueList[static_cast<std::size_t>(venue)].ListText;
+    }
+    FriendlyVenue = DropDown("FriendlyVenue", venueTexts);
+    FriendlyWeather = DropDown("FriendlyWeather", WeatherList);
+    FriendlySeason = DropDown("FriendlySeason", SeasonList);
+    RandomHome = Button("RandomHome", QStringLiteral("Random"));
+    RandomAway = Button("RandomAway", QStringLiteral("Random"));
+    RandomVenue = Button("RandomVenue", QStringLiteral("Random"));
+    RandomWeather = Button("RandomWeather", QStringLiteral("Random"));
+    RandomSeason = Button("RandomSeason", QStringLiteral("Random"));
+    RandomSel = Button("RandomSel", QStringLiteral("&Random Selections"));
+    PlayMatch = Button("PlayMatch", QStringLiteral("&Play Match"));
+    MainMenu = Button("MainMenu", QStringLiteral("&Main Menu"));
+    SetDefaultButton(PlayMatch);
+    SetCancelButton(MainMenu);
+
+    NoPlayer = Radio("NoPlayer", QStringLiteral("None (Watch)"));
+    OnePlayer = Radio("OnePlayer", QStringLiteral("One Player"));
+    TwoPlayer = Radio("TwoPlayer", QStringLiteral("Two Players"));
+    Players = new QGroupBox(QStringLiteral("Number of Players"));
+    Players->setObjectName(QStringLiteral("Players"));
+    auto* playerColumn = new QVBoxLayout(Players);
+    playerColumn->addWidget(NoPlayer);
+    playerColumn->addWidget(OnePlayer);
+    playerColumn->addWidget(TwoPlayer);
+    GenOptions = new QGroupBox(QStringLiteral("General Options"));
+    GenOptions->setObjectName(QStringLiteral("GenOptions"));
+    GenOptions->setMinimumSize(150, 90);
+
+    auto* heading = new QLabel(QStringLiteral("Tidewick 2002 - Configure Friendly"));
+    heading->setFont(BoldFont(QStringLiteral("Comic Sans MS"), 22));
+    heading->setAlignment(Qt::AlignCenter);
+
+    auto* choices = new QGridLayout;
+    choices->setHorizontalSpacing(10);
+    AddChoice(choices, 0, QStringLiteral("&Home Team"), FriendlyHomeTeam, RandomHome);
+    AddChoice(choices, 1, QStringLiteral("&Away Team"), FriendlyAwayTeam, RandomAway);
+    AddChoice(choices, 2, QStringLiteral("&Venue"), FriendlyVenue, RandomVenue);
+    AddChoice(choices, 3, QStringLiteral("&Weather"), FriendlyWeather, RandomWeather);
+    AddChoice(choices, 4, QStringLiteral("&Season"), FriendlySeason, RandomSeason);
+    choices->addWidget(RandomSel, 5, 1, 1, 2);
+
+    auto* groups = new QVBoxLayout;
+    groups->addWidget(Players);
+    groups->addWidget(GenOptions, 1);
+    auto* middle = new QHBoxLayout;
+    middle->setSpacing(20);
+    middle->addLayout(choices);
+    middle->addLayout(groups);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(PlayMatch);
+    buttons->addWidget(MainMenu);
+    buttons->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(18, 12, 18, 14);
+    layout->setSpacing(14);
+    layout->addWidget(heading);
+    layout->addLayout(middle);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // "activated" is the user's own pick; setting a list from code never emits it.
+    using PickRule = void (FriendlyConfiguration::*)(int, Random&);
+    const auto onPick = [this](QComboBox* list, PickRule rule) {
+        connect(list, &QComboBox::activated, this, [this, rule](int picked) {
+            Change([&] { (state_.Friendly.*rule)(picked, state_.Rng); });
+        });
+    };
+    onPick(FriendlyHomeTeam, &FriendlyConfiguration::FriendlyHomeTeamChange);
+    onPick(FriendlyAwayTeam, &FriendlyConfiguration::FriendlyAwayTeamChange);
+    onPick(FriendlyVenue, &FriendlyConfiguration::FriendlyVenueChange);
+    onPick(FriendlyWeather, &FriendlyConfiguration::FriendlyWeatherChange);
+    onPick(FriendlySeason, &FriendlyConfiguration::FriendlySeasonChange);
+
+    using DrawRule = void (FriendlyConfiguration::*)(Random&);
+    const auto onDraw = [this](QPushButton* button, DrawRule rule) {
+        connect(button, &QPushButton::clicked, this,
+                [this, rule] { Change([&] { (state_.Friendly.*rule)(state_.Rng); }); });
+    };
+    onDraw(RandomSel, &FriendlyConfiguration::RandomSelClick);
+    onDraw(RandomHome, &FriendlyConfiguration::RandomHomeClick);
+    onDraw(RandomAway, &FriendlyConfiguration::RandomAwayClick);
+    onDraw(RandomVenue, &FriendlyConfiguration::RandomVenueClick);
+    onDraw(RandomWeather, &FriendlyConfiguration::RandomWeatherClick);
+    onDraw(RandomSeason, &FriendlyConfiguration::RandomSeasonClick);
+
+    const std::array<QRadioButton*, 3> counts{NoPlayer, OnePlayer, TwoPlayer};
+    for (int count = 0; count < 3; ++count) {
+        connect(counts[static_cast<std::size_t>(count)], &QRadioButton::clicked, this,
+                [this, count] { Change([&] { state_.Friendly.PlayersChange(count); }); });
+    }
+    connect(PlayMatch, &QPushButton::clicked, this, &TConFriendly::PlayMatchClick);
+    connect(MainMenu, &QPushButton::clicked, this, &TConFriendly::MainMenuClick);
+
+    ShowSelections();
+}
+
+void TConFriendly::Change(const std::function<void()>& rule)
+{
+    RunHandler(this, [&] {
+        rule();
+        ShowSelections();
+    });
+}
+
+void TConFriendly::ShowSelections()
+{
+    const FriendlySelections& selections = state_.Friendly.Selections();
+    ShowIndex(FriendlyHomeTeam, selections.HomeTeam);
+    ShowIndex(FriendlyAwayTeam, selections.AwayTeam);
+    ShowIndex(FriendlyVenue, selections.Venue);
+    ShowIndex(FriendlyWeather, selections.Weather);
+    ShowIndex(FriendlySeason, selections.Season);
+    NoPlayer->setChecked(selections.PlayerCount == 0);
+    OnePlayer->setChecked(selections.PlayerCount == 1);
+    TwoPlayer->setChecked(selections.PlayerCount == 2);
+}
+
+// A played match opens the toss with this window still behind it; a watched match has drawn its
+// batting order already and goes straight to the venue.
+void TConFriendly::PlayMatchClick()
+{
+    RunHandler(this, [this] {
+        Match& match = state_.CurrentMatch;
+        const PlayMatchOutcome outcome =
+            state_.Friendly.PlayMatchClick(match, state_.Rng, state_.Toss);
+        if (outcome.Next == NextWindow::CoinToss) {
+            BringToFront(windows_.TossAndChoose);
+            return;
+        }
+        hide();
+        ShowVenueScreen(windows_, match.Header.VenueDisplayed);
+    });
+}
+
+void TConFriendly::MainMenuClick()
+{
+    RunHandler(this, [this] {
+        BringToFront(windows_.WelcomeMenu);
+        close();
+    });
+}
+
+void TConFriendly::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    RunHandler(this, [this] { BringToFront(windows_.WelcomeMenu); });
+}
+
+}  // namespace tidewick

@@ -1,0 +1,225 @@
+#include "setup/CoinToss.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "setup/CFriendly.h"
+#include "shell/AppState.h"
+#include "shell/ErrorBox.h"
+#include "shell/Text.h"
+#include "shell/VenueScreen.h"
+#include "shell/Windows.h"
+
+namespace tidewick {
+
+namespace {
+
+QPushButton* Button(const char* name, const QString& caption)
+{
+    auto* button = new QPushButton(caption);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+QRadioButton* Radio(const char* name, const QString& caption)
+{
+    auto* radio = new QRadioButton(caption);
+    radio->setObjectName(QString::fromLatin1(name));
+    return radio;
+}
+
+QLabel* ResultLabel(const char* name)
+{
+    auto* label = new QLabel;
+    label->setObjectName(QString::fromLatin1(name));
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    label->setMinimumWidth(40);
+    return label;
+}
+
+// Radio buttons of a group may all be unselected, which an exclusive group does not allow.
+void Select(QRadioButton* radio, bool selected)
+{
+    radio->setAutoExclusive(false);
+    radio->setChecked(selected);
+    radio->setAutoExclusive(true);
+}
+
+}  // namespace
+
+TTossAndChoose::TTossAndChoose(AppState& state, Windows& windows)
+    : GameWindow(Frame::MinimiseOnly), state_(state), windows_(windows)
+{
+    setObjectName(QStringLiteral("TossAndChoose"));
+    setWindowTitle(QStringLiteral("Toss of Coin"));
+
+    ChoseHeads = Radio("ChoseHeads", QStringLiteral("&Heads"));
+    ChoseTails = Radio("ChoseTails", QStringLiteral("&Tails"));
+    HeadOrTail = new QGroupBox(QStringLiteral("Choose Heads or Tails, Player One"));
+    HeadOrTail->setObjectName(QStringLiteral("HeadOrTail"));
+    auto* calls = new QHBoxLayout(HeadOrTail);
+    calls->addWidget(ChoseHeads);
+    calls->addWidget(ChoseTails);
+
+    TossCoin = Button("TossCoin", QStringLiteral("T&oss the Coin"));
+    DisplayCoin = ResultLabel("DisplayCoin");
+    auto* coin = new QHBoxLayout;
+    coin->addWidget(new QLabel(QStringLiteral("The Coin has come up as:")));
+    coin->addWidget(DisplayCoin);
+    coin->addStretch();
+
+    ChoseBat = Radio("ChoseBat", QStringLiteral("&Bat First"));
+    ChoseBowl = Radio("ChoseBowl", QStringLiteral("&Field First"));
+    ConfirmBatBowl = Button("ConfirmBatBowl", QStringLiteral("&Confirm Choice"));
+    BatOrBowl = new QGroupBox(QStringLiteral("Choose which option to take"));
+    BatOrBowl->setObjectName(QStringLiteral("BatOrBowl"));
+    BatOrBowl->setMinimumWidth(320);
+    auto* options = new QHBoxLayout(BatOrBowl);
+    options->addWidget(ChoseBat);
+    options->addWidget(ChoseBowl);
+    options->addStretch();
+    options->addWidget(ConfirmBatBowl);
+
+    DisplayChoice = ResultLabel("DisplayChoice");
+    DisplayChoice->setAlignment(Qt::AlignCenter);
+    auto* sentence = new QHBoxLayout;
+    sentence->addStretch();
+    sentence->addWidget(new QLabel(QStringLiteral("You will")));
+    sentence->addWidget(DisplayChoice);
+    sentence->addWidget(new QLabel(QStringLiteral("in the friendly match")));
+    sentence->addStretch();
+
+    Go = Button("Go", QStringLiteral("&Start the Match!"));
+    Cancel = Button("Cancel", QStringLiteral("&Cancel"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Go);
+    buttons->addWidget(Cancel);
+    buttons->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 12, 16, 12);
+    layout->setSpacing(10);
+    layout->addWidget(HeadOrTail);
+    layout->addWidget(TossCoin, 0, Qt::AlignHCenter);
+    layout->addLayout(coin);
+    layout->addWidget(BatOrBowl);
+    layout->addLayout(sentence);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(ChoseHeads, &QRadioButton::clicked, this,
+            [this] { Click([this] { toss_.ChoseHeadsClick(); }); });
+    connect(ChoseTails, &QRadioButton::clicked, this,
+            [this] { Click([this] { toss_.ChoseTailsClick(); }); });
+    connect(ChoseBat, &QRadioButton::clicked, this,
+            [this] { Click([this] { toss_.ChoseBatClick(); }); });
+    connect(ChoseBowl, &QRadioButton::clicked, this,
+            [this] { Click([this] { toss_.ChoseBowlClick(); }); });
+    connect(TossCoin, &QPushButton::clicked, this, &TTossAndChoose::TossCoinClick);
+    connect(ConfirmBatBowl, &QPushButton::clicked, this, &TTossAndChoose::ConfirmBatBowlClick);
+    connect(Go, &QPushButton::clicked, this, &TTossAndChoose::GoClick);
+    connect(Cancel, &QPushButton::clicked, this, &TTossAndChoose::CancelClick);
+
+    ShowControls();
+}
+
+bool TTossAndChoose::event(QEvent* event)
+{
+    const bool handled = GameWindow::event(event);
+    if (event->type() == QEvent::WindowActivate) {
+        FormActivate();
+    }
+    return handled;
+}
+
+// Every return to this window starts the toss over, so a player who looked at the
+// configuration behind it may call, toss or cancel again.
+void TTossAndChoose::FormActivate()
+{
+    Click([this] { toss_.FormActivate(); });
+    TossCoin->setFocus();
+}
+
+void TTossAndChoose::TossCoinClick()
+{
+    Click(
+        [this] { toss_.TossCoinClick(state_.CurrentMatch.PlayerCount, state_.Rng, state_.Toss); });
+}
+
+void TTossAndChoose::ConfirmBatBowlClick()
+{
+    Click([this] { toss_.ConfirmBatBowlClick(state_.Toss); });
+}
+
+void TTossAndChoose::GoClick()
+{
+    RunHandler(this, [this] {
+        Match& match = state_.CurrentMatch;
+        if (!toss_.GoClick(match.Header)) {
+            return;
+        }
+        windows_.ConFriendly->hide();
+        hide();
+        ShowVenueScreen(windows_, match.Header.VenueDisplayed);
+    });
+}
+
+void TTossAndChoose::CancelClick()
+{
+    RunHandler(this, [this] {
+        if (toss_.CancelClick()) {
+            close();
+        }
+    });
+}
+
+// The window has no close box: only "&Cancel" (or the program's own ending) closes it, so the
+// window system's close, such as Alt+F4, is refused.
+void TTossAndChoose::closeEvent(QCloseEvent* event)
+{
+    if (event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void TTossAndChoose::Click(const std::function<void()>& rule)
+{
+    RunHandler(this, [&] {
+        rule();
+        ShowControls();
+    });
+}
+
+void TTossAndChoose::ShowControls()
+{
+    const TossControls& controls = toss_.Controls();
+    Cancel->setEnabled(controls.CancelEnabled);
+    ChoseHeads->setEnabled(controls.HeadsEnabled);
+    Select(ChoseHeads, controls.HeadsSelected);
+    ChoseTails->setEnabled(controls.TailsEnabled);
+    Select(ChoseTails, controls.TailsSelected);
+    TossCoin->setEnabled(controls.TossCoinEnabled);
+    BatOrBowl->setEnabled(controls.BatOrBowlEnabled);
+    BatOrBowl->setTitle(ToQt(controls.BatOrBowlCaption));
+    ChoseBat->setEnabled(controls.BatEnabled);
+    Select(ChoseBat, controls.BatSelected);
+    ChoseBowl->setEnabled(controls.BowlEnabled);
+    Select(ChoseBowl, controls.BowlSelected);
+    ConfirmBatBowl->setEnabled(controls.ConfirmBatBowlEnabled);
+    Go->setEnabled(controls.GoEnabled);
+    DisplayCoin->setText(ToQt(controls.DisplayCoin));
+    DisplayChoice->setText(ToQt(controls.DisplayChoice));
+}
+
+}  // namespace tidewick

@@ -1,0 +1,56 @@
+#pragma once
+
+// The toss's rules have the same unit name in the core; reach them by a path that cannot find
+// this window's header instead.
+#include "../core/setup/CoinToss.h"
+#include "shell/GameWindow.h"
+
+class QCloseEvent;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace tidewick {
+
+struct AppState;
+struct Windows;
+
+// "Toss of Coin": Player One calls and tosses, the winner chooses to bat or field. The window
+// returns to its start every time it becomes active; the rules are the core's CoinToss.
+class TTossAndChoose : public GameWindow {
+public:
+    TTossAndChoose(AppState& state, Windows& windows);
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormActivate();
+    void TossCoinClick();
+    void ConfirmBatBowlClick();
+    void GoClick();
+    void CancelClick();
+    // Runs a click through the rules and shows the controls as they left them.
+    void Click(const std::function<void()>& rule);
+    void ShowControls();
+
+    AppState& state_;
+    Windows& windows_;
+    CoinToss toss_;
+    QGroupBox* HeadOrTail;
+    QRadioButton* ChoseHeads;
+    QRadioButton* ChoseTails;
+    QPushButton* TossCoin;
+    QLabel* DisplayCoin;
+    QGroupBox* BatOrBowl;
+    QRadioButton* ChoseBat;
+    QRadioButton* ChoseBowl;
+    QPushButton* ConfirmBatBowl;
+    QLabel* DisplayChoice;
+    QPushButton* Go;
+    QPushButton* Cancel;
+};
+
+}  // namespace tidewick

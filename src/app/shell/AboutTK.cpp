@@ -1,0 +1,49 @@
+#include "shell/AboutTK.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "shell/Credits.h"
+#include "shell/ErrorBox.h"
+#include "shell/Windows.h"
+
+namespace tidewick {
+
+TAboutTK2K::TAboutTK2K(AppState&, Windows& windows) : GameWindow(Frame::Dialog), windows_(windows)
+{
+    setObjectName(QStringLiteral("AboutTK2K"));
+    setWindowTitle(QStringLiteral("About Tidewick 2002"));
+
+    auto* heading = new QLabel(QStringLiteral("Tidewick 2002"));
+    heading->setFont(BoldFont(QStringLiteral("Comic Sans MS"), 24));
+    auto* maker = new QLabel(QStringLiteral("Developed by Brackenfold"));
+    auto* web = new QLabel(QStringLiteral("www.brackenfold.example"));
+    OK = new QPushButton(QStringLiteral("OK"));
+    OK->setObjectName(QStringLiteral("OK"));
+    SetDefaultButton(OK);
+    SetCancelButton(OK);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(32, 16, 32, 16);
+    layout->setSpacing(10);
+    for (QLabel* line : {heading, maker, web}) {
+        line->setAlignment(Qt::AlignCenter);
+        layout->addWidget(line);
+    }
+    layout->addSpacing(6);
+    layout->addWidget(OK, 0, Qt::AlignHCenter);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(OK, &QPushButton::clicked, this, &TAboutTK2K::OKClick);
+}
+
+void TAboutTK2K::OKClick()
+{
+    RunHandler(this, [this] {
+        close();
+        BringToFront(windows_.TeamCredits);
+    });
+}
+
+}  // namespace tidewick

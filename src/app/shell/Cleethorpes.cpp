@@ -1,0 +1,12 @@
+#include "shell/Cleethorpes.h"
+
+namespace tidewick {
+
+TCleethorpesForm::TCleethorpesForm(AppState& state, Windows& windows)
+    : TVenueScreen(state, windows,
+                   {"CleethorpesForm", "Cleethorpes",
+                    "Live from Cleethorpes, North East Lincolnshire", "CLEETHORPES", 1, true})
+{
+}
+
+}  // namespace tidewick

@@ -1,0 +1,116 @@
+#include "shell/Splash.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+
+#include <filesystem>
+#include <system_error>
+
+#include "records/RecordsFile.h"
+#include "shell/AppState.h"
+#include "shell/ErrorBox.h"
+#include "shell/MainMenu.h"
+#include "shell/Windows.h"
+#include "ui/Pictures.h"
+
+namespace tidewick {
+
+namespace {
+
+constexpr int kPictureWidth = 500;
+constexpr int kPictureHeight = 325;
+
+std::filesystem::path RecordsPath(const AppState& state)
+{
+    return state.StartupDir / kRecordsFileName;
+}
+
+QLabel* Caption(QWidget* parent, const char* name, const QString& text, const QFont& font, int y)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(font);
+    label->setAlignment(Qt::AlignHCenter);
+    label->setGeometry(0, y, kPictureWidth, QFontMetrics(font).height());
+    return label;
+}
+
+}  // namespace
+
+TSplashScreen::TSplashScreen(AppState& state, Windows& windows)
+    : GameWindow(Frame::Fixed), state_(state), windows_(windows)
+{
+    setObjectName(QStringLiteral("SplashScreen"));
+    setWindowTitle(QStringLiteral("Welcome to Tidewick 2002"));
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(SplashPixmap());
+    Image1->setGeometry(0, 0, kPictureWidth, kPictureHeight);
+
+    Image2 = new QLabel(this);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setPixmap(LogoPixmap());
+    Image2->setGeometry(kPictureWidth - 100, 0, 100, 120);
+
+    Label1 = Caption(this, "Label1", QStringLiteral("Tidewick 2002 by Brackenfold"),
+                     BoldFont(QStringLiteral("Comic Sans MS"), 21), kPictureHeight + 8);
+    QFont prompt = font();
+    prompt.setPixelSize(13);
+    Label2 = Caption(this, "Label2", QStringLiteral("Press Any Key to Continue"), prompt,
+                     Label1->geometry().bottom() + 6);
+
+    setFixedSize(kPictureWidth, Label2->geometry().bottom() + 10);
+    setFocusPolicy(Qt::StrongFocus);
+    FormCreate();
+}
+
+// The records are loaded here, before any other window exists; a bad or missing file is
+// reported and the game starts with whatever was read.
+void TSplashScreen::FormCreate()
+{
+    std::error_code unknown;
+    state_.StartupDir = std::filesystem::current_path(unknown);
+    RunHandler(this, [this] { LoadRecords(state_.Records, RecordsPath(state_)); });
+}
+
+void TSplashScreen::ContinueToMainMenu()
+{
+    RunHandler(this, [this] {
+        BringToFront(windows_.WelcomeMenu);
+        hide();
+    });
+}
+
+void TSplashScreen::keyPressEvent(QKeyEvent* event)
+{
+    if (ProducesCharacter(*event)) {
+        ContinueToMainMenu();
+    } else {
+        GameWindow::keyPressEvent(event);
+    }
+}
+
+// The picture, the logo and both texts let their presses through to the window.
+void TSplashScreen::mousePressEvent(QMouseEvent*)
+{
+    ContinueToMainMenu();
+}
+
+// The program ends here, whichever way the splash screen was closed. A record file that cannot
+// be written is reported, and the program ends all the same. The quit confirmation closes the
+// splash screen twice; the second close finds the records already written.
+void TSplashScreen::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (ended_) {
+        return;
+    }
+    ended_ = true;
+    RunHandler(this, [this] { SaveRecords(state_.Records, RecordsPath(state_)); });
+    QCoreApplication::quit();
+}
+
+}  // namespace tidewick

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "shell/GameWindow.h"
+
+class QCloseEvent;
+class QKeyEvent;
+class QLabel;
+class QMouseEvent;
+
+namespace tidewick {
+
+struct AppState;
+struct Windows;
+
+// The splash screen, the program's main window: creating it takes the start-up directory and
+// loads the records, closing it saves them and ends the program. Any character key or mouse
+// press leads on to the main menu.
+class TSplashScreen : public GameWindow {
+public:
+    TSplashScreen(AppState& state, Windows& windows);
+
+    // Whether the splash screen has closed, which is the end of the program.
+    bool ProgramEnded() const { return ended_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    void ContinueToMainMenu();
+
+    AppState& state_;
+    Windows& windows_;
+    QLabel* Image1;
+    QLabel* Image2;
+    QLabel* Label1;
+    QLabel* Label2;
+    bool ended_ = false;
+};
+
+}  // namespace tidewick

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "shell/GameWindow.h"
+
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+
+namespace tidewick {
+
+struct AppState;
+struct Windows;
+
+// The difficulty level and the commentary speed. Each value is taken the moment its bar moves;
+// "OK" and "Cancel" only close the window.
+class TOptionsForm : public GameWindow {
+public:
+    TOptionsForm(AppState& state, Windows& windows);
+
+private:
+    void DLScrollBarChange(int position);
+    void CSScrollBarChange(int position);
+
+    AppState& state_;
+    QScrollBar* DLScrollBar;
+    QLineEdit* DispBox;
+    QScrollBar* CSScrollBar;
+    QLineEdit* SpeedDispBox;
+    QPushButton* OK;
+    QPushButton* Cancel;
+};
+
+}  // namespace tidewick
