@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <stdexcept>
+
+#include "engine/Scoreboard.h"
+#include "engine_support.h"
+
+namespace tidewick {
+namespace {
+
+TEST(EngineScoreboard, FieldsReadAsTheWindowShowsThem)
+{
+    Match match = testing::PreparedMatch();
+    testing::SetBowlersForRuns(match, kAway, 1);
+    testing::PressAt(match, 18);
+    const std::pair<const char*, const char*> expected[] = {
+        {"HomeNameBox1", "Adam Abbott"},
+        {"AwayNameBox5", "Jack Jones"},
+        {"HomeOutBox1", "not out"},
+        {"HomeOutBox2", ""},
+        {"HomeRunsBox1", "1"},
+        {"HomeFacedBox1", "1"},
+        {"HomeRunsBox2", "0"},
+        {"HomeTotalBox", "1"},
+        {"HomeWicketsBox", "0"},
+        {"HomeBallsBox", "1"},
+        {"HomeRunRateBox", "100"},
+        {"AwayTotalBox", "0"},
+        {"HomeBowlerBox3", "Carl Cook"},
+        {"AwayBowlerBox5", "Jack Jones"},
+        {"AwayBowlerBallsBox5", "1"},
+        {"AwayBowlerRunsBox5", "1"},
+        {"AwayBowlerWicketsBox5", "0"},
+        {"HomeBowlerBallsBox5", "0"},
+        {"HomeBatAggBox", "1"},
+        {"AwayBowlAggBox", "1"},
+        {"RunsNeededBox", "0"},
+        {"RunRateReqBox", "0"},
+        {"CommentaryA", "Ball 1: Jack Jones to Adam Abbott"},
+        {"CommentaryB", "Jones attempts a quick ct & bowled but fumbles. Single"},
+    };
+    for (const auto& [name, text] : expected) {
+        EXPECT_EQ(ScoreboardText(match, name), text) << name;
+    }
+    match.Side(kAway).Bowler(4).Runs = -3;
+    EXPECT_EQ(ScoreboardText(match, "AwayBowlerRunsBox4"), "-3");
+}
+
+TEST(EngineScoreboard, OnePassCoversEveryFieldOnce)
+{
+    Match match = testing::PreparedMatch();
+    testing::PressAt(match, 77);
+    std::set<std::string> names;
+    ForEachScoreboardField(match, [&](std::string_view name, const std::string& text) {
+        EXPECT_TRUE(names.emplace(name).second) << name;
+        EXPECT_EQ(text, ScoreboardText(match, name)) << name;
+    });
+    // Per side: 5 each of name, out, runs and faced boxes, 3 each of bowler name, balls, runs
+    // and wickets, total, wickets, balls, rate and two aggression boxes; then four shared.
+    EXPECT_EQ(names.size(), 2u * (20 + 12 + 6) + 4);
+    for (const char* name : {"HomeOutBox5", "AwayFacedBox3", "HomeBowlerWicketsBox4",
+                             "AwayRunRateBox", "HomeBowlAggBox", "RunRateReqBox", "CommentaryB"}) {
+        EXPECT_EQ(names.count(name), 1u) << name;
+    }
+}
+
+TEST(EngineScoreboard, UnknownNameIsRefused)
+{
+    const Match match = testing::PreparedMatch();
+    for (const char* name : {"HomeRunsBox6", "AwayBowlerBox2", "HomeRunsBox", "Nonsense", ""}) {
+        EXPECT_THROW(ScoreboardText(match, name), std::invalid_argument) << name;
+    }
+}
+
+}  // namespace
+}  // namespace tidewick
