@@ -111,9 +111,9 @@ struct Game {
     template <typename T = QLineEdit>
     T* Find(const char* name) const
     {
-        for (QWidget* window : {static_cast<QWidget*>(watch.get()),
-                                static_cast<QWidget*>(ticker.get()),
-                                static_cast<QWidget*>(worm.get())}) {
+        for (QWidget* window :
+             {static_cast<QWidget*>(watch.get()), static_cast<QWidget*>(ticker.get()),
+              static_cast<QWidget*>(worm.get())}) {
             if (window->objectName() == QLatin1String(name)) {
                 if (auto* self = qobject_cast<T*>(window)) {
                     return self;
