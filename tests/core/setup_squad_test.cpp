@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
+
+#include "common/Colour.h"
+
 #include "setup/FixedLists.h"
 #include "setup/SquadFile.h"
 #include "setup_support.h"
@@ -136,6 +141,40 @@ TEST(LoadSquad, FieldsReadBeforeABadRatingKeepTheirNewValues)
     EXPECT_EQ(squad.BowlRating[1], 5.0);
     EXPECT_EQ(squad.BowlRating[2], 1.0);
     EXPECT_EQ(squad.TextColour, "old");
+}
+
+// The twenty files that ship with the game: each loads, names its five players distinctly, keeps
+// its bowlers within the scale the runs formula expects, and writes colours the ticker can show.
+TEST(ShippedSquads, EverySideLoadsWithDistinctNamesAndReadableColours)
+{
+    const std::filesystem::path squads =
+        std::filesystem::path(TIDEWICK_SOURCE_DIR) / "assets/squads";
+    for (std::string_view team : TeamList) {
+        Squad squad;
+        ASSERT_NO_THROW(LoadSquad(squad, squads, team)) << team;
+        const std::set<std::string> names(squad.PlayerName.begin(), squad.PlayerName.end());
+        const std::set<std::string> shortNames(squad.ShortName.begin(), squad.ShortName.end());
+        EXPECT_EQ(names.size(), 5u) << team;
+        EXPECT_EQ(shortNames.size(), 5u) << team;
+        EXPECT_FALSE(names.contains("") || shortNames.contains("")) << team;
+        for (int player = 0; player < kPlayers; ++player) {
+            const auto p = static_cast<std::size_t>(player);
+            EXPECT_GT(squad.BatRating[p], 0) << team;
+            EXPECT_GE(squad.BowlRating[p], 0) << team;
+            EXPECT_LE(squad.BowlRating[p], 100) << team;
+        }
+        // Players 1 and 2 are there for their batting, 3 to 5 for their bowling.
+        EXPECT_GT(squad.BatRating[1], squad.BatRating[4]) << team;
+        EXPECT_GT(squad.BowlRating[4], squad.BowlRating[1]) << team;
+
+        const ColourValue text = ColourFromText(squad.TextColour);
+        const ColourValue back = ColourFromText(squad.BackColour);
+        ASSERT_FALSE(IsSystemColour(text) || IsSystemColour(back)) << team;
+        const auto luma = [](ColourValue c) {
+            return 0.299 * RedOf(c) + 0.587 * GreenOf(c) + 0.114 * BlueOf(c);
+        };
+        EXPECT_GT(std::abs(luma(text) - luma(back)), 90) << team;
+    }
 }
 
 }  // namespace
