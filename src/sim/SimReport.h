@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "sim/Simulator.h"
+
+namespace tidewick::sim {
+
+// The summary after the last match: first the fixed line
+// "matches N balls B home-wins H away-wins A ties T", then the innings means and, for every side
+// that played, its share of wins (the name, which may hold a blank, ends at a tab).
+std::string SummaryText(const SimTotals& totals);
+
+}  // namespace tidewick::sim

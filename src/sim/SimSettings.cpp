@@ -1,0 +1,162 @@
+#include "SimSettings.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+#include "common/Random.h"
+#include "setup/FixedLists.h"
+
+namespace tidewick::sim {
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: tidewick-sim [options]\n"
+    "Plays watched friendlies exactly as the game would, on a virtual clock.\n"
+    "  --data DIR           directory of the squad files (default: current directory)\n"
+    "  --home TEAM          home side (default England)\n"
+    "  --away TEAM          away side (default Australia)\n"
+    "  --venue VENUE        venue as listed, e.g. \"Great Yarmouth\" (default Cleethorpes)\n"
+    "  --weather WEATHER    Sunny, Fine, Cloudy, Overcast, Windy, Rainy or Snowy (default Sunny)\n"
+    "  --season SEASON      Spring, Summer, Autumn or Winter (default Summer)\n"
+    "  --players 0|1|2      human players; nobody presses + or - (default 0)\n"
+    "  --bat-first home|away  who bats first with 1 or 2 players (default home)\n"
+    "  --level L            difficulty bar moved to L, 1 to 20 (default: never moved)\n"
+    "  --seed S             generator seed at the start (default 0)\n"
+    "  --clock MS           milliseconds of the UTC day at the first press (default: now)\n"
+    "  --ball-ms N          milliseconds between presses (default 3600)\n"
+    "  --jitter-ms J        up to J more milliseconds between presses, drawn from --seed (default "
+    "0)\n"
+    "  --random             \"Random Selections\" before each match\n"
+    "  --matches N          matches to play (default 1)\n"
+    "  --log                print CommentaryA, a tab and CommentaryB after every press\n"
+    "  --help               show this text\n";
+
+[[noreturn]] void Fail(const std::string& message)
+{
+    throw UsageError{message};
+}
+
+template <typename Number>
+Number WholeNumber(std::string_view option, std::string_view text, Number low, Number high)
+{
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < low || value > high) {
+        Fail(std::string(option) + " wants a whole number from " + std::to_string(low) + " to " +
+             std::to_string(high) + ", not '" + std::string(text) + "'");
+    }
+    return value;
+}
+
+int ListIndex(std::string_view option, std::string_view text, std::optional<int> index)
+{
+    if (!index) {
+        Fail(std::string(option) + ": unknown '" + std::string(text) + "'");
+    }
+    return *index;
+}
+
+using OptionHandler = std::function<void(SimSettings&, std::string_view)>;
+
+const std::map<std::string_view, OptionHandler>& OptionsWithValue()
+{
+    static const std::map<std::string_view, OptionHandler> options{
+        {"--data", [](SimSettings& s, std::string_view v) { s.DataDir = std::string(v); }},
+        {"--home",
+         [](SimSettings& s, std::string_view v) {
+             s.Selections.HomeTeam = ListIndex("--home", v, TeamIndexOf(v));
+         }},
+        {"--away",
+         [](SimSettings& s, std::string_view v) {
+             s.Selections.AwayTeam = ListIndex("--away", v, TeamIndexOf(v));
+         }},
+        {"--venue",
+         [](SimSettings& s, std::string_view v) {
+             s.Selections.Venue = ListIndex("--venue", v, VenueIndexOfListText(v));
+         }},
+        {"--weather",
+         [](SimSettings& s, std::string_view v) {
+             s.Selections.Weather = ListIndex("--weather", v, WeatherIndexOf(v));
+         }},
+        {"--season",
+         [](SimSettings& s, std::string_view v) {
+             s.Selections.Season = ListIndex("--season", v, SeasonIndexOf(v));
+         }},
+        {"--players",
+         [](SimSettings& s, std::string_view v) {
+             s.Selections.PlayerCount = WholeNumber("--players", v, 0, 2);
+         }},
+        {"--bat-first",
+         [](SimSettings& s, std::string_view v) {
+             if (v != "home" && v != "away") {
+                 Fail("--bat-first wants home or away, not '" + std::string(v) + "'");
+             }
+             s.HomeBatsFirst = v == "home";
+         }},
+        {"--level",
+         [](SimSettings& s, std::string_view v) { s.Level = WholeNumber("--level", v, 1, 20); }},
+        {"--seed",
+         [](SimSettings& s, std::string_view v) {
+             s.Seed = WholeNumber<std::uint32_t>("--seed", v, 0, UINT32_MAX);
+         }},
+        {"--clock",
+         [](SimSettings& s, std::string_view v) {
+             s.ClockMs = WholeNumber<std::uint32_t>("--clock", v, 0,
+                                                    ScriptedClock::kMillisecondsPerDay - 1);
+         }},
+        {"--ball-ms",
+         [](SimSettings& s, std::string_view v) {
+             s.BallMs = WholeNumber<std::uint32_t>("--ball-ms", v, 0, UINT32_MAX);
+         }},
+        {"--jitter-ms",
+         [](SimSettings& s, std::string_view v) {
+             s.JitterMs = WholeNumber<std::uint32_t>("--jitter-ms", v, 0,
+                                                     ScriptedClock::kMillisecondsPerDay);
+         }},
+        {"--matches",
+         [](SimSettings& s, std::string_view v) {
+             s.Matches = WholeNumber<std::uint64_t>("--matches", v, 0, UINT64_MAX);
+         }},
+    };
+    return options;
+}
+
+}  // namespace
+
+SimSettings ParseArguments(const std::vector<std::string_view>& arguments)
+{
+    SimSettings settings;
+    bool batFirstGiven = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view option = arguments[i];
+        if (option == "--random") {
+            settings.Random = true;
+        } else if (option == "--log") {
+            settings.Log = true;
+        } else if (option == "--help") {
+            settings.Help = true;
+        } else if (const auto handler = OptionsWithValue().find(option);
+                   handler != OptionsWithValue().end()) {
+            if (i + 1 == arguments.size()) {
+                Fail(std::string(option) + " needs a value");
+            }
+            handler->second(settings, arguments[++i]);
+            batFirstGiven = batFirstGiven || option == "--bat-first";
+        } else {
+            Fail("unknown argument '" + std::string(option) + "'");
+        }
+    }
+    if (batFirstGiven && settings.Selections.PlayerCount == 0) {
+        Fail("--bat-first needs --players 1 or 2: a watched match draws its batting order");
+    }
+    return settings;
+}
+
+std::string_view UsageText()
+{
+    return kUsage;
+}
+
+}  // namespace tidewick::sim

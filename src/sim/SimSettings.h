@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "setup/FriendlyConfiguration.h"
+
+namespace tidewick::sim {
+
+// How one run of the simulator is set up, as read from its command line.
+struct SimSettings {
+    std::filesystem::path DataDir = ".";
+    FriendlySelections Selections{4, 0, 1, 0, 1, 0};  // England v Australia, watched
+    bool HomeBatsFirst = true;                        // with one or two players
+    std::optional<int> Level;
+    std::uint32_t Seed = 0;
+    std::optional<std::uint32_t> ClockMs;
+    std::uint32_t BallMs = 3600;
+    // A human never presses at exactly the same pace: up to this many extra milliseconds per
+    // press, drawn apart from the game's generator.
+    std::uint32_t JitterMs = 0;
+    bool Random = false;
+    std::uint64_t Matches = 1;
+    bool Log = false;
+    bool Help = false;
+};
+
+// Thrown for a command line the simulator cannot run; the text says what is wrong.
+struct UsageError {
+    std::string Message;
+};
+
+SimSettings ParseArguments(const std::vector<std::string_view>& arguments);
+
+std::string_view UsageText();
+
+}  // namespace tidewick::sim
