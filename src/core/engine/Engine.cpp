@@ -1,6 +1,7 @@
 #include "Engine.h"
 
 #include <stdexcept>
+#include <string_view>
 
 #include "common/NumberText.h"
 #include "engine/Autopilot.h"
@@ -14,7 +15,7 @@ namespace tidewick {
 
 namespace {
 
-constexpr const char* kNotOut = "not out";
+constexpr std::string_view kNotOut = "not out";
 
 const Squad& SquadOf(const Match& match, int side)
 {
@@ -164,7 +165,10 @@ void BowlBall(Match& match, Random& random, int batting, PressText& text)
         throw std::logic_error("an innings with no batsman left is still being bowled");
     }
     match.Batsman = board.Wickets + 1;
-    board.Batsman(match.Batsman).HowOut = kNotOut;
+    std::string& howOut = board.Batsman(match.Batsman).HowOut;
+    if (howOut != kNotOut) {
+        howOut = kNotOut;  // his first ball; rewriting it at every ball changes nothing
+    }
     match.Bowler = BowlerOfBall(match.InningsBalls);
 
     random.Reseed();
