@@ -183,20 +183,45 @@ TEST_F(MatchStartTest, DifficultyFromTheOptions)
     }
 }
 
-TEST_F(MatchStartTest, AFailingSquadStopsTheStartAndTheBall)
+TEST_F(MatchStartTest, AFailingStartLeavesTheBallDisabled)
 {
-    PlayedBefore();
-    match.NextBallEnabled = true;  // an abandoned match left the button usable
-    match.InningsCaption = {"Old Innings", "Old Innings"};
-    std::filesystem::remove(dir.Path() / "Australia.txt");
-
-    EXPECT_EQ(ErrorOf([&] { StartMatch(match, random, options, dir.Path()); }), "File not found");
-    EXPECT_EQ(match.Squads[kHome].PlayerName[0], "Eng Player 1");  // home was read first
-    EXPECT_EQ(match.InningsCaption[kHome], "Old Innings");
-    EXPECT_EQ(match.Side(kHome).Total, 99);
-    EXPECT_EQ(match.InningsBalls, 7);
-    EXPECT_FALSE(match.NextBallEnabled);
-    EXPECT_EQ(random.Seed(), 0u);  // no attendance drawn
+    struct Case {
+        const char* what;
+        std::string awayFile;  // empty: no file
+        const char* message;
+        bool squadFailed;
+    };
+    const std::vector<Case> cases{
+        {"missing away squad", "", "File not found", true},
+        {"bad away rating",
+         CrLfLines(SquadLines("Aus", {"1", "x", "1", "1", "1", "0", "0", "1", "1", "1"})),
+         "'x' is not a valid floating point value", true},
+        // 1e9 squared is no attendance a whole number can hold.
+        {"absurd ratings",
+         CrLfLines(SquadLines("Aus", {"1e9", "1", "1", "1", "1", "0", "0", "1", "1", "1"})),
+         "Invalid floating point operation", false},
+    };
+    for (const Case& c : cases) {
+        PlayedBefore();
+        match.NextBallEnabled = true;  // an abandoned match left the button usable
+        match.InningsCaption = {"Old Innings", "Old Innings"};
+        std::filesystem::remove(dir.Path() / "Australia.txt");
+        if (!c.awayFile.empty()) {
+            dir.Write("Australia.txt", c.awayFile);
+        }
+        random.SetSeed(0);
+        EXPECT_EQ(ErrorOf([&] { StartMatch(match, random, options, dir.Path()); }), c.message)
+            << c.what;
+        EXPECT_EQ(match.Squads[kHome].PlayerName[0], "Eng Player 1");  // home was read first
+        EXPECT_FALSE(match.NextBallEnabled) << c.what;
+        EXPECT_NE(match.Caption.rfind("England vs Australia", 0), 0u) << c.what;
+        if (c.squadFailed) {
+            // Nothing after the squads was touched: the old match still shows.
+            EXPECT_EQ(match.InningsCaption[kHome], "Old Innings") << c.what;
+            EXPECT_EQ(match.Side(kHome).Total, 99) << c.what;
+            EXPECT_EQ(match.InningsBalls, 7) << c.what;
+        }
+    }
 }
 
 }  // namespace

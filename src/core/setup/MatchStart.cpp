@@ -118,7 +118,6 @@ AggressionButtons StartMatch(Match& match, Random& random, const Options& option
     match.InningsCaption[kAway] = header.FriendlyAwayTeamDisplayed + " Innings";
     ResetScoreboard(match);
     const AggressionButtons buttons = AggressionButtonsFor(match.PlayerCount);
-    match.NextBallEnabled = true;
 
     match.Attendance = AttendanceFor(match.Squads, header.TemperatureF, random.RandomReal());
     match.Caption = header.FriendlyHomeTeamDisplayed + " vs " + header.FriendlyAwayTeamDisplayed +
@@ -132,6 +131,10 @@ AggressionButtons StartMatch(Match& match, Random& random, const Options& option
     match.CommentaryA = header.MatchTeams;
     match.CommentaryB = "Live from " + header.VenueDisplayed;
     SetDifficulty(match, options);
+    // Enabled last rather than among the scoreboard's starting values: a start that fails on
+    // the way (an attendance beyond any whole number, from absurd ratings) must not leave a
+    // half-prepared match playable.
+    match.NextBallEnabled = true;
     return buttons;
 }
 

@@ -34,9 +34,9 @@ double ConditionsFactorFor(std::string_view weather, int temperatureC, double pr
 
 // Turns the configured match into one ready for its first ball: loads both squads from
 // `startupDir` (home first), fills the scoreboard with its starting values, draws the
-// attendance, sets the conditions, the batting order and the difficulty. A squad file that fails
-// raises its Error and leaves the rest undone, with "&Next Ball" disabled so the half-prepared
-// match cannot be played on.
+// attendance, sets the conditions, the batting order and the difficulty. A step that fails (a
+// squad file, most likely) raises its Error and leaves the rest undone, with "&Next Ball"
+// disabled so the half-prepared match cannot be played on.
 AggressionButtons StartMatch(Match& match, Random& random, const Options& options,
                              const std::filesystem::path& startupDir);
 
