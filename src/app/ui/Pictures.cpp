@@ -64,6 +64,28 @@ QRectF FittedRect(QSizeF content, QSizeF frame)
     return rect;
 }
 
+// Draws an SVG into the frame the way a browser shows a file in a box of that size: the file's
+// declared width and height give its viewport, fitted and centred in the frame; the view box is
+// fitted and centred within the viewport, never stretched; whatever the file draws outside the
+// viewport is cut off. Only the UAE flag needs all of that: its view box is square but its
+// declared size and its drawing are 4:3. Some other flag files draw a little past their edges.
+QSizeF DeclaredSize(const QSvgRenderer& renderer)
+{
+    return renderer.defaultSize().isEmpty() ? renderer.viewBoxF().size()
+                                            : QSizeF(renderer.defaultSize());
+}
+
+void PaintFitted(QPainter& painter, QSvgRenderer& renderer, QSizeF frame)
+{
+    const QRectF viewport = FittedRect(DeclaredSize(renderer), frame);
+    const QRectF target =
+        FittedRect(renderer.viewBoxF().size(), viewport.size()).translated(viewport.topLeft());
+    painter.save();
+    painter.setClipRect(viewport, Qt::IntersectClip);
+    renderer.render(&painter, target);
+    painter.restore();
+}
+
 bool SameColour(QRgb a, QRgb b)
 {
     constexpr int kTolerance = 24;
@@ -142,10 +164,8 @@ QPixmap Cached(const QString& key)
     return pixmap;
 }
 
-// Renders the SVG's view box into a transparent frame of the given size, keeping its proportions
-// and centring it. Like a browser showing the file in that frame, anything drawn just outside the
-// view box still shows within the frame (the UAE file relies on this: its view box is square but
-// its flag is 4:3).
+// Renders the SVG into a transparent frame of the given size, keeping its proportions and centring
+// it.
 QPixmap RenderFitted(const QString& path, QSize size)
 {
     EnsureResources();
@@ -164,7 +184,7 @@ QPixmap RenderFitted(const QString& path, QSize size)
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    renderer.render(&painter, FittedRect(renderer.viewBoxF().size(), QSizeF(size)));
+    PaintFitted(painter, renderer, QSizeF(size));
     painter.end();
     QPixmapCache::insert(key, pixmap);
     return pixmap;
@@ -187,17 +207,17 @@ QPixmap RenderWithoutBackdrop(const QString& path, QSize size)
         qWarning("Cannot draw the picture %s", qPrintable(path));
         return {};
     }
-    const QSizeF viewBox = renderer.viewBoxF().size();
+    const QSizeF drawing = DeclaredSize(renderer);
     const QSize pixels(qRound(size.width() * ratio), qRound(size.height() * ratio));
     const qreal oversample = 4.0 * std::max(pixels.width(), pixels.height()) /
-                             std::max(viewBox.width(), viewBox.height());
-    QImage large(QSize(qCeil(viewBox.width() * oversample), qCeil(viewBox.height() * oversample)),
+                             std::max(drawing.width(), drawing.height());
+    QImage large(QSize(qCeil(drawing.width() * oversample), qCeil(drawing.height() * oversample)),
                  QImage::Format_ARGB32);
     large.fill(Qt::transparent);
     {
         QPainter painter(&large);
         painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter, FittedRect(viewBox, QSizeF(large.size())));
+        PaintFitted(painter, renderer, QSizeF(large.size()));
     }
     ClearBackdrop(large);
     const QRect bounds = PaintedBounds(large);
@@ -291,7 +311,7 @@ QIcon AppIcon()
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
         painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter, FittedRect(renderer.viewBoxF().size(), QSizeF(side, side)));
+        PaintFitted(painter, renderer, QSizeF(side, side));
         painter.end();
         icon.addPixmap(pixmap);
     }
