@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Error.h"
 #include "engine/Scoreboard.h"
 #include "engine_support.h"
 
@@ -336,14 +337,31 @@ TEST(EnginePress, PressWithoutTextKeepsEveryFigureAndDraw)
     EXPECT_EQ(withText.Worm, withoutText.Worm);
 }
 
-TEST(EnginePress, DisabledButtonDoesNothing)
+TEST(EnginePress, DisabledButtonBowlsNothing)
 {
     Match match = PreparedMatch();
     match.NextBallEnabled = false;
+    match.Ticker.Shown = true;
     PressAt(match, 5);
     EXPECT_EQ(match.InningsBalls, 0);
+    EXPECT_EQ(match.Side(kHome).Balls, 0);
     EXPECT_FALSE(match.Ticker.Shown);
     EXPECT_EQ(match.CommentaryA, "CommentaryA");
+}
+
+TEST(EnginePress, ImpossibleRunsEndThePressWhereItStands)
+{
+    Match match = PreparedMatch();
+    SetBowlersForRuns(match, kAway, 1);
+    PressAt(match, 5);
+    ASSERT_TRUE(match.Ticker.Shown);
+    match.Squads[kHome].BatRating[0] = 1e12;
+    EXPECT_THROW(PressAt(match, 6), Error);
+    EXPECT_FALSE(match.Ticker.Shown) << "the last ball is not shown again";
+    EXPECT_EQ(match.InningsBalls, 2) << "the ball had begun";
+    EXPECT_EQ(match.Side(kHome).Total, 1);
+    EXPECT_EQ(match.Side(kHome).Balls, 1);
+    EXPECT_EQ(match.CommentaryA, "Ball 1: Jack Jones to Adam Abbott");
 }
 
 }  // namespace

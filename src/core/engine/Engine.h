@@ -14,9 +14,11 @@ struct PressOptions {
 };
 
 // One press of "&Next Ball": bowls one ball to the side batting, with the aggression autopilot
-// before it and the innings close and result after it, and hands the ball to the ticker. A press
-// while NextBallEnabled is false does nothing at all, as the disabled button would. An Error
-// raised on the way (a number beyond 32 bits from absurd ratings) ends the press where it stands.
+// before it and the innings close and result after it, and hands the ball to the ticker
+// (Match::Ticker, whose Shown says whether this press handed one over). A press while
+// NextBallEnabled is false bowls nothing, as the disabled button would. An Error raised on the way
+// (a number beyond 32 bits from absurd ratings) ends the press where it stands, with what it had
+// already done left done.
 void NextBallClick(Match& match, Random& random, const PressOptions& options = {});
 
 }  // namespace tidewick
