@@ -1,11 +1,12 @@
 #include "ui/Pictures.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QRectF>
 #include <QSvgRenderer>
 #include <QVector>
@@ -157,11 +158,30 @@ QString CacheKey(const QString& path, QSize size, qreal ratio)
         .arg(ratio);
 }
 
+// Kept for the life of the application object rather than in QPixmapCache, whose limit the venue
+// pictures at double density alone would overrun: there are few pictures, each drawn once. They
+// are let go as the application object goes, while pixmaps may still be freed.
+QHash<QString, QPixmap>& RenderedPictures()
+{
+    static QHash<QString, QPixmap> rendered;
+    return rendered;
+}
+
+void ForgetRenderedPictures()
+{
+    RenderedPictures().clear();
+}
+
+void KeepRendered(const QString& key, const QPixmap& pixmap)
+{
+    if (RenderedPictures().isEmpty())
+        qAddPostRoutine(ForgetRenderedPictures);
+    RenderedPictures().insert(key, pixmap);
+}
+
 QPixmap Cached(const QString& key)
 {
-    QPixmap pixmap;
-    QPixmapCache::find(key, &pixmap);
-    return pixmap;
+    return RenderedPictures().value(key);
 }
 
 // Renders the SVG into a transparent frame of the given size, keeping its proportions and centring
@@ -186,7 +206,7 @@ QPixmap RenderFitted(const QString& path, QSize size)
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     PaintFitted(painter, renderer, QSizeF(size));
     painter.end();
-    QPixmapCache::insert(key, pixmap);
+    KeepRendered(key, pixmap);
     return pixmap;
 }
 
@@ -234,7 +254,7 @@ QPixmap RenderWithoutBackdrop(const QString& path, QSize size)
                           cut);
     }
     pixmap.setDevicePixelRatio(ratio);
-    QPixmapCache::insert(key, pixmap);
+    KeepRendered(key, pixmap);
     return pixmap;
 }
 
