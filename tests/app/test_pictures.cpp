@@ -136,6 +136,8 @@ void PicturesTest::everyFlagFillsItsFrame()
     QCOMPARE(frame, team == kNepal ? QSize(55, 80) : QSize(80, 55));
     const QPixmap pixmap = tidewick::FlagPixmap(team);
     CheckPicture(pixmap, frame);
+    if (QTest::currentTestFailed())
+        return;
     if (team == kNepal)
         return;  // a pennant, checked on its own below
 
@@ -219,6 +221,8 @@ void PicturesTest::everyVenueIsAnOpaqueScene()
     QFETCH(int, venue);
     const QPixmap pixmap = tidewick::VenuePixmap(venue);
     CheckPicture(pixmap, QSize(350, 200));
+    if (QTest::currentTestFailed())
+        return;
     const QImage image = ImageOf(pixmap);
     QVERIFY(FullyOpaque(image));
     QVERIFY2(DistinctColours(image) >= 40, "too plain for a scene");
