@@ -31,6 +31,9 @@ constexpr std::string_view kUsage =
     "  --random             \"Random Selections\" before each match\n"
     "  --matches N          matches to play (default 1)\n"
     "  --log                print CommentaryA, a tab and CommentaryB after every press\n"
+    "  --records FILE       load the records from FILE, update them after every match and save\n"
+    "                       them back at the end\n"
+    "  --scorecards DIR     save the scorecard of match N as DIR/match-N.txt\n"
     "  --help               show this text\n";
 
 [[noreturn]] void Fail(const std::string& message)
@@ -64,6 +67,9 @@ const std::map<std::string_view, OptionHandler>& OptionsWithValue()
 {
     static const std::map<std::string_view, OptionHandler> options{
         {"--data", [](SimSettings& s, std::string_view v) { s.DataDir = std::string(v); }},
+        {"--records", [](SimSettings& s, std::string_view v) { s.RecordsFile = std::string(v); }},
+        {"--scorecards",
+         [](SimSettings& s, std::string_view v) { s.ScorecardDir = std::string(v); }},
         {"--home",
          [](SimSettings& s, std::string_view v) {
              s.Selections.HomeTeam = ListIndex("--home", v, TeamIndexOf(v));

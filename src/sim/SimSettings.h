@@ -27,6 +27,10 @@ struct SimSettings {
     std::uint64_t Matches = 1;
     bool Log = false;
     bool Help = false;
+    // The game's records file, loaded before the first match and saved after the last.
+    std::optional<std::filesystem::path> RecordsFile;
+    // Where each match's scorecard goes, as match-1.txt, match-2.txt and so on.
+    std::optional<std::filesystem::path> ScorecardDir;
 };
 
 // Thrown for a command line the simulator cannot run; the text says what is wrong.

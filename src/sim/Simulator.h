@@ -45,6 +45,8 @@ public:
     void PlayMatch();
 
     const SimTotals& Totals() const { return totals_; }
+    // The match as its window stands after the last ball.
+    const Match& LastMatch() const { return match_; }
 
 private:
     void ConfigureMatch();

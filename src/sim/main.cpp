@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/Error.h"
+#include "sim/MatchKeeper.h"
 #include "sim/SimReport.h"
 #include "sim/SimSettings.h"
 #include "sim/Simulator.h"
@@ -24,18 +25,22 @@ int Run(const tidewick::sim::SimSettings& settings)
     tidewick::SystemClock now;
     const std::uint32_t firstPress = settings.ClockMs ? *settings.ClockMs : now.MillisecondsOfDay();
     tidewick::sim::Simulator simulator(settings, firstPress, settings.Log ? stdout : nullptr);
+    tidewick::sim::MatchKeeper keeper(settings, stderr);
     try {
         for (std::uint64_t i = 0; i < settings.Matches; ++i) {
             simulator.PlayMatch();
+            keeper.MatchClosed(simulator.LastMatch(), i + 1);
         }
     } catch (const tidewick::Error& e) {
         std::fflush(stdout);
         std::fprintf(stderr, "%s\n", tidewick::ErrorBoxText(e.what()).c_str());
+        keeper.Finish();  // the matches already played still count
         return kExitError;
     }
+    keeper.Finish();
     const std::string summary = tidewick::sim::SummaryText(simulator.Totals());
     std::fwrite(summary.data(), 1, summary.size(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : kExitError;
+    return std::fflush(stdout) == 0 && !keeper.WriteFailed() ? 0 : kExitError;
 }
 
 }  // namespace

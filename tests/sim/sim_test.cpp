@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -56,6 +58,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
+    fs::path Dir() const { return dir_; }
     fs::path Squads() const { return dir_ / "squads"; }
 
     RunResult Run(const std::vector<std::string>& arguments) const
@@ -254,6 +257,111 @@ TEST_F(SimTest, BadArgumentsShowTheUsage)
         EXPECT_NE(r.Err.find("usage: tidewick-sim"), std::string::npos) << arguments[0];
         EXPECT_EQ(r.Out, "") << arguments[0];
     }
+}
+
+// A records file: every line, the last one included, ends in CR LF.
+std::string RecordsLines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\r\n";
+    }
+    return text;
+}
+
+TEST_F(SimTest, RecordsAreLoadedUpdatedAfterEveryMatchAndSaved)
+{
+    // Both matches: England all out for 0 in five balls, Australia winning with one run off one.
+    WriteForcedSquads();
+    const std::vector<std::string> held{
+        "150",     "3",     "Kenya", "Nepal", "20",      "5",       "Kenya", "Nepal", "90",
+        "Kenya",   "Nepal", "45",    "0",     "Old Bat", "Kenya",   "Nepal", "6",     "0",
+        "Old Arm", "Nepal", "Kenya", "1",     "50",      "Old Leg", "Kenya", "Nepal"};
+    std::vector<std::string> damaged = held;
+    damaged[21] = "many";  // WorstBowling.Wickets: it and the lines after it stay at 0 and empty
+    // Kept: the high total, the high score, six wickets for nothing. Beaten: the low total by
+    // England's 0 for 5, the strike rate by Australia's 100, the worst bowling by Eng 5's 0 for 1
+    // (it equals 0 for 0 on wickets and gives away more runs).
+    const std::string expected =
+        RecordsLines({"150",       "3",     "Kenya",     "Nepal",   "0",        "5",     "England",
+                      "Australia", "100",   "Australia", "England", "45",       "0",     "Old Bat",
+                      "Kenya",     "Nepal", "6",         "0",       "Old Arm",  "Nepal", "Kenya",
+                      "0",         "1",     "Eng 5",     "England", "Australia"});
+
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        const char* errors;
+    };
+    for (const Case& c :
+         {Case{"sound file", held, ""},
+          Case{"damaged file", damaged, "'many' is not a valid integer value.\n"}}) {
+        const fs::path records = Dir() / "records.cfg";
+        std::ofstream(records, std::ios::binary) << RecordsLines(c.lines);
+        const RunResult r =
+            Run({"--data", Squads().string(), "--players", "1", "--bat-first", "home", "--clock",
+                 "0", "--matches", "2", "--records", records.string()});
+        EXPECT_EQ(r.Status, 0) << c.what;
+        EXPECT_EQ(r.Err, c.errors) << c.what;
+        EXPECT_EQ(Lines(r.Out).at(0), "matches 2 balls 12 home-wins 0 away-wins 2 ties 0")
+            << c.what;
+        EXPECT_EQ(Slurp(records), expected) << c.what;
+    }
+}
+
+TEST_F(SimTest, ScorecardsAreSavedAsTheGameExportsThem)
+{
+    WriteForcedSquads();
+    const fs::path cards = Dir() / "cards";
+    fs::create_directories(cards);
+    const RunResult r = Run({"--data", Squads().string(), "--players", "1", "--bat-first", "home",
+                             "--clock", "0", "--matches", "2", "--scorecards", cards.string()});
+    ASSERT_EQ(r.Status, 0) << r.Err;
+
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(cards)) {
+        names.insert(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, (std::set<std::string>{"match-1.txt", "match-2.txt"}));
+
+    // How each England batsman fell depends on the clock; the rest of the card does not.
+    const std::string out =
+        "(b Aus5|c Aus[1-4] b Aus5|c and b Aus5|lbw b Aus5|st Aus2 b Aus5|"
+        "run out \\(Aus[1-5]\\))";
+    std::string englandBatting;
+    for (int i = 1; i <= 5; ++i) {
+        englandBatting += "Eng " + std::to_string(i) + " " + out + " 0 \\(1\\)\r\n";
+    }
+    const std::regex card(
+        "Tidewick 2002 Scorecard\r\n==================\r\n\r\n"
+        "England vs Australia from Cleethorpes - Attendance: [0-9]+\r\n\r\n"
+        "Weather: Sunny, Date: [0-9]+ [A-Za-z]+, Temperature: -?[0-9]+C \\(-?[0-9]+F\\)\r\n\r\n"
+        "England Innings\r\n\r\n" +
+        englandBatting +
+        "\r\nTotal \\(For 5 Wickets, 5 Balls\\) 0\r\nStrike Rate: 0\r\n\r\n"
+        "Aus 5 ([0-5])/0 off 5 balls\r\n\r\n\r\n"
+        "Australia Innings\r\n\r\nAus 1 not out 1 \\(1\\)\r\n\r\n"
+        "Total \\(For 0 Wickets, 1 Balls\\) 1\r\nStrike Rate: 100\r\n\r\n"
+        "Eng 5 0/1 off 1 balls\r\n\r\n\r\nAustralia win by 5 wickets");
+    for (const char* name : {"match-1.txt", "match-2.txt"}) {
+        const std::string text = Slurp(cards / name);
+        std::smatch match;
+        ASSERT_TRUE(std::regex_match(text, match, card)) << name << ":\n" << text;
+        // Aus 5 bowled all five balls and is credited with every wicket but the run outs.
+        std::size_t runOuts = 0;
+        for (auto at = text.find("run out ("); at != std::string::npos;
+             at = text.find("run out (", at + 1)) {
+            ++runOuts;
+        }
+        EXPECT_EQ(match[6].str(), std::to_string(5 - runOuts)) << name;
+    }
+
+    // A folder that is not there fails every export; the matches are still played.
+    const RunResult lost = Run({"--data", Squads().string(), "--clock", "0", "--matches", "2",
+                                "--scorecards", (Dir() / "gone").string()});
+    EXPECT_EQ(lost.Status, 1);
+    EXPECT_EQ(lost.Err, "File not found.\nFile not found.\n");
+    EXPECT_EQ(Lines(lost.Out).at(0).rfind("matches 2 balls ", 0), 0u);
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+#include "MatchKeeper.h"
+
+#include <string>
+
+#include "common/Error.h"
+#include "records/RecordsFile.h"
+#include "records/RecordsUpdate.h"
+#include "records/Scorecard.h"
+
+namespace tidewick::sim {
+
+namespace {
+
+// Runs `action`; an Error it raises is shown as the error box would show it.
+bool Reported(std::FILE* errors, auto&& action)
+{
+    try {
+        action();
+        return true;
+    } catch (const Error& e) {
+        std::fprintf(errors, "%s\n", ErrorBoxText(e.what()).c_str());
+        return false;
+    }
+}
+
+}  // namespace
+
+MatchKeeper::MatchKeeper(const SimSettings& settings, std::FILE* errors)
+    : settings_(settings), errors_(errors)
+{
+    if (settings_.RecordsFile) {
+        // A missing or damaged file leaves the records it could not read at their start values;
+        // the game starts all the same.
+        Reported(errors_, [&] { LoadRecords(records_, *settings_.RecordsFile); });
+    }
+}
+
+void MatchKeeper::MatchClosed(const Match& match, std::uint64_t number)
+{
+    UpdateRecords(records_, match);
+    if (settings_.ScorecardDir) {
+        // The export appends ".txt" to the chosen name.
+        const auto chosen = *settings_.ScorecardDir / ("match-" + std::to_string(number));
+        writeFailed_ |= !Reported(errors_, [&] { ExportScorecardFile(match, chosen); });
+    }
+}
+
+void MatchKeeper::Finish()
+{
+    if (settings_.RecordsFile) {
+        writeFailed_ |= !Reported(errors_, [&] { SaveRecords(records_, *settings_.RecordsFile); });
+    }
+}
+
+}  // namespace tidewick::sim

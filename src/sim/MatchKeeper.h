@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "engine/Match.h"
+#include "records/GameRecords.h"
+#include "sim/SimSettings.h"
+
+namespace tidewick::sim {
+
+// What outlives each match when the command line asks for it: the all-time records, kept as the
+// game keeps them (loaded at the start, updated as every match closes, saved at the end), and
+// each match's scorecard. Failures are reported on `errors` in the error box's words and play
+// goes on, as it does in the game.
+class MatchKeeper {
+public:
+    MatchKeeper(const SimSettings& settings, std::FILE* errors);
+
+    // `number` counts matches from 1.
+    void MatchClosed(const Match& match, std::uint64_t number);
+    void Finish();
+
+    // A scorecard or the records could not be written.
+    bool WriteFailed() const { return writeFailed_; }
+
+private:
+    const SimSettings& settings_;
+    std::FILE* errors_;
+    GameRecords records_;
+    bool writeFailed_ = false;
+};
+
+}  // namespace tidewick::sim
