@@ -6,7 +6,6 @@
 #include <QtTest>
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
@@ -154,36 +153,50 @@ inline void Tick(QTimer* timer)
     QVERIFY(QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection));
 }
 
-// Runs `answer` on the next modal dialog of type T as soon as one is up. A handler that opens a
-// box does not return until it is answered, so the answer has to be armed before the click.
+// Answers the next modal dialog of type T as soon as one is up. A handler that opens a dialog
+// does not return until it is answered, so the answer is armed before the click; it is disarmed
+// when this goes out of scope, so an answer never reaches into a later test.
 template <typename T>
-void WhenModal(std::function<void(T*)> answer)
-{
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    auto deadline = std::make_shared<QDeadlineTimer>(5000);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer, deadline] {
-        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (dialog != nullptr || deadline->hasExpired()) {
-            poll->stop();
-            poll->deleteLater();
-        }
-        if (dialog != nullptr) {
-            answer(dialog);
-        }
-    });
-    poll->start();
-}
+class ModalAnswer {
+public:
+    explicit ModalAnswer(std::function<void(T*)> answer) : answer_(std::move(answer))
+    {
+        poll_.setInterval(5);
+        QObject::connect(&poll_, &QTimer::timeout, &poll_, [this] {
+            if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+                poll_.stop();
+                answered_ = true;
+                answer_(dialog);
+            }
+        });
+        poll_.start();
+    }
 
-// Arms an answer for the next message box: records its text and presses `button`.
-inline void AnswerMessageBox(QString* text, QMessageBox::StandardButton button = QMessageBox::Ok)
-{
-    WhenModal<QMessageBox>([text, button](QMessageBox* box) {
-        if (text != nullptr) {
-            *text = box->text();
-        }
-        box->button(button)->click();
-    });
-}
+    bool Answered() const { return answered_; }
+
+private:
+    std::function<void(T*)> answer_;
+    QTimer poll_;
+    bool answered_ = false;
+};
+
+// Presses `button` on the next message box and keeps its text.
+class MessageBoxAnswer {
+public:
+    explicit MessageBoxAnswer(QMessageBox::StandardButton button = QMessageBox::Ok)
+        : answer_([this, button](QMessageBox* box) {
+              text_ = box->text();
+              box->button(button)->click();
+          })
+    {
+    }
+
+    bool Answered() const { return answer_.Answered(); }
+    const QString& Text() const { return text_; }
+
+private:
+    QString text_;
+    ModalAnswer<QMessageBox> answer_;
+};
 
 }  // namespace matchtest

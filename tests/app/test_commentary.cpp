@@ -292,10 +292,10 @@ private slots:
         Ball().BattingBackColour = "clMaroon";
         Ball().BattingTextColour = "navy";
         Ball().FieldingBackColour = "clWhite";
-        QString message;
-        matchtest::AnswerMessageBox(&message);
+        matchtest::MessageBoxAnswer errorBox;
         game_->ticker->ShowBall();
-        QCOMPARE(message, QStringLiteral("'navy' is not a valid integer value."));
+        QVERIFY(errorBox.Answered());
+        QCOMPARE(errorBox.Text(), QStringLiteral("'navy' is not a valid integer value."));
 
         const tidewick::TickerColours& kept = game_->state.Ticker;
         QCOMPARE(kept.TickerBackColour, 0x000080u);

@@ -196,7 +196,7 @@ void TCommDispForm::PlaceOverMatchWindow()
 void TCommDispForm::LockMatchWindow(bool locked)
 {
     if (windows_.FriendlyWatch != nullptr) {
-        windows_.FriendlyWatch->setEnabled(!locked);
+        windows_.FriendlyWatch->SetLocked(locked);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/FriendlyInGame.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -321,6 +322,26 @@ void TFriendlyWatch::RenderButtons()
             ->setEnabled(UpEnabled(aggressionButtons_, box));
         controls_.Buttons.value(name + QStringLiteral("Down"))
             ->setEnabled(DownEnabled(aggressionButtons_, box));
+    }
+}
+
+void TFriendlyWatch::SetLocked(bool locked)
+{
+    if (locked) {
+        if (isEnabled()) {
+            focusBeforeLock_ = focusWidget();
+        }
+        setEnabled(false);
+        return;
+    }
+    setEnabled(true);
+    // Where the strip took the activation with it (window systems that activate every window
+    // shown), hand it back; a window the user went to meanwhile keeps it.
+    if (isVisible() && QApplication::activeWindow() == nullptr) {
+        activateWindow();
+    }
+    if (focusBeforeLock_ != nullptr && focusBeforeLock_->isEnabled()) {
+        focusBeforeLock_->setFocus();
     }
 }
 

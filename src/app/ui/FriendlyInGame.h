@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QPointer>
 #include <QString>
 
 #include <vector>
@@ -28,6 +29,10 @@ public:
 
     // Writes the match as it stands into every field, label, caption and button state.
     void Render();
+
+    // The ticker locks the whole window while it plays a ball. Unlocking gives the keyboard back
+    // to the control that had it, so the next ball is one key away again.
+    void SetLocked(bool locked);
 
     // The ticker hides the 60 fields that give away a ball's outcome while it plays the ball.
     // Their places are kept, so nothing else on the window moves.
@@ -59,6 +64,7 @@ private:
     MatchWindowControls controls_;
     std::vector<QLineEdit*> outcomeFields_;  // the 60 the ticker hides
     AggressionButtons aggressionButtons_;
+    QPointer<QWidget> focusBeforeLock_;
 };
 
 }  // namespace tidewick
