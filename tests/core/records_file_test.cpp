@@ -145,6 +145,29 @@ TEST_F(RecordsFileTest, MissingFileIsReplacedByAFullFileOfStartValues)
               team + team + "0\r\n\r\n\r\n" + "0\r\n0\r\n\r\n\r\n\r\n" + bowling + bowling);
 }
 
+// The file the game ships with: well formed, and every record within reach of real play (a low
+// total of 0 could only ever be equalled, never beaten).
+TEST_F(RecordsFileTest, ShippedRecordsLoadCleanlyAndCanBeBeaten)
+{
+    const fs::path shipped = fs::path(TIDEWICK_SOURCE_DIR) / "assets/records.cfg";
+    GameRecords records;
+    LoadRecords(records, shipped);
+    SaveRecords(records, dir_ / "records.cfg");
+    EXPECT_EQ(Bytes(dir_ / "records.cfg"), Bytes(shipped));
+
+    EXPECT_GT(records.LowTotal.Runs, 0);
+    EXPECT_LT(records.LowTotal.Runs, records.HighTotal.Runs);
+    EXPECT_LT(records.HighStrikeRate.Rate, 600);
+    EXPECT_LT(records.HighScore.Runs, records.HighTotal.Runs);
+    EXPECT_TRUE(records.BestBowling.Wickets < 5 || records.BestBowling.Runs > 0);
+    EXPECT_TRUE(records.WorstBowling.Wickets > 0 || records.WorstBowling.Runs < 32 * 6);
+    for (const std::string* name :
+         {&records.HighTotal.Team, &records.LowTotal.Team, &records.HighStrikeRate.Team,
+          &records.HighScore.Player, &records.BestBowling.Player, &records.WorstBowling.Player}) {
+        EXPECT_FALSE(name->empty());
+    }
+}
+
 // Lets the first `good` bytes reach the file, then fails as the disk would.
 class FailingSink final : public ByteSink {
 public:
