@@ -1,0 +1,120 @@
+// How long one press of "&Next Ball" keeps the player waiting: from the click, through the
+// engine, the redrawn scoreboard and the ticker's show and activation, to the strip being up.
+// Run on the offscreen platform unless a display is chosen.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
+#include <memory>
+
+#include "common/Random.h"
+#include "display/Commentary.h"
+#include "display/WormChart.h"
+#include "shell/AppState.h"
+#include "shell/Windows.h"
+#include "ui/FriendlyInGame.h"
+#include "ui/Pictures.h"
+
+namespace {
+
+// England against Australia with the game's own squads, as the configuration leaves it.
+struct MatchWindows {
+    MatchWindows()
+    {
+        state.StartupDir = TIDEWICK_SQUAD_DIR;
+        tidewick::MatchHeader& header = state.CurrentMatch.Header;
+        header.FriendlyHomeTeamDisplayed = "England";
+        header.FriendlyAwayTeamDisplayed = "Australia";
+        header.MatchTeams = "England vs Australia";
+        header.WeatherDisplayed = "Fine";
+        header.VenueDisplayed = "Gt Yarmouth";
+        header.DateDisplayed = "14 June";
+        header.TempDisplayed = "17C (62F)";
+        header.Batbowl = "bat";
+        header.TemperatureC = 17;
+        header.TemperatureF = 62;
+        state.CurrentMatch.PlayerCount = 0;
+
+        watch = std::make_unique<tidewick::TFriendlyWatch>(state, windows);
+        windows.FriendlyWatch = watch.get();
+        worm = std::make_unique<tidewick::TWormForm>(state, windows);
+        windows.WormForm = worm.get();
+        ticker = std::make_unique<tidewick::TCommDispForm>(state, windows);
+        windows.CommDispForm = ticker.get();
+        watch->show();
+        QCoreApplication::processEvents();
+        nextBall = watch->findChild<QPushButton*>(QStringLiteral("NextBall"));
+        timer1 = ticker->findChild<QTimer*>(QStringLiteral("Timer1"));
+        timer2 = ticker->findChild<QTimer*>(QStringLiteral("Timer2"));
+    }
+
+    // Plays the ball out at once, and starts a new match when this one is decided.
+    void Settle()
+    {
+        QMetaObject::invokeMethod(timer1, "timeout", Qt::DirectConnection);
+        QMetaObject::invokeMethod(timer2, "timeout", Qt::DirectConnection);
+        QCoreApplication::processEvents();
+        clock.Advance(7);
+        if (!nextBall->isEnabled()) {
+            watch->hide();
+            watch->show();
+            QCoreApplication::processEvents();
+        }
+    }
+
+    tidewick::ScriptedClock clock{36000000};
+    tidewick::AppState state{clock};
+    tidewick::Windows windows;
+    std::unique_ptr<tidewick::TFriendlyWatch> watch;
+    std::unique_ptr<tidewick::TWormForm> worm;
+    std::unique_ptr<tidewick::TCommDispForm> ticker;
+    QPushButton* nextBall = nullptr;
+    QTimer* timer1 = nullptr;
+    QTimer* timer2 = nullptr;
+};
+
+// Click to strip shown.
+void BM_NextBallPress(benchmark::State& state)
+{
+    MatchWindows game;
+    for (auto _ : state) {
+        game.nextBall->click();
+        benchmark::DoNotOptimize(game.ticker->isVisible());
+        state.PauseTiming();
+        game.Settle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_NextBallPress)->Unit(benchmark::kMicrosecond);
+
+// The same, and the repaint of both windows that follows.
+void BM_NextBallPressAndPaint(benchmark::State& state)
+{
+    MatchWindows game;
+    for (auto _ : state) {
+        game.nextBall->click();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        game.Settle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_NextBallPressAndPaint)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    tidewick::InstallFontSubstitutions();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
