@@ -16,8 +16,8 @@ namespace {
 constexpr std::array<int, 20> kHomePanelImage{1,  2, 25, 26, 3, 27, 4,  28, 5,  29,
                                               30, 6, 7,  8,  9, 10, 31, 32, 11, 12};
 
-constexpr int kNameWidth = 132;
-constexpr int kHowOutWidth = 150;
+constexpr int kNameWidth = 136;
+constexpr int kHowOutWidth = 168;
 constexpr int kNumberWidth = 40;
 constexpr int kAggressionButtonWidth = 20;
 constexpr int kFlagFrame = 80;  // the longer side of any flag
@@ -65,9 +65,6 @@ QLabel* SmallCaption(const char* text, Qt::Alignment alignment = Qt::AlignLeft |
     QFont font = label->font();
     font.setPointSizeF(font.pointSizeF() * 0.85);
     label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
     return label;
 }
 
@@ -219,7 +216,9 @@ QGroupBox* InningsPanel(MatchWindowControls& controls, int side)
     panel->setFont(titleFont);
 
     auto* content = new QWidget;
-    content->setFont(QFont());  // the bold is for the caption only
+    QFont plain = titleFont;  // the bold is for the caption only
+    plain.setBold(false);
+    content->setFont(plain);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->addLayout(BattingCard(controls, prefix));
@@ -244,6 +243,7 @@ QLayout* Header(MatchWindowControls& controls)
 {
     auto* header = new QVBoxLayout;
     auto* title = new QHBoxLayout;
+    title->setSpacing(0);
     QLabel* heading = Caption("Friendly Match - ");
     QLabel* teams = HeaderLabel(controls, "MatchTeams", true);
     QFont big = heading->font();
@@ -324,8 +324,10 @@ QLayout* CommentaryRow(MatchWindowControls& controls)
     QLineEdit* commentary = Field(controls, QStringLiteral("CommentaryB"), 420, false);
     commentary->setMinimumWidth(420);
     commentary->setMaximumWidth(QWIDGETSIZE_MAX);
-    QFont narrow(QStringLiteral("Arial Narrow"));
-    narrow.setStretch(QFont::SemiCondensed);
+    // A narrow face gets the long lines in; a point more keeps it as easy to read as the rest.
+    QFont narrow = commentary->font();
+    narrow.setFamily(QStringLiteral("Arial Narrow"));
+    narrow.setPointSizeF(narrow.pointSizeF() + 1);
     commentary->setFont(narrow);
     row->addWidget(headline, 2);
     row->addWidget(Button(controls, "SaveText", "&Save as Text"));
