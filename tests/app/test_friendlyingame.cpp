@@ -19,6 +19,7 @@
 #include "match_window_support.h"
 #include "records/GameRecords.h"
 #include "setup/CFriendly.h"
+#include "shell/CheckQuit.h"
 
 namespace {
 
@@ -493,6 +494,18 @@ private slots:
         QVERIFY(conFriendly_->isVisible());
         QCOMPARE(game_->state.Records.HighStrikeRate.Rate, 100);
         QCOMPARE(game_->state.Records.HighStrikeRate.Team, std::string("England"));
+    }
+
+    void quitTkOnlyAsks()
+    {
+        tidewick::TVerifyQuit verifyQuit(game_->state, game_->windows);
+        game_->windows.VerifyQuit = &verifyQuit;
+        Show();
+        QTest::mouseClick(Button("Exit"), Qt::LeftButton);
+        QVERIFY(verifyQuit.isVisible());
+        QVERIFY(game_->watch->isVisible());
+        QVERIFY(!conFriendly_->isVisible());
+        game_->windows.VerifyQuit = nullptr;
     }
 
     void theScorecardThroughTheSaveDialog()
