@@ -1,8 +1,10 @@
 #include "NumberText.h"
 
+#include <locale.h>
+#include <stdlib.h>
+
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
 #include "Error.h"
@@ -37,6 +39,14 @@ int HexValue(char c)
 [[noreturn]] void ThrowInvalidOperation()
 {
     throw Error(std::string(messages::InvalidFloatOperation));
+}
+
+// The windowing toolkit switches the process to the user's number settings, where the decimal
+// separator may be a comma; rating files always use a point.
+double CLocaleStrtod(const std::string& text)
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return strtod_l(text.c_str(), nullptr, c);
 }
 
 }  // namespace
@@ -165,7 +175,7 @@ double TextToReal(std::string_view text)
     if (result.ec == std::errc::result_out_of_range) {
         // Underflow gives a harmless tiny value; overflow is no number the game can use.
         const std::string copy(text.substr(first, end - first));
-        value = std::strtod(copy.c_str(), nullptr);
+        value = CLocaleStrtod(copy);
         if (std::isinf(value)) {
             ThrowInvalidFloat(text);
         }
@@ -184,6 +194,15 @@ int CheckedAdd(int a, int b)
         ThrowInvalidOperation();
     }
     return sum;
+}
+
+int CheckedSubtract(int a, int b)
+{
+    int difference = 0;
+    if (__builtin_sub_overflow(a, b, &difference)) {
+        ThrowInvalidOperation();
+    }
+    return difference;
 }
 
 }  // namespace tidewick

@@ -27,5 +27,6 @@ double TextToReal(std::string_view text);
 // Whole-number arithmetic on scoreboard counters: a result outside 32 bits is reported like any
 // other impossible number instead of overflowing.
 int CheckedAdd(int a, int b);
+int CheckedSubtract(int a, int b);
 
 }  // namespace tidewick
