@@ -89,14 +89,46 @@ RunsTerms TermsFor(const Match& match, int batting)
     return terms;
 }
 
-void CreditRuns(Match& match, int batting)
+// Every figure a ball adds to, worked out before any of them is written. Absurd ratings can
+// take a sum beyond 32 bits; the ball then fails as a whole instead of leaving the scoreboard
+// with half of it (runs for the batsman but not the bowler, a fifth wicket but no innings close).
+struct BallSums {
+    int BatsmanRuns = 0;
+    int BatsmanFaced = 0;
+    int BowlerRuns = 0;
+    int BowlerBalls = 0;
+    int Total = 0;
+    int StrikeRate = 0;
+    int RunsNeeded = 0;
+    int RequiredStrikeRate = 0;
+};
+
+BallSums SumBall(const Match& match, int batting, bool chasing)
 {
-    BattingFigures& batsman = match.Side(batting).Batsman(match.Batsman);
-    BowlingFigures& bowler = match.Side(Other(batting)).Bowler(match.Bowler);
-    batsman.Runs = CheckedAdd(batsman.Runs, match.BallRuns);
-    bowler.Runs = CheckedAdd(bowler.Runs, match.BallRuns);
-    match.InningsTotal = CheckedAdd(match.InningsTotal, match.BallRuns);
-    match.StrikeRate = StrikeRateOf(match.InningsTotal, match.InningsBalls);
+    const BattingFigures& batsman = match.Side(batting).Batsman(match.Batsman);
+    const BowlingFigures& bowler = match.Side(Other(batting)).Bowler(match.Bowler);
+    BallSums sums;
+    sums.BatsmanRuns = CheckedAdd(batsman.Runs, match.BallRuns);
+    sums.BatsmanFaced = CheckedAdd(batsman.Faced, 1);
+    sums.BowlerRuns = CheckedAdd(bowler.Runs, match.BallRuns);
+    sums.BowlerBalls = CheckedAdd(bowler.Balls, 1);
+    sums.Total = CheckedAdd(match.InningsTotal, match.BallRuns);
+    sums.StrikeRate = StrikeRateOf(sums.Total, match.InningsBalls);
+    if (chasing) {
+        sums.RunsNeeded = CheckedSubtract(match.TargetScore, sums.Total);
+        if (match.InningsBalls < kInningsBalls) {
+            sums.RequiredStrikeRate = RequiredStrikeRateOf(sums.RunsNeeded, match.InningsBalls);
+        }
+    }
+    return sums;
+}
+
+void CreditRuns(Match& match, int batting, const BallSums& sums)
+{
+    match.Side(batting).Batsman(match.Batsman).Runs = sums.BatsmanRuns;
+    match.Side(Other(batting)).Bowler(match.Bowler).Runs = sums.BowlerRuns;
+    match.InningsTotal = sums.Total;
+    match.StrikeRate = sums.StrikeRate;
 }
 
 void WriteBallLines(const Match& match, int batting, PressText& text)
@@ -128,24 +160,22 @@ void ChooseRunsPhrase(Match& match, Random& random, int batting, PressText& text
     HandToTicker(match, text);
 }
 
-void UpdateScoreboard(Match& match, int batting)
+void UpdateScoreboard(Match& match, int batting, const BallSums& sums)
 {
     SideScoreboard& board = match.Side(batting);
-    BowlingFigures& bowler = match.Side(Other(batting)).Bowler(match.Bowler);
-    BattingFigures& batsman = board.Batsman(match.Batsman);
     board.Wickets = match.InningsWickets;
     board.Balls = match.InningsBalls;
-    bowler.Balls = CheckedAdd(bowler.Balls, 1);
-    batsman.Faced = CheckedAdd(batsman.Faced, 1);
+    match.Side(Other(batting)).Bowler(match.Bowler).Balls = sums.BowlerBalls;
+    board.Batsman(match.Batsman).Faced = sums.BatsmanFaced;
     board.Total = match.InningsTotal;
     board.RunRate = match.StrikeRate;
 }
 
-void UpdateChase(Match& match)
+void UpdateChase(Match& match, const BallSums& sums)
 {
-    match.RunsNeeded = CheckedAdd(match.TargetScore, -match.InningsTotal);
+    match.RunsNeeded = sums.RunsNeeded;
     if (match.InningsBalls < kInningsBalls) {
-        match.RequiredStrikeRate = RequiredStrikeRateOf(match.RunsNeeded, match.InningsBalls);
+        match.RequiredStrikeRate = sums.RequiredStrikeRate;
         match.RunRateReq = match.RequiredStrikeRate;
     }
 }
@@ -160,7 +190,9 @@ void BowlBall(Match& match, Random& random, int batting, PressText& text)
     if (chasing) {
         match.TargetScore = CheckedAdd(match.Side(fielding).Total, 1);
     }
-    match.InningsBalls = CheckedAdd(match.InningsBalls, 1);
+    // Counted on from the balls box rather than from the last ball begun: a press that failed
+    // part-way has put no ball on the scoreboard, so its ball is bowled again.
+    match.InningsBalls = CheckedAdd(board.Balls, 1);
     if (board.Wickets < 0 || board.Wickets >= kPlayers) {
         throw std::logic_error("an innings with no batsman left is still being bowled");
     }
@@ -173,7 +205,8 @@ void BowlBall(Match& match, Random& random, int batting, PressText& text)
 
     random.Reseed();
     match.BallRuns = RunsOffBall(RunsValue(TermsFor(match, batting), random.RandomReal()), random);
-    CreditRuns(match, batting);
+    const BallSums sums = SumBall(match, batting, chasing);
+    CreditRuns(match, batting, sums);
     WriteBallLines(match, batting, text);
     match.Worm[static_cast<std::size_t>(batting)].at(static_cast<std::size_t>(match.InningsBalls)) =
         match.BallRuns;
@@ -181,9 +214,9 @@ void BowlBall(Match& match, Random& random, int batting, PressText& text)
     if (match.BallRuns == 0) {
         DismissBatsman(match, random, batting, text);
     }
-    UpdateScoreboard(match, batting);
+    UpdateScoreboard(match, batting, sums);
     if (chasing) {
-        UpdateChase(match);
+        UpdateChase(match, sums);
     }
     CheckInningsAndResult(match, batting, text);
 
