@@ -212,6 +212,17 @@ TEST_F(TextFileTest, FailedWriteLeavesTheOldFileAndNoLitter)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1);
 }
 
+TEST_F(TextFileTest, ReplacedFileKeepsItsPermissions)
+{
+    const auto path = dir_ / "records.cfg";
+    WriteFileAtomically(path, "old");
+    std::filesystem::permissions(
+        path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    WriteFileAtomically(path, "new");
+    EXPECT_EQ(std::filesystem::status(path).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
 TEST_F(TextFileTest, MissingPlacesReportTheSystemText)
 {
     EXPECT_EQ(ErrorOf([&] { ReadFileBytes(dir_ / "absent.txt"); }), "File not found");

@@ -1,6 +1,7 @@
 #include "TextFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -44,6 +45,25 @@ std::string TemporaryName(const std::filesystem::path& target)
 {
     static std::mt19937 generator{std::random_device{}()};
     return "." + target.filename().string() + ".tmp" + std::to_string(generator() % 1000000u);
+}
+
+// A replaced file keeps the permissions the player gave it.
+void KeepPermissionsOf(const std::filesystem::path& target, int fd)
+{
+    struct stat existing {};
+    if (::stat(target.c_str(), &existing) == 0) {
+        ::fchmod(fd, existing.st_mode & 07777);
+    }
+}
+
+// The rename is only durable once the directory entry itself reaches the disk.
+void SyncDirectory(const std::filesystem::path& directory)
+{
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
 }
 
 }  // namespace
@@ -120,6 +140,7 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     if (fd < 0) {
         ThrowSystemError(errno);
     }
+    KeepPermissionsOf(path, fd);
     int error = out.Write(fd, bytes);
     if (error == 0 && ::fsync(fd) != 0) {
         error = errno;
@@ -134,6 +155,7 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
         ::unlink(temporary.c_str());
         ThrowSystemError(error);
     }
+    SyncDirectory(directory);
 }
 
 std::string_view SystemErrorText(int errnoValue)
