@@ -28,6 +28,7 @@ inline Match PreparedMatch()
             match.Squads[side].PlayerName[i] = first[side][i] + " " + last[side][i];
             match.Squads[side].ShortName[i] = last[side][i];
         }
+        match.NameBoxes[side] = match.Squads[side].PlayerName;
         match.Board[side].BatAgg = 1;
         match.Board[side].BowlAgg = 1;
     }

@@ -20,6 +20,7 @@ Match FreshMatch()
                                       "Ewan Fairhurst"};
     match.Squads[kAway].PlayerName = {"Farid Gale", "Gopal Hart", "Hari Inchley", "Ishan Jory",
                                       "Jai Kestle"};
+    match.NameBoxes = {match.Squads[kHome].PlayerName, match.Squads[kAway].PlayerName};
     return match;
 }
 

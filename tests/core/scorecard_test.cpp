@@ -47,6 +47,7 @@ Match FreshMatch()
                                       "Ewan Fairhurst"};
     match.Squads[kAway].PlayerName = {"Farid Gale", "Gopal Hart", "Hari Inchley", "Ishan Jory",
                                       "Jai Kestle"};
+    match.NameBoxes = {match.Squads[kHome].PlayerName, match.Squads[kAway].PlayerName};
     match.FirstBatSide = kHome;
     match.CommentaryB = "Live from Gt Yarmouth";
     return match;

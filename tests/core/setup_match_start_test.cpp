@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/Scoreboard.h"
 #include "setup/MatchStart.h"
 #include "setup_support.h"
 
@@ -85,6 +86,7 @@ struct MatchStartTest : ::testing::Test {
             side.BatAgg = 19;
             side.BowlAgg = 2;
         }
+        match.NameBoxes[kHome][0] = "Old Home 1";
         match.RunsNeeded = 12;
         match.RunRateReq = 300;
         match.ChaseWon = true;
@@ -112,6 +114,8 @@ TEST_F(MatchStartTest, PreparesTheFirstBall)
 
     EXPECT_EQ(buttons, AggressionButtonsFor(1));
     EXPECT_EQ(match.Squads[kHome].PlayerName[2], "Eng Player 3");
+    EXPECT_EQ(ScoreboardText(match, "HomeNameBox3"), "Eng Player 3");
+    EXPECT_EQ(ScoreboardText(match, "AwayBowlerBox5"), match.Squads[kAway].PlayerName[4]);
     EXPECT_EQ(match.Squads[kAway].ShortName[4], "Aus5");
     EXPECT_EQ(match.InningsCaption[kHome], "England Innings");
     EXPECT_EQ(match.InningsCaption[kAway], "Australia Innings");
@@ -213,6 +217,10 @@ TEST_F(MatchStartTest, AFailingStartLeavesTheBallDisabled)
         EXPECT_EQ(ErrorOf([&] { StartMatch(match, random, options, dir.Path()); }), c.message)
             << c.what;
         EXPECT_EQ(match.Squads[kHome].PlayerName[0], "Eng Player 1");  // home was read first
+        if (c.squadFailed) {
+            // The name boxes still show the previous match's players, not half a new squad.
+            EXPECT_EQ(ScoreboardText(match, "HomeNameBox1"), "Old Home 1") << c.what;
+        }
         EXPECT_FALSE(match.NextBallEnabled) << c.what;
         EXPECT_NE(match.Caption.rfind("England vs Australia", 0), 0u) << c.what;
         if (c.squadFailed) {

@@ -113,6 +113,9 @@ struct Match {
     // Window texts set by match start.
     std::string Caption = "Friendly Match In Progress";
     std::array<std::string, 2> InningsCaption{"GroupBox1", "GroupBox2"};
+    // The names in the batting cards and bowler boxes, copied from the squads only once a start
+    // has loaded both: a start whose away squad fails leaves the previous match's names shown.
+    std::array<std::array<std::string, kPlayers>, 2> NameBoxes;
 
     // Innings progress. FirstBatSide outlives a match: a blank Batbowl keeps it.
     int FirstBatSide = kHome;

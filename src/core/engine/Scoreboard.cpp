@@ -90,12 +90,11 @@ const std::vector<FieldSpec>& AllFields()
 std::string TextOf(const Match& match, const FieldSpec& field)
 {
     const SideScoreboard& board = match.Side(field.Side);
-    const Squad& squad = match.Squads[static_cast<std::size_t>(field.Side)];
     const auto slot = static_cast<std::size_t>(field.Player - 1);
     switch (field.Kind) {
         case Field::Name:
         case Field::BowlerName:
-            return squad.PlayerName[slot];
+            return match.NameBoxes[static_cast<std::size_t>(field.Side)][slot];
         case Field::Runs:
             return IntToText(board.Batsman(field.Player).Runs);
         case Field::Faced:

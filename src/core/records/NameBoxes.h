@@ -11,8 +11,7 @@ namespace tidewick {
 // fills both from the squad, and nothing writes them afterwards.
 inline const std::string& NameBox(const Match& match, int side, int player)
 {
-    return match.Squads[static_cast<std::size_t>(side)]
-        .PlayerName[static_cast<std::size_t>(player - 1)];
+    return match.NameBoxes[static_cast<std::size_t>(side)][static_cast<std::size_t>(player - 1)];
 }
 
 }  // namespace tidewick

@@ -116,6 +116,8 @@ AggressionButtons StartMatch(Match& match, Random& random, const Options& option
 
     match.InningsCaption[kHome] = header.FriendlyHomeTeamDisplayed + " Innings";
     match.InningsCaption[kAway] = header.FriendlyAwayTeamDisplayed + " Innings";
+    match.NameBoxes[kHome] = match.Squads[kHome].PlayerName;
+    match.NameBoxes[kAway] = match.Squads[kAway].PlayerName;
     ResetScoreboard(match);
     const AggressionButtons buttons = AggressionButtonsFor(match.PlayerCount);
 
