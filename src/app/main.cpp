@@ -3,6 +3,8 @@
 #include "common/Random.h"
 #include "shell/AppState.h"
 #include "shell/Application.h"
+#include "shell/Splash.h"
+#include "shell/StartupProbe.h"
 
 int main(int argc, char* argv[])
 {
@@ -10,6 +12,7 @@ int main(int argc, char* argv[])
     tidewick::SystemClock clock;
     tidewick::AppState state(clock);
     tidewick::Application game(state);
+    tidewick::InstallStartupProbe(game.Registry().SplashScreen);
     game.Start();
     return QApplication::exec();
 }

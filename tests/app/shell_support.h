@@ -1,0 +1,174 @@
+#pragma once
+
+// What the shell's tests share: the whole game (every window, built by Application) started in a
+// scratch start-up folder that holds the shipped squads, on a scripted clock, with ways to find
+// controls, press keys and answer the error box.
+
+#include <QtTest>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "common/Random.h"
+#include "match_window_support.h"
+#include "shell/AppState.h"
+#include "shell/Application.h"
+#include "shell/Windows.h"
+
+namespace shelltest {
+
+// The offscreen platform says so each time a window is raised or sized; nothing a test needs.
+inline void QuietOffscreenNotices()
+{
+    static const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (previous != nullptr &&
+                !message.startsWith(QLatin1String("This plugin does not support"))) {
+                previous(type, context, message);
+            }
+        });
+}
+
+// Records that real play can beat in every direction but the lowest total, in file form.
+inline QByteArray SampleRecordsFile()
+{
+    return "150\r\n3\r\nIndia\r\nUSA\r\n40\r\n5\r\nUSA\r\nEngland\r\n210\r\nIndia\r\nUSA\r\n"
+           "57\r\n1\r\nRavi Menon\r\nIndia\r\nKenya\r\n4\r\n12\r\nJoe Bloggs\r\nEngland\r\n"
+           "USA\r\n1\r\n60\r\nTom Smith\r\nKenya\r\nNepal\r\n";
+}
+
+inline QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return "<cannot read " + path.toLatin1() + ">";
+    }
+    return file.readAll();
+}
+
+// The next state of the game's generator and its whole-number draw, by their definition:
+// seed := seed x 134775813 + 1 (mod 2^32), and a draw below n is seed x n / 2^32.
+inline std::uint32_t NextSeed(std::uint32_t seed)
+{
+    return seed * 134775813u + 1u;
+}
+inline int DrawBelow(std::uint32_t seed, int n)
+{
+    return static_cast<int>((std::uint64_t{seed} * static_cast<std::uint64_t>(n)) >> 32);
+}
+
+// The game started in its own folder. The records file, if given, is written there first; with
+// none the start-up reports the missing file, and `startupError` holds what the box said.
+class Game {
+public:
+    explicit Game(const QByteArray* records = nullptr, std::uint32_t clockMs = 36000000)
+        : clock(clockMs), state(clock)
+    {
+        QuietOffscreenNotices();
+        QDir squads(QStringLiteral(TIDEWICK_SQUAD_DIR));
+        for (const QString& name : squads.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
+            QFile::copy(squads.filePath(name), folder.filePath(name));
+        }
+        std::unique_ptr<matchtest::MessageBoxAnswer> missingRecords;
+        if (records != nullptr) {
+            QFile file(RecordsPath());
+            if (file.open(QIODevice::WriteOnly)) {
+                file.write(*records);
+            }
+        } else {
+            missingRecords = std::make_unique<matchtest::MessageBoxAnswer>();
+        }
+        previousDir_ = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        app = std::make_unique<tidewick::Application>(state);
+        if (missingRecords != nullptr) {
+            startupError = missingRecords->Text();
+        }
+        app->Start();
+    }
+
+    ~Game()
+    {
+        app.reset();
+        QDir::setCurrent(previousDir_);
+    }
+
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    tidewick::Windows& W() { return app->Registry(); }
+    QString RecordsPath() const { return folder.filePath(QStringLiteral("records.cfg")); }
+
+    QTemporaryDir folder;
+    tidewick::ScriptedClock clock;
+    tidewick::AppState state;
+    std::unique_ptr<tidewick::Application> app;
+    QString startupError;
+
+private:
+    QString previousDir_;
+};
+
+template <typename T>
+T* Find(QWidget* window, const char* name)
+{
+    T* found = window->findChild<T*>(QString::fromLatin1(name));
+    if (found == nullptr) {
+        qWarning("%s has no %s", qPrintable(window->objectName()), name);
+    }
+    return found;
+}
+
+inline QAbstractButton* Button(QWidget* window, const char* name)
+{
+    return Find<QAbstractButton>(window, name);
+}
+
+inline void Click(QWidget* window, const char* name)
+{
+    QAbstractButton* button = Button(window, name);
+    QVERIFY(button != nullptr);
+    QVERIFY2(button->isEnabled(), name);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// A key pressed while `window` is the active window, delivered where the keyboard focus is, as
+// the window system would.
+inline void Key(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* target = window->focusWidget() != nullptr ? window->focusWidget() : window;
+    QTest::keyClick(target, key, modifiers);
+}
+
+inline void Activate(QWidget* window)
+{
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+// The user's own pick from a drop-down list: open it and click the item.
+inline void Pick(QComboBox* list, int index)
+{
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+    const QModelIndex wanted = view->model()->index(index, 0);
+    view->scrollTo(wanted);
+    const QRect item = view->visualRect(wanted);
+    QVERIFY(!item.isEmpty());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+    QTRY_VERIFY(!view->isVisible());
+}
+
+}  // namespace shelltest

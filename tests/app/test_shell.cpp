@@ -1,0 +1,699 @@
+// The application shell as a player meets it: start-up, the splash screen, the main menu and the
+// small windows around it, the options, the venue screens and the ways the program ends.
+
+#include <QtTest>
+
+#include <QLineEdit>
+#include <QScrollBar>
+
+#include "records/Records.h"
+#include "records/Stats.h"
+#include "setup/CFriendly.h"
+#include "setup/CoinToss.h"
+#include "shell/AboutTK.h"
+#include "shell/CheckQuit.h"
+#include "shell/Credits.h"
+#include "shell/MainMenu.h"
+#include "shell/Splash.h"
+#include "shell/TKHelp.h"
+#include "shell/TKOptions.h"
+#include "shell/VenueScreen.h"
+#include "shell_support.h"
+#include "ui/FriendlyInGame.h"
+
+using namespace shelltest;
+using tidewick::Windows;
+
+namespace {
+
+const QByteArray kRecords = SampleRecordsFile();
+
+QList<QWidget*> VisibleWindows()
+{
+    QList<QWidget*> shown;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible()) {
+            shown << window;
+        }
+    }
+    return shown;
+}
+
+QStringList Sorted(QStringList names)
+{
+    names.sort();
+    return names;
+}
+
+QStringList VisibleNames()
+{
+    QStringList names;
+    for (QWidget* window : VisibleWindows()) {
+        names << window->objectName();
+    }
+    names.sort();
+    return names;
+}
+
+void PassSplash(Game& game)
+{
+    QVERIFY(QTest::qWaitForWindowActive(game.W().SplashScreen));
+    Key(game.W().SplashScreen, Qt::Key_Space);
+    QVERIFY(game.W().WelcomeMenu->isVisible());
+}
+
+}  // namespace
+
+class ShellTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void StartUpCreatesEveryWindowAndShowsOnlyTheSplash();
+    void StartUpLoadsTheRecordsFromTheStartupDirectory();
+    void MissingRecordsAreReportedAndAFullFileIsWrittenAtTheEnd();
+    void SplashKeys_data();
+    void SplashKeys();
+    void AnyPressOnTheSplashLeadsToTheMainMenu_data();
+    void AnyPressOnTheSplashLeadsToTheMainMenu();
+    void MainMenuOpensEachWindowOnce_data();
+    void MainMenuOpensEachWindowOnce();
+    void MainMenuKeys();
+    void EveryWayOfClosingTheMainMenuEndsTheProgram_data();
+    void EveryWayOfClosingTheMainMenuEndsTheProgram();
+    void AboutLeadsToTheCredits();
+    void SmallBoxesCloseWithTheirKeys_data();
+    void SmallBoxesCloseWithTheirKeys();
+    void OptionsBarsSetTheFactorsAsTheyMove();
+    void OptionsKeysAndButtonsOnlyClose();
+    void ConfigurationReturnsToTheMainMenu_data();
+    void ConfigurationReturnsToTheMainMenu();
+    void EachVenueNameShowsItsOwnScreen();
+    void VenueScreenFrames();
+    void VenueScreenKeys_data();
+    void VenueScreenKeys();
+    void VenueScreenPressesAndClose();
+    void QuitConfirmationNoLeavesTheMatchAsItWas();
+    void QuitConfirmationYesUpdatesTheRecordsAndEnds();
+    void AFailedSaveIsReportedAndTheProgramStillEnds();
+};
+
+void ShellTest::StartUpCreatesEveryWindowAndShowsOnlyTheSplash()
+{
+    Game game(&kRecords);
+    Windows& w = game.W();
+    const QList<QWidget*> created = {
+        w.SplashScreen,  w.AboutTK2K,     w.HelpBox,     w.OptionsForm, w.ConFriendly,
+        w.TossAndChoose, w.FriendlyWatch, w.WelcomeMenu, w.TeamCredits, w.VerifyQuit,
+        w.WormForm,      w.RecForm,       w.StatForm,    w.CommDispForm};
+    for (QWidget* window : created) {
+        QVERIFY(window != nullptr);
+    }
+    for (tidewick::TVenueScreen* screen : w.Venues) {
+        QVERIFY(screen != nullptr);
+    }
+    QCOMPARE(QApplication::topLevelWidgets().size(), created.size() + 12);
+    QCOMPARE(VisibleNames(), QStringList{QStringLiteral("SplashScreen")});
+
+    const QList<QPair<QWidget*, QString>> captions = {
+        {w.SplashScreen, QStringLiteral("Welcome to Tidewick 2002")},
+        {w.AboutTK2K, QStringLiteral("About Tidewick 2002")},
+        {w.HelpBox, QStringLiteral("Help for Tidewick 2002")},
+        {w.OptionsForm, QStringLiteral("Tidewick 2002 Options")},
+        {w.ConFriendly, QStringLiteral("Tidewick 2002 - Configure Friendly")},
+        {w.TossAndChoose, QStringLiteral("Toss of Coin")},
+        {w.WelcomeMenu, QStringLiteral("Welcome to Tidewick 2002 Version 1.04.4")},
+        {w.TeamCredits, QStringLiteral("The Brackenfold Team")},
+        {w.VerifyQuit, QStringLiteral("Quit?")},
+        {w.RecForm, QStringLiteral("Tidewick 2002 - Records")},
+        {w.StatForm, QStringLiteral("Tidewick 2002 - Team Statistics")},
+    };
+    for (const auto& [window, caption] : captions) {
+        QCOMPARE(window->windowTitle(), caption);
+    }
+    QCOMPARE(QApplication::applicationDisplayName(), QStringLiteral("Tidewick 2002"));
+    QVERIFY(!QApplication::quitOnLastWindowClosed());
+
+    // The splash screen: the photograph with the logo over its top right corner, then the texts.
+    auto* photo = Find<QLabel>(w.SplashScreen, "Image1");
+    auto* logo = Find<QLabel>(w.SplashScreen, "Image2");
+    QCOMPARE(photo->size(), QSize(500, 325));
+    QCOMPARE(logo->geometry(), QRect(400, 0, 100, 120));
+    QCOMPARE(Find<QLabel>(w.SplashScreen, "Label1")->text(),
+             QStringLiteral("Tidewick 2002 by Brackenfold"));
+    QCOMPARE(Find<QLabel>(w.SplashScreen, "Label1")->font().pixelSize(), 21);
+    QCOMPARE(Find<QLabel>(w.SplashScreen, "Label2")->text(),
+             QStringLiteral("Press Any Key to Continue"));
+    QVERIFY(Find<QLabel>(w.SplashScreen, "Label1")->y() >= 325);
+}
+
+void ShellTest::StartUpLoadsTheRecordsFromTheStartupDirectory()
+{
+    Game game(&kRecords);
+    QCOMPARE(QString::fromStdString(game.state.StartupDir.string()), game.folder.path());
+    QCOMPARE(game.state.Records.HighTotal.Runs, 150);
+    QCOMPARE(game.state.Records.WorstBowling.Opponent, std::string("Nepal"));
+    QVERIFY(game.startupError.isEmpty());
+
+    // Closing the splash screen writes the records back unchanged, and ends the program.
+    game.W().SplashScreen->close();
+    QVERIFY(game.W().SplashScreen->ProgramEnded());
+    QCOMPARE(ReadAll(game.RecordsPath()), kRecords);
+}
+
+void ShellTest::MissingRecordsAreReportedAndAFullFileIsWrittenAtTheEnd()
+{
+    Game game;
+    QCOMPARE(game.startupError, QStringLiteral("File not found."));
+    QVERIFY(game.W().SplashScreen->isVisible());
+    QCOMPARE(game.state.Records, tidewick::GameRecords{});
+
+    game.W().SplashScreen->close();
+    const QByteArray number = "0\r\n";
+    const QByteArray text = "\r\n";
+    const QByteArray total = number + number + text + text;
+    const QByteArray bowling = number + number + text + text + text;
+    QCOMPARE(ReadAll(game.RecordsPath()), total + total + number + text + text + number + number +
+                                              text + text + text + bowling + bowling);
+}
+
+void ShellTest::SplashKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("continues");
+    QTest::newRow("letter") << int(Qt::Key_A) << true;
+    QTest::newRow("digit") << int(Qt::Key_7) << true;
+    QTest::newRow("space") << int(Qt::Key_Space) << true;
+    QTest::newRow("enter") << int(Qt::Key_Return) << true;
+    QTest::newRow("escape") << int(Qt::Key_Escape) << true;
+    QTest::newRow("arrow") << int(Qt::Key_Left) << false;
+    QTest::newRow("function key") << int(Qt::Key_F1) << false;
+    QTest::newRow("shift alone") << int(Qt::Key_Shift) << false;
+}
+
+void ShellTest::SplashKeys()
+{
+    QFETCH(int, key);
+    QFETCH(bool, continues);
+    Game game(&kRecords);
+    Windows& w = game.W();
+    QVERIFY(QTest::qWaitForWindowActive(w.SplashScreen));
+    Key(w.SplashScreen, static_cast<Qt::Key>(key));
+    QCOMPARE(w.WelcomeMenu->isVisible(), continues);
+    QCOMPARE(w.SplashScreen->isVisible(), !continues);
+    QVERIFY(!w.SplashScreen->ProgramEnded());
+}
+
+void ShellTest::AnyPressOnTheSplashLeadsToTheMainMenu_data()
+{
+    QTest::addColumn<QString>("target");
+    for (const char* name : {"", "Image1", "Image2", "Label1", "Label2"}) {
+        QTest::newRow(*name ? name : "window") << QString::fromLatin1(name);
+    }
+}
+
+void ShellTest::AnyPressOnTheSplashLeadsToTheMainMenu()
+{
+    QFETCH(QString, target);
+    Game game(&kRecords);
+    Windows& w = game.W();
+    QWidget* pressed =
+        target.isEmpty() ? w.SplashScreen : w.SplashScreen->findChild<QWidget*>(target);
+    QVERIFY(pressed != nullptr);
+    QTest::mousePress(pressed, Qt::RightButton, Qt::NoModifier, QPoint(2, 2));
+    QVERIFY(w.WelcomeMenu->isVisible());
+    QVERIFY(!w.SplashScreen->isVisible());
+}
+
+void ShellTest::MainMenuOpensEachWindowOnce_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("options") << "Options"
+                             << "OptionsForm";
+    QTest::newRow("about") << "About"
+                           << "AboutTK2K";
+    QTest::newRow("help") << "Help"
+                          << "HelpBox";
+    QTest::newRow("records") << "Records"
+                             << "RecForm";
+    QTest::newRow("statistics") << "Statistics"
+                                << "StatForm";
+}
+
+void ShellTest::MainMenuOpensEachWindowOnce()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, window);
+    Game game(&kRecords);
+    PassSplash(game);
+    Windows& w = game.W();
+    const QByteArray name = button.toLatin1();
+    Click(w.WelcomeMenu, name.constData());
+    QCOMPARE(VisibleNames(), Sorted({window, QStringLiteral("WelcomeMenu")}));
+
+    // Back to the menu and the same button again: still one copy, and in front.
+    Activate(w.WelcomeMenu);
+    Click(w.WelcomeMenu, name.constData());
+    QCOMPARE(VisibleNames(), Sorted({window, QStringLiteral("WelcomeMenu")}));
+    QTRY_COMPARE(QApplication::activeWindow()->objectName(), window);
+}
+
+void ShellTest::MainMenuKeys()
+{
+    Game game(&kRecords);
+    PassSplash(game);
+    Windows& w = game.W();
+    QVERIFY(!Button(w.WelcomeMenu, "Competitions")->isEnabled());
+    QCOMPARE(Button(w.WelcomeMenu, "Exit")->text(), QStringLiteral("E&xit"));
+
+    // Enter with the focus where the menu puts it: "&Friendly".
+    QVERIFY(QTest::qWaitForWindowActive(w.WelcomeMenu));
+    Key(w.WelcomeMenu, Qt::Key_Return);
+    QVERIFY(w.ConFriendly->isVisible());
+    QVERIFY(!w.WelcomeMenu->isVisible());
+
+    // Back again, and each accelerator.
+    Click(w.ConFriendly, "MainMenu");
+    QVERIFY(QTest::qWaitForWindowActive(w.WelcomeMenu));
+    const QList<QPair<Qt::Key, QWidget*>> accelerators = {
+        {Qt::Key_O, w.OptionsForm}, {Qt::Key_A, w.AboutTK2K}, {Qt::Key_H, w.HelpBox},
+        {Qt::Key_R, w.RecForm},     {Qt::Key_S, w.StatForm},
+    };
+    // An accelerator presses its button as a click would, a moment later.
+    for (const auto& [key, window] : accelerators) {
+        Activate(w.WelcomeMenu);
+        Key(w.WelcomeMenu, key, Qt::AltModifier);
+        QTRY_VERIFY2(window->isVisible(), qPrintable(window->objectName()));
+    }
+    Activate(w.WelcomeMenu);
+    Key(w.WelcomeMenu, Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(w.ConFriendly->isVisible());
+    QVERIFY(!w.WelcomeMenu->isVisible());
+}
+
+void ShellTest::EveryWayOfClosingTheMainMenuEndsTheProgram_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("exit button") << "exit";
+    QTest::newRow("escape") << "escape";
+    QTest::newRow("alt+x") << "alt+x";
+    QTest::newRow("close box") << "close";
+}
+
+void ShellTest::EveryWayOfClosingTheMainMenuEndsTheProgram()
+{
+    QFETCH(QString, way);
+    Game game(&kRecords);
+    PassSplash(game);
+    Windows& w = game.W();
+    // A record changed in memory shows that the end writes the file.
+    game.state.Records.HighTotal.Runs = 151;
+    QVERIFY(QTest::qWaitForWindowActive(w.WelcomeMenu));
+    if (way == QLatin1String("exit")) {
+        Click(w.WelcomeMenu, "Exit");
+    } else if (way == QLatin1String("escape")) {
+        Key(w.WelcomeMenu, Qt::Key_Escape);
+    } else if (way == QLatin1String("alt+x")) {
+        Key(w.WelcomeMenu, Qt::Key_X, Qt::AltModifier);
+    } else {
+        w.WelcomeMenu->close();
+    }
+    QTRY_VERIFY(w.SplashScreen->ProgramEnded());
+    QVERIFY(VisibleWindows().isEmpty());
+    QVERIFY(ReadAll(game.RecordsPath()).startsWith("151\r\n3\r\nIndia\r\n"));
+}
+
+void ShellTest::AboutLeadsToTheCredits()
+{
+    Game game(&kRecords);
+    PassSplash(game);
+    Windows& w = game.W();
+    Click(w.WelcomeMenu, "About");
+    QVERIFY(QTest::qWaitForWindowActive(w.AboutTK2K));
+    QStringList about;
+    for (QLabel* label : w.AboutTK2K->findChildren<QLabel*>()) {
+        about << label->text();
+    }
+    QVERIFY(about.contains(QStringLiteral("Developed by Brackenfold")));
+    QVERIFY(about.filter(QStringLiteral(".example")).size() == 1);
+
+    Key(w.AboutTK2K, Qt::Key_Return);
+    QVERIFY(!w.AboutTK2K->isVisible());
+    QVERIFY(w.TeamCredits->isVisible());
+    QStringList credits;
+    for (QLabel* label : w.TeamCredits->findChildren<QLabel*>()) {
+        credits << label->text();
+    }
+    for (const char* role : {"Head of Development", "Programming", "Head of Testing", "Testers"}) {
+        QVERIFY2(credits.contains(QString::fromLatin1(role)), role);
+    }
+    // A heading, four role titles and seven people.
+    QCOMPARE(credits.size(), 12);
+    Click(w.TeamCredits, "ButtonOK");
+    QVERIFY(!w.TeamCredits->isVisible());
+    QVERIFY(w.WelcomeMenu->isVisible());
+}
+
+void ShellTest::SmallBoxesCloseWithTheirKeys_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("about, escape") << "AboutTK2K" << int(Qt::Key_Escape) << "TeamCredits";
+    QTest::newRow("help, enter") << "HelpBox" << int(Qt::Key_Return) << "";
+    QTest::newRow("help, escape") << "HelpBox" << int(Qt::Key_Escape) << "";
+    QTest::newRow("credits, enter") << "TeamCredits" << int(Qt::Key_Enter) << "";
+    QTest::newRow("options, enter") << "OptionsForm" << int(Qt::Key_Return) << "";
+    QTest::newRow("options, escape") << "OptionsForm" << int(Qt::Key_Escape) << "";
+}
+
+void ShellTest::SmallBoxesCloseWithTheirKeys()
+{
+    QFETCH(QString, window);
+    QFETCH(int, key);
+    QFETCH(QString, next);
+    Game game(&kRecords);
+    PassSplash(game);
+    QWidget* box = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == window) {
+            box = top;
+        }
+    }
+    QVERIFY(box != nullptr);
+    tidewick::BringToFront(box);
+    QVERIFY(QTest::qWaitForWindowActive(box));
+    Key(box, static_cast<Qt::Key>(key));
+    QStringList expected{QStringLiteral("WelcomeMenu")};
+    if (!next.isEmpty()) {
+        expected << next;
+    }
+    QCOMPARE(VisibleNames(), Sorted(expected));
+}
+
+void ShellTest::OptionsBarsSetTheFactorsAsTheyMove()
+{
+    Game game(&kRecords);
+    Windows& w = game.W();
+    auto* level = Find<QScrollBar>(w.OptionsForm, "DLScrollBar");
+    auto* speed = Find<QScrollBar>(w.OptionsForm, "CSScrollBar");
+    auto* levelText = Find<QLineEdit>(w.OptionsForm, "DispBox");
+    auto* speedText = Find<QLineEdit>(w.OptionsForm, "SpeedDispBox");
+    QCOMPARE(level->orientation(), Qt::Vertical);
+    QCOMPARE((QList<int>{level->minimum(), level->maximum(), level->value(), level->singleStep(),
+                         level->pageStep()}),
+             (QList<int>{1, 20, 10, 1, 5}));
+    QCOMPARE((QList<int>{speed->minimum(), speed->maximum(), speed->value(), speed->singleStep(),
+                         speed->pageStep()}),
+             (QList<int>{5, 30, 18, 1, 5}));
+    QVERIFY(!levelText->isEnabled());
+    QVERIFY(!speedText->isEnabled());
+    QCOMPARE(levelText->text(), QStringLiteral("10"));
+    QCOMPARE(speedText->text(), QStringLiteral("18"));
+    // Never moved: every value still 0, which the readers take as the defaults.
+    QCOMPARE(game.state.GameOptions.DifficultyLevel, 0.0);
+    QCOMPARE(game.state.GameOptions.HomeLevelFactor, 0.0);
+    QCOMPARE(game.state.GameOptions.CommentarySpeed, 0);
+
+    tidewick::BringToFront(w.OptionsForm);
+    QVERIFY(QTest::qWaitForWindowActive(w.OptionsForm));
+    struct Step {
+        int position;
+        double home;
+        double away;
+    };
+    // 1.2 - 0.02 x level and 0.8 + 0.02 x level.
+    for (const Step& step : {Step{20, 0.8, 1.2}, Step{1, 1.18, 0.82}, Step{5, 1.1, 0.9},
+                             Step{15, 0.9, 1.1}, Step{10, 1.0, 1.0}}) {
+        level->setValue(step.position);
+        QCOMPARE(game.state.GameOptions.DifficultyLevel, double(step.position));
+        QVERIFY(qAbs(game.state.GameOptions.HomeLevelFactor - step.home) < 1e-12);
+        QVERIFY(qAbs(game.state.GameOptions.AwayLevelFactor - step.away) < 1e-12);
+        QCOMPARE(levelText->text(), QString::number(step.position));
+    }
+    // The keyboard moves a bar with the focus: one step for an arrow, five for a page.
+    level->setFocus();
+    Key(w.OptionsForm, Qt::Key_Down);
+    QCOMPARE(levelText->text(), QStringLiteral("11"));
+    Key(w.OptionsForm, Qt::Key_PageDown);
+    QCOMPARE(game.state.GameOptions.DifficultyLevel, 16.0);
+    speed->setFocus();
+    Key(w.OptionsForm, Qt::Key_PageUp);
+    QCOMPARE(game.state.GameOptions.CommentarySpeed, 13);
+    QCOMPARE(speedText->text(), QStringLiteral("13"));
+    QCOMPARE(game.state.GameOptions.TickerPhaseMs(), 1300);
+}
+
+void ShellTest::OptionsKeysAndButtonsOnlyClose()
+{
+    Game game(&kRecords);
+    Windows& w = game.W();
+    auto* level = Find<QScrollBar>(w.OptionsForm, "DLScrollBar");
+    auto* speed = Find<QScrollBar>(w.OptionsForm, "CSScrollBar");
+    tidewick::BringToFront(w.OptionsForm);
+    level->setValue(20);
+    speed->setValue(5);
+    Click(w.OptionsForm, "Cancel");
+    QVERIFY(!w.OptionsForm->isVisible());
+    QCOMPARE(game.state.GameOptions.AwayLevelFactor, 1.2);
+    QCOMPARE(game.state.GameOptions.CommentarySpeed, 5);
+
+    // Reopened: the bars where they were left, with their texts.
+    tidewick::BringToFront(w.OptionsForm);
+    QCOMPARE(level->value(), 20);
+    QCOMPARE(Find<QLineEdit>(w.OptionsForm, "DispBox")->text(), QStringLiteral("20"));
+    QCOMPARE(Find<QLineEdit>(w.OptionsForm, "SpeedDispBox")->text(), QStringLiteral("5"));
+    Click(w.OptionsForm, "OK");
+    QVERIFY(!w.OptionsForm->isVisible());
+    tidewick::BringToFront(w.OptionsForm);
+    w.OptionsForm->close();
+    QVERIFY(!w.OptionsForm->isVisible());
+    QCOMPARE(game.state.GameOptions.HomeLevelFactor, 1.2 - 20 * 0.02);
+}
+
+void ShellTest::ConfigurationReturnsToTheMainMenu_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("button") << "button";
+    QTest::newRow("escape") << "escape";
+    QTest::newRow("close box") << "close";
+}
+
+void ShellTest::ConfigurationReturnsToTheMainMenu()
+{
+    QFETCH(QString, way);
+    Game game(&kRecords);
+    PassSplash(game);
+    Windows& w = game.W();
+    Click(w.WelcomeMenu, "Friendly");
+    QVERIFY(QTest::qWaitForWindowActive(w.ConFriendly));
+    if (way == QLatin1String("button")) {
+        Click(w.ConFriendly, "MainMenu");
+    } else if (way == QLatin1String("escape")) {
+        Key(w.ConFriendly, Qt::Key_Escape);
+    } else {
+        w.ConFriendly->close();
+    }
+    QCOMPARE(VisibleNames(), QStringList{QStringLiteral("WelcomeMenu")});
+    QVERIFY(!w.SplashScreen->ProgramEnded());
+}
+
+void ShellTest::EachVenueNameShowsItsOwnScreen()
+{
+    Game game(&kRecords);
+    Windows& w = game.W();
+    struct Expected {
+        const char* venueName;
+        const char* caption;
+        const char* heading;
+        int listIndex;  // in the configuration's venue list, which picks the photograph
+    };
+    const Expected screens[] = {
+        {"Cleethorpes", "Live from Cleethorpes, North East Lincolnshire", "CLEETHORPES", 1},
+        {"Blackpool", "Live from Blackpool, Lancashire", "BLACKPOOL", 0},
+        {"Filey", "Live from Filey, North Yorkshire", "FILEY", 2},
+        {"Gt Yarmouth", "Live from Great Yarmouth, Norfolk", "GREAT YARMOUTH", 3},
+        {"Mablethorpe", "Live from Mablethorpe, Lincolnshire", "MABLETHORPE", 4},
+        {"Skegness", "Live from Skegness, Lincolnshire", "SKEGNESS", 6},
+        {"Scarborough", "Live from Scarborough, North Yorkshire", "SCARBOROUGH", 5},
+        {"Swanage", "Live from Swanage, Dorset", "SWANAGE", 7},
+        {"Sydney", "Live from Sydney, New South Wales, Australia", "SYDNEY", 10},
+        {"Majorca", "Live from Majorca, Balearic Islands, Spain", "MAJORCA", 9},
+        {"Tenerife", "Live from Tenerife, Canary Islands, Spain", "TENERIFE", 11},
+        {"Barbados", "Live from Bridgetown, Barbados", "BARBADOS", 8},
+    };
+    for (std::size_t i = 0; i < std::size(screens); ++i) {
+        const Expected& expected = screens[i];
+        tidewick::ShowVenueScreen(w, expected.venueName);
+        tidewick::TVenueScreen* screen = w.Venues[i];
+        QCOMPARE(VisibleNames(), Sorted({screen->objectName(), QStringLiteral("SplashScreen")}));
+        QCOMPARE(screen->windowTitle(), QString::fromLatin1(expected.caption));
+        auto* heading = Find<QLabel>(screen, "Label1");
+        QCOMPARE(heading->text(), QString::fromLatin1(expected.heading));
+        QCOMPARE(heading->font().pixelSize(), 32);
+        QVERIFY(heading->font().bold());
+        auto* photo = Find<QLabel>(screen, "Image1");
+        QCOMPARE(photo->size(), QSize(350, 200));
+        QCOMPARE(photo->pixmap().deviceIndependentSize().toSize(), QSize(350, 200));
+        // The heading sits over the photograph, centred on it.
+        QVERIFY(heading->geometry().bottom() <= photo->geometry().top());
+        QVERIFY(qAbs(heading->geometry().center().x() - photo->geometry().center().x()) <= 1);
+        QCOMPARE(screen->VenueListIndex(), expected.listIndex);
+        screen->hide();
+    }
+    // Only an exact name shows a screen.
+    for (const char* near : {"Great Yarmouth", "cleethorpes", "Sydney ", ""}) {
+        tidewick::ShowVenueScreen(w, near);
+        QCOMPARE(VisibleNames(), QStringList{QStringLiteral("SplashScreen")});
+    }
+}
+
+void ShellTest::VenueScreenFrames()
+{
+    Game game(&kRecords);
+    Windows& w = game.W();
+    for (tidewick::TVenueScreen* screen : w.Venues) {
+        tidewick::BringToFront(screen);
+        if (screen->VenueName() == "Cleethorpes") {
+            QCOMPARE(screen->size(), QSize(392, 271));
+            QCOMPARE(screen->minimumSize(), screen->maximumSize());
+            QVERIFY(!(screen->windowFlags() & Qt::WindowMinimizeButtonHint));
+        } else {
+            QCOMPARE(screen->size(), QSize(400, 300));
+            QVERIFY(screen->minimumSize() != screen->maximumSize());
+        }
+        screen->hide();
+    }
+}
+
+void ShellTest::VenueScreenKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("opensMatch");
+    QTest::newRow("letter") << int(Qt::Key_Q) << true;
+    QTest::newRow("digit") << int(Qt::Key_0) << true;
+    QTest::newRow("space") << int(Qt::Key_Space) << true;
+    QTest::newRow("enter") << int(Qt::Key_Enter) << true;
+    QTest::newRow("escape") << int(Qt::Key_Escape) << true;
+    QTest::newRow("arrow") << int(Qt::Key_Down) << false;
+    QTest::newRow("function key") << int(Qt::Key_F5) << false;
+}
+
+void ShellTest::VenueScreenKeys()
+{
+    QFETCH(int, key);
+    QFETCH(bool, opensMatch);
+    Game game(&kRecords);
+    Windows& w = game.W();
+    PassSplash(game);
+    Click(w.WelcomeMenu, "Friendly");
+    Click(w.ConFriendly, "NoPlayer");
+    Click(w.ConFriendly, "PlayMatch");
+    tidewick::TVenueScreen* cleethorpes = w.Venues[0];
+    QVERIFY(QTest::qWaitForWindowActive(cleethorpes));
+    Key(cleethorpes, static_cast<Qt::Key>(key));
+    QCOMPARE(w.FriendlyWatch->isVisible(), opensMatch);
+    QCOMPARE(cleethorpes->isVisible(), !opensMatch);
+    if (opensMatch) {
+        // The match started: its caption names the sides and the venue.
+        QVERIFY(w.FriendlyWatch->windowTitle().startsWith(
+            QStringLiteral("England vs Australia from Cleethorpes - Attendance: ")));
+    }
+}
+
+void ShellTest::VenueScreenPressesAndClose()
+{
+    Game game(&kRecords);
+    Windows& w = game.W();
+    game.state.CurrentMatch.Header.FriendlyHomeTeamDisplayed = "India";
+    game.state.CurrentMatch.Header.FriendlyAwayTeamDisplayed = "Kenya";
+    tidewick::TVenueScreen* sydney = w.Venues[8];
+
+    // Presses on the heading and on the background do nothing.
+    tidewick::ShowVenueScreen(w, "Sydney");
+    QTest::mousePress(Find<QLabel>(sydney, "Label1"), Qt::LeftButton);
+    QTest::mousePress(sydney, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    QVERIFY(sydney->isVisible());
+    QVERIFY(!w.FriendlyWatch->isVisible());
+
+    QTest::mousePress(Find<QLabel>(sydney, "Image1"), Qt::LeftButton);
+    QVERIFY(!sydney->isVisible());
+    QVERIFY(w.FriendlyWatch->isVisible());
+    const QString firstCaption = w.FriendlyWatch->windowTitle();
+    QVERIFY(firstCaption.startsWith(QStringLiteral("India vs Kenya from ")));
+
+    // The close box shows the match window too; already visible, it is only brought to the
+    // front, and the match does not start again.
+    tidewick::ShowVenueScreen(w, "Sydney");
+    sydney->close();
+    QVERIFY(!sydney->isVisible());
+    QVERIFY(w.FriendlyWatch->isVisible());
+    QCOMPARE(w.FriendlyWatch->windowTitle(), firstCaption);
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(w.FriendlyWatch));
+}
+
+void ShellTest::QuitConfirmationNoLeavesTheMatchAsItWas()
+{
+    Game game(&kRecords);
+    Windows& w = game.W();
+    PassSplash(game);
+    Click(w.WelcomeMenu, "Friendly");
+    Click(w.ConFriendly, "NoPlayer");
+    Click(w.ConFriendly, "PlayMatch");
+    Key(w.Venues[0], Qt::Key_Space);
+    Click(w.FriendlyWatch, "Exit");
+    QVERIFY(w.VerifyQuit->isVisible());
+    QCOMPARE(Find<QAbstractButton>(w.VerifyQuit, "Yes")->text(), QStringLiteral("&Yes"));
+    const QString caption = w.FriendlyWatch->windowTitle();
+    Click(w.VerifyQuit, "No");
+    QCOMPARE(VisibleNames(), QStringList{QStringLiteral("FriendlyWatch")});
+    QCOMPARE(w.FriendlyWatch->windowTitle(), caption);
+    QVERIFY(Button(w.FriendlyWatch, "NextBall")->isEnabled());
+    QCOMPARE(game.state.Records.HighTotal.Runs, 150);
+    QVERIFY(!w.SplashScreen->ProgramEnded());
+}
+
+void ShellTest::QuitConfirmationYesUpdatesTheRecordsAndEnds()
+{
+    Game game(&kRecords);
+    Windows& w = game.W();
+    PassSplash(game);
+    Click(w.WelcomeMenu, "Friendly");
+    Click(w.ConFriendly, "NoPlayer");
+    Click(w.ConFriendly, "PlayMatch");
+    Key(w.Venues[0], Qt::Key_Space);
+    Click(w.FriendlyWatch, "Exit");
+    Click(w.VerifyQuit, "Yes");
+    QVERIFY(VisibleWindows().isEmpty());
+    QVERIFY(w.SplashScreen->ProgramEnded());
+
+    // Closed before the first ball, with every record above 0: only the worst bowling changes,
+    // to the away side's fifth player with 0 wickets for 0 runs against the home side.
+    const std::string fifth = game.state.CurrentMatch.Squads[1].PlayerName[4];
+    QByteArray expected = kRecords;
+    expected.replace(
+        "1\r\n60\r\nTom Smith\r\nKenya\r\nNepal\r\n",
+        "0\r\n0\r\n" + QByteArray::fromStdString(fifth) + "\r\nAustralia\r\nEngland\r\n");
+    QVERIFY(expected != kRecords);
+    QCOMPARE(ReadAll(game.RecordsPath()), expected);
+}
+
+void ShellTest::AFailedSaveIsReportedAndTheProgramStillEnds()
+{
+    Game game(&kRecords);
+    Windows& w = game.W();
+    // A folder where the records file should be cannot be replaced by a file.
+    QVERIFY(QFile::remove(game.RecordsPath()));
+    QVERIFY(QDir(game.folder.path()).mkdir(QStringLiteral("records.cfg")));
+    PassSplash(game);
+    matchtest::MessageBoxAnswer answer;
+    Click(w.WelcomeMenu, "Exit");
+    QVERIFY(answer.Answered());
+    const QString reported = answer.Text();
+    QVERIFY(reported.endsWith(QLatin1Char('.')));
+    QVERIFY(w.SplashScreen->ProgramEnded());
+    QVERIFY(VisibleWindows().isEmpty());
+}
+
+QTEST_MAIN(ShellTest)
+#include "test_shell.moc"
