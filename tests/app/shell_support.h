@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -140,7 +141,10 @@ inline void Click(QWidget* window, const char* name)
     QAbstractButton* button = Button(window, name);
     QVERIFY(button != nullptr);
     QVERIFY2(button->isEnabled(), name);
-    QTest::mouseClick(button, Qt::LeftButton);
+    // A radio button answers only a click on its circle or its text, which sit at its left.
+    const bool pushButton = qobject_cast<QPushButton*>(button) != nullptr;
+    const QPoint where = pushButton ? button->rect().center() : QPoint(6, button->height() / 2);
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, where);
 }
 
 // A key pressed while `window` is the active window, delivered where the keyboard focus is, as
