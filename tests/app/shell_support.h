@@ -69,8 +69,9 @@ inline int DrawBelow(std::uint32_t seed, int n)
     return static_cast<int>((std::uint64_t{seed} * static_cast<std::uint64_t>(n)) >> 32);
 }
 
-// The game started in its own folder. The records file, if given, is written there first; with
-// none the start-up reports the missing file, and `startupError` holds what the box said.
+// The game started in its own folder. The records file, if given, is written there first. A
+// records file that does not load is reported at start-up; `startupError` holds what the box
+// said, empty when there was none.
 class Game {
 public:
     explicit Game(const QByteArray* records = nullptr, std::uint32_t clockMs = 36000000)
@@ -81,20 +82,18 @@ public:
         for (const QString& name : squads.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
             QFile::copy(squads.filePath(name), folder.filePath(name));
         }
-        std::unique_ptr<matchtest::MessageBoxAnswer> missingRecords;
         if (records != nullptr) {
             QFile file(RecordsPath());
             if (file.open(QIODevice::WriteOnly)) {
                 file.write(*records);
             }
-        } else {
-            missingRecords = std::make_unique<matchtest::MessageBoxAnswer>();
         }
         previousDir_ = QDir::currentPath();
         QDir::setCurrent(folder.path());
-        app = std::make_unique<tidewick::Application>(state);
-        if (missingRecords != nullptr) {
-            startupError = missingRecords->Text();
+        {
+            const matchtest::MessageBoxAnswer loading;
+            app = std::make_unique<tidewick::Application>(state);
+            startupError = loading.Text();
         }
         app->Start();
     }

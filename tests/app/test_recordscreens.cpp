@@ -1,0 +1,255 @@
+// The records and statistics screens: what they show of the records, when they refresh, and the
+// way back to the main menu.
+
+#include <QtTest>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "records/Records.h"
+#include "records/Stats.h"
+#include "shell/MainMenu.h"
+#include "shell/Splash.h"
+#include "shell_support.h"
+
+using namespace shelltest;
+using tidewick::Windows;
+
+namespace {
+
+const QByteArray kRecords = SampleRecordsFile();
+
+QString Box(QWidget* screen, const char* name)
+{
+    return Find<QLineEdit>(screen, name)->text();
+}
+
+QString Label(QWidget* screen, const char* name)
+{
+    return Find<QLabel>(screen, name)->text();
+}
+
+void OpenRecords(Game& game)
+{
+    QVERIFY(QTest::qWaitForWindowActive(game.W().SplashScreen));
+    Key(game.W().SplashScreen, Qt::Key_R);
+    Click(game.W().WelcomeMenu, "Records");
+    QVERIFY(game.W().RecForm->isVisible());
+}
+
+const char* const kValueBoxes[] = {"HTotVal", "HTotWkt",  "LTotVal",  "LTotWkt",  "HSRVal",
+                                   "IndVal",  "HBowlWkt", "HBowlRun", "LBowlWkt", "LBowlRun"};
+const char* const kTeamLabels[] = {"HTotTeam", "LTotTeam",  "HSRTeam",
+                                   "IndTeam",  "HBowlTeam", "LBowlTeam"};
+const char* const kNameLabels[] = {"IndName", "HBowlName", "LBowlName"};
+
+}  // namespace
+
+class RecordScreensTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void RecordsScreenShowsEveryRecord();
+    void StartValuesShowZerosAndBareSides();
+    void NotOutMarkOnlyForOne_data();
+    void NotOutMarkOnlyForOne();
+    void RefreshesOnlyWhenShownAfresh();
+    void ReturnToMainMenu_data();
+    void ReturnToMainMenu();
+    void StatisticsScreenShowsTheTwentySides();
+};
+
+void RecordScreensTest::RecordsScreenShowsEveryRecord()
+{
+    Game game(&kRecords);
+    QWidget* screen = game.W().RecForm;
+    // Before the first showing, the design's placeholders.
+    QCOMPARE(Label(screen, "HTotTeam"), QStringLiteral("Teams Involved"));
+    QCOMPARE(Label(screen, "IndName"), QStringLiteral("Player Name"));
+    OpenRecords(game);
+    const QList<QPair<const char*, const char*>> expected = {
+        {"HTotVal", "150"}, {"HTotWkt", "3"},   {"LTotVal", "40"}, {"LTotWkt", "5"},
+        {"HSRVal", "210"},  {"IndVal", "57*"},  {"HBowlWkt", "4"}, {"HBowlRun", "12"},
+        {"LBowlWkt", "1"},  {"LBowlRun", "60"},
+    };
+    for (const auto& [box, text] : expected) {
+        QCOMPARE(Box(screen, box), QString::fromLatin1(text));
+        QVERIFY2(!Find<QLineEdit>(screen, box)->isEnabled(), box);
+    }
+    QCOMPARE(Label(screen, "HTotTeam"), QStringLiteral("India v USA"));
+    QCOMPARE(Label(screen, "LTotTeam"), QStringLiteral("USA v England"));
+    QCOMPARE(Label(screen, "HSRTeam"), QStringLiteral("India v USA"));
+    QCOMPARE(Label(screen, "IndTeam"), QStringLiteral("India v Kenya"));
+    QCOMPARE(Label(screen, "HBowlTeam"), QStringLiteral("England v USA"));
+    QCOMPARE(Label(screen, "LBowlTeam"), QStringLiteral("Kenya v Nepal"));
+    QCOMPARE(Label(screen, "IndName"), QStringLiteral("Ravi Menon"));
+    QCOMPARE(Label(screen, "HBowlName"), QStringLiteral("Joe Bloggs"));
+    QCOMPARE(Label(screen, "LBowlName"), QStringLiteral("Tom Smith"));
+    QCOMPARE(Button(screen, "Button1")->text(), QStringLiteral("Return to Main Menu"));
+}
+
+void RecordScreensTest::StartValuesShowZerosAndBareSides()
+{
+    // An empty records file: every value at its start, reported as an error on loading.
+    const QByteArray empty;
+    Game game(&empty);
+    QCOMPARE(game.startupError, QStringLiteral("'' is not a valid integer value."));
+    QCOMPARE(game.state.Records, tidewick::GameRecords{});
+    OpenRecords(game);
+    QWidget* screen = game.W().RecForm;
+    for (const char* box : kValueBoxes) {
+        QCOMPARE(Box(screen, box), QStringLiteral("0"));
+    }
+    for (const char* label : kTeamLabels) {
+        QCOMPARE(Label(screen, label), QStringLiteral(" v "));
+    }
+    for (const char* label : kNameLabels) {
+        QCOMPARE(Label(screen, label), QString());
+    }
+}
+
+void RecordScreensTest::NotOutMarkOnlyForOne_data()
+{
+    QTest::addColumn<int>("notOut");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("out") << 0 << "57";
+    QTest::newRow("not out") << 1 << "57*";
+    QTest::newRow("hand-edited 2") << 2 << "57";
+    QTest::newRow("hand-edited -1") << -1 << "57";
+}
+
+void RecordScreensTest::NotOutMarkOnlyForOne()
+{
+    QFETCH(int, notOut);
+    QFETCH(QString, shown);
+    QByteArray records = kRecords;
+    records.replace("57\r\n1\r\n", "57\r\n" + QByteArray::number(notOut) + "\r\n");
+    Game game(&records);
+    OpenRecords(game);
+    QCOMPARE(Box(game.W().RecForm, "IndVal"), shown);
+}
+
+void RecordScreensTest::RefreshesOnlyWhenShownAfresh()
+{
+    Game game(&kRecords);
+    OpenRecords(game);
+    Windows& w = game.W();
+    // A record beaten while the screen is up shows only once it is closed and opened again.
+    game.state.Records.HighTotal = {201, 2, "Kenya", "Namibia"};
+    game.state.Records.HighScore = {88, 0, "Ann O'Neill & Co", "Ireland", "Kenya"};
+    Activate(w.WelcomeMenu);
+    Click(w.WelcomeMenu, "Records");
+    QCOMPARE(Box(w.RecForm, "HTotVal"), QStringLiteral("150"));
+    w.RecForm->close();
+    QVERIFY(w.WelcomeMenu->isVisible());
+    Click(w.WelcomeMenu, "Records");
+    QCOMPARE(Box(w.RecForm, "HTotVal"), QStringLiteral("201"));
+    QCOMPARE(Box(w.RecForm, "HTotWkt"), QStringLiteral("2"));
+    QCOMPARE(Label(w.RecForm, "HTotTeam"), QStringLiteral("Kenya v Namibia"));
+    QCOMPARE(Box(w.RecForm, "IndVal"), QStringLiteral("88"));
+    // Names are shown as they are, ampersands included.
+    QCOMPARE(Label(w.RecForm, "IndName"), QStringLiteral("Ann O'Neill & Co"));
+    QCOMPARE(Find<QLabel>(w.RecForm, "IndName")->textFormat(), Qt::PlainText);
+}
+
+void RecordScreensTest::ReturnToMainMenu_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("records") << "RecForm"
+                             << "Records";
+    QTest::newRow("statistics") << "StatForm"
+                                << "Statistics";
+}
+
+void RecordScreensTest::ReturnToMainMenu()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, button);
+    Game game(&kRecords);
+    Windows& w = game.W();
+    QVERIFY(QTest::qWaitForWindowActive(w.SplashScreen));
+    Key(w.SplashScreen, Qt::Key_Return);
+    QWidget* window = screen == QLatin1String("RecForm") ? static_cast<QWidget*>(w.RecForm)
+                                                         : static_cast<QWidget*>(w.StatForm);
+    const QByteArray name = button.toLatin1();
+    Click(w.WelcomeMenu, name.constData());
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    // "Return to Main Menu" has the focus, so Enter presses it.
+    Key(window, Qt::Key_Return);
+    QVERIFY(!window->isVisible());
+    QVERIFY(w.WelcomeMenu->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(w.WelcomeMenu));
+
+    // Closing from the title bar only hides it; the main menu was there all along.
+    Click(w.WelcomeMenu, name.constData());
+    window->close();
+    QVERIFY(!window->isVisible());
+    QVERIFY(w.WelcomeMenu->isVisible());
+    QVERIFY(!w.SplashScreen->ProgramEnded());
+}
+
+void RecordScreensTest::StatisticsScreenShowsTheTwentySides()
+{
+    Game game(&kRecords);
+    Windows& w = game.W();
+    tidewick::BringToFront(w.StatForm);
+    QWidget* screen = w.StatForm;
+    QCOMPARE(Find<QLabel>(screen, "FlagAustralia")->parentWidget(), screen);
+    const QList<QPair<const char*, const char*>> sides = {
+        {"Australia", "Australia"},
+        {"Bangladesh", "Bangladesh"},
+        {"Canada", "Canada"},
+        {"Denmark", "Denmark"},
+        {"England", "England"},
+        {"Holland", "Holland"},
+        {"India", "India"},
+        {"Ireland", "Ireland"},
+        {"Kenya", "Kenya"},
+        {"Namibia", "Namibia"},
+        {"Nepal", "Nepal"},
+        {"NZ", "New Zealand"},
+        {"Pakistan", "Pakistan"},
+        {"Scotland", "Scotland"},
+        {"SA", "South Africa"},
+        {"SriLanka", "Sri Lanka"},
+        {"UAE", "UAE"},
+        {"USA", "USA"},
+        {"WI", "West Indies"},
+        {"Zimbabwe", "Zimbabwe"},
+    };
+    QList<QPushButton*> buttons;
+    for (int i = 0; i < sides.size(); ++i) {
+        const auto& [name, caption] = sides[i];
+        auto* side = Find<QPushButton>(screen, name);
+        QCOMPARE(side->text(), QString::fromLatin1(caption));
+        QVERIFY2(!side->isEnabled(), name);
+        const QByteArray flagName = QByteArray("Flag") + name;
+        auto* flag = Find<QLabel>(screen, flagName.constData());
+        const QSize frame = QByteArray(name) == "Nepal" ? QSize(38, 55) : QSize(80, 55);
+        QCOMPARE(flag->size(), frame);
+        QVERIFY(!flag->pixmap().isNull());
+        QVERIFY(flag->pixmap().deviceIndependentSize().toSize().width() <= frame.width());
+        QCOMPARE(flag->pixmap().deviceIndependentSize().toSize().height(), 55);
+        // Each flag sits above its button, centred on it.
+        QVERIFY(flag->geometry().bottom() < side->geometry().top());
+        QVERIFY(qAbs(flag->geometry().center().x() - side->geometry().center().x()) <= 1);
+        buttons << side;
+    }
+    // Four rows of five, in team order.
+    for (int i = 0; i < buttons.size(); ++i) {
+        const int row = i / 5;
+        const int column = i % 5;
+        QCOMPARE(buttons[i]->y(), buttons[row * 5]->y());
+        if (column > 0) {
+            QVERIFY(buttons[i]->x() > buttons[i - 1]->x());
+        }
+        if (row > 0) {
+            QVERIFY(buttons[i]->y() > buttons[i - 5]->y());
+        }
+    }
+}
+
+QTEST_MAIN(RecordScreensTest)
+#include "test_recordscreens.moc"
