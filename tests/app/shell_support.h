@@ -69,18 +69,20 @@ inline int DrawBelow(std::uint32_t seed, int n)
     return static_cast<int>((std::uint64_t{seed} * static_cast<std::uint64_t>(n)) >> 32);
 }
 
-// The game started in its own folder. The records file, if given, is written there first. A
+// The game started in a folder of its own. The records file, if given, is written there first. A
 // records file that does not load is reported at start-up; `startupError` holds what the box
 // said, empty when there was none.
 class Game {
 public:
     explicit Game(const QByteArray* records = nullptr, std::uint32_t clockMs = 36000000)
-        : clock(clockMs), state(clock)
+        : scratch(std::make_unique<QTemporaryDir>()),
+          folder(scratch->path()),
+          clock(clockMs),
+          state(clock)
     {
-        QuietOffscreenNotices();
         QDir squads(QStringLiteral(TIDEWICK_SQUAD_DIR));
         for (const QString& name : squads.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
-            QFile::copy(squads.filePath(name), folder.filePath(name));
+            QFile::copy(squads.filePath(name), QDir(folder).filePath(name));
         }
         if (records != nullptr) {
             QFile file(RecordsPath());
@@ -88,14 +90,14 @@ public:
                 file.write(*records);
             }
         }
-        previousDir_ = QDir::currentPath();
-        QDir::setCurrent(folder.path());
-        {
-            const matchtest::MessageBoxAnswer loading;
-            app = std::make_unique<tidewick::Application>(state);
-            startupError = loading.Text();
-        }
-        app->Start();
+        Start();
+    }
+
+    // A later run of the game in the folder an earlier run left behind.
+    Game(const QString& earlierFolder, std::uint32_t clockMs)
+        : folder(earlierFolder), clock(clockMs), state(clock)
+    {
+        Start();
     }
 
     ~Game()
@@ -108,15 +110,30 @@ public:
     Game& operator=(const Game&) = delete;
 
     tidewick::Windows& W() { return app->Registry(); }
-    QString RecordsPath() const { return folder.filePath(QStringLiteral("records.cfg")); }
+    QString RecordsPath() const { return QDir(folder).filePath(QStringLiteral("records.cfg")); }
 
-    QTemporaryDir folder;
+    std::unique_ptr<QTemporaryDir> scratch;  // the folder, when this run made it
+    const QString folder;
     tidewick::ScriptedClock clock;
     tidewick::AppState state;
     std::unique_ptr<tidewick::Application> app;
     QString startupError;
 
 private:
+    // As the game starts: in its folder, the records loading as the windows are built.
+    void Start()
+    {
+        QuietOffscreenNotices();
+        previousDir_ = QDir::currentPath();
+        QDir::setCurrent(folder);
+        {
+            const matchtest::MessageBoxAnswer loading;
+            app = std::make_unique<tidewick::Application>(state);
+            startupError = loading.Text();
+        }
+        app->Start();
+    }
+
     QString previousDir_;
 };
 

@@ -149,7 +149,7 @@ void ShellTest::StartUpCreatesEveryWindowAndShowsOnlyTheSplash()
 void ShellTest::StartUpLoadsTheRecordsFromTheStartupDirectory()
 {
     Game game(&kRecords);
-    QCOMPARE(QString::fromStdString(game.state.StartupDir.string()), game.folder.path());
+    QCOMPARE(QString::fromStdString(game.state.StartupDir.string()), game.folder);
     QCOMPARE(game.state.Records.HighTotal.Runs, 150);
     QCOMPARE(game.state.Records.WorstBowling.Opponent, std::string("Nepal"));
     QVERIFY(game.startupError.isEmpty());
@@ -684,7 +684,7 @@ void ShellTest::AFailedSaveIsReportedAndTheProgramStillEnds()
     Windows& w = game.W();
     // A folder where the records file should be cannot be replaced by a file.
     QVERIFY(QFile::remove(game.RecordsPath()));
-    QVERIFY(QDir(game.folder.path()).mkdir(QStringLiteral("records.cfg")));
+    QVERIFY(QDir(game.folder).mkdir(QStringLiteral("records.cfg")));
     PassSplash(game);
     matchtest::MessageBoxAnswer answer;
     Click(w.WelcomeMenu, "Exit");
