@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "setup/CoinToss.h"
+#include "setup/TossRules.h"
 
 namespace tidewick {
 namespace {

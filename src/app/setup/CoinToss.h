@@ -2,7 +2,7 @@
 
 // The toss's rules have the same unit name in the core; reach them by a path that cannot find
 // this window's header instead.
-#include "../core/setup/CoinToss.h"
+#include "setup/TossRules.h"
 #include "shell/GameWindow.h"
 
 class QCloseEvent;

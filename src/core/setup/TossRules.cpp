@@ -1,4 +1,4 @@
-#include "CoinToss.h"
+#include "TossRules.h"
 
 namespace tidewick {
 
