@@ -24,7 +24,7 @@ QLineEdit* ValueBox(QWidget* parent, const char* name)
 {
     auto* box = new QLineEdit(QStringLiteral("0"), parent);
     box->setObjectName(QString::fromLatin1(name));
-    box->setEnabled(false);
+    ShowAsDisplay(box);
     box->setAlignment(Qt::AlignCenter);
     box->setFixedWidth(48);
     return box;

@@ -1,7 +1,5 @@
 #pragma once
 
-// The toss's rules have the same unit name in the core; reach them by a path that cannot find
-// this window's header instead.
 #include "setup/TossRules.h"
 #include "shell/GameWindow.h"
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPalette>
 #include <QPushButton>
 
 namespace tidewick {
@@ -74,6 +75,16 @@ QFont BoldFont(const QString& family, int pixels)
     font.setPixelSize(pixels);
     font.setBold(true);
     return font;
+}
+
+void ShowAsDisplay(QWidget* field)
+{
+    field->setEnabled(false);
+    QPalette palette = field->palette();
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::Base}) {
+        palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+    }
+    field->setPalette(palette);
 }
 
 void BringToFront(QWidget* window)

@@ -37,6 +37,10 @@ private:
 // A bold font of the given family at a size in pixels, for the windows' headings.
 QFont BoldFont(const QString& family, int pixels);
 
+// A field that is disabled only so that it cannot be typed in or focused, but whose value is the
+// point of the window: its text keeps the ordinary colours instead of greying out.
+void ShowAsDisplay(QWidget* field);
+
 // Shows a window; one that is already visible comes to the front.
 void BringToFront(QWidget* window);
 

@@ -41,7 +41,7 @@ QLineEdit* MakeDisplay(const char* name, int position)
 {
     auto* box = new QLineEdit(ToQt(IntToText(position)));
     box->setObjectName(QString::fromLatin1(name));
-    box->setEnabled(false);
+    ShowAsDisplay(box);
     box->setAlignment(Qt::AlignCenter);
     box->setFixedWidth(48);
     return box;
