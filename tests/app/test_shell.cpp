@@ -62,6 +62,18 @@ void PassSplash(Game& game)
     QVERIFY(game.W().WelcomeMenu->isVisible());
 }
 
+// England against Australia at Cleethorpes, watched, up to the match window.
+void StartWatchedMatch(Game& game)
+{
+    Windows& w = game.W();
+    PassSplash(game);
+    Click(w.WelcomeMenu, "Friendly");
+    Click(w.ConFriendly, "NoPlayer");
+    Click(w.ConFriendly, "PlayMatch");
+    Key(w.Venues[0], Qt::Key_Space);
+    QVERIFY(w.FriendlyWatch->isVisible());
+}
+
 }  // namespace
 
 class ShellTest : public QObject {
@@ -92,7 +104,9 @@ private slots:
     void VenueScreenKeys_data();
     void VenueScreenKeys();
     void VenueScreenPressesAndClose();
+    void QuitConfirmationNoLeavesTheMatchAsItWas_data();
     void QuitConfirmationNoLeavesTheMatchAsItWas();
+    void QuitConfirmationYesUpdatesTheRecordsAndEnds_data();
     void QuitConfirmationYesUpdatesTheRecordsAndEnds();
     void AFailedSaveIsReportedAndTheProgramStillEnds();
 };
@@ -632,20 +646,35 @@ void ShellTest::VenueScreenPressesAndClose()
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(w.FriendlyWatch));
 }
 
+void ShellTest::QuitConfirmationNoLeavesTheMatchAsItWas_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("click") << false;
+    QTest::newRow("alt+n") << true;
+}
+
 void ShellTest::QuitConfirmationNoLeavesTheMatchAsItWas()
 {
+    QFETCH(bool, byKey);
     Game game(&kRecords);
     Windows& w = game.W();
-    PassSplash(game);
-    Click(w.WelcomeMenu, "Friendly");
-    Click(w.ConFriendly, "NoPlayer");
-    Click(w.ConFriendly, "PlayMatch");
-    Key(w.Venues[0], Qt::Key_Space);
+    StartWatchedMatch(game);
+    // The worm window comes up beside the match, which stays.
+    Click(w.FriendlyWatch, "Worm");
+    QVERIFY(w.WormForm->isVisible());
+    QVERIFY(w.FriendlyWatch->isVisible());
+    w.WormForm->close();
+
     Click(w.FriendlyWatch, "Exit");
-    QVERIFY(w.VerifyQuit->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(w.VerifyQuit));
     QCOMPARE(Find<QAbstractButton>(w.VerifyQuit, "Yes")->text(), QStringLiteral("&Yes"));
     const QString caption = w.FriendlyWatch->windowTitle();
-    Click(w.VerifyQuit, "No");
+    if (byKey) {
+        Key(w.VerifyQuit, Qt::Key_N, Qt::AltModifier);
+        QTRY_VERIFY(!w.VerifyQuit->isVisible());
+    } else {
+        Click(w.VerifyQuit, "No");
+    }
     QCOMPARE(VisibleNames(), QStringList{QStringLiteral("FriendlyWatch")});
     QCOMPARE(w.FriendlyWatch->windowTitle(), caption);
     QVERIFY(Button(w.FriendlyWatch, "NextBall")->isEnabled());
@@ -653,17 +682,27 @@ void ShellTest::QuitConfirmationNoLeavesTheMatchAsItWas()
     QVERIFY(!w.SplashScreen->ProgramEnded());
 }
 
+void ShellTest::QuitConfirmationYesUpdatesTheRecordsAndEnds_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("click") << false;
+    QTest::newRow("alt+y") << true;
+}
+
 void ShellTest::QuitConfirmationYesUpdatesTheRecordsAndEnds()
 {
+    QFETCH(bool, byKey);
     Game game(&kRecords);
     Windows& w = game.W();
-    PassSplash(game);
-    Click(w.WelcomeMenu, "Friendly");
-    Click(w.ConFriendly, "NoPlayer");
-    Click(w.ConFriendly, "PlayMatch");
-    Key(w.Venues[0], Qt::Key_Space);
+    StartWatchedMatch(game);
     Click(w.FriendlyWatch, "Exit");
-    Click(w.VerifyQuit, "Yes");
+    QVERIFY(QTest::qWaitForWindowActive(w.VerifyQuit));
+    if (byKey) {
+        Key(w.VerifyQuit, Qt::Key_Y, Qt::AltModifier);
+        QTRY_VERIFY(w.SplashScreen->ProgramEnded());
+    } else {
+        Click(w.VerifyQuit, "Yes");
+    }
     QVERIFY(VisibleWindows().isEmpty());
     QVERIFY(w.SplashScreen->ProgramEnded());
 
