@@ -16,11 +16,11 @@
 namespace {
 
 // The package file behind each team's flag, in team index order; empty where we draw our own.
-constexpr std::array<const char*, tidewick::kFlagCount> kPackageFlagFiles = {
+constexpr std::array<const char*, tidewick::kFlagPictureCount> kPackageFlagFiles = {
     "au", "bd", "ca", "dk",        "",   "nl", "in", "ie", "ke", "na",
     "np", "nz", "pk", "_scotland", "za", "lk", "ae", "us", "",   "zw"};
 
-constexpr std::array<const char*, tidewick::kVenueCount> kVenueTitles = {
+constexpr std::array<const char*, tidewick::kVenuePictureCount> kVenueTitles = {
     "Blackpool", "Cleethorpes", "Filey",    "Great Yarmouth", "Mablethorpe", "Scarborough",
     "Skegness",  "Swanage",     "Barbados", "Majorca",        "Sydney",      "Tenerife"};
 
@@ -124,7 +124,7 @@ private slots:
 void PicturesTest::everyFlagFillsItsFrame_data()
 {
     QTest::addColumn<int>("team");
-    for (int team = 0; team < tidewick::kFlagCount; ++team) {
+    for (int team = 0; team < tidewick::kFlagPictureCount; ++team) {
         QTest::addRow("%d", team) << team;
     }
 }
@@ -155,7 +155,7 @@ void PicturesTest::everyFlagFillsItsFrame()
 void PicturesTest::flagsComeFromThePackageUnchanged_data()
 {
     QTest::addColumn<int>("team");
-    for (int team = 0; team < tidewick::kFlagCount; ++team) {
+    for (int team = 0; team < tidewick::kFlagPictureCount; ++team) {
         if (*kPackageFlagFiles[team] != '\0')
             QTest::addRow("%s", kPackageFlagFiles[team]) << team;
     }
@@ -211,7 +211,7 @@ void PicturesTest::nepalStandsUprightWithoutItsBackdrop()
 void PicturesTest::everyVenueIsAnOpaqueScene_data()
 {
     QTest::addColumn<int>("venue");
-    for (int venue = 0; venue < tidewick::kVenueCount; ++venue) {
+    for (int venue = 0; venue < tidewick::kVenuePictureCount; ++venue) {
         QTest::addRow("%s", kVenueTitles[venue]) << venue;
     }
 }
@@ -241,7 +241,7 @@ void PicturesTest::everyVenueIsAnOpaqueScene()
 void PicturesTest::picturesAreAllDifferent()
 {
     std::vector<QImage> flags;
-    for (int team = 0; team < tidewick::kFlagCount; ++team) {
+    for (int team = 0; team < tidewick::kFlagPictureCount; ++team) {
         flags.push_back(ImageOf(tidewick::FlagPixmap(team)));
     }
     for (size_t a = 0; a < flags.size(); ++a) {
@@ -251,7 +251,7 @@ void PicturesTest::picturesAreAllDifferent()
         }
     }
     std::vector<QImage> venues;
-    for (int venue = 0; venue < tidewick::kVenueCount; ++venue) {
+    for (int venue = 0; venue < tidewick::kVenuePictureCount; ++venue) {
         venues.push_back(ImageOf(tidewick::VenuePixmap(venue)));
     }
     for (size_t a = 0; a < venues.size(); ++a) {
@@ -289,12 +289,12 @@ void PicturesTest::appIconOffersUsualSizes()
 
 void PicturesTest::invalidIndicesGiveNothing()
 {
-    for (int index : {-1, tidewick::kFlagCount}) {
+    for (int index : {-1, tidewick::kFlagPictureCount}) {
         QVERIFY(tidewick::FlagPixmap(index).isNull());
         QVERIFY(!tidewick::FlagSize(index).isValid());
         QVERIFY(tidewick::FlagResourcePath(index).isEmpty());
     }
-    for (int index : {-1, tidewick::kVenueCount}) {
+    for (int index : {-1, tidewick::kVenuePictureCount}) {
         QVERIFY(tidewick::VenuePixmap(index).isNull());
         QVERIFY(tidewick::VenueResourcePath(index).isEmpty());
     }

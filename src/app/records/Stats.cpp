@@ -23,7 +23,7 @@ struct SideButton {
 };
 
 // The side buttons in team order, which is also the order of the flags.
-constexpr std::array<SideButton, kFlagCount> kSideButtons = {{
+constexpr std::array<SideButton, kFlagPictureCount> kSideButtons = {{
     {"Australia", "Australia"},
     {"Bangladesh", "Bangladesh"},
     {"Canada", "Canada"},
@@ -78,7 +78,7 @@ TStatForm::TStatForm(AppState&, Windows& windows) : GameWindow(Frame::Sizeable),
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(14);
     grid->setVerticalSpacing(4);
-    for (int team = 0; team < kFlagCount; ++team) {
+    for (int team = 0; team < kFlagPictureCount; ++team) {
         const auto slot = static_cast<std::size_t>(team);
         auto* flag = new QLabel(this);
         const SideButton& button = kSideButtons[slot];
@@ -113,7 +113,7 @@ TStatForm::TStatForm(AppState&, Windows& windows) : GameWindow(Frame::Sizeable),
 // The flags are drawn when the screen is first shown, not at start-up.
 void TStatForm::showEvent(QShowEvent* event)
 {
-    for (int team = 0; team < kFlagCount; ++team) {
+    for (int team = 0; team < kFlagPictureCount; ++team) {
         QLabel* flag = flags_[static_cast<std::size_t>(team)];
         if (flag->pixmap().isNull()) {
             flag->setPixmap(FlagFor(team));

@@ -191,7 +191,7 @@ QWidget* FlagCorner(MatchWindowControls& controls, int side)
 {
     auto* corner = new QWidget;
     corner->setFixedSize(kFlagFrame, kFlagFrame);
-    for (int team = 0; team < kFlagCount; ++team) {
+    for (int team = 0; team < kFlagPictureCount; ++team) {
         const int number = side == 0 ? HomePanelImage(team) : AwayPanelImage(team);
         auto* image = new QLabel(corner);
         image->setObjectName(QStringLiteral("Image") + QString::number(number));

@@ -27,12 +27,12 @@ static void InitTidewickPictureResources()
 namespace tidewick {
 namespace {
 
-constexpr std::array<const char*, kFlagCount> kFlagNames = {
+constexpr std::array<const char*, kFlagPictureCount> kFlagNames = {
     "australia",    "bangladesh", "canada",  "denmark", "england",     "holland",  "india",
     "ireland",      "kenya",      "namibia", "nepal",   "new_zealand", "pakistan", "scotland",
     "south_africa", "sri_lanka",  "uae",     "usa",     "west_indies", "zimbabwe"};
 
-constexpr std::array<const char*, kVenueCount> kVenueNames = {
+constexpr std::array<const char*, kVenuePictureCount> kVenueNames = {
     "blackpool", "cleethorpes", "filey",    "great_yarmouth", "mablethorpe", "scarborough",
     "skegness",  "swanage",     "barbados", "majorca",        "sydney",      "tenerife"};
 
@@ -267,21 +267,21 @@ QString PicturePath(const char* name)
 
 QSize FlagSize(int teamIndex)
 {
-    if (teamIndex < 0 || teamIndex >= kFlagCount)
+    if (teamIndex < 0 || teamIndex >= kFlagPictureCount)
         return {};
     return teamIndex == kNepal ? kFlagFrame.transposed() : kFlagFrame;
 }
 
 QString FlagResourcePath(int teamIndex)
 {
-    if (teamIndex < 0 || teamIndex >= kFlagCount)
+    if (teamIndex < 0 || teamIndex >= kFlagPictureCount)
         return {};
     return QStringLiteral(":/pictures/flags/%1.svg").arg(kFlagNames[teamIndex]);
 }
 
 QString VenueResourcePath(int venueListIndex)
 {
-    if (venueListIndex < 0 || venueListIndex >= kVenueCount)
+    if (venueListIndex < 0 || venueListIndex >= kVenuePictureCount)
         return {};
     return QStringLiteral(":/pictures/venues/%1.svg").arg(kVenueNames[venueListIndex]);
 }

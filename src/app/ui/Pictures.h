@@ -10,8 +10,8 @@ namespace tidewick {
 // The game's pictures, drawn from SVG at the size each window shows them. Rendered pixmaps are
 // cached, so calling these again is cheap. All of them need a QGuiApplication.
 
-inline constexpr int kFlagCount = 20;   // team index order: 0 Australia ... 19 Zimbabwe
-inline constexpr int kVenueCount = 12;  // venue list order: 0 Blackpool ... 11 Tenerife
+inline constexpr int kFlagPictureCount = 20;   // team index order: 0 Australia ... 19 Zimbabwe
+inline constexpr int kVenuePictureCount = 12;  // venue list order: 0 Blackpool ... 11 Tenerife
 
 // The frame a team's flag is shown in: 80 x 55, but 55 x 80 for Nepal, whose flag stands upright.
 // An invalid index gives an empty size.
