@@ -83,6 +83,7 @@ private slots:
     void StartUpCreatesEveryWindowAndShowsOnlyTheSplash();
     void StartUpLoadsTheRecordsFromTheStartupDirectory();
     void MissingRecordsAreReportedAndAFullFileIsWrittenAtTheEnd();
+    void UnreadableRecordsAreKeptBesideTheRewrittenFile();
     void SplashKeys_data();
     void SplashKeys();
     void AnyPressOnTheSplashLeadsToTheMainMenu_data();
@@ -188,6 +189,20 @@ void ShellTest::MissingRecordsAreReportedAndAFullFileIsWrittenAtTheEnd()
     const QByteArray bowling = number + number + text + text + text;
     QCOMPARE(ReadAll(game.RecordsPath()), total + total + number + text + text + number + number +
                                               text + text + text + bowling + bowling);
+}
+
+void ShellTest::UnreadableRecordsAreKeptBesideTheRewrittenFile()
+{
+    // Saved by an editor with LF line ends: the whole file reads as one bad number line.
+    const QByteArray damaged = "150\n3\nEngland\nNepal\n";
+    Game game(&damaged);
+    QCOMPARE(game.startupError,
+             QStringLiteral("'150\n3\nEngland\nNepal\n' is not a valid integer value."));
+
+    game.W().SplashScreen->close();
+    QVERIFY(game.W().SplashScreen->ProgramEnded());
+    QCOMPARE(ReadAll(game.RecordsPath() + QStringLiteral(".bak")), damaged);
+    QVERIFY(ReadAll(game.RecordsPath()).startsWith("0\r\n0\r\n"));
 }
 
 void ShellTest::SplashKeys_data()

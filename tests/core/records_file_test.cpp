@@ -133,6 +133,23 @@ TEST_F(RecordsFileTest, FailedLoadsKeepWhatWasReadAndLeaveTheRest)
     }
 }
 
+TEST_F(RecordsFileTest, UnreadableFileIsKeptBesideTheOneRewrittenAtExit)
+{
+    const std::string damaged = Bytes(kFixtures / "lf-only.cfg");
+    const fs::path file = dir_ / "records.cfg";
+    std::ofstream(file, std::ios::binary) << damaged;
+    GameRecords records;
+    EXPECT_NE(ErrorOf([&] { LoadRecords(records, file); }), "(no error)");
+
+    EXPECT_EQ(KeepUnreadableRecords(file), dir_ / "records.cfg.bak");
+    SaveRecords(records, file);
+    EXPECT_EQ(Bytes(dir_ / "records.cfg.bak"), damaged);
+    EXPECT_EQ(Bytes(file), RecordsFileText(GameRecords{}));
+
+    EXPECT_EQ(KeepUnreadableRecords(dir_ / "absent.cfg"), fs::path());
+    EXPECT_FALSE(fs::exists(dir_ / "absent.cfg.bak"));
+}
+
 TEST_F(RecordsFileTest, MissingFileIsReplacedByAFullFileOfStartValues)
 {
     GameRecords records;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/Error.h"
 #include "records/RecordsFile.h"
 #include "shell/AppState.h"
 #include "shell/ErrorBox.h"
@@ -73,7 +74,15 @@ void TSplashScreen::FormCreate()
 {
     std::error_code unknown;
     state_.StartupDir = std::filesystem::current_path(unknown);
-    RunHandler(this, [this] { LoadRecords(state_.Records, RecordsPath(state_)); });
+    RunHandler(this, [this] {
+        const std::filesystem::path file = RecordsPath(state_);
+        try {
+            LoadRecords(state_.Records, file);
+        } catch (const Error&) {
+            KeepUnreadableRecords(file);
+            throw;
+        }
+    });
 }
 
 void TSplashScreen::ContinueToMainMenu()

@@ -71,4 +71,16 @@ void SaveRecords(const GameRecords& records, const std::filesystem::path& file, 
     WriteFileAtomically(file, RecordsFileText(records), sink);
 }
 
+std::filesystem::path KeepUnreadableRecords(const std::filesystem::path& file)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        return {};
+    }
+    std::filesystem::path backup = file;
+    backup += ".bak";
+    WriteFileAtomically(backup, ReadFileBytes(file));
+    return backup;
+}
+
 }  // namespace tidewick

@@ -25,4 +25,11 @@ std::string RecordsFileText(const GameRecords& records);
 void SaveRecords(const GameRecords& records, const std::filesystem::path& file,
                  ByteSink* sink = nullptr);
 
+// A records file that exists but cannot be read is rewritten whole at exit, which would throw away
+// whatever the player's damaged copy still held (a file saved with LF line ends loses every
+// record). Before that happens its bytes are kept beside it as "records.cfg.bak". Returns the
+// backup's path, or an empty path when there was no file to keep. Raises an Error if the copy
+// cannot be written.
+std::filesystem::path KeepUnreadableRecords(const std::filesystem::path& file);
+
 }  // namespace tidewick
