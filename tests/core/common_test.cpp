@@ -10,19 +10,10 @@
 #include "common/NumberText.h"
 #include "common/Random.h"
 #include "common/TextFile.h"
+#include "error_text.h"
 
 namespace tidewick {
 namespace {
-
-std::string ErrorOf(auto&& action)
-{
-    try {
-        action();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "(no error)";
-}
 
 // Reference seeds below were worked out by hand from seed := seed * 134775813 + 1 mod 2^32.
 TEST(Random, FirstDrawsFromProgramStart)

@@ -10,6 +10,7 @@
 
 #include "common/Error.h"
 #include "common/TextFile.h"
+#include "error_text.h"
 #include "records/RecordsFile.h"
 
 namespace tidewick {
@@ -28,16 +29,6 @@ std::string Bytes(const fs::path& file)
 void PutBytes(const fs::path& file, const std::string& bytes)
 {
     std::ofstream(file, std::ios::binary) << bytes;
-}
-
-std::string ErrorOf(auto&& action)
-{
-    try {
-        action();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "(no error)";
 }
 
 // The values written into fixtures/records/full.cfg, line by line.

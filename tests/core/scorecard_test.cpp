@@ -12,6 +12,7 @@
 #include "common/Error.h"
 #include "common/TextFile.h"
 #include "engine/Match.h"
+#include "error_text.h"
 #include "records/Scorecard.h"
 
 namespace tidewick {
@@ -255,16 +256,6 @@ std::string Bytes(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::string ErrorOf(auto&& action)
-{
-    try {
-        action();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "(no error)";
 }
 
 // Lets the first `good` bytes reach the file, then fails as the disk would.

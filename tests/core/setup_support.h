@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "common/Error.h"
+#include "error_text.h"
 
 namespace tidewick::testing {
+
+using tidewick::ErrorOf;
 
 // A scratch directory for squad files, removed again after the test.
 class ScratchDir {
@@ -61,16 +64,6 @@ inline std::vector<std::string> SquadLines(const std::string& tag,
     lines.push_back("clWhite");
     lines.push_back("$00336699");
     return lines;
-}
-
-inline std::string ErrorOf(auto&& action)
-{
-    try {
-        action();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "(no error)";
 }
 
 }  // namespace tidewick::testing
