@@ -18,7 +18,8 @@ bool Reported(std::FILE* errors, auto&& action)
         action();
         return true;
     } catch (const Error& e) {
-        std::fprintf(errors, "%s\n", ErrorBoxText(e.what()).c_str());
+        const std::string text = ErrorBoxText(e.Message()) + "\n";
+        std::fwrite(text.data(), 1, text.size(), errors);
         return false;
     }
 }

@@ -33,7 +33,8 @@ int Run(const tidewick::sim::SimSettings& settings)
         }
     } catch (const tidewick::Error& e) {
         std::fflush(stdout);
-        std::fprintf(stderr, "%s\n", tidewick::ErrorBoxText(e.what()).c_str());
+        const std::string text = tidewick::ErrorBoxText(e.Message()) + "\n";
+        std::fwrite(text.data(), 1, text.size(), stderr);
         keeper.Finish();  // the matches already played still count
         return kExitError;
     }

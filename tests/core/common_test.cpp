@@ -115,6 +115,17 @@ TEST(ErrorBox, FullStopIsAddedOnce)
     EXPECT_EQ(ErrorBoxText(""), ".");
 }
 
+TEST(ErrorBox, MessageKeepsTextPastANulByte)
+{
+    const std::string line("7\0x", 3);
+    try {
+        TextToReal(line);
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.Message(), "'" + line + "' is not a valid floating point value");
+    }
+}
+
 TEST(Colour, NamesNumbersAndFailures)
 {
     EXPECT_EQ(ColourFromText("clNavy"), 0x800000u);

@@ -21,7 +21,7 @@ void RunHandler(QWidget* parent, const std::function<void()>& handler)
     try {
         handler();
     } catch (const Error& error) {
-        ShowErrorBox(parent, ToQt(error.what()));
+        ShowErrorBox(parent, ToQt(error.Message()));
     }
 }
 

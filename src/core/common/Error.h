@@ -10,7 +10,13 @@ namespace tidewick {
 // the game's own words ("File not found", "'abc' is not a valid floating point value", ...).
 class Error : public std::runtime_error {
 public:
-    explicit Error(const std::string& message) : std::runtime_error(message) {}
+    explicit Error(const std::string& message) : std::runtime_error(message), message_(message) {}
+
+    // The whole message: what() stops at a NUL byte, which a squad file line may hold.
+    const std::string& Message() const { return message_; }
+
+private:
+    std::string message_;
 };
 
 // The error box shows the message with a full stop, unless the message already ends in one.
