@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QMetaMethod>
 #include <QPushButton>
 #include <QTimer>
 
@@ -54,8 +55,8 @@ struct MatchWindows {
     // Plays the ball out at once, and starts a new match when this one is decided.
     void Settle()
     {
-        QMetaObject::invokeMethod(timer1, "timeout", Qt::DirectConnection);
-        QMetaObject::invokeMethod(timer2, "timeout", Qt::DirectConnection);
+        QMetaMethod::fromSignal(&QTimer::timeout).invoke(timer1, Qt::DirectConnection);
+        QMetaMethod::fromSignal(&QTimer::timeout).invoke(timer2, Qt::DirectConnection);
         QCoreApplication::processEvents();
         clock.Advance(7);
         if (!nextBall->isEnabled()) {

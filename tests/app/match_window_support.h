@@ -3,6 +3,7 @@
 // What the match window's tests share: a scratch start-up folder with small squad files, a game
 // state on a scripted clock, the match's windows, and a way to answer the boxes a handler opens.
 
+#include <QMetaMethod>
 #include <QtTest>
 
 #include <QApplication>
@@ -150,7 +151,7 @@ struct Game {
 inline void Tick(QTimer* timer)
 {
     QVERIFY(timer->isActive());
-    QVERIFY(QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection));
+    QVERIFY(QMetaMethod::fromSignal(&QTimer::timeout).invoke(timer, Qt::DirectConnection));
 }
 
 // Answers the next modal dialog of type T as soon as one is up. A handler that opens a dialog
