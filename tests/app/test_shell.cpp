@@ -14,6 +14,7 @@
 #include "shell/CheckQuit.h"
 #include "shell/Credits.h"
 #include "shell/MainMenu.h"
+#include "shell/Placement.h"
 #include "shell/Splash.h"
 #include "shell/TKHelp.h"
 #include "shell/TKOptions.h"
@@ -84,6 +85,8 @@ private slots:
     void StartUpLoadsTheRecordsFromTheStartupDirectory();
     void MissingRecordsAreReportedAndAFullFileIsWrittenAtTheEnd();
     void UnreadableRecordsAreKeptBesideTheRewrittenFile();
+    void WindowsOpenBesideTheirAnchor_data();
+    void WindowsOpenBesideTheirAnchor();
     void SplashKeys_data();
     void SplashKeys();
     void AnyPressOnTheSplashLeadsToTheMainMenu_data();
@@ -203,6 +206,24 @@ void ShellTest::UnreadableRecordsAreKeptBesideTheRewrittenFile()
     QVERIFY(game.W().SplashScreen->ProgramEnded());
     QCOMPARE(ReadAll(game.RecordsPath() + QStringLiteral(".bak")), damaged);
     QVERIFY(ReadAll(game.RecordsPath()).startsWith("0\r\n0\r\n"));
+}
+
+void ShellTest::WindowsOpenBesideTheirAnchor_data()
+{
+    QTest::addColumn<QRect>("anchor");
+    QTest::addColumn<QPoint>("expected");
+    // A 500 x 400 window on a 1280 x 1024 desktop beside a 600 x 500 window.
+    QTest::newRow("room on the right") << QRect(100, 50, 600, 500) << QPoint(700, 50);
+    QTest::newRow("only room on the left") << QRect(600, 50, 600, 500) << QPoint(100, 50);
+    QTest::newRow("no room either side") << QRect(300, 50, 600, 500) << QPoint(0, 50);
+    QTest::newRow("kept above the bottom") << QRect(100, 900, 600, 500) << QPoint(700, 624);
+}
+
+void ShellTest::WindowsOpenBesideTheirAnchor()
+{
+    QFETCH(QRect, anchor);
+    QFETCH(QPoint, expected);
+    QCOMPARE(tidewick::PositionBeside(anchor, QSize(500, 400), QRect(0, 0, 1280, 1024)), expected);
 }
 
 void ShellTest::SplashKeys_data()

@@ -11,8 +11,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 #include <array>
 #include <utility>
@@ -29,6 +32,7 @@
 #include "shell/AppState.h"
 #include "shell/CheckQuit.h"
 #include "shell/ErrorBox.h"
+#include "shell/Placement.h"
 #include "shell/Text.h"
 #include "shell/Windows.h"
 
@@ -176,10 +180,22 @@ void TFriendlyWatch::NextBallClick()
     }
 }
 
+// The worm window is meant to be read alongside the scoreboard.
+void TFriendlyWatch::PlaceBeside(QWidget* window) const
+{
+    if (const QScreen* screen = this->screen()) {
+        window->move(PositionBeside(frameGeometry(), window->frameGeometry().size(),
+                                    screen->availableGeometry()));
+    }
+}
+
 void TFriendlyWatch::WormClick()
 {
     RunHandler(this, [this] {
         if (windows_.WormForm != nullptr) {
+            if (!windows_.WormForm->isVisible()) {
+                PlaceBeside(windows_.WormForm);
+            }
             BringToFront(windows_.WormForm);
         }
     });

@@ -58,6 +58,7 @@ private:
     void RenderFields();
     void RenderButtons();
     bool ConfirmReplace(const QString& path);
+    void PlaceBeside(QWidget* window) const;
 
     AppState& state_;
     Windows& windows_;
