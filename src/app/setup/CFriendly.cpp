@@ -42,20 +42,6 @@ QComboBox* DropDown(const char* name, const List& items)
     return list;
 }
 
-QPushButton* Button(const char* name, const QString& caption)
-{
-    auto* button = new QPushButton(caption);
-    button->setObjectName(QString::fromLatin1(name));
-    return button;
-}
-
-QRadioButton* Radio(const char* name, const QString& caption)
-{
-    auto* radio = new QRadioButton(caption);
-    radio->setObjectName(QString::fromLatin1(name));
-    return radio;
-}
-
 // One choice: its label (whose accelerator moves to the list), the list and its "Random".
 void AddChoice(QGridLayout* grid, int row, const QString& caption, QComboBox* list,
                QPushButton* random)
@@ -91,20 +77,20 @@ TConFriendly::TConFriendly(AppState& state, Windows& windows)
     FriendlyVenue = DropDown("FriendlyVenue", venueTexts);
     FriendlyWeather = DropDown("FriendlyWeather", WeatherList);
     FriendlySeason = DropDown("FriendlySeason", SeasonList);
-    RandomHome = Button("RandomHome", QStringLiteral("Random"));
-    RandomAway = Button("RandomAway", QStringLiteral("Random"));
-    RandomVenue = Button("RandomVenue", QStringLiteral("Random"));
-    RandomWeather = Button("RandomWeather", QStringLiteral("Random"));
-    RandomSeason = Button("RandomSeason", QStringLiteral("Random"));
-    RandomSel = Button("RandomSel", QStringLiteral("&Random Selections"));
-    PlayMatch = Button("PlayMatch", QStringLiteral("&Play Match"));
-    MainMenu = Button("MainMenu", QStringLiteral("&Main Menu"));
+    RandomHome = Named<QPushButton>("RandomHome", QStringLiteral("Random"));
+    RandomAway = Named<QPushButton>("RandomAway", QStringLiteral("Random"));
+    RandomVenue = Named<QPushButton>("RandomVenue", QStringLiteral("Random"));
+    RandomWeather = Named<QPushButton>("RandomWeather", QStringLiteral("Random"));
+    RandomSeason = Named<QPushButton>("RandomSeason", QStringLiteral("Random"));
+    RandomSel = Named<QPushButton>("RandomSel", QStringLiteral("&Random Selections"));
+    PlayMatch = Named<QPushButton>("PlayMatch", QStringLiteral("&Play Match"));
+    MainMenu = Named<QPushButton>("MainMenu", QStringLiteral("&Main Menu"));
     SetDefaultButton(PlayMatch);
     SetCancelButton(MainMenu);
 
-    NoPlayer = Radio("NoPlayer", QStringLiteral("None (Watch)"));
-    OnePlayer = Radio("OnePlayer", QStringLiteral("One Player"));
-    TwoPlayer = Radio("TwoPlayer", QStringLiteral("Two Players"));
+    NoPlayer = Named<QRadioButton>("NoPlayer", QStringLiteral("None (Watch)"));
+    OnePlayer = Named<QRadioButton>("OnePlayer", QStringLiteral("One Player"));
+    TwoPlayer = Named<QRadioButton>("TwoPlayer", QStringLiteral("Two Players"));
     Players = new QGroupBox(QStringLiteral("Number of Players"));
     Players->setObjectName(QStringLiteral("Players"));
     auto* playerColumn = new QVBoxLayout(Players);

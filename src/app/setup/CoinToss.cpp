@@ -20,20 +20,6 @@ namespace tidewick {
 
 namespace {
 
-QPushButton* Button(const char* name, const QString& caption)
-{
-    auto* button = new QPushButton(caption);
-    button->setObjectName(QString::fromLatin1(name));
-    return button;
-}
-
-QRadioButton* Radio(const char* name, const QString& caption)
-{
-    auto* radio = new QRadioButton(caption);
-    radio->setObjectName(QString::fromLatin1(name));
-    return radio;
-}
-
 QLabel* ResultLabel(const char* name)
 {
     auto* label = new QLabel;
@@ -61,24 +47,24 @@ TTossAndChoose::TTossAndChoose(AppState& state, Windows& windows)
     setObjectName(QStringLiteral("TossAndChoose"));
     setWindowTitle(QStringLiteral("Toss of Coin"));
 
-    ChoseHeads = Radio("ChoseHeads", QStringLiteral("&Heads"));
-    ChoseTails = Radio("ChoseTails", QStringLiteral("&Tails"));
+    ChoseHeads = Named<QRadioButton>("ChoseHeads", QStringLiteral("&Heads"));
+    ChoseTails = Named<QRadioButton>("ChoseTails", QStringLiteral("&Tails"));
     HeadOrTail = new QGroupBox(QStringLiteral("Choose Heads or Tails, Player One"));
     HeadOrTail->setObjectName(QStringLiteral("HeadOrTail"));
     auto* calls = new QHBoxLayout(HeadOrTail);
     calls->addWidget(ChoseHeads);
     calls->addWidget(ChoseTails);
 
-    TossCoin = Button("TossCoin", QStringLiteral("T&oss the Coin"));
+    TossCoin = Named<QPushButton>("TossCoin", QStringLiteral("T&oss the Coin"));
     DisplayCoin = ResultLabel("DisplayCoin");
     auto* coin = new QHBoxLayout;
     coin->addWidget(new QLabel(QStringLiteral("The Coin has come up as:")));
     coin->addWidget(DisplayCoin);
     coin->addStretch();
 
-    ChoseBat = Radio("ChoseBat", QStringLiteral("&Bat First"));
-    ChoseBowl = Radio("ChoseBowl", QStringLiteral("&Field First"));
-    ConfirmBatBowl = Button("ConfirmBatBowl", QStringLiteral("&Confirm Choice"));
+    ChoseBat = Named<QRadioButton>("ChoseBat", QStringLiteral("&Bat First"));
+    ChoseBowl = Named<QRadioButton>("ChoseBowl", QStringLiteral("&Field First"));
+    ConfirmBatBowl = Named<QPushButton>("ConfirmBatBowl", QStringLiteral("&Confirm Choice"));
     BatOrBowl = new QGroupBox(QStringLiteral("Choose which option to take"));
     BatOrBowl->setObjectName(QStringLiteral("BatOrBowl"));
     BatOrBowl->setMinimumWidth(320);
@@ -97,8 +83,8 @@ TTossAndChoose::TTossAndChoose(AppState& state, Windows& windows)
     sentence->addWidget(new QLabel(QStringLiteral("in the friendly match")));
     sentence->addStretch();
 
-    Go = Button("Go", QStringLiteral("&Start the Match!"));
-    Cancel = Button("Cancel", QStringLiteral("&Cancel"));
+    Go = Named<QPushButton>("Go", QStringLiteral("&Start the Match!"));
+    Cancel = Named<QPushButton>("Cancel", QStringLiteral("&Cancel"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(Go);

@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QWidget>
 
+#include <utility>
+
 class QKeyEvent;
 class QPushButton;
 
@@ -36,6 +38,15 @@ private:
 
 // A bold font of the given family at a size in pixels, for the windows' headings.
 QFont BoldFont(const QString& family, int pixels);
+
+// A control under the name the game and its tests know it by.
+template <class Control, class... Args>
+Control* Named(const char* name, Args&&... args)
+{
+    auto* control = new Control(std::forward<Args>(args)...);
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
 
 // A field that is disabled only so that it cannot be typed in or focused, but whose value is the
 // point of the window: its text keeps the ordinary colours instead of greying out.
