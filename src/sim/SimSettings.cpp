@@ -129,6 +129,26 @@ const std::map<std::string_view, OptionHandler>& OptionsWithValue()
     return options;
 }
 
+// The configuration window never lets these stand: a pick of the other list's side is redrawn,
+// and snow, overseas venues, Barbados and the season are kept coherent by its rules. Some of
+// those fixes draw from the clock, so a selection that would need one is refused instead.
+void CheckSelectionsCanStand(const FriendlySelections& s)
+{
+    if (s.HomeTeam == s.AwayTeam) {
+        Fail("--home and --away must be different sides");
+    }
+    if (s.Weather == kSnowy && s.Season != kWinter) {
+        Fail("Snowy weather comes only in Winter");
+    }
+    if (s.Weather == kSnowy && IsOverseasVenue(s.Venue)) {
+        Fail("it never snows at " +
+             std::string(VenueList[static_cast<std::size_t>(s.Venue)].ListText));
+    }
+    if (s.Venue == kBarbados && s.Season != kSummer) {
+        Fail("Barbados is played only in Summer");
+    }
+}
+
 }  // namespace
 
 SimSettings ParseArguments(const std::vector<std::string_view>& arguments)
@@ -156,6 +176,9 @@ SimSettings ParseArguments(const std::vector<std::string_view>& arguments)
     }
     if (batFirstGiven && settings.Selections.PlayerCount == 0) {
         Fail("--bat-first needs --players 1 or 2: a watched match draws its batting order");
+    }
+    if (!settings.Random) {
+        CheckSelectionsCanStand(settings.Selections);
     }
     return settings;
 }

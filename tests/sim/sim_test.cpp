@@ -250,12 +250,34 @@ TEST_F(SimTest, BadArgumentsShowTheUsage)
         {"--data"},
         {"--bat-first", "home"},
         {"--players", "1", "--bat-first", "both"},
+        // Selections the configuration window never lets stand.
+        {"--away", "England"},
+        {"--home", "Australia"},
+        {"--weather", "Snowy"},
+        {"--weather", "Snowy", "--season", "Winter", "--venue", "Majorca"},
+        {"--venue", "Barbados", "--season", "Winter"},
     };
     for (const auto& arguments : cases) {
         const RunResult r = Run(arguments);
         EXPECT_EQ(r.Status, 2) << arguments[0];
         EXPECT_NE(r.Err.find("usage: tidewick-sim"), std::string::npos) << arguments[0];
         EXPECT_EQ(r.Out, "") << arguments[0];
+    }
+}
+
+TEST_F(SimTest, SelectionsTheConfigurationKeepsArePlayed)
+{
+    const std::vector<std::vector<std::string>> cases{
+        {"--weather", "Snowy", "--season", "Winter", "--venue", "Skegness"},
+        {"--venue", "Barbados"},
+        // "Random Selections" replaces the sides named, so they need not differ.
+        {"--random", "--away", "England"},
+    };
+    for (std::vector<std::string> arguments : cases) {
+        arguments.insert(arguments.end(),
+                         {"--data", TIDEWICK_SOURCE_DIR "/assets/squads", "--clock", "0"});
+        const RunResult r = Run(arguments);
+        EXPECT_EQ(r.Status, 0) << arguments[1] << r.Err;
     }
 }
 
