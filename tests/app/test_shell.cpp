@@ -306,6 +306,15 @@ void ShellTest::MainMenuOpensEachWindowOnce()
     Click(w.WelcomeMenu, name.constData());
     QCOMPARE(VisibleNames(), Sorted({window, QStringLiteral("WelcomeMenu")}));
     QTRY_COMPARE(QApplication::activeWindow()->objectName(), window);
+
+    // A window the player minimised comes back up, not just to the top of the task bar.
+    QWidget* opened = QApplication::activeWindow();
+    opened->showMinimized();
+    QVERIFY(opened->isMinimized());
+    Activate(w.WelcomeMenu);
+    Click(w.WelcomeMenu, name.constData());
+    QVERIFY(!opened->isMinimized());
+    QCOMPARE(VisibleNames(), Sorted({window, QStringLiteral("WelcomeMenu")}));
 }
 
 void ShellTest::MainMenuKeys()

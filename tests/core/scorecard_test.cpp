@@ -297,6 +297,18 @@ protected:
     fs::path dir_;
 };
 
+TEST(Scorecard, TheDialogSuggestsHomeVAwayAndTheFileGainsTxt)
+{
+    Match match;
+    match.Header.FriendlyHomeTeamDisplayed = "England";
+    match.Header.FriendlyAwayTeamDisplayed = "South Africa";
+    EXPECT_EQ(SuggestedScorecardName(match), "England v South Africa");
+
+    EXPECT_EQ(ScorecardFilePath("/home/p/England v India"), "/home/p/England v India.txt");
+    EXPECT_EQ(ScorecardFilePath("/home/p/card.txt"), "/home/p/card.txt.txt");
+    EXPECT_EQ(ErrorOf([] { ScorecardFilePath("/home/p/"); }), "Invalid filename");
+}
+
 TEST_F(ScorecardFileTest, TxtIsAlwaysAppendedAndASecondSaveReplacesTheFirst)
 {
     Match match = FreshMatch();

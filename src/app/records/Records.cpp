@@ -8,8 +8,9 @@
 #include <QVBoxLayout>
 
 #include <string>
+#include <utility>
 
-#include "common/NumberText.h"
+#include "records/RecordsScreen.h"
 #include "shell/AppState.h"
 #include "shell/ErrorBox.h"
 #include "shell/MainMenu.h"
@@ -47,16 +48,6 @@ QLabel* TeamsLabel(QWidget* parent, const char* name)
 QLabel* NameLabel(QWidget* parent, const char* name)
 {
     return TextLabel(parent, name, QStringLiteral("Player Name"));
-}
-
-QString Teams(const std::string& team, const std::string& opponent)
-{
-    return ToQt(team + " v " + opponent);
-}
-
-QString Number(int value)
-{
-    return ToQt(IntToText(value));
 }
 
 // One row: caption, one or two value boxes with "/" between them, and the text labels stacked
@@ -153,29 +144,24 @@ void TRecForm::showEvent(QShowEvent* event)
 
 void TRecForm::FormShow()
 {
-    const GameRecords& records = state_.Records;
-    HTotVal->setText(Number(records.HighTotal.Runs));
-    HTotWkt->setText(Number(records.HighTotal.Wickets));
-    LTotVal->setText(Number(records.LowTotal.Runs));
-    LTotWkt->setText(Number(records.LowTotal.Wickets));
-    HSRVal->setText(Number(records.HighStrikeRate.Rate));
-    HBowlWkt->setText(Number(records.BestBowling.Wickets));
-    HBowlRun->setText(Number(records.BestBowling.Runs));
-    LBowlWkt->setText(Number(records.WorstBowling.Wickets));
-    LBowlRun->setText(Number(records.WorstBowling.Runs));
-    // Only a stored 1 marks a not-out innings; any other value a hand-edited file may hold shows
-    // the bare score.
-    IndVal->setText(Number(records.HighScore.Runs) +
-                    (records.HighScore.NotOut == 1 ? QStringLiteral("*") : QString()));
-    HTotTeam->setText(Teams(records.HighTotal.Team, records.HighTotal.Opponent));
-    LTotTeam->setText(Teams(records.LowTotal.Team, records.LowTotal.Opponent));
-    HSRTeam->setText(Teams(records.HighStrikeRate.Team, records.HighStrikeRate.Opponent));
-    IndTeam->setText(Teams(records.HighScore.Team, records.HighScore.Opponent));
-    HBowlTeam->setText(Teams(records.BestBowling.Team, records.BestBowling.Opponent));
-    LBowlTeam->setText(Teams(records.WorstBowling.Team, records.WorstBowling.Opponent));
-    IndName->setText(ToQt(records.HighScore.Player));
-    HBowlName->setText(ToQt(records.BestBowling.Player));
-    LBowlName->setText(ToQt(records.WorstBowling.Player));
+    const RecordsScreenTexts texts = RecordsScreenTextsOf(state_.Records);
+    const std::pair<QLineEdit*, const std::string*> boxes[] = {
+        {HTotVal, &texts.HTotVal},   {HTotWkt, &texts.HTotWkt},   {LTotVal, &texts.LTotVal},
+        {LTotWkt, &texts.LTotWkt},   {HSRVal, &texts.HSRVal},     {IndVal, &texts.IndVal},
+        {HBowlWkt, &texts.HBowlWkt}, {HBowlRun, &texts.HBowlRun}, {LBowlWkt, &texts.LBowlWkt},
+        {LBowlRun, &texts.LBowlRun},
+    };
+    for (const auto& [box, text] : boxes) {
+        box->setText(ToQt(*text));
+    }
+    const std::pair<QLabel*, const std::string*> labels[] = {
+        {HTotTeam, &texts.HTotTeam}, {LTotTeam, &texts.LTotTeam},   {HSRTeam, &texts.HSRTeam},
+        {IndTeam, &texts.IndTeam},   {HBowlTeam, &texts.HBowlTeam}, {LBowlTeam, &texts.LBowlTeam},
+        {IndName, &texts.IndName},   {HBowlName, &texts.HBowlName}, {LBowlName, &texts.LBowlName},
+    };
+    for (const auto& [label, text] : labels) {
+        label->setText(ToQt(*text));
+    }
 }
 
 void TRecForm::Button1Click()

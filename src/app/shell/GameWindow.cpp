@@ -89,6 +89,10 @@ void ShowAsDisplay(QWidget* field)
 
 void BringToFront(QWidget* window)
 {
+    // A minimised window is not in front however often it is shown.
+    if (window->isMinimized()) {
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    }
     window->show();
     window->raise();
     window->activateWindow();

@@ -52,7 +52,7 @@ Control* Named(const char* name, Args&&... args)
 // point of the window: its text keeps the ordinary colours instead of greying out.
 void ShowAsDisplay(QWidget* field);
 
-// Shows a window; one that is already visible comes to the front.
+// Shows a window; one that is already visible, minimised or not, comes to the front.
 void BringToFront(QWidget* window);
 
 // Whether a key press produces a character, the kind of key that dismisses the splash and venue

@@ -18,9 +18,10 @@
 #include <algorithm>
 
 #include <array>
+#include <filesystem>
 #include <utility>
 
-#include "display/AggressionControls.h"
+#include "setup/AggressionControls.h"
 #include "display/Commentary.h"
 #include "display/WormChart.h"
 #include "engine/Engine.h"
@@ -246,19 +247,19 @@ void TFriendlyWatch::SaveTextClick()
         if (!desktop.isEmpty() && QDir(desktop).exists()) {
             dialog.setDirectory(desktop);
         }
-        dialog.selectFile(ToQt(match.Header.FriendlyHomeTeamDisplayed) + QStringLiteral(" v ") +
-                          ToQt(match.Header.FriendlyAwayTeamDisplayed));
+        dialog.selectFile(ToQt(SuggestedScorecardName(match)));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
             return;
         }
-        const QString chosen = dialog.selectedFiles().constFirst();
+        const std::filesystem::path chosen =
+            QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
         // The dialog only asked about the name it was given; ".txt" is always added, so the file
         // actually replaced may be another one.
-        const QString written = chosen + QStringLiteral(".txt");
+        const QString written = QFile::decodeName(ScorecardFilePath(chosen).c_str());
         if (QFileInfo::exists(written) && !ConfirmReplace(written)) {
             return;
         }
-        ExportScorecardFile(match, QFile::encodeName(chosen).toStdString());
+        ExportScorecardFile(match, chosen);
     });
 }
 

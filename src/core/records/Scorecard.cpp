@@ -89,8 +89,12 @@ std::string ScorecardText(const Match& match)
     return out.Bytes();
 }
 
-std::filesystem::path ExportScorecardFile(const Match& match, const std::filesystem::path& chosen,
-                                          ByteSink* sink)
+std::string SuggestedScorecardName(const Match& match)
+{
+    return match.Header.FriendlyHomeTeamDisplayed + " v " + match.Header.FriendlyAwayTeamDisplayed;
+}
+
+std::filesystem::path ScorecardFilePath(const std::filesystem::path& chosen)
 {
     // A name that is only a folder would become a hidden ".txt" file inside it.
     if (!chosen.has_filename()) {
@@ -98,6 +102,13 @@ std::filesystem::path ExportScorecardFile(const Match& match, const std::filesys
     }
     std::filesystem::path file = chosen;
     file += ".txt";
+    return file;
+}
+
+std::filesystem::path ExportScorecardFile(const Match& match, const std::filesystem::path& chosen,
+                                          ByteSink* sink)
+{
+    const std::filesystem::path file = ScorecardFilePath(chosen);
     WriteFileAtomically(file, ScorecardText(match), sink);
     return file;
 }

@@ -13,6 +13,13 @@ namespace tidewick {
 // the last.
 std::string ScorecardText(const Match& match);
 
+// The name the save dialog suggests: the home side, " v ", the away side (England v India).
+std::string SuggestedScorecardName(const Match& match);
+
+// The file a name chosen in the save dialog stands for: the name with ".txt" appended, whatever
+// it already ends in. A name that is only a folder is an invalid file name.
+std::filesystem::path ScorecardFilePath(const std::filesystem::path& chosen);
+
 // Writes the scorecard to the name chosen in the save dialog with ".txt" appended, whatever the
 // name already ends in, and returns the path written. The file is replaced safely: a failed
 // write raises an Error and leaves any earlier file of that name whole.

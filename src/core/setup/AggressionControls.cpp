@@ -1,4 +1,4 @@
-#include "display/AggressionControls.h"
+#include "setup/AggressionControls.h"
 
 namespace tidewick {
 
