@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "engine/Match.h"
+#include "engine/WormSteps.h"
 #include "shell/AppState.h"
 #include "shell/ErrorBox.h"
 #include "shell/Text.h"
@@ -139,22 +140,15 @@ void TWormForm::ResetClick()
 
 void TWormForm::DrawWorm(int side)
 {
-    const Match& match = state_.CurrentMatch;
-    const auto& worm = match.Worm[static_cast<std::size_t>(side)];
-    const int balls = match.Side(side).Balls;
     const WormColours colours = ColoursOf(side);
-
     QPainter painter(&chart_);
-    int total = 0;
     QPoint pen = kOrigin;
-    for (int ball = 1; ball <= balls; ++ball) {
+    for (const WormStep& step : WormSteps(state_.CurrentMatch, side)) {
         painter.setPen(ChartPen(colours.worm));
-        const int runs = static_cast<int>(worm[static_cast<std::size_t>(ball)]);
-        total += runs;
-        const QPoint next(pen.x() + kPixelsPerBall, kOrigin.y() - total);
+        const QPoint next(kOrigin.x() + kPixelsPerBall * step.Ball, kOrigin.y() - step.Total);
         painter.drawLine(pen, next);
         pen = next;
-        if (runs == 0) {
+        if (step.Wicket) {
             painter.setPen(ChartPen(colours.wicket));
             painter.drawLine(QPoint(pen.x(), pen.y() - kMarkGap),
                              QPoint(pen.x(), pen.y() - kMarkTop));
