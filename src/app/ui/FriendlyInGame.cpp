@@ -21,13 +21,13 @@
 #include <filesystem>
 #include <utility>
 
-#include "setup/AggressionControls.h"
 #include "display/Commentary.h"
 #include "display/WormChart.h"
 #include "engine/Engine.h"
 #include "engine/Scoreboard.h"
 #include "records/RecordsUpdate.h"
 #include "records/Scorecard.h"
+#include "setup/AggressionControls.h"
 #include "setup/CFriendly.h"
 #include "setup/FixedLists.h"
 #include "shell/AppState.h"
