@@ -11,6 +11,7 @@
 #include "common/Random.h"
 #include "common/TextFile.h"
 #include "error_text.h"
+#include "failing_sink.h"
 
 namespace tidewick {
 namespace {
@@ -173,23 +174,6 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
     std::filesystem::path dir_;
-};
-
-class FailingSink final : public ByteSink {
-public:
-    FailingSink(std::size_t allowed, int error) : allowed_(allowed), error_(error) {}
-    int Write(int fd, std::string_view bytes) override
-    {
-        const auto part = bytes.substr(0, allowed_);
-        if (::write(fd, part.data(), part.size()) != static_cast<ssize_t>(part.size())) {
-            return EIO;
-        }
-        return error_;
-    }
-
-private:
-    std::size_t allowed_;
-    int error_;
 };
 
 TEST_F(TextFileTest, SafeWriteReplacesTheFileWhole)

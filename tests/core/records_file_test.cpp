@@ -11,6 +11,7 @@
 #include "common/Error.h"
 #include "common/TextFile.h"
 #include "error_text.h"
+#include "failing_sink.h"
 #include "records/RecordsFile.h"
 
 namespace tidewick {
@@ -19,12 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kFixtures = fs::path(TIDEWICK_SOURCE_DIR) / "tests/core/fixtures/records";
-
-std::string Bytes(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void PutBytes(const fs::path& file, const std::string& bytes)
 {
@@ -79,7 +74,7 @@ TEST_F(RecordsFileTest, FullFileLoadsEveryValueAndSavesBackByteForByte)
     EXPECT_EQ(records, FullFixtureRecords());
 
     SaveRecords(records, dir_ / "records.cfg");
-    EXPECT_EQ(Bytes(dir_ / "records.cfg"), Bytes(kFixtures / "full.cfg"));
+    EXPECT_EQ(ReadFileBytes(dir_ / "records.cfg"), ReadFileBytes(kFixtures / "full.cfg"));
 }
 
 TEST_F(RecordsFileTest, NumbersAreSavedInShortestForm)
@@ -89,10 +84,10 @@ TEST_F(RecordsFileTest, NumbersAreSavedInShortestForm)
     EXPECT_EQ(records.HighTotal.Runs, 7);
 
     SaveRecords(records, dir_ / "records.cfg");
-    std::string expected = Bytes(kFixtures / "leading-zeros.cfg");
+    std::string expected = ReadFileBytes(kFixtures / "leading-zeros.cfg");
     ASSERT_EQ(expected.substr(0, 5), "007\r\n");
     expected.replace(0, 5, "7\r\n");
-    EXPECT_EQ(Bytes(dir_ / "records.cfg"), expected);
+    EXPECT_EQ(ReadFileBytes(dir_ / "records.cfg"), expected);
 }
 
 TEST_F(RecordsFileTest, FailedLoadsKeepWhatWasReadAndLeaveTheRest)
@@ -112,7 +107,8 @@ TEST_F(RecordsFileTest, FailedLoadsKeepWhatWasReadAndLeaveTheRest)
     const Case cases[] = {
         // Without CR the whole file is its first line, so the first number fails.
         {"lf-only", kFixtures / "lf-only.cfg", GameRecords{},
-         "'" + Bytes(kFixtures / "lf-only.cfg") + "' is not a valid integer value", GameRecords{}},
+         "'" + ReadFileBytes(kFixtures / "lf-only.cfg") + "' is not a valid integer value",
+         GameRecords{}},
         {"ten lines", kFixtures / "ten-lines.cfg", UntouchedRecords(),
          "'' is not a valid integer value", tenLines},
         {"missing", dir_ / "records.cfg", UntouchedRecords(), "File not found", UntouchedRecords()},
@@ -126,7 +122,7 @@ TEST_F(RecordsFileTest, FailedLoadsKeepWhatWasReadAndLeaveTheRest)
 
 TEST_F(RecordsFileTest, UnreadableFileIsKeptBesideTheOneRewrittenAtExit)
 {
-    const std::string damaged = Bytes(kFixtures / "lf-only.cfg");
+    const std::string damaged = ReadFileBytes(kFixtures / "lf-only.cfg");
     const fs::path file = dir_ / "records.cfg";
     std::ofstream(file, std::ios::binary) << damaged;
     GameRecords records;
@@ -134,8 +130,8 @@ TEST_F(RecordsFileTest, UnreadableFileIsKeptBesideTheOneRewrittenAtExit)
 
     EXPECT_EQ(KeepUnreadableRecords(file), dir_ / "records.cfg.bak");
     SaveRecords(records, file);
-    EXPECT_EQ(Bytes(dir_ / "records.cfg.bak"), damaged);
-    EXPECT_EQ(Bytes(file), RecordsFileText(GameRecords{}));
+    EXPECT_EQ(ReadFileBytes(dir_ / "records.cfg.bak"), damaged);
+    EXPECT_EQ(ReadFileBytes(file), RecordsFileText(GameRecords{}));
 
     EXPECT_EQ(KeepUnreadableRecords(dir_ / "absent.cfg"), fs::path());
     EXPECT_FALSE(fs::exists(dir_ / "absent.cfg.bak"));
@@ -149,7 +145,7 @@ TEST_F(RecordsFileTest, MissingFileIsReplacedByAFullFileOfStartValues)
 
     const std::string team = "0\r\n0\r\n\r\n\r\n";
     const std::string bowling = "0\r\n0\r\n\r\n\r\n\r\n";
-    EXPECT_EQ(Bytes(dir_ / "records.cfg"),
+    EXPECT_EQ(ReadFileBytes(dir_ / "records.cfg"),
               team + team + "0\r\n\r\n\r\n" + "0\r\n0\r\n\r\n\r\n\r\n" + bowling + bowling);
 }
 
@@ -161,7 +157,7 @@ TEST_F(RecordsFileTest, ShippedRecordsLoadCleanlyAndCanBeBeaten)
     GameRecords records;
     LoadRecords(records, shipped);
     SaveRecords(records, dir_ / "records.cfg");
-    EXPECT_EQ(Bytes(dir_ / "records.cfg"), Bytes(shipped));
+    EXPECT_EQ(ReadFileBytes(dir_ / "records.cfg"), ReadFileBytes(shipped));
 
     EXPECT_GT(records.LowTotal.Runs, 0);
     EXPECT_LT(records.LowTotal.Runs, records.HighTotal.Runs);
@@ -176,28 +172,9 @@ TEST_F(RecordsFileTest, ShippedRecordsLoadCleanlyAndCanBeBeaten)
     }
 }
 
-// Lets the first `good` bytes reach the file, then fails as the disk would.
-class FailingSink final : public ByteSink {
-public:
-    FailingSink(std::size_t good, int error) : good_(good), error_(error) {}
-
-    int Write(int fd, std::string_view bytes) override
-    {
-        const std::string_view head = bytes.substr(0, good_);
-        if (::write(fd, head.data(), head.size()) != static_cast<ssize_t>(head.size())) {
-            return errno;
-        }
-        return head.size() < bytes.size() ? error_ : 0;
-    }
-
-private:
-    std::size_t good_;
-    int error_;
-};
-
 TEST_F(RecordsFileTest, FailedSaveReportsTheSystemTextAndLeavesTheOldFileWhole)
 {
-    const std::string old = Bytes(kFixtures / "full.cfg");
+    const std::string old = ReadFileBytes(kFixtures / "full.cfg");
     GameRecords changed = FullFixtureRecords();
     changed.HighTotal.Runs = 200;
 
@@ -216,7 +193,7 @@ TEST_F(RecordsFileTest, FailedSaveReportsTheSystemTextAndLeavesTheOldFileWhole)
         PutBytes(dir_ / "records.cfg", old);
         FailingSink sink(40, c.error);
         EXPECT_EQ(ErrorOf([&] { SaveRecords(changed, c.target, &sink); }), c.message) << c.name;
-        EXPECT_EQ(Bytes(dir_ / "records.cfg"), old) << c.name;
+        EXPECT_EQ(ReadFileBytes(dir_ / "records.cfg"), old) << c.name;
         EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1)
             << c.name << ": a temporary file was left behind";
     }

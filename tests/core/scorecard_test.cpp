@@ -13,6 +13,7 @@
 #include "common/TextFile.h"
 #include "engine/Match.h"
 #include "error_text.h"
+#include "failing_sink.h"
 #include "records/Scorecard.h"
 
 namespace tidewick {
@@ -252,31 +253,6 @@ TEST(Scorecard, CardsListTheBatsmenInAndTheBowlersOn)
     }
 }
 
-std::string Bytes(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Lets the first `good` bytes reach the file, then fails as the disk would.
-class FailingSink final : public ByteSink {
-public:
-    FailingSink(std::size_t good, int error) : good_(good), error_(error) {}
-
-    int Write(int fd, std::string_view bytes) override
-    {
-        const std::string_view head = bytes.substr(0, good_);
-        if (::write(fd, head.data(), head.size()) != static_cast<ssize_t>(head.size())) {
-            return errno;
-        }
-        return head.size() < bytes.size() ? error_ : 0;
-    }
-
-private:
-    std::size_t good_;
-    int error_;
-};
-
 class ScorecardFileTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -313,12 +289,12 @@ TEST_F(ScorecardFileTest, TxtIsAlwaysAppendedAndASecondSaveReplacesTheFirst)
 {
     Match match = FreshMatch();
     EXPECT_EQ(ExportScorecardFile(match, dir_ / "England v India"), dir_ / "England v India.txt");
-    EXPECT_EQ(Bytes(dir_ / "England v India.txt"), ScorecardText(match));
+    EXPECT_EQ(ReadFileBytes(dir_ / "England v India.txt"), ScorecardText(match));
 
     EXPECT_EQ(ExportScorecardFile(match, dir_ / "card.txt"), dir_ / "card.txt.txt");
     match.CommentaryB = "India win by 3 wickets";
     ExportScorecardFile(match, dir_ / "card.txt");
-    EXPECT_EQ(Bytes(dir_ / "card.txt.txt"), ScorecardText(match));
+    EXPECT_EQ(ReadFileBytes(dir_ / "card.txt.txt"), ScorecardText(match));
     EXPECT_EQ(FileCount(), 2);
 }
 
@@ -344,7 +320,7 @@ TEST_F(ScorecardFileTest, FailedExportReportsTheSystemTextAndKeepsTheEarlierFile
         FailingSink sink(100, c.error);
         EXPECT_EQ(ErrorOf([&] { ExportScorecardFile(match, c.chosen, &sink); }), c.message)
             << c.name;
-        EXPECT_EQ(Bytes(dir_ / "card.txt"), old) << c.name;
+        EXPECT_EQ(ReadFileBytes(dir_ / "card.txt"), old) << c.name;
         EXPECT_EQ(FileCount(), 1) << c.name << ": a temporary file was left behind";
     }
 }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <string_view>
+
+#include "common/TextFile.h"
+
+namespace tidewick {
+
+// Lets the first `good` bytes reach the file, then fails as the disk would: tests run as root,
+// where permissions never stop a write, so a failed save is shown this way.
+class FailingSink final : public ByteSink {
+public:
+    FailingSink(std::size_t good, int error) : good_(good), error_(error) {}
+
+    int Write(int fd, std::string_view bytes) override
+    {
+        const std::string_view head = bytes.substr(0, good_);
+        if (::write(fd, head.data(), head.size()) != static_cast<ssize_t>(head.size())) {
+            return errno;
+        }
+        return head.size() < bytes.size() ? error_ : 0;
+    }
+
+private:
+    std::size_t good_;
+    int error_;
+};
+
+}  // namespace tidewick
