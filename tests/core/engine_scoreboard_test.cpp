@@ -2,6 +2,8 @@
 
 #include <set>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine/Scoreboard.h"
 #include "engine_support.h"
@@ -62,6 +64,29 @@ TEST(EngineScoreboard, OnePassCoversEveryFieldOnce)
     for (const char* name : {"HomeOutBox5", "AwayFacedBox3", "HomeBowlerWicketsBox4",
                              "AwayRunRateBox", "HomeBowlAggBox", "RunRateReqBox", "CommentaryB"}) {
         EXPECT_EQ(names.count(name), 1u) << name;
+    }
+}
+
+// Per side five how-outs, runs and balls faced, three bowlers' balls, runs and wickets, and the
+// total, wickets, balls and rate; then the chase and the commentary: 2 x 28 + 4.
+TEST(EngineScoreboard, OutcomeFieldsAreAllButTheNamesAndTheAggression)
+{
+    const std::vector<std::string>& outcome = OutcomeFieldNames();
+    const std::set<std::string> names(outcome.begin(), outcome.end());
+    EXPECT_EQ(outcome.size(), 60u);
+    EXPECT_EQ(names.size(), 60u);
+    for (const char* shown :
+         {"HomeOutBox1", "AwayFacedBox5", "HomeBowlerBallsBox3", "AwayBowlerWicketsBox5",
+          "AwayRunRateBox", "RunsNeededBox", "RunRateReqBox", "CommentaryA", "CommentaryB"}) {
+        EXPECT_EQ(names.count(shown), 1u) << shown;
+    }
+    for (const char* kept : {"HomeNameBox1", "AwayNameBox5", "HomeBowlerBox3", "AwayBowlerBox5",
+                             "HomeBatAggBox", "AwayBowlAggBox"}) {
+        EXPECT_EQ(names.count(kept), 0u) << kept;
+    }
+    const Match match;
+    for (const std::string& name : outcome) {
+        EXPECT_NO_THROW(ScoreboardText(match, name)) << name;
     }
 }
 

@@ -131,6 +131,21 @@ std::string TextOf(const Match& match, const FieldSpec& field)
     return {};
 }
 
+// The names stay up while a ball plays, and the aggression is the players' own doing; every other
+// field can tell how the ball went before the ticker's phrase does.
+bool GivesOutcomeAway(Field kind)
+{
+    switch (kind) {
+        case Field::Name:
+        case Field::BowlerName:
+        case Field::BatAgg:
+        case Field::BowlAgg:
+            return false;
+        default:
+            return true;
+    }
+}
+
 }  // namespace
 
 std::string ScoreboardText(const Match& match, std::string_view objectName)
@@ -151,6 +166,20 @@ void ForEachScoreboardField(
     for (const FieldSpec& field : AllFields()) {
         callback(field.Name, TextOf(match, field));
     }
+}
+
+const std::vector<std::string>& OutcomeFieldNames()
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> outcome;
+        for (const FieldSpec& field : AllFields()) {
+            if (GivesOutcomeAway(field.Kind)) {
+                outcome.push_back(field.Name);
+            }
+        }
+        return outcome;
+    }();
+    return names;
 }
 
 }  // namespace tidewick

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Match.h"
 
@@ -18,5 +19,9 @@ std::string ScoreboardText(const Match& match, std::string_view objectName);
 void ForEachScoreboardField(
     const Match& match,
     const std::function<void(std::string_view name, const std::string& text)>& callback);
+
+// The scoreboard fields that would give a ball's outcome away before the ticker has played it:
+// all but the name boxes, the bowler name boxes and the aggression boxes. Sixty of them.
+const std::vector<std::string>& OutcomeFieldNames();
 
 }  // namespace tidewick

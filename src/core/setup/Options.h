@@ -4,6 +4,16 @@
 
 namespace tidewick {
 
+// The range of an option's bar and where the bar starts in every run of the program.
+struct OptionRange {
+    int Minimum;
+    int Maximum;
+    int Default;
+};
+
+inline constexpr OptionRange kDifficultyRange{1, 20, 10};
+inline constexpr OptionRange kSpeedRange{5, 30, 18};
+
 // The options of one program run. Every value is 0 until its bar is first moved, and the readers
 // take 0 as "never set": difficulty factors of 1.0 and ticker phases of 1800 ms, which is what
 // the defaults (level 10, speed 18) give anyway.
