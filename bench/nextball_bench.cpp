@@ -11,13 +11,13 @@
 
 #include <memory>
 
-#include "common/Random.h"
-#include "display/Commentary.h"
-#include "display/WormChart.h"
-#include "shell/AppState.h"
-#include "shell/Windows.h"
-#include "ui/FriendlyInGame.h"
-#include "ui/Pictures.h"
+#include "app/Windows.h"
+#include "app/base/AppState.h"
+#include "app/display/TickerWindow.h"
+#include "app/display/WormWindow.h"
+#include "app/match/MatchWindow.h"
+#include "app/pictures/Pictures.h"
+#include "core/common/Random.h"
 
 namespace {
 
@@ -39,11 +39,11 @@ struct MatchWindows {
         header.TemperatureF = 62;
         state.CurrentMatch.PlayerCount = 0;
 
-        watch = std::make_unique<tidewick::TFriendlyWatch>(state, windows);
+        watch = std::make_unique<tidewick::MatchWindow>(state, windows);
         windows.FriendlyWatch = watch.get();
-        worm = std::make_unique<tidewick::TWormForm>(state, windows);
+        worm = std::make_unique<tidewick::WormWindow>(state, windows);
         windows.WormForm = worm.get();
-        ticker = std::make_unique<tidewick::TCommDispForm>(state, windows);
+        ticker = std::make_unique<tidewick::TickerWindow>(state, windows);
         windows.CommDispForm = ticker.get();
         watch->show();
         QCoreApplication::processEvents();
@@ -69,9 +69,9 @@ struct MatchWindows {
     tidewick::ScriptedClock clock{36000000};
     tidewick::AppState state{clock};
     tidewick::Windows windows;
-    std::unique_ptr<tidewick::TFriendlyWatch> watch;
-    std::unique_ptr<tidewick::TWormForm> worm;
-    std::unique_ptr<tidewick::TCommDispForm> ticker;
+    std::unique_ptr<tidewick::MatchWindow> watch;
+    std::unique_ptr<tidewick::WormWindow> worm;
+    std::unique_ptr<tidewick::TickerWindow> ticker;
     QPushButton* nextBall = nullptr;
     QTimer* timer1 = nullptr;
     QTimer* timer2 = nullptr;

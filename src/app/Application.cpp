@@ -1,42 +1,34 @@
-#include "shell/Application.h"
+#include "app/Application.h"
 
 #include <QApplication>
 
-#include "display/Commentary.h"
-#include "display/WormChart.h"
-#include "records/Records.h"
-#include "records/Stats.h"
-#include "setup/CFriendly.h"
-#include "setup/CoinToss.h"
-#include "shell/AboutTK.h"
-#include "shell/AppState.h"
-#include "shell/Barbados.h"
-#include "shell/Blackpool.h"
-#include "shell/CheckQuit.h"
-#include "shell/Cleethorpes.h"
-#include "shell/Credits.h"
-#include "shell/Filey.h"
-#include "shell/Mablethorpe.h"
-#include "shell/MainMenu.h"
-#include "shell/Majorca.h"
-#include "shell/Scarborough.h"
-#include "shell/Skegness.h"
-#include "shell/Splash.h"
-#include "shell/Swanage.h"
-#include "shell/Sydney.h"
-#include "shell/TKHelp.h"
-#include "shell/TKOptions.h"
-#include "shell/Tenerife.h"
-#include "shell/Yarmouth.h"
-#include "ui/FriendlyInGame.h"
-#include "ui/Pictures.h"
+#include <cstddef>
+
+#include "app/base/AppState.h"
+#include "app/display/TickerWindow.h"
+#include "app/display/WormWindow.h"
+#include "app/match/MatchWindow.h"
+#include "app/pictures/Pictures.h"
+#include "app/records/RecordsWindow.h"
+#include "app/records/StatisticsWindow.h"
+#include "app/setup/ConfigurationWindow.h"
+#include "app/setup/TossWindow.h"
+#include "app/shell/AboutWindow.h"
+#include "app/shell/CreditsWindow.h"
+#include "app/shell/HelpWindow.h"
+#include "app/shell/MainMenuWindow.h"
+#include "app/shell/OptionsWindow.h"
+#include "app/shell/QuitWindow.h"
+#include "app/shell/SplashWindow.h"
+#include "app/shell/VenueWindow.h"
+#include "core/setup/FixedLists.h"
 
 namespace tidewick {
 
-template <typename Window>
-Window* Application::Create()
+template <typename Window, typename... Args>
+Window* Application::Create(Args... args)
 {
-    auto window = std::make_unique<Window>(state_, windows_);
+    auto window = std::make_unique<Window>(state_, windows_, args...);
     Window* created = window.get();
     created_.push_back(std::move(window));
     return created;
@@ -52,32 +44,23 @@ Application::Application(AppState& state) : state_(state)
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitutions();
 
-    windows_.SplashScreen = Create<TSplashScreen>();
-    windows_.AboutTK2K = Create<TAboutTK2K>();
-    windows_.HelpBox = Create<THelpBox>();
-    windows_.OptionsForm = Create<TOptionsForm>();
-    windows_.ConFriendly = Create<TConFriendly>();
-    windows_.TossAndChoose = Create<TTossAndChoose>();
-    windows_.FriendlyWatch = Create<TFriendlyWatch>();
-    windows_.WelcomeMenu = Create<TWelcomeMenu>();
-    windows_.TeamCredits = Create<TTeamCredits>();
-    windows_.Venues[0] = Create<TCleethorpesForm>();
-    windows_.Venues[1] = Create<TBlackpoolForm>();
-    windows_.Venues[2] = Create<TFileyForm>();
-    windows_.Venues[3] = Create<TYarmouthForm>();
-    windows_.Venues[4] = Create<TMablethorpeForm>();
-    windows_.Venues[5] = Create<TSkegnessForm>();
-    windows_.Venues[6] = Create<TScarboroughForm>();
-    windows_.Venues[7] = Create<TSwanageForm>();
-    windows_.Venues[8] = Create<TSydneyForm>();
-    windows_.Venues[9] = Create<TMajorcaForm>();
-    windows_.Venues[10] = Create<TTenerifeForm>();
-    windows_.Venues[11] = Create<TBarbadosForm>();
-    windows_.VerifyQuit = Create<TVerifyQuit>();
-    windows_.WormForm = Create<TWormForm>();
-    windows_.RecForm = Create<TRecForm>();
-    windows_.StatForm = Create<TStatForm>();
-    windows_.CommDispForm = Create<TCommDispForm>();
+    windows_.SplashScreen = Create<SplashWindow>();
+    windows_.AboutTK2K = Create<AboutWindow>();
+    windows_.HelpBox = Create<HelpWindow>();
+    windows_.OptionsForm = Create<OptionsWindow>();
+    windows_.ConFriendly = Create<ConfigurationWindow>();
+    windows_.TossAndChoose = Create<TossWindow>();
+    windows_.FriendlyWatch = Create<MatchWindow>();
+    windows_.WelcomeMenu = Create<MainMenuWindow>();
+    windows_.TeamCredits = Create<CreditsWindow>();
+    for (std::size_t screen = 0; screen < VenueScreenOrder.size(); ++screen) {
+        windows_.Venues[screen] = Create<VenueWindow>(VenueScreenOrder[screen]);
+    }
+    windows_.VerifyQuit = Create<QuitWindow>();
+    windows_.WormForm = Create<WormWindow>();
+    windows_.RecForm = Create<RecordsWindow>();
+    windows_.StatForm = Create<StatisticsWindow>();
+    windows_.CommDispForm = Create<TickerWindow>();
 }
 
 // Windows go in the reverse order of their creation.

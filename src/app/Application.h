@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "shell/Windows.h"
+#include "app/Windows.h"
 
 namespace tidewick {
 
@@ -26,8 +26,8 @@ public:
     Windows& Registry() { return windows_; }
 
 private:
-    template <typename Window>
-    Window* Create();
+    template <typename Window, typename... Args>
+    Window* Create(Args... args);
 
     AppState& state_;
     Windows windows_;

@@ -2,42 +2,42 @@
 
 namespace tidewick {
 
-class TSplashScreen;
-class TAboutTK2K;
-class THelpBox;
-class TOptionsForm;
-class TConFriendly;
-class TTossAndChoose;
-class TFriendlyWatch;
-class TWelcomeMenu;
-class TTeamCredits;
-class TVenueScreen;
-class TVerifyQuit;
-class TWormForm;
-class TRecForm;
-class TStatForm;
-class TCommDispForm;
+class SplashWindow;
+class AboutWindow;
+class HelpWindow;
+class OptionsWindow;
+class ConfigurationWindow;
+class TossWindow;
+class MatchWindow;
+class MainMenuWindow;
+class CreditsWindow;
+class VenueWindow;
+class QuitWindow;
+class WormWindow;
+class RecordsWindow;
+class StatisticsWindow;
+class TickerWindow;
 
 // Every window of the game, created once at start-up in this order and only shown, hidden and
 // closed afterwards. Windows reach one another through this registry.
 struct Windows {
-    TSplashScreen* SplashScreen = nullptr;
-    TAboutTK2K* AboutTK2K = nullptr;
-    THelpBox* HelpBox = nullptr;
-    TOptionsForm* OptionsForm = nullptr;
-    TConFriendly* ConFriendly = nullptr;
-    TTossAndChoose* TossAndChoose = nullptr;
-    TFriendlyWatch* FriendlyWatch = nullptr;
-    TWelcomeMenu* WelcomeMenu = nullptr;
-    TTeamCredits* TeamCredits = nullptr;
+    SplashWindow* SplashScreen = nullptr;
+    AboutWindow* AboutTK2K = nullptr;
+    HelpWindow* HelpBox = nullptr;
+    OptionsWindow* OptionsForm = nullptr;
+    ConfigurationWindow* ConFriendly = nullptr;
+    TossWindow* TossAndChoose = nullptr;
+    MatchWindow* FriendlyWatch = nullptr;
+    MainMenuWindow* WelcomeMenu = nullptr;
+    CreditsWindow* TeamCredits = nullptr;
     // Cleethorpes, Blackpool, Filey, Great Yarmouth, Mablethorpe, Skegness, Scarborough, Swanage,
     // Sydney, Majorca, Tenerife, Barbados: the order of creation.
-    TVenueScreen* Venues[12] = {};
-    TVerifyQuit* VerifyQuit = nullptr;
-    TWormForm* WormForm = nullptr;
-    TRecForm* RecForm = nullptr;
-    TStatForm* StatForm = nullptr;
-    TCommDispForm* CommDispForm = nullptr;
+    VenueWindow* Venues[12] = {};
+    QuitWindow* VerifyQuit = nullptr;
+    WormWindow* WormForm = nullptr;
+    RecordsWindow* RecForm = nullptr;
+    StatisticsWindow* StatForm = nullptr;
+    TickerWindow* CommDispForm = nullptr;
 };
 
 }  // namespace tidewick

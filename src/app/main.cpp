@@ -1,10 +1,10 @@
 #include <QApplication>
 
-#include "common/Random.h"
-#include "shell/AppState.h"
-#include "shell/Application.h"
-#include "shell/Splash.h"
-#include "shell/StartupProbe.h"
+#include "app/Application.h"
+#include "app/base/AppState.h"
+#include "app/base/StartupProbe.h"
+#include "app/shell/SplashWindow.h"
+#include "core/common/Random.h"
 
 int main(int argc, char* argv[])
 {

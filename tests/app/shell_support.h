@@ -21,11 +21,11 @@
 #include <memory>
 #include <string>
 
-#include "common/Random.h"
+#include "app/Application.h"
+#include "app/Windows.h"
+#include "app/base/AppState.h"
+#include "core/common/Random.h"
 #include "match_window_support.h"
-#include "shell/AppState.h"
-#include "shell/Application.h"
-#include "shell/Windows.h"
 
 namespace shelltest {
 

@@ -105,7 +105,7 @@ private slots:
 
     void stripShape()
     {
-        tidewick::TCommDispForm& strip = *game_->ticker;
+        tidewick::TickerWindow& strip = *game_->ticker;
         QCOMPARE(strip.size(), QSize(492, 101));
         QVERIFY(strip.windowFlags() & Qt::FramelessWindowHint);
         QVERIFY(strip.isHidden());

@@ -15,11 +15,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "engine/Scoreboard.h"
+#include "app/setup/ConfigurationWindow.h"
+#include "app/shell/QuitWindow.h"
+#include "core/engine/Scoreboard.h"
+#include "core/records/GameRecords.h"
 #include "match_window_support.h"
-#include "records/GameRecords.h"
-#include "setup/CFriendly.h"
-#include "shell/CheckQuit.h"
 
 namespace {
 
@@ -135,13 +135,14 @@ private:
     }
 
     std::unique_ptr<matchtest::Game> game_;
-    std::unique_ptr<tidewick::TConFriendly> conFriendly_;
+    std::unique_ptr<tidewick::ConfigurationWindow> conFriendly_;
 
 private slots:
     void init()
     {
         game_ = std::make_unique<matchtest::Game>();
-        conFriendly_ = std::make_unique<tidewick::TConFriendly>(game_->state, game_->windows);
+        conFriendly_ =
+            std::make_unique<tidewick::ConfigurationWindow>(game_->state, game_->windows);
         game_->windows.ConFriendly = conFriendly_.get();
     }
     void cleanup()
@@ -498,7 +499,7 @@ private slots:
 
     void quitTkOnlyAsks()
     {
-        tidewick::TVerifyQuit verifyQuit(game_->state, game_->windows);
+        tidewick::QuitWindow verifyQuit(game_->state, game_->windows);
         game_->windows.VerifyQuit = &verifyQuit;
         Show();
         QTest::mouseClick(Button("Exit"), Qt::LeftButton);

@@ -11,7 +11,7 @@
 #include <array>
 #include <vector>
 
-#include "ui/Pictures.h"
+#include "app/pictures/Pictures.h"
 
 namespace {
 

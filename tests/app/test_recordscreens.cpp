@@ -7,10 +7,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "records/Records.h"
-#include "records/Stats.h"
-#include "shell/MainMenu.h"
-#include "shell/Splash.h"
+#include "app/records/RecordsWindow.h"
+#include "app/records/StatisticsWindow.h"
+#include "app/shell/MainMenuWindow.h"
+#include "app/shell/SplashWindow.h"
 #include "shell_support.h"
 
 using namespace shelltest;

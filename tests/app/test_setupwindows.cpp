@@ -10,11 +10,11 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 
-#include "setup/CFriendly.h"
-#include "setup/CoinToss.h"
-#include "shell/MainMenu.h"
-#include "shell/Splash.h"
-#include "shell/VenueScreen.h"
+#include "app/setup/ConfigurationWindow.h"
+#include "app/setup/TossWindow.h"
+#include "app/shell/MainMenuWindow.h"
+#include "app/shell/SplashWindow.h"
+#include "app/shell/VenueWindow.h"
 #include "shell_support.h"
 
 using namespace shelltest;

@@ -6,21 +6,21 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
-#include "records/Records.h"
-#include "records/Stats.h"
-#include "setup/CFriendly.h"
-#include "setup/CoinToss.h"
-#include "shell/AboutTK.h"
-#include "shell/CheckQuit.h"
-#include "shell/Credits.h"
-#include "shell/MainMenu.h"
-#include "shell/Placement.h"
-#include "shell/Splash.h"
-#include "shell/TKHelp.h"
-#include "shell/TKOptions.h"
-#include "shell/VenueScreen.h"
+#include "app/base/Placement.h"
+#include "app/match/MatchWindow.h"
+#include "app/records/RecordsWindow.h"
+#include "app/records/StatisticsWindow.h"
+#include "app/setup/ConfigurationWindow.h"
+#include "app/setup/TossWindow.h"
+#include "app/shell/AboutWindow.h"
+#include "app/shell/CreditsWindow.h"
+#include "app/shell/HelpWindow.h"
+#include "app/shell/MainMenuWindow.h"
+#include "app/shell/OptionsWindow.h"
+#include "app/shell/QuitWindow.h"
+#include "app/shell/SplashWindow.h"
+#include "app/shell/VenueWindow.h"
 #include "shell_support.h"
-#include "ui/FriendlyInGame.h"
 
 using namespace shelltest;
 using tidewick::Windows;
@@ -126,7 +126,7 @@ void ShellTest::StartUpCreatesEveryWindowAndShowsOnlyTheSplash()
     for (QWidget* window : created) {
         QVERIFY(window != nullptr);
     }
-    for (tidewick::TVenueScreen* screen : w.Venues) {
+    for (tidewick::VenueWindow* screen : w.Venues) {
         QVERIFY(screen != nullptr);
     }
     QCOMPARE(QApplication::topLevelWidgets().size(), created.size() + 12);
@@ -584,7 +584,7 @@ void ShellTest::EachVenueNameShowsItsOwnScreen()
     for (std::size_t i = 0; i < std::size(screens); ++i) {
         const Expected& expected = screens[i];
         tidewick::ShowVenueScreen(w, expected.venueName);
-        tidewick::TVenueScreen* screen = w.Venues[i];
+        tidewick::VenueWindow* screen = w.Venues[i];
         QCOMPARE(VisibleNames(), Sorted({screen->objectName(), QStringLiteral("SplashScreen")}));
         QCOMPARE(screen->windowTitle(), QString::fromLatin1(expected.caption));
         auto* heading = Find<QLabel>(screen, "Label1");
@@ -611,9 +611,9 @@ void ShellTest::VenueScreenFrames()
 {
     Game game(&kRecords);
     Windows& w = game.W();
-    for (tidewick::TVenueScreen* screen : w.Venues) {
+    for (tidewick::VenueWindow* screen : w.Venues) {
         tidewick::BringToFront(screen);
-        if (screen->VenueName() == "Cleethorpes") {
+        if (screen->objectName() == QLatin1String("CleethorpesForm")) {
             QCOMPARE(screen->size(), QSize(392, 271));
             QCOMPARE(screen->minimumSize(), screen->maximumSize());
             QVERIFY(!(screen->windowFlags() & Qt::WindowMinimizeButtonHint));
@@ -648,7 +648,7 @@ void ShellTest::VenueScreenKeys()
     Click(w.WelcomeMenu, "Friendly");
     Click(w.ConFriendly, "NoPlayer");
     Click(w.ConFriendly, "PlayMatch");
-    tidewick::TVenueScreen* cleethorpes = w.Venues[0];
+    tidewick::VenueWindow* cleethorpes = w.Venues[0];
     QVERIFY(QTest::qWaitForWindowActive(cleethorpes));
     Key(cleethorpes, static_cast<Qt::Key>(key));
     QCOMPARE(w.FriendlyWatch->isVisible(), opensMatch);
@@ -666,7 +666,7 @@ void ShellTest::VenueScreenPressesAndClose()
     Windows& w = game.W();
     game.state.CurrentMatch.Header.FriendlyHomeTeamDisplayed = "India";
     game.state.CurrentMatch.Header.FriendlyAwayTeamDisplayed = "Kenya";
-    tidewick::TVenueScreen* sydney = w.Venues[8];
+    tidewick::VenueWindow* sydney = w.Venues[8];
 
     // Presses on the heading and on the background do nothing.
     tidewick::ShowVenueScreen(w, "Sydney");

@@ -12,14 +12,14 @@
 #include <array>
 #include <string>
 
-#include "display/Commentary.h"
-#include "records/Records.h"
-#include "setup/CFriendly.h"
-#include "shell/MainMenu.h"
-#include "shell/Splash.h"
-#include "shell/VenueScreen.h"
+#include "app/display/TickerWindow.h"
+#include "app/match/MatchWindow.h"
+#include "app/records/RecordsWindow.h"
+#include "app/setup/ConfigurationWindow.h"
+#include "app/shell/MainMenuWindow.h"
+#include "app/shell/SplashWindow.h"
+#include "app/shell/VenueWindow.h"
 #include "shell_support.h"
-#include "ui/FriendlyInGame.h"
 
 using namespace shelltest;
 using tidewick::GameRecords;
@@ -214,7 +214,7 @@ void WholeGameTest::AWatchedMatchFromSplashToExitAndTheRecordsItLeaves()
         Pick(Find<QComboBox>(w.ConFriendly, "FriendlyVenue"), kGreatYarmouth);
         Click(w.ConFriendly, "NoPlayer");
         Key(w.ConFriendly, Qt::Key_P, Qt::AltModifier);
-        tidewick::TVenueScreen* venue = w.Venues[3];
+        tidewick::VenueWindow* venue = w.Venues[3];
         QTRY_VERIFY(venue->isVisible());
         QCOMPARE(venue->windowTitle(), QStringLiteral("Live from Great Yarmouth, Norfolk"));
 

@@ -7,7 +7,7 @@
 
 #include <initializer_list>
 
-#include "engine/Match.h"
+#include "core/engine/Match.h"
 #include "match_window_support.h"
 
 namespace {
@@ -53,7 +53,7 @@ private slots:
 
     void windowFrame()
     {
-        tidewick::TWormForm& worm = *game_->worm;
+        tidewick::WormWindow& worm = *game_->worm;
         QCOMPARE(worm.windowTitle(), QStringLiteral("Worm Charts - Team Scoring Rates"));
         QCOMPARE(worm.size(), QSize(492, 371));
         QCOMPARE(worm.minimumSize(), worm.maximumSize());

@@ -2,13 +2,13 @@
 
 #include <filesystem>
 
-#include "common/Colour.h"
-#include "common/Random.h"
-#include "engine/Match.h"
-#include "records/GameRecords.h"
-#include "setup/FriendlyConfiguration.h"
-#include "setup/Options.h"
-#include "setup/TossState.h"
+#include "core/common/Colour.h"
+#include "core/common/Random.h"
+#include "core/engine/Match.h"
+#include "core/records/GameRecords.h"
+#include "core/setup/FriendlyConfiguration.h"
+#include "core/setup/Options.h"
+#include "core/setup/TossState.h"
 
 namespace tidewick {
 

@@ -1,9 +1,9 @@
-#include "shell/ErrorBox.h"
+#include "app/base/ErrorBox.h"
 
 #include <QMessageBox>
 
-#include "common/Error.h"
-#include "shell/Text.h"
+#include "app/base/Text.h"
+#include "core/common/Error.h"
 
 namespace tidewick {
 

@@ -1,4 +1,4 @@
-#include "shell/GameWindow.h"
+#include "app/base/GameWindow.h"
 
 #include <QApplication>
 #include <QKeyEvent>

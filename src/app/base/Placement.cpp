@@ -1,4 +1,4 @@
-#include "shell/Placement.h"
+#include "app/base/Placement.h"
 
 #include <algorithm>
 

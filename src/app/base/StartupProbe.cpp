@@ -1,4 +1,4 @@
-#include "shell/StartupProbe.h"
+#include "app/base/StartupProbe.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "display/DesktopColours.h"
+#include "app/display/DesktopColours.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-#include "common/Colour.h"
+#include "core/common/Colour.h"
 
 namespace tidewick {
 

@@ -1,17 +1,17 @@
-#include "display/Commentary.h"
+#include "app/display/TickerWindow.h"
 
 #include <QFont>
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
 
-#include "common/Colour.h"
-#include "display/DesktopColours.h"
-#include "shell/AppState.h"
-#include "shell/ErrorBox.h"
-#include "shell/Text.h"
-#include "shell/Windows.h"
-#include "ui/FriendlyInGame.h"
+#include "app/Windows.h"
+#include "app/base/AppState.h"
+#include "app/base/ErrorBox.h"
+#include "app/base/Text.h"
+#include "app/display/DesktopColours.h"
+#include "app/match/MatchWindow.h"
+#include "core/common/Colour.h"
 
 namespace tidewick {
 
@@ -44,7 +44,7 @@ QTimer* MakeTimer(QObject* parent, const char* name)
 
 }  // namespace
 
-TCommDispForm::TCommDispForm(AppState& state, Windows& windows)
+TickerWindow::TickerWindow(AppState& state, Windows& windows)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
       state_(state),
       windows_(windows)
@@ -71,7 +71,7 @@ TCommDispForm::TCommDispForm(AppState& state, Windows& windows)
     connect(timer2_, &QTimer::timeout, this, [this] { Timer2Timer(); });
 }
 
-void TCommDispForm::ShowBall()
+void TickerWindow::ShowBall()
 {
     label1_->setText(ToQt(state_.CurrentMatch.Ticker.Line));
     if (isVisible()) {
@@ -85,7 +85,7 @@ void TCommDispForm::ShowBall()
     FormActivate();
 }
 
-void TCommDispForm::FormShow()
+void TickerWindow::FormShow()
 {
     ApplyColours(state_.Ticker.TickerBackColour, state_.Ticker.TickerTextColour);
     LockMatchWindow(true);
@@ -97,7 +97,7 @@ void TCommDispForm::FormShow()
     FitLabel1();
 }
 
-void TCommDispForm::FormActivate()
+void TickerWindow::FormActivate()
 {
     const int phaseMs = state_.GameOptions.TickerPhaseMs();
     timer1_->setInterval(phaseMs);
@@ -114,7 +114,7 @@ void TCommDispForm::FormActivate()
     });
 }
 
-void TCommDispForm::ConvertColours()
+void TickerWindow::ConvertColours()
 {
     const TickerBall& ball = state_.CurrentMatch.Ticker;
     // One at a time, so the ones before a bad text take effect.
@@ -124,7 +124,7 @@ void TCommDispForm::ConvertColours()
     state_.Ticker.WicketTextColour = ColourFromText(ball.FieldingTextColour);
 }
 
-void TCommDispForm::Timer1Timer()
+void TickerWindow::Timer1Timer()
 {
     timer1_->stop();
     timer2_->start();
@@ -136,7 +136,7 @@ void TCommDispForm::Timer1Timer()
     }
 }
 
-void TCommDispForm::Timer2Timer()
+void TickerWindow::Timer2Timer()
 {
     timer2_->stop();
     hide();
@@ -146,7 +146,7 @@ void TCommDispForm::Timer2Timer()
     }
 }
 
-void TCommDispForm::FitLabel1()
+void TickerWindow::FitLabel1()
 {
     QFont font = label1_->font();
     int points = kPhrasePoints;
@@ -162,13 +162,13 @@ void TCommDispForm::FitLabel1()
     PlaceCentred(label1_);
 }
 
-void TCommDispForm::PlaceCentred(QLabel* label)
+void TickerWindow::PlaceCentred(QLabel* label)
 {
     label->adjustSize();
     label->move((kStripWidth - label->width()) / 2, kLabelTop);
 }
 
-void TCommDispForm::ApplyColours(ColourValue back, ColourValue text)
+void TickerWindow::ApplyColours(ColourValue back, ColourValue text)
 {
     const QColor backColour = DesktopColour(back);
     const QColor textColour = DesktopColour(text);
@@ -183,7 +183,7 @@ void TCommDispForm::ApplyColours(ColourValue back, ColourValue text)
     }
 }
 
-void TCommDispForm::PlaceOverMatchWindow()
+void TickerWindow::PlaceOverMatchWindow()
 {
     QWidget* match = windows_.FriendlyWatch;
     if (match == nullptr) {
@@ -193,7 +193,7 @@ void TCommDispForm::PlaceOverMatchWindow()
     move(centre.x() - kStripWidth / 2, centre.y() - kStripHeight / 2);
 }
 
-void TCommDispForm::LockMatchWindow(bool locked)
+void TickerWindow::LockMatchWindow(bool locked)
 {
     if (windows_.FriendlyWatch != nullptr) {
         windows_.FriendlyWatch->SetLocked(locked);

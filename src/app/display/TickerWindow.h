@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "common/Colour.h"
+#include "core/common/Colour.h"
 
 class QLabel;
 class QTimer;
@@ -15,14 +15,14 @@ struct Windows;
 // The commentary ticker: a borderless strip over the match window that plays each ball in two
 // timed phases, the headline and then the phrase, while the match window is locked and its
 // scoreboard hidden, so that the phrase is what first tells the outcome.
-class TCommDispForm : public QWidget {
+class TickerWindow : public QWidget {
     Q_OBJECT
 
 public:
     static constexpr int kStripWidth = 492;
     static constexpr int kStripHeight = 101;
 
-    TCommDispForm(AppState& state, Windows& windows);
+    TickerWindow(AppState& state, Windows& windows);
 
     // The engine's hand-off after a press of "&Next Ball": plays the ball the match holds in its
     // ticker record. A request while the strip is up only replaces the phrase.

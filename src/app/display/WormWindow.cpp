@@ -1,14 +1,14 @@
-#include "display/WormChart.h"
+#include "app/display/WormWindow.h"
 
 #include <QEvent>
 #include <QPainter>
 #include <QPushButton>
 
-#include "engine/Match.h"
-#include "engine/WormSteps.h"
-#include "shell/AppState.h"
-#include "shell/ErrorBox.h"
-#include "shell/Text.h"
+#include "app/base/AppState.h"
+#include "app/base/ErrorBox.h"
+#include "app/base/Text.h"
+#include "core/engine/Match.h"
+#include "core/engine/WormSteps.h"
 
 namespace tidewick {
 
@@ -65,7 +65,7 @@ void StyleSideButton(QPushButton* button, const QColor& textColour)
 
 }  // namespace
 
-TWormForm::TWormForm(AppState& state, Windows& /*windows*/)
+WormWindow::WormWindow(AppState& state, Windows& /*windows*/)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
@@ -92,7 +92,7 @@ TWormForm::TWormForm(AppState& state, Windows& /*windows*/)
     connect(reset, &QPushButton::clicked, this, [this] { ResetClick(); });
 }
 
-void TWormForm::changeEvent(QEvent* event)
+void WormWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
@@ -100,13 +100,13 @@ void TWormForm::changeEvent(QEvent* event)
     }
 }
 
-void TWormForm::paintEvent(QPaintEvent* /*event*/)
+void WormWindow::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     painter.drawImage(0, 0, chart_);
 }
 
-void TWormForm::FormActivate()
+void WormWindow::FormActivate()
 {
     RunHandler(this, [this] {
         const MatchHeader& header = state_.CurrentMatch.Header;
@@ -118,17 +118,17 @@ void TWormForm::FormActivate()
     });
 }
 
-void TWormForm::HomeTeamClick()
+void WormWindow::HomeTeamClick()
 {
     RunHandler(this, [this] { DrawWorm(kHome); });
 }
 
-void TWormForm::AwayTeamClick()
+void WormWindow::AwayTeamClick()
 {
     RunHandler(this, [this] { DrawWorm(kAway); });
 }
 
-void TWormForm::ResetClick()
+void WormWindow::ResetClick()
 {
     RunHandler(this, [this] {
         QPainter painter(&chart_);
@@ -138,7 +138,7 @@ void TWormForm::ResetClick()
     });
 }
 
-void TWormForm::DrawWorm(int side)
+void WormWindow::DrawWorm(int side)
 {
     const WormColours colours = ColoursOf(side);
     QPainter painter(&chart_);
@@ -158,7 +158,7 @@ void TWormForm::DrawWorm(int side)
     update();
 }
 
-void TWormForm::DrawAxes(QPainter& painter)
+void WormWindow::DrawAxes(QPainter& painter)
 {
     painter.setPen(ChartPen(Qt::black));
     painter.drawLine(kOrigin, kAxisTop);

@@ -13,14 +13,14 @@ struct Windows;
 
 // The worm charts: each side's running total plotted ball by ball, with a mark at every wicket,
 // drawn on request over whatever the window already shows so both worms can be compared.
-class TWormForm : public QWidget {
+class WormWindow : public QWidget {
     Q_OBJECT
 
 public:
     static constexpr int kClientWidth = 492;
     static constexpr int kClientHeight = 371;
 
-    TWormForm(AppState& state, Windows& windows);
+    WormWindow(AppState& state, Windows& windows);
 
     // What has been drawn so far, in client-area pixels.
     const QImage& Chart() const { return chart_; }

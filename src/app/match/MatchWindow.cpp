@@ -1,4 +1,4 @@
-#include "ui/FriendlyInGame.h"
+#include "app/match/MatchWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,21 +21,21 @@
 #include <filesystem>
 #include <utility>
 
-#include "display/Commentary.h"
-#include "display/WormChart.h"
-#include "engine/Engine.h"
-#include "engine/Scoreboard.h"
-#include "records/RecordsUpdate.h"
-#include "records/Scorecard.h"
-#include "setup/AggressionControls.h"
-#include "setup/CFriendly.h"
-#include "setup/FixedLists.h"
-#include "shell/AppState.h"
-#include "shell/CheckQuit.h"
-#include "shell/ErrorBox.h"
-#include "shell/Placement.h"
-#include "shell/Text.h"
-#include "shell/Windows.h"
+#include "app/Windows.h"
+#include "app/base/AppState.h"
+#include "app/base/ErrorBox.h"
+#include "app/base/Placement.h"
+#include "app/base/Text.h"
+#include "app/display/TickerWindow.h"
+#include "app/display/WormWindow.h"
+#include "app/setup/ConfigurationWindow.h"
+#include "app/shell/QuitWindow.h"
+#include "core/engine/Engine.h"
+#include "core/engine/Scoreboard.h"
+#include "core/records/RecordsUpdate.h"
+#include "core/records/Scorecard.h"
+#include "core/setup/AggressionControls.h"
+#include "core/setup/FixedLists.h"
 
 namespace tidewick {
 
@@ -47,31 +47,6 @@ constexpr std::array<std::pair<AggressionBox, const char*>, 4> kAggressionBoxes{
     {AggressionBox::AwayBat, "AwayBatAgg"},
     {AggressionBox::AwayBowl, "AwayBowlAgg"},
 }};
-
-// The fields that tell how a ball went: everything a ball can change except the aggression.
-QStringList OutcomeFieldNames()
-{
-    QStringList names;
-    for (const char* side : {"Home", "Away"}) {
-        const QString prefix = QString::fromLatin1(side);
-        for (const char* role : {"OutBox", "RunsBox", "FacedBox"}) {
-            for (int player = 1; player <= 5; ++player) {
-                names << prefix + QString::fromLatin1(role) + QString::number(player);
-            }
-        }
-        for (const char* role : {"BowlerBallsBox", "BowlerRunsBox", "BowlerWicketsBox"}) {
-            for (int player = 3; player <= 5; ++player) {
-                names << prefix + QString::fromLatin1(role) + QString::number(player);
-            }
-        }
-        for (const char* role : {"TotalBox", "WicketsBox", "BallsBox", "RunRateBox"}) {
-            names << prefix + QString::fromLatin1(role);
-        }
-    }
-    names << QStringLiteral("RunsNeededBox") << QStringLiteral("RunRateReqBox")
-          << QStringLiteral("CommentaryA") << QStringLiteral("CommentaryB");
-    return names;
-}
 
 void SetTextIfChanged(QLineEdit* field, const QString& text)
 {
@@ -90,13 +65,13 @@ void SetTextIfChanged(QLabel* label, const QString& text)
 
 }  // namespace
 
-TFriendlyWatch::TFriendlyWatch(AppState& state, Windows& windows)
+MatchWindow::MatchWindow(AppState& state, Windows& windows)
     : GameWindow(Frame::Fixed), state_(state), windows_(windows)
 {
     setObjectName(QStringLiteral("FriendlyWatch"));
     BuildMatchWindow(this, controls_);
-    for (const QString& name : OutcomeFieldNames()) {
-        QLineEdit* field = controls_.Fields.value(name);
+    for (const std::string& name : OutcomeFieldNames()) {
+        QLineEdit* field = controls_.Fields.value(ToQt(name));
         QSizePolicy policy = field->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         field->setSizePolicy(policy);
@@ -107,7 +82,7 @@ TFriendlyWatch::TFriendlyWatch(AppState& state, Windows& windows)
     Render();
 }
 
-void TFriendlyWatch::ConnectButtons()
+void MatchWindow::ConnectButtons()
 {
     const auto onClick = [this](const char* name, auto handler) {
         connect(controls_.Buttons.value(QString::fromLatin1(name)), &QPushButton::clicked, this,
@@ -127,7 +102,7 @@ void TFriendlyWatch::ConnectButtons()
     }
 }
 
-void TFriendlyWatch::showEvent(QShowEvent* event)
+void MatchWindow::showEvent(QShowEvent* event)
 {
     GameWindow::showEvent(event);
     // A window restored from the task bar is not a new showing.
@@ -136,7 +111,7 @@ void TFriendlyWatch::showEvent(QShowEvent* event)
     }
 }
 
-void TFriendlyWatch::closeEvent(QCloseEvent* event)
+void MatchWindow::closeEvent(QCloseEvent* event)
 {
     // The quit confirmation closes every window, this one too when it is long hidden; its match
     // was compared with the records when it was hidden, and must not bring the set-up back.
@@ -148,7 +123,7 @@ void TFriendlyWatch::closeEvent(QCloseEvent* event)
 
 // Match start: the flags come first, so a squad that fails to load still leaves the new match's
 // flags up, with "&Next Ball" disabled until a start succeeds.
-void TFriendlyWatch::FormShow()
+void MatchWindow::FormShow()
 {
     RunHandler(this, [this] {
         ShowFlags();
@@ -162,7 +137,7 @@ void TFriendlyWatch::FormShow()
     }
 }
 
-void TFriendlyWatch::FormClose()
+void MatchWindow::FormClose()
 {
     RunHandler(this, [this] {
         if (windows_.ConFriendly != nullptr) {
@@ -172,7 +147,7 @@ void TFriendlyWatch::FormClose()
     });
 }
 
-void TFriendlyWatch::NextBallClick()
+void MatchWindow::NextBallClick()
 {
     RunHandler(this, [this] { tidewick::NextBallClick(state_.CurrentMatch, state_.Rng); });
     Render();
@@ -182,7 +157,7 @@ void TFriendlyWatch::NextBallClick()
 }
 
 // The worm window is meant to be read alongside the scoreboard.
-void TFriendlyWatch::PlaceBeside(QWidget* window) const
+void MatchWindow::PlaceBeside(QWidget* window) const
 {
     if (const QScreen* screen = this->screen()) {
         window->move(PositionBeside(frameGeometry(), window->frameGeometry().size(),
@@ -190,7 +165,7 @@ void TFriendlyWatch::PlaceBeside(QWidget* window) const
     }
 }
 
-void TFriendlyWatch::WormClick()
+void MatchWindow::WormClick()
 {
     RunHandler(this, [this] {
         if (windows_.WormForm != nullptr) {
@@ -202,7 +177,7 @@ void TFriendlyWatch::WormClick()
     });
 }
 
-void TFriendlyWatch::AbandonClick()
+void MatchWindow::AbandonClick()
 {
     RunHandler(this, [this] {
         if (windows_.ConFriendly != nullptr) {
@@ -212,7 +187,7 @@ void TFriendlyWatch::AbandonClick()
     });
 }
 
-void TFriendlyWatch::ExitClick()
+void MatchWindow::ExitClick()
 {
     RunHandler(this, [this] {
         if (windows_.VerifyQuit != nullptr) {
@@ -221,7 +196,7 @@ void TFriendlyWatch::ExitClick()
     });
 }
 
-void TFriendlyWatch::AggressionClick(AggressionBox box, bool up)
+void MatchWindow::AggressionClick(AggressionBox box, bool up)
 {
     RunHandler(this, [&] {
         if (up) {
@@ -233,7 +208,7 @@ void TFriendlyWatch::AggressionClick(AggressionBox box, bool up)
     Render();
 }
 
-void TFriendlyWatch::SaveTextClick()
+void MatchWindow::SaveTextClick()
 {
     RunHandler(this, [this] {
         const Match& match = state_.CurrentMatch;
@@ -263,7 +238,7 @@ void TFriendlyWatch::SaveTextClick()
     });
 }
 
-bool TFriendlyWatch::ConfirmReplace(const QString& path)
+bool MatchWindow::ConfirmReplace(const QString& path)
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Save Scorecard as Text File"),
                     QDir::toNativeSeparators(path) +
@@ -274,7 +249,7 @@ bool TFriendlyWatch::ConfirmReplace(const QString& path)
     return box.exec() == QMessageBox::Yes;
 }
 
-void TFriendlyWatch::ShowFlags()
+void MatchWindow::ShowFlags()
 {
     for (QLabel* image : controls_.Images) {
         image->hide();
@@ -288,14 +263,14 @@ void TFriendlyWatch::ShowFlags()
     }
 }
 
-void TFriendlyWatch::Render()
+void MatchWindow::Render()
 {
     RenderHeader();
     RenderFields();
     RenderButtons();
 }
 
-void TFriendlyWatch::RenderHeader()
+void MatchWindow::RenderHeader()
 {
     const Match& match = state_.CurrentMatch;
     const MatchHeader& header = match.Header;
@@ -317,7 +292,7 @@ void TFriendlyWatch::RenderHeader()
     }
 }
 
-void TFriendlyWatch::RenderFields()
+void MatchWindow::RenderFields()
 {
     ForEachScoreboardField(
         state_.CurrentMatch, [this](std::string_view name, const std::string& text) {
@@ -329,7 +304,7 @@ void TFriendlyWatch::RenderFields()
         });
 }
 
-void TFriendlyWatch::RenderButtons()
+void MatchWindow::RenderButtons()
 {
     controls_.Buttons.value(QStringLiteral("NextBall"))
         ->setEnabled(state_.CurrentMatch.NextBallEnabled);
@@ -342,7 +317,7 @@ void TFriendlyWatch::RenderButtons()
     }
 }
 
-void TFriendlyWatch::SetLocked(bool locked)
+void MatchWindow::SetLocked(bool locked)
 {
     if (locked) {
         if (isEnabled()) {
@@ -362,7 +337,7 @@ void TFriendlyWatch::SetLocked(bool locked)
     }
 }
 
-void TFriendlyWatch::SetScoreboardFieldsVisible(bool visible)
+void MatchWindow::SetScoreboardFieldsVisible(bool visible)
 {
     for (QLineEdit* field : outcomeFields_) {
         field->setVisible(visible);

@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "setup/MatchStart.h"
-#include "shell/GameWindow.h"
-#include "ui/MatchWindowLayout.h"
+#include "app/base/GameWindow.h"
+#include "app/match/MatchWindowLayout.h"
+#include "core/setup/MatchStart.h"
 
 class QCloseEvent;
 class QLineEdit;
@@ -23,9 +23,9 @@ enum class AggressionBox;
 // The match window: the header, both innings panels, the chase boxes and the commentary line of
 // a friendly in progress. It turns presses into calls on the match and renders the match after
 // each; every showing starts a new match, every close compares it with the records.
-class TFriendlyWatch : public GameWindow {
+class MatchWindow : public GameWindow {
 public:
-    TFriendlyWatch(AppState& state, Windows& windows);
+    MatchWindow(AppState& state, Windows& windows);
 
     // Writes the match as it stands into every field, label, caption and button state.
     void Render();

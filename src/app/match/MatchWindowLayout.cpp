@@ -1,4 +1,4 @@
-#include "ui/MatchWindowLayout.h"
+#include "app/match/MatchWindowLayout.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ui/Pictures.h"
+#include "app/pictures/Pictures.h"
 
 namespace tidewick {
 

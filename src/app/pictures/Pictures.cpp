@@ -1,4 +1,4 @@
-#include "ui/Pictures.h"
+#include "app/pictures/Pictures.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -15,6 +15,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <string_view>
+
+#include "core/setup/FixedLists.h"
 
 // The resource is compiled into a static library, where nothing else would pull its object file
 // into the program; naming its initialiser here does. Q_INIT_RESOURCE must be used outside any
@@ -27,18 +31,13 @@ static void InitTidewickPictureResources()
 namespace tidewick {
 namespace {
 
-constexpr std::array<const char*, kFlagPictureCount> kFlagNames = {
-    "australia",    "bangladesh", "canada",  "denmark", "england",     "holland",  "india",
-    "ireland",      "kenya",      "namibia", "nepal",   "new_zealand", "pakistan", "scotland",
-    "south_africa", "sri_lanka",  "uae",     "usa",     "west_indies", "zimbabwe"};
-
-constexpr std::array<const char*, kVenuePictureCount> kVenueNames = {
-    "blackpool", "cleethorpes", "filey",    "great_yarmouth", "mablethorpe", "scarborough",
-    "skegness",  "swanage",     "barbados", "majorca",        "sydney",      "tenerife"};
-
-constexpr int kNepal = 10;
 constexpr QSize kFlagFrame(80, 55);
 constexpr QSize kVenueSize(350, 200);
+
+QString PictureName(std::string_view name)
+{
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
 
 void EnsureResources()
 {
@@ -269,21 +268,24 @@ QSize FlagSize(int teamIndex)
 {
     if (teamIndex < 0 || teamIndex >= kFlagPictureCount)
         return {};
-    return teamIndex == kNepal ? kFlagFrame.transposed() : kFlagFrame;
+    return SideList[static_cast<std::size_t>(teamIndex)].UprightFlag ? kFlagFrame.transposed()
+                                                                     : kFlagFrame;
 }
 
 QString FlagResourcePath(int teamIndex)
 {
     if (teamIndex < 0 || teamIndex >= kFlagPictureCount)
         return {};
-    return QStringLiteral(":/pictures/flags/%1.svg").arg(kFlagNames[teamIndex]);
+    return QStringLiteral(":/pictures/flags/%1.svg")
+        .arg(PictureName(SideList[static_cast<std::size_t>(teamIndex)].Picture));
 }
 
 QString VenueResourcePath(int venueListIndex)
 {
     if (venueListIndex < 0 || venueListIndex >= kVenuePictureCount)
         return {};
-    return QStringLiteral(":/pictures/venues/%1.svg").arg(kVenueNames[venueListIndex]);
+    return QStringLiteral(":/pictures/venues/%1.svg")
+        .arg(PictureName(VenueList[static_cast<std::size_t>(venueListIndex)].Picture));
 }
 
 QPixmap FlagPixmap(int teamIndex)

@@ -5,13 +5,16 @@
 #include <QSize>
 #include <QString>
 
+#include "core/setup/FixedLists.h"
+
 namespace tidewick {
 
 // The game's pictures, drawn from SVG at the size each window shows them. Rendered pixmaps are
 // cached, so calling these again is cheap. All of them need a QGuiApplication.
 
-inline constexpr int kFlagPictureCount = 20;   // team index order: 0 Australia ... 19 Zimbabwe
-inline constexpr int kVenuePictureCount = 12;  // venue list order: 0 Blackpool ... 11 Tenerife
+// One picture for each side and each venue of the core's lists, in the lists' order.
+inline constexpr int kFlagPictureCount = kTeamCount;
+inline constexpr int kVenuePictureCount = kVenueCount;
 
 // The frame a team's flag is shown in: 80 x 55, but 55 x 80 for Nepal, whose flag stands upright.
 // An invalid index gives an empty size.

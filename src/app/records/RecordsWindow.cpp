@@ -1,4 +1,4 @@
-#include "records/Records.h"
+#include "app/records/RecordsWindow.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -10,12 +10,12 @@
 #include <string>
 #include <utility>
 
-#include "records/RecordsScreen.h"
-#include "shell/AppState.h"
-#include "shell/ErrorBox.h"
-#include "shell/MainMenu.h"
-#include "shell/Text.h"
-#include "shell/Windows.h"
+#include "app/Windows.h"
+#include "app/base/AppState.h"
+#include "app/base/ErrorBox.h"
+#include "app/base/Text.h"
+#include "app/shell/MainMenuWindow.h"
+#include "core/records/RecordsScreen.h"
 
 namespace tidewick {
 
@@ -76,7 +76,7 @@ void AddRow(QGridLayout* grid, int row, const QString& caption, QLineEdit* left,
 
 }  // namespace
 
-TRecForm::TRecForm(AppState& state, Windows& windows)
+RecordsWindow::RecordsWindow(AppState& state, Windows& windows)
     : GameWindow(Frame::Sizeable), state_(state), windows_(windows)
 {
     setObjectName(QStringLiteral("RecForm"));
@@ -129,12 +129,12 @@ TRecForm::TRecForm(AppState& state, Windows& windows)
     layout->addLayout(grid);
     layout->addWidget(Button1, 0, Qt::AlignHCenter);
 
-    connect(Button1, &QPushButton::clicked, this, &TRecForm::Button1Click);
+    connect(Button1, &QPushButton::clicked, this, &RecordsWindow::Button1Click);
 }
 
 // Only a show that makes the screen visible refreshes it; the window system's own shows (after
 // a minimise, say) leave what is there.
-void TRecForm::showEvent(QShowEvent* event)
+void RecordsWindow::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous()) {
         RunHandler(this, [this] { FormShow(); });
@@ -142,7 +142,7 @@ void TRecForm::showEvent(QShowEvent* event)
     GameWindow::showEvent(event);
 }
 
-void TRecForm::FormShow()
+void RecordsWindow::FormShow()
 {
     const RecordsScreenTexts texts = RecordsScreenTextsOf(state_.Records);
     const std::pair<QLineEdit*, const std::string*> boxes[] = {
@@ -164,7 +164,7 @@ void TRecForm::FormShow()
     }
 }
 
-void TRecForm::Button1Click()
+void RecordsWindow::Button1Click()
 {
     RunHandler(this, [this] {
         close();

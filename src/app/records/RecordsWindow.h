@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/GameWindow.h"
+#include "app/base/GameWindow.h"
 
 class QLabel;
 class QLineEdit;
@@ -14,9 +14,9 @@ struct Windows;
 
 // "Overall Game Records": the six all-time records, copied in afresh each time the screen goes
 // from hidden to shown.
-class TRecForm : public GameWindow {
+class RecordsWindow : public GameWindow {
 public:
-    TRecForm(AppState& state, Windows& windows);
+    RecordsWindow(AppState& state, Windows& windows);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,4 +1,4 @@
-#include "records/Stats.h"
+#include "app/records/StatisticsWindow.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -8,57 +8,31 @@
 
 #include <cstddef>
 
-#include "shell/ErrorBox.h"
-#include "shell/MainMenu.h"
-#include "shell/Windows.h"
-#include "ui/Pictures.h"
+#include <string>
+#include "app/Windows.h"
+
+#include "app/base/ErrorBox.h"
+#include "app/base/Text.h"
+#include "app/pictures/Pictures.h"
+#include "app/shell/MainMenuWindow.h"
+#include "core/setup/FixedLists.h"
 
 namespace tidewick {
 
 namespace {
 
-struct SideButton {
-    const char* name;
-    const char* caption;
-};
-
-// The side buttons in team order, which is also the order of the flags.
-constexpr std::array<SideButton, kFlagPictureCount> kSideButtons = {{
-    {"Australia", "Australia"},
-    {"Bangladesh", "Bangladesh"},
-    {"Canada", "Canada"},
-    {"Denmark", "Denmark"},
-    {"England", "England"},
-    {"Holland", "Holland"},
-    {"India", "India"},
-    {"Ireland", "Ireland"},
-    {"Kenya", "Kenya"},
-    {"Namibia", "Namibia"},
-    {"Nepal", "Nepal"},
-    {"NZ", "New Zealand"},
-    {"Pakistan", "Pakistan"},
-    {"Scotland", "Scotland"},
-    {"SA", "South Africa"},
-    {"SriLanka", "Sri Lanka"},
-    {"UAE", "UAE"},
-    {"USA", "USA"},
-    {"WI", "West Indies"},
-    {"Zimbabwe", "Zimbabwe"},
-}};
-
 constexpr int kColumns = 5;
-constexpr int kNepal = 10;
 constexpr QSize kFlagFrame(80, 55);
-// Nepal's upright flag is shrunk to the height of the others rather than standing taller.
-constexpr QSize kNepalFrame(38, 55);
+// An upright flag (Nepal's) is shrunk to the height of the others rather than standing taller.
+constexpr QSize kUprightFlagFrame(38, 55);
 
 QPixmap FlagFor(int team)
 {
     const QPixmap flag = FlagPixmap(team);
-    if (team != kNepal) {
+    if (!SideList[static_cast<std::size_t>(team)].UprightFlag) {
         return flag;
     }
-    QPixmap fitted = flag.scaled(kNepalFrame * flag.devicePixelRatio(), Qt::KeepAspectRatio,
+    QPixmap fitted = flag.scaled(kUprightFlagFrame * flag.devicePixelRatio(), Qt::KeepAspectRatio,
                                  Qt::SmoothTransformation);
     fitted.setDevicePixelRatio(flag.devicePixelRatio());
     return fitted;
@@ -66,7 +40,8 @@ QPixmap FlagFor(int team)
 
 }  // namespace
 
-TStatForm::TStatForm(AppState&, Windows& windows) : GameWindow(Frame::Sizeable), windows_(windows)
+StatisticsWindow::StatisticsWindow(AppState&, Windows& windows)
+    : GameWindow(Frame::Sizeable), windows_(windows)
 {
     setObjectName(QStringLiteral("StatForm"));
     setWindowTitle(QStringLiteral("Tidewick 2002 - Team Statistics"));
@@ -81,12 +56,12 @@ TStatForm::TStatForm(AppState&, Windows& windows) : GameWindow(Frame::Sizeable),
     for (int team = 0; team < kFlagPictureCount; ++team) {
         const auto slot = static_cast<std::size_t>(team);
         auto* flag = new QLabel(this);
-        const SideButton& button = kSideButtons[slot];
-        flag->setObjectName(QStringLiteral("Flag") + QString::fromLatin1(button.name));
-        flag->setFixedSize(team == kNepal ? kNepalFrame : kFlagFrame);
+        const NationalSide& button = SideList[slot];
+        flag->setObjectName(QStringLiteral("Flag") + ToQt(std::string(button.ControlName)));
+        flag->setFixedSize(button.UprightFlag ? kUprightFlagFrame : kFlagFrame);
         flag->setAlignment(Qt::AlignCenter);
-        auto* side = new QPushButton(QString::fromLatin1(button.caption), this);
-        side->setObjectName(QString::fromLatin1(button.name));
+        auto* side = new QPushButton(ToQt(std::string(button.Name)), this);
+        side->setObjectName(ToQt(std::string(button.ControlName)));
         side->setFixedWidth(96);
         side->setEnabled(false);
         const int row = (team / kColumns) * 2;
@@ -107,11 +82,11 @@ TStatForm::TStatForm(AppState&, Windows& windows) : GameWindow(Frame::Sizeable),
     layout->addLayout(grid);
     layout->addWidget(Button1, 0, Qt::AlignHCenter);
 
-    connect(Button1, &QPushButton::clicked, this, &TStatForm::Button1Click);
+    connect(Button1, &QPushButton::clicked, this, &StatisticsWindow::Button1Click);
 }
 
 // The flags are drawn when the screen is first shown, not at start-up.
-void TStatForm::showEvent(QShowEvent* event)
+void StatisticsWindow::showEvent(QShowEvent* event)
 {
     for (int team = 0; team < kFlagPictureCount; ++team) {
         QLabel* flag = flags_[static_cast<std::size_t>(team)];
@@ -122,7 +97,7 @@ void TStatForm::showEvent(QShowEvent* event)
     GameWindow::showEvent(event);
 }
 
-void TStatForm::Button1Click()
+void StatisticsWindow::Button1Click()
 {
     RunHandler(this, [this] {
         close();

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "shell/GameWindow.h"
+#include "app/base/GameWindow.h"
 
 class QLabel;
 class QPushButton;
@@ -14,9 +14,9 @@ struct AppState;
 struct Windows;
 
 // "Team Statistics": the twenty sides, each a flag above a button that leads nowhere yet.
-class TStatForm : public GameWindow {
+class StatisticsWindow : public GameWindow {
 public:
-    TStatForm(AppState& state, Windows& windows);
+    StatisticsWindow(AppState& state, Windows& windows);
 
 protected:
     void showEvent(QShowEvent* event) override;

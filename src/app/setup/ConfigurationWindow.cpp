@@ -1,4 +1,4 @@
-#include "setup/CFriendly.h"
+#include "app/setup/ConfigurationWindow.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -15,14 +15,14 @@
 #include <string>
 #include <string_view>
 
-#include "setup/CoinToss.h"
-#include "setup/FixedLists.h"
-#include "shell/AppState.h"
-#include "shell/ErrorBox.h"
-#include "shell/MainMenu.h"
-#include "shell/Text.h"
-#include "shell/VenueScreen.h"
-#include "shell/Windows.h"
+#include "app/Windows.h"
+#include "app/base/AppState.h"
+#include "app/base/ErrorBox.h"
+#include "app/base/Text.h"
+#include "app/setup/TossWindow.h"
+#include "app/shell/MainMenuWindow.h"
+#include "app/shell/VenueWindow.h"
+#include "core/setup/FixedLists.h"
 
 namespace tidewick {
 
@@ -61,7 +61,7 @@ void ShowIndex(QComboBox* list, int index)
 
 }  // namespace
 
-TConFriendly::TConFriendly(AppState& state, Windows& windows)
+ConfigurationWindow::ConfigurationWindow(AppState& state, Windows& windows)
     : GameWindow(Frame::Fixed), state_(state), windows_(windows)
 {
     setObjectName(QStringLiteral("ConFriendly"));
@@ -166,13 +166,13 @@ TConFriendly::TConFriendly(AppState& state, Windows& windows)
         connect(counts[static_cast<std::size_t>(count)], &QRadioButton::clicked, this,
                 [this, count] { Change([&] { state_.Friendly.PlayersChange(count); }); });
     }
-    connect(PlayMatch, &QPushButton::clicked, this, &TConFriendly::PlayMatchClick);
-    connect(MainMenu, &QPushButton::clicked, this, &TConFriendly::MainMenuClick);
+    connect(PlayMatch, &QPushButton::clicked, this, &ConfigurationWindow::PlayMatchClick);
+    connect(MainMenu, &QPushButton::clicked, this, &ConfigurationWindow::MainMenuClick);
 
     ShowSelections();
 }
 
-void TConFriendly::Change(const std::function<void()>& rule)
+void ConfigurationWindow::Change(const std::function<void()>& rule)
 {
     RunHandler(this, [&] {
         rule();
@@ -180,7 +180,7 @@ void TConFriendly::Change(const std::function<void()>& rule)
     });
 }
 
-void TConFriendly::ShowSelections()
+void ConfigurationWindow::ShowSelections()
 {
     const FriendlySelections& selections = state_.Friendly.Selections();
     ShowIndex(FriendlyHomeTeam, selections.HomeTeam);
@@ -195,7 +195,7 @@ void TConFriendly::ShowSelections()
 
 // A played match opens the toss with this window still behind it; a watched match has drawn its
 // batting order already and goes straight to the venue.
-void TConFriendly::PlayMatchClick()
+void ConfigurationWindow::PlayMatchClick()
 {
     RunHandler(this, [this] {
         Match& match = state_.CurrentMatch;
@@ -210,7 +210,7 @@ void TConFriendly::PlayMatchClick()
     });
 }
 
-void TConFriendly::MainMenuClick()
+void ConfigurationWindow::MainMenuClick()
 {
     RunHandler(this, [this] {
         BringToFront(windows_.WelcomeMenu);
@@ -218,7 +218,7 @@ void TConFriendly::MainMenuClick()
     });
 }
 
-void TConFriendly::closeEvent(QCloseEvent* event)
+void ConfigurationWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
     RunHandler(this, [this] { BringToFront(windows_.WelcomeMenu); });

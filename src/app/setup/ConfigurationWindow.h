@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "shell/GameWindow.h"
+#include "app/base/GameWindow.h"
 
 class QCloseEvent;
 class QComboBox;
@@ -18,9 +18,9 @@ struct Windows;
 // "Tidewick 2002 - Configure Friendly": sides, venue, weather, season and the number of players.
 // The rules live in the program-wide FriendlyConfiguration; this window passes the user's picks
 // on and shows the selections that result.
-class TConFriendly : public GameWindow {
+class ConfigurationWindow : public GameWindow {
 public:
-    TConFriendly(AppState& state, Windows& windows);
+    ConfigurationWindow(AppState& state, Windows& windows);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,4 +1,4 @@
-#include "setup/CoinToss.h"
+#include "app/setup/TossWindow.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -9,12 +9,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "setup/CFriendly.h"
-#include "shell/AppState.h"
-#include "shell/ErrorBox.h"
-#include "shell/Text.h"
-#include "shell/VenueScreen.h"
-#include "shell/Windows.h"
+#include "app/Windows.h"
+#include "app/base/AppState.h"
+#include "app/base/ErrorBox.h"
+#include "app/base/Text.h"
+#include "app/setup/ConfigurationWindow.h"
+#include "app/shell/VenueWindow.h"
 
 namespace tidewick {
 
@@ -41,7 +41,7 @@ void Select(QRadioButton* radio, bool selected)
 
 }  // namespace
 
-TTossAndChoose::TTossAndChoose(AppState& state, Windows& windows)
+TossWindow::TossWindow(AppState& state, Windows& windows)
     : GameWindow(Frame::MinimiseOnly), state_(state), windows_(windows)
 {
     setObjectName(QStringLiteral("TossAndChoose"));
@@ -110,15 +110,15 @@ TTossAndChoose::TTossAndChoose(AppState& state, Windows& windows)
             [this] { Click([this] { toss_.ChoseBatClick(); }); });
     connect(ChoseBowl, &QRadioButton::clicked, this,
             [this] { Click([this] { toss_.ChoseBowlClick(); }); });
-    connect(TossCoin, &QPushButton::clicked, this, &TTossAndChoose::TossCoinClick);
-    connect(ConfirmBatBowl, &QPushButton::clicked, this, &TTossAndChoose::ConfirmBatBowlClick);
-    connect(Go, &QPushButton::clicked, this, &TTossAndChoose::GoClick);
-    connect(Cancel, &QPushButton::clicked, this, &TTossAndChoose::CancelClick);
+    connect(TossCoin, &QPushButton::clicked, this, &TossWindow::TossCoinClick);
+    connect(ConfirmBatBowl, &QPushButton::clicked, this, &TossWindow::ConfirmBatBowlClick);
+    connect(Go, &QPushButton::clicked, this, &TossWindow::GoClick);
+    connect(Cancel, &QPushButton::clicked, this, &TossWindow::CancelClick);
 
     ShowControls();
 }
 
-bool TTossAndChoose::event(QEvent* event)
+bool TossWindow::event(QEvent* event)
 {
     const bool handled = GameWindow::event(event);
     if (event->type() == QEvent::WindowActivate) {
@@ -129,24 +129,24 @@ bool TTossAndChoose::event(QEvent* event)
 
 // Every return to this window starts the toss over, so a player who looked at the
 // configuration behind it may call, toss or cancel again.
-void TTossAndChoose::FormActivate()
+void TossWindow::FormActivate()
 {
     Click([this] { toss_.FormActivate(); });
     TossCoin->setFocus();
 }
 
-void TTossAndChoose::TossCoinClick()
+void TossWindow::TossCoinClick()
 {
     Click(
         [this] { toss_.TossCoinClick(state_.CurrentMatch.PlayerCount, state_.Rng, state_.Toss); });
 }
 
-void TTossAndChoose::ConfirmBatBowlClick()
+void TossWindow::ConfirmBatBowlClick()
 {
     Click([this] { toss_.ConfirmBatBowlClick(state_.Toss); });
 }
 
-void TTossAndChoose::GoClick()
+void TossWindow::GoClick()
 {
     RunHandler(this, [this] {
         Match& match = state_.CurrentMatch;
@@ -159,7 +159,7 @@ void TTossAndChoose::GoClick()
     });
 }
 
-void TTossAndChoose::CancelClick()
+void TossWindow::CancelClick()
 {
     RunHandler(this, [this] {
         if (toss_.CancelClick()) {
@@ -170,7 +170,7 @@ void TTossAndChoose::CancelClick()
 
 // The window has no close box: only "&Cancel" (or the program's own ending) closes it, so the
 // window system's close, such as Alt+F4, is refused.
-void TTossAndChoose::closeEvent(QCloseEvent* event)
+void TossWindow::closeEvent(QCloseEvent* event)
 {
     if (event->spontaneous()) {
         event->ignore();
@@ -179,7 +179,7 @@ void TTossAndChoose::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void TTossAndChoose::Click(const std::function<void()>& rule)
+void TossWindow::Click(const std::function<void()>& rule)
 {
     RunHandler(this, [&] {
         rule();
@@ -187,7 +187,7 @@ void TTossAndChoose::Click(const std::function<void()>& rule)
     });
 }
 
-void TTossAndChoose::ShowControls()
+void TossWindow::ShowControls()
 {
     const TossControls& controls = toss_.Controls();
     Cancel->setEnabled(controls.CancelEnabled);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "setup/TossRules.h"
-#include "shell/GameWindow.h"
+#include "app/base/GameWindow.h"
+#include "core/setup/TossRules.h"
 
 class QCloseEvent;
 class QGroupBox;
@@ -16,9 +16,9 @@ struct Windows;
 
 // "Toss of Coin": Player One calls and tosses, the winner chooses to bat or field. The window
 // returns to its start every time it becomes active; the rules are the core's CoinToss.
-class TTossAndChoose : public GameWindow {
+class TossWindow : public GameWindow {
 public:
-    TTossAndChoose(AppState& state, Windows& windows);
+    TossWindow(AppState& state, Windows& windows);
 
 protected:
     bool event(QEvent* event) override;

@@ -1,16 +1,16 @@
-#include "shell/AboutTK.h"
+#include "app/shell/AboutWindow.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "shell/Credits.h"
-#include "shell/ErrorBox.h"
-#include "shell/Windows.h"
+#include "app/Windows.h"
+#include "app/base/ErrorBox.h"
+#include "app/shell/CreditsWindow.h"
 
 namespace tidewick {
 
-TAboutTK2K::TAboutTK2K(AppState&, Windows& windows) : GameWindow(Frame::Dialog), windows_(windows)
+AboutWindow::AboutWindow(AppState&, Windows& windows) : GameWindow(Frame::Dialog), windows_(windows)
 {
     setObjectName(QStringLiteral("AboutTK2K"));
     setWindowTitle(QStringLiteral("About Tidewick 2002"));
@@ -35,10 +35,10 @@ TAboutTK2K::TAboutTK2K(AppState&, Windows& windows) : GameWindow(Frame::Dialog),
     layout->addWidget(OK, 0, Qt::AlignHCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(OK, &QPushButton::clicked, this, &TAboutTK2K::OKClick);
+    connect(OK, &QPushButton::clicked, this, &AboutWindow::OKClick);
 }
 
-void TAboutTK2K::OKClick()
+void AboutWindow::OKClick()
 {
     RunHandler(this, [this] {
         close();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/GameWindow.h"
+#include "app/base/GameWindow.h"
 
 class QPushButton;
 
@@ -10,9 +10,9 @@ struct AppState;
 struct Windows;
 
 // "About Tidewick 2002"; its "OK" leads on to the credits.
-class TAboutTK2K : public GameWindow {
+class AboutWindow : public GameWindow {
 public:
-    TAboutTK2K(AppState& state, Windows& windows);
+    AboutWindow(AppState& state, Windows& windows);
 
 private:
     void OKClick();

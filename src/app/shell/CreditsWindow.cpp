@@ -1,4 +1,4 @@
-#include "shell/Credits.h"
+#include "app/shell/CreditsWindow.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -42,7 +42,7 @@ QFrame* Panel(std::initializer_list<Role> roles)
 
 }  // namespace
 
-TTeamCredits::TTeamCredits(AppState&, Windows&) : GameWindow(Frame::Dialog)
+CreditsWindow::CreditsWindow(AppState&, Windows&) : GameWindow(Frame::Dialog)
 {
     setObjectName(QStringLiteral("TeamCredits"));
     setWindowTitle(QStringLiteral("The Brackenfold Team"));

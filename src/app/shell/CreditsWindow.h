@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/GameWindow.h"
+#include "app/base/GameWindow.h"
 
 class QPushButton;
 
@@ -10,9 +10,9 @@ struct AppState;
 struct Windows;
 
 // "The Brackenfold Team", shown after the about box.
-class TTeamCredits : public GameWindow {
+class CreditsWindow : public GameWindow {
 public:
-    TTeamCredits(AppState& state, Windows& windows);
+    CreditsWindow(AppState& state, Windows& windows);
 
 private:
     QPushButton* ButtonOK;

@@ -1,4 +1,4 @@
-#include "shell/TKHelp.h"
+#include "app/shell/HelpWindow.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -6,7 +6,7 @@
 
 namespace tidewick {
 
-THelpBox::THelpBox(AppState&, Windows&) : GameWindow(Frame::Dialog)
+HelpWindow::HelpWindow(AppState&, Windows&) : GameWindow(Frame::Dialog)
 {
     setObjectName(QStringLiteral("HelpBox"));
     setWindowTitle(QStringLiteral("Help for Tidewick 2002"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/GameWindow.h"
+#include "app/base/GameWindow.h"
 
 class QPushButton;
 
@@ -10,9 +10,9 @@ struct AppState;
 struct Windows;
 
 // "Help for Tidewick 2002", which points to the README.
-class THelpBox : public GameWindow {
+class HelpWindow : public GameWindow {
 public:
-    THelpBox(AppState& state, Windows& windows);
+    HelpWindow(AppState& state, Windows& windows);
 
 private:
     QPushButton* OK;

@@ -1,4 +1,4 @@
-#include "shell/MainMenu.h"
+#include "app/shell/MainMenuWindow.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -8,16 +8,16 @@
 
 #include <initializer_list>
 
-#include "records/Records.h"
-#include "records/Stats.h"
-#include "setup/CFriendly.h"
-#include "shell/AboutTK.h"
-#include "shell/ErrorBox.h"
-#include "shell/Splash.h"
-#include "shell/TKHelp.h"
-#include "shell/TKOptions.h"
-#include "shell/Windows.h"
-#include "ui/Pictures.h"
+#include "app/Windows.h"
+#include "app/base/ErrorBox.h"
+#include "app/pictures/Pictures.h"
+#include "app/records/RecordsWindow.h"
+#include "app/records/StatisticsWindow.h"
+#include "app/setup/ConfigurationWindow.h"
+#include "app/shell/AboutWindow.h"
+#include "app/shell/HelpWindow.h"
+#include "app/shell/OptionsWindow.h"
+#include "app/shell/SplashWindow.h"
 
 namespace tidewick {
 
@@ -53,7 +53,7 @@ QLabel* Heading(const QString& text, int pixels)
 
 }  // namespace
 
-TWelcomeMenu::TWelcomeMenu(AppState&, Windows& windows)
+MainMenuWindow::MainMenuWindow(AppState&, Windows& windows)
     : GameWindow(Frame::Fixed), windows_(windows)
 {
     setObjectName(QStringLiteral("WelcomeMenu"));
@@ -96,8 +96,8 @@ TWelcomeMenu::TWelcomeMenu(AppState&, Windows& windows)
     layout->addLayout(rows);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(Friendly, &QPushButton::clicked, this, &TWelcomeMenu::FriendlyClick);
-    connect(Exit, &QPushButton::clicked, this, &TWelcomeMenu::ExitClick);
+    connect(Friendly, &QPushButton::clicked, this, &MainMenuWindow::FriendlyClick);
+    connect(Exit, &QPushButton::clicked, this, &MainMenuWindow::ExitClick);
     connect(Options, &QPushButton::clicked, this,
             [this] { RunHandler(this, [this] { BringToFront(windows_.OptionsForm); }); });
     connect(About, &QPushButton::clicked, this,
@@ -110,7 +110,7 @@ TWelcomeMenu::TWelcomeMenu(AppState&, Windows& windows)
             [this] { RunHandler(this, [this] { BringToFront(windows_.StatForm); }); });
 }
 
-void TWelcomeMenu::FriendlyClick()
+void MainMenuWindow::FriendlyClick()
 {
     RunHandler(this, [this] {
         BringToFront(windows_.ConFriendly);
@@ -118,7 +118,7 @@ void TWelcomeMenu::FriendlyClick()
     });
 }
 
-void TWelcomeMenu::ExitClick()
+void MainMenuWindow::ExitClick()
 {
     RunHandler(this, [this] {
         close();
@@ -127,7 +127,7 @@ void TWelcomeMenu::ExitClick()
 }
 
 // However the main menu closes, the program ends with it; there is no confirmation.
-void TWelcomeMenu::closeEvent(QCloseEvent* event)
+void MainMenuWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
     RunHandler(this, [this] { windows_.SplashScreen->close(); });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/GameWindow.h"
+#include "app/base/GameWindow.h"
 
 class QCloseEvent;
 class QPushButton;
@@ -11,9 +11,9 @@ struct AppState;
 struct Windows;
 
 // The main menu. Closing it by any means closes the splash screen and so ends the program.
-class TWelcomeMenu : public GameWindow {
+class MainMenuWindow : public GameWindow {
 public:
-    TWelcomeMenu(AppState& state, Windows& windows);
+    MainMenuWindow(AppState& state, Windows& windows);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

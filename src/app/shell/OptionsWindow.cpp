@@ -1,4 +1,4 @@
-#include "shell/TKOptions.h"
+#include "app/shell/OptionsWindow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,10 +7,10 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "common/NumberText.h"
-#include "shell/AppState.h"
-#include "shell/ErrorBox.h"
-#include "shell/Text.h"
+#include "app/base/AppState.h"
+#include "app/base/ErrorBox.h"
+#include "app/base/Text.h"
+#include "core/common/NumberText.h"
 
 namespace tidewick {
 
@@ -79,7 +79,7 @@ QHBoxLayout* Section(QScrollBar* bar, const QStringList& marks, const QString& h
 
 }  // namespace
 
-TOptionsForm::TOptionsForm(AppState& state, Windows&) : GameWindow(Frame::Dialog), state_(state)
+OptionsWindow::OptionsWindow(AppState& state, Windows&) : GameWindow(Frame::Dialog), state_(state)
 {
     setObjectName(QStringLiteral("OptionsForm"));
     setWindowTitle(QStringLiteral("Tidewick 2002 Options"));
@@ -117,13 +117,13 @@ TOptionsForm::TOptionsForm(AppState& state, Windows&) : GameWindow(Frame::Dialog
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(DLScrollBar, &QScrollBar::valueChanged, this, &TOptionsForm::DLScrollBarChange);
-    connect(CSScrollBar, &QScrollBar::valueChanged, this, &TOptionsForm::CSScrollBarChange);
+    connect(DLScrollBar, &QScrollBar::valueChanged, this, &OptionsWindow::DLScrollBarChange);
+    connect(CSScrollBar, &QScrollBar::valueChanged, this, &OptionsWindow::CSScrollBarChange);
     connect(OK, &QPushButton::clicked, this, [this] { close(); });
     connect(Cancel, &QPushButton::clicked, this, [this] { close(); });
 }
 
-void TOptionsForm::DLScrollBarChange(int position)
+void OptionsWindow::DLScrollBarChange(int position)
 {
     RunHandler(this, [this, position] {
         state_.GameOptions.DifficultyMoved(position);
@@ -131,7 +131,7 @@ void TOptionsForm::DLScrollBarChange(int position)
     });
 }
 
-void TOptionsForm::CSScrollBarChange(int position)
+void OptionsWindow::CSScrollBarChange(int position)
 {
     RunHandler(this, [this, position] {
         state_.GameOptions.SpeedMoved(position);

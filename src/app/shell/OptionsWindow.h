@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/GameWindow.h"
+#include "app/base/GameWindow.h"
 
 class QLineEdit;
 class QPushButton;
@@ -13,9 +13,9 @@ struct Windows;
 
 // The difficulty level and the commentary speed. Each value is taken the moment its bar moves;
 // "OK" and "Cancel" only close the window.
-class TOptionsForm : public GameWindow {
+class OptionsWindow : public GameWindow {
 public:
-    TOptionsForm(AppState& state, Windows& windows);
+    OptionsWindow(AppState& state, Windows& windows);
 
 private:
     void DLScrollBarChange(int position);

@@ -1,21 +1,21 @@
-#include "shell/CheckQuit.h"
+#include "app/shell/QuitWindow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "setup/CFriendly.h"
-#include "setup/CoinToss.h"
-#include "shell/ErrorBox.h"
-#include "shell/MainMenu.h"
-#include "shell/Splash.h"
-#include "shell/Windows.h"
-#include "ui/FriendlyInGame.h"
+#include "app/Windows.h"
+#include "app/base/ErrorBox.h"
+#include "app/match/MatchWindow.h"
+#include "app/setup/ConfigurationWindow.h"
+#include "app/setup/TossWindow.h"
+#include "app/shell/MainMenuWindow.h"
+#include "app/shell/SplashWindow.h"
 
 namespace tidewick {
 
-TVerifyQuit::TVerifyQuit(AppState&, Windows& windows) : GameWindow(Frame::Dialog), windows_(windows)
+QuitWindow::QuitWindow(AppState&, Windows& windows) : GameWindow(Frame::Dialog), windows_(windows)
 {
     setObjectName(QStringLiteral("VerifyQuit"));
     setWindowTitle(QStringLiteral("Quit?"));
@@ -37,14 +37,14 @@ TVerifyQuit::TVerifyQuit(AppState&, Windows& windows) : GameWindow(Frame::Dialog
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(Yes, &QPushButton::clicked, this, &TVerifyQuit::YesClick);
-    connect(No, &QPushButton::clicked, this, &TVerifyQuit::NoClick);
+    connect(Yes, &QPushButton::clicked, this, &QuitWindow::YesClick);
+    connect(No, &QPushButton::clicked, this, &QuitWindow::NoClick);
 }
 
 // Each close runs its window's own handler: the match updates the records and brings back the
 // configuration, the configuration brings back the main menu, and the main menu ends the
 // program, which happens once this sequence is over.
-void TVerifyQuit::YesClick()
+void QuitWindow::YesClick()
 {
     RunHandler(this, [this] {
         windows_.FriendlyWatch->close();
@@ -56,7 +56,7 @@ void TVerifyQuit::YesClick()
     });
 }
 
-void TVerifyQuit::NoClick()
+void QuitWindow::NoClick()
 {
     RunHandler(this, [this] { close(); });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/GameWindow.h"
+#include "app/base/GameWindow.h"
 
 class QPushButton;
 
@@ -10,9 +10,9 @@ struct AppState;
 struct Windows;
 
 // "Quit?", asked by the match window's "&Quit TK".
-class TVerifyQuit : public GameWindow {
+class QuitWindow : public GameWindow {
 public:
-    TVerifyQuit(AppState& state, Windows& windows);
+    QuitWindow(AppState& state, Windows& windows);
 
 private:
     void YesClick();

@@ -1,4 +1,4 @@
-#include "shell/Splash.h"
+#include "app/shell/SplashWindow.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -8,13 +8,13 @@
 #include <filesystem>
 #include <system_error>
 
-#include "common/Error.h"
-#include "records/RecordsFile.h"
-#include "shell/AppState.h"
-#include "shell/ErrorBox.h"
-#include "shell/MainMenu.h"
-#include "shell/Windows.h"
-#include "ui/Pictures.h"
+#include "app/Windows.h"
+#include "app/base/AppState.h"
+#include "app/base/ErrorBox.h"
+#include "app/pictures/Pictures.h"
+#include "app/shell/MainMenuWindow.h"
+#include "core/common/Error.h"
+#include "core/records/RecordsFile.h"
 
 namespace tidewick {
 
@@ -40,7 +40,7 @@ QLabel* Caption(QWidget* parent, const char* name, const QString& text, const QF
 
 }  // namespace
 
-TSplashScreen::TSplashScreen(AppState& state, Windows& windows)
+SplashWindow::SplashWindow(AppState& state, Windows& windows)
     : GameWindow(Frame::Fixed), state_(state), windows_(windows)
 {
     setObjectName(QStringLiteral("SplashScreen"));
@@ -70,7 +70,7 @@ TSplashScreen::TSplashScreen(AppState& state, Windows& windows)
 
 // The records are loaded here, before any other window exists; a bad or missing file is
 // reported and the game starts with whatever was read.
-void TSplashScreen::FormCreate()
+void SplashWindow::FormCreate()
 {
     std::error_code unknown;
     state_.StartupDir = std::filesystem::current_path(unknown);
@@ -85,7 +85,7 @@ void TSplashScreen::FormCreate()
     });
 }
 
-void TSplashScreen::ContinueToMainMenu()
+void SplashWindow::ContinueToMainMenu()
 {
     RunHandler(this, [this] {
         BringToFront(windows_.WelcomeMenu);
@@ -93,7 +93,7 @@ void TSplashScreen::ContinueToMainMenu()
     });
 }
 
-void TSplashScreen::keyPressEvent(QKeyEvent* event)
+void SplashWindow::keyPressEvent(QKeyEvent* event)
 {
     if (ProducesCharacter(*event)) {
         ContinueToMainMenu();
@@ -103,7 +103,7 @@ void TSplashScreen::keyPressEvent(QKeyEvent* event)
 }
 
 // The picture, the logo and both texts let their presses through to the window.
-void TSplashScreen::mousePressEvent(QMouseEvent*)
+void SplashWindow::mousePressEvent(QMouseEvent*)
 {
     ContinueToMainMenu();
 }
@@ -111,7 +111,7 @@ void TSplashScreen::mousePressEvent(QMouseEvent*)
 // The program ends here, whichever way the splash screen was closed. A record file that cannot
 // be written is reported, and the program ends all the same. The quit confirmation closes the
 // splash screen twice; the second close finds the records already written.
-void TSplashScreen::closeEvent(QCloseEvent* event)
+void SplashWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
     if (ended_) {

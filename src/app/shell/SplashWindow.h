@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/GameWindow.h"
+#include "app/base/GameWindow.h"
 
 class QCloseEvent;
 class QKeyEvent;
@@ -15,9 +15,9 @@ struct Windows;
 // The splash screen, the program's main window: creating it takes the start-up directory and
 // loads the records, closing it saves them and ends the program. Any character key or mouse
 // press leads on to the main menu.
-class TSplashScreen : public GameWindow {
+class SplashWindow : public GameWindow {
 public:
-    TSplashScreen(AppState& state, Windows& windows);
+    SplashWindow(AppState& state, Windows& windows);
 
     // Whether the splash screen has closed, which is the end of the program.
     bool ProgramEnded() const { return ended_; }

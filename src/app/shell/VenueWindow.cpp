@@ -1,4 +1,4 @@
-#include "shell/VenueScreen.h"
+#include "app/shell/VenueWindow.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -6,10 +6,15 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "shell/ErrorBox.h"
-#include "shell/Windows.h"
-#include "ui/FriendlyInGame.h"
-#include "ui/Pictures.h"
+#include <optional>
+#include <string>
+
+#include "app/Windows.h"
+#include "app/base/ErrorBox.h"
+#include "app/base/Text.h"
+#include "app/match/MatchWindow.h"
+#include "app/pictures/Pictures.h"
+#include "core/setup/FixedLists.h"
 
 namespace tidewick {
 
@@ -19,16 +24,20 @@ constexpr QSize kPhotoSize(350, 200);
 
 }  // namespace
 
-TVenueScreen::TVenueScreen(AppState&, Windows& windows, const VenueScreenLook& look)
-    : GameWindow(look.FixedDialog ? Frame::Dialog : Frame::Sizeable),
-      windows_(windows),
-      venueName_(look.VenueName),
-      venueListIndex_(look.VenueListIndex)
+VenueWindow::VenueWindow(AppState&, Windows& windows, int venueListIndex)
+    : VenueWindow(windows, venueListIndex, VenueList.at(static_cast<std::size_t>(venueListIndex)))
 {
-    setObjectName(QString::fromLatin1(look.FormName));
-    setWindowTitle(QString::fromLatin1(look.Caption));
+}
 
-    Label1 = new QLabel(QString::fromLatin1(look.Heading));
+VenueWindow::VenueWindow(Windows& windows, int venueListIndex, const Venue& venue)
+    : GameWindow(venue.FixedScreen ? Frame::Dialog : Frame::Sizeable),
+      windows_(windows),
+      venueListIndex_(venueListIndex)
+{
+    setObjectName(ToQt(std::string(venue.ScreenName)));
+    setWindowTitle(ToQt(std::string(venue.ScreenCaption)));
+
+    Label1 = new QLabel(ToQt(std::string(venue.ScreenHeading)));
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(BoldFont(QStringLiteral("Copperplate Gothic Bold"), 32));
     Label1->setAlignment(Qt::AlignCenter);
@@ -45,7 +54,7 @@ TVenueScreen::TVenueScreen(AppState&, Windows& windows, const VenueScreenLook& l
     layout->addWidget(Image1, 0, Qt::AlignHCenter);
     layout->addStretch();
 
-    if (look.FixedDialog) {
+    if (venue.FixedScreen) {
         setFixedSize(392, 271);
     } else {
         resize(400, 300);
@@ -55,7 +64,7 @@ TVenueScreen::TVenueScreen(AppState&, Windows& windows, const VenueScreenLook& l
 
 // The photograph is drawn the first time the screen is shown, so the twelve of them cost
 // nothing at start-up.
-void TVenueScreen::showEvent(QShowEvent* event)
+void VenueWindow::showEvent(QShowEvent* event)
 {
     if (Image1->pixmap().isNull()) {
         Image1->setPixmap(VenuePixmap(venueListIndex_));
@@ -63,7 +72,7 @@ void TVenueScreen::showEvent(QShowEvent* event)
     GameWindow::showEvent(event);
 }
 
-void TVenueScreen::ShowMatch()
+void VenueWindow::ShowMatch()
 {
     RunHandler(this, [this] {
         BringToFront(windows_.FriendlyWatch);
@@ -71,7 +80,7 @@ void TVenueScreen::ShowMatch()
     });
 }
 
-void TVenueScreen::keyPressEvent(QKeyEvent* event)
+void VenueWindow::keyPressEvent(QKeyEvent* event)
 {
     if (ProducesCharacter(*event)) {
         ShowMatch();
@@ -80,7 +89,7 @@ void TVenueScreen::keyPressEvent(QKeyEvent* event)
     }
 }
 
-bool TVenueScreen::eventFilter(QObject* watched, QEvent* event)
+bool VenueWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Image1 && event->type() == QEvent::MouseButtonPress) {
         ShowMatch();
@@ -89,7 +98,7 @@ bool TVenueScreen::eventFilter(QObject* watched, QEvent* event)
     return GameWindow::eventFilter(watched, event);
 }
 
-void TVenueScreen::closeEvent(QCloseEvent* event)
+void VenueWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
     RunHandler(this, [this] { BringToFront(windows_.FriendlyWatch); });
@@ -97,8 +106,12 @@ void TVenueScreen::closeEvent(QCloseEvent* event)
 
 void ShowVenueScreen(const Windows& windows, const std::string& venueDisplayed)
 {
-    for (TVenueScreen* screen : windows.Venues) {
-        if (screen->VenueName() == venueDisplayed) {
+    const std::optional<int> venue = VenueIndexOfShortName(venueDisplayed);
+    if (!venue) {
+        return;
+    }
+    for (VenueWindow* screen : windows.Venues) {
+        if (screen->VenueListIndex() == *venue) {
             BringToFront(screen);
             return;
         }

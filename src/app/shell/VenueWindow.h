@@ -1,8 +1,6 @@
 #pragma once
 
-#include <string>
-
-#include "shell/GameWindow.h"
+#include "app/base/GameWindow.h"
 
 class QCloseEvent;
 class QKeyEvent;
@@ -12,25 +10,17 @@ class QShowEvent;
 namespace tidewick {
 
 struct AppState;
+struct Venue;
 struct Windows;
-
-// What sets one venue screen apart from the others.
-struct VenueScreenLook {
-    const char* FormName;   // the window's object name
-    const char* VenueName;  // the short name the match window shows in VenueDisplayed
-    const char* Caption;
-    const char* Heading;
-    int VenueListIndex;  // the venue's place in the configuration's list, which picks the photo
-    bool FixedDialog;    // a fixed dialog frame of 392 x 271 instead of a resizable 400 x 300
-};
 
 // The "Live from" screen between the set-up and the match: its heading over a photograph of the
 // resort. A character key, a press on the photograph or the close box opens the match window.
-class TVenueScreen : public GameWindow {
+class VenueWindow : public GameWindow {
 public:
-    TVenueScreen(AppState& state, Windows& windows, const VenueScreenLook& look);
+    // The screen of one venue of the core's list, which gives its caption, heading, photograph
+    // and frame.
+    VenueWindow(AppState& state, Windows& windows, int venueListIndex);
 
-    const std::string& VenueName() const { return venueName_; }
     int VenueListIndex() const { return venueListIndex_; }
 
 protected:
@@ -40,10 +30,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    VenueWindow(Windows& windows, int venueListIndex, const Venue& venue);
     void ShowMatch();
 
     Windows& windows_;
-    std::string venueName_;
     int venueListIndex_;
     QLabel* Label1;
     QLabel* Image1;
