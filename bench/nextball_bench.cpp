@@ -11,7 +11,7 @@
 
 #include <memory>
 
-#include "app/Windows.h"
+#include "app/Application.h"
 #include "app/base/AppState.h"
 #include "app/display/TickerWindow.h"
 #include "app/display/WormWindow.h"
@@ -39,12 +39,10 @@ struct MatchWindows {
         header.TemperatureF = 62;
         state.CurrentMatch.PlayerCount = 0;
 
-        watch = std::make_unique<tidewick::MatchWindow>(state, windows);
-        windows.FriendlyWatch = watch.get();
-        worm = std::make_unique<tidewick::WormWindow>(state, windows);
-        windows.WormForm = worm.get();
-        ticker = std::make_unique<tidewick::TickerWindow>(state, windows);
-        windows.CommDispForm = ticker.get();
+        watch = std::make_unique<tidewick::MatchWindow>(state);
+        worm = std::make_unique<tidewick::WormWindow>(state);
+        ticker = std::make_unique<tidewick::TickerWindow>(state);
+        tidewick::ConnectMatchPlay(*watch, *ticker, *worm);
         watch->show();
         QCoreApplication::processEvents();
         nextBall = watch->findChild<QPushButton*>(QStringLiteral("NextBall"));
@@ -68,7 +66,6 @@ struct MatchWindows {
 
     tidewick::ScriptedClock clock{36000000};
     tidewick::AppState state{clock};
-    tidewick::Windows windows;
     std::unique_ptr<tidewick::MatchWindow> watch;
     std::unique_ptr<tidewick::WormWindow> worm;
     std::unique_ptr<tidewick::TickerWindow> ticker;

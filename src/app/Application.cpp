@@ -2,9 +2,14 @@
 
 #include <QApplication>
 
+#include <QScreen>
+
 #include <cstddef>
+#include <optional>
 
 #include "app/base/AppState.h"
+#include "app/base/GameWindow.h"
+#include "app/base/Placement.h"
 #include "app/display/TickerWindow.h"
 #include "app/display/WormWindow.h"
 #include "app/match/MatchWindow.h"
@@ -25,10 +30,30 @@
 
 namespace tidewick {
 
+namespace {
+
+// Connects a window's request to the window that answers it, brought to the front.
+template <typename Sender, typename Signal>
+void Opens(Sender* sender, Signal request, QWidget* next)
+{
+    QObject::connect(sender, request, next, [next] { BringToFront(next); });
+}
+
+// The worm window is meant to be read alongside the scoreboard.
+void PlaceBeside(QWidget* window, const QWidget& anchor)
+{
+    if (const QScreen* screen = anchor.screen()) {
+        window->move(PositionBeside(anchor.frameGeometry(), window->frameGeometry().size(),
+                                    screen->availableGeometry()));
+    }
+}
+
+}  // namespace
+
 template <typename Window, typename... Args>
 Window* Application::Create(Args... args)
 {
-    auto window = std::make_unique<Window>(state_, windows_, args...);
+    auto window = std::make_unique<Window>(state_, args...);
     Window* created = window.get();
     created_.push_back(std::move(window));
     return created;
@@ -61,6 +86,12 @@ Application::Application(AppState& state) : state_(state)
     windows_.RecForm = Create<RecordsWindow>();
     windows_.StatForm = Create<StatisticsWindow>();
     windows_.CommDispForm = Create<TickerWindow>();
+
+    ConnectShell();
+    ConnectSetup();
+    ConnectMatchPlay(*windows_.FriendlyWatch, *windows_.CommDispForm, *windows_.WormForm);
+    ConnectMatchExits(*windows_.FriendlyWatch, *windows_.ConFriendly, *windows_.VerifyQuit);
+    ConnectQuit();
 }
 
 // Windows go in the reverse order of their creation.
@@ -74,6 +105,96 @@ Application::~Application()
 void Application::Start()
 {
     BringToFront(windows_.SplashScreen);
+}
+
+// The splash screen, the main menu and the windows that hang off it.
+void Application::ConnectShell()
+{
+    Windows& w = windows_;
+    Opens(w.SplashScreen, &SplashWindow::mainMenuRequested, w.WelcomeMenu);
+    Opens(w.WelcomeMenu, &MainMenuWindow::friendlyRequested, w.ConFriendly);
+    Opens(w.WelcomeMenu, &MainMenuWindow::optionsRequested, w.OptionsForm);
+    Opens(w.WelcomeMenu, &MainMenuWindow::aboutRequested, w.AboutTK2K);
+    Opens(w.WelcomeMenu, &MainMenuWindow::helpRequested, w.HelpBox);
+    Opens(w.WelcomeMenu, &MainMenuWindow::recordsRequested, w.RecForm);
+    Opens(w.WelcomeMenu, &MainMenuWindow::statisticsRequested, w.StatForm);
+    QObject::connect(w.WelcomeMenu, &MainMenuWindow::programEndRequested, w.SplashScreen,
+                     [splash = w.SplashScreen] { splash->close(); });
+    Opens(w.AboutTK2K, &AboutWindow::creditsRequested, w.TeamCredits);
+    Opens(w.RecForm, &RecordsWindow::mainMenuRequested, w.WelcomeMenu);
+    Opens(w.StatForm, &StatisticsWindow::mainMenuRequested, w.WelcomeMenu);
+}
+
+// From the configuration, through the toss for a played match, to the venue and the match.
+void Application::ConnectSetup()
+{
+    Windows& w = windows_;
+    const auto showVenue = [this] {
+        ShowVenueScreen(windows_, state_.CurrentMatch.Header.VenueDisplayed);
+    };
+    Opens(w.ConFriendly, &ConfigurationWindow::mainMenuRequested, w.WelcomeMenu);
+    Opens(w.ConFriendly, &ConfigurationWindow::tossRequested, w.TossAndChoose);
+    QObject::connect(w.ConFriendly, &ConfigurationWindow::venueRequested, w.ConFriendly, showVenue);
+    QObject::connect(w.TossAndChoose, &TossWindow::matchStartRequested, w.TossAndChoose,
+                     [&w, showVenue] {
+                         w.ConFriendly->hide();
+                         w.TossAndChoose->hide();
+                         showVenue();
+                     });
+    for (VenueWindow* screen : w.Venues) {
+        Opens(screen, &VenueWindow::matchRequested, w.FriendlyWatch);
+    }
+}
+
+// "&Yes" closes the windows in this order, each close running its window's own handler: the
+// match updates the records and brings back the configuration, the configuration brings back
+// the main menu, and the main menu ends the program, which happens once this sequence is over.
+void Application::ConnectQuit()
+{
+    Windows& w = windows_;
+    QObject::connect(w.VerifyQuit, &QuitWindow::quitConfirmed, w.VerifyQuit, [&w] {
+        w.FriendlyWatch->close();
+        w.ConFriendly->close();
+        w.WelcomeMenu->close();
+        w.TossAndChoose->close();
+        w.VerifyQuit->close();
+        w.SplashScreen->close();
+    });
+}
+
+void ConnectMatchPlay(MatchWindow& match, TickerWindow& ticker, WormWindow& worms)
+{
+    ticker.PlaceOver(&match);
+    QObject::connect(&match, &MatchWindow::ballToPlay, &ticker, &TickerWindow::ShowBall);
+    QObject::connect(&ticker, &TickerWindow::lockRequested, &match, &MatchWindow::SetLocked);
+    QObject::connect(&ticker, &TickerWindow::outcomeFieldsVisibilityRequested, &match,
+                     &MatchWindow::SetScoreboardFieldsVisible);
+    QObject::connect(&match, &MatchWindow::wormsRequested, &worms, [&match, &worms] {
+        if (!worms.isVisible()) {
+            PlaceBeside(&worms, match);
+        }
+        BringToFront(&worms);
+    });
+}
+
+void ConnectMatchExits(MatchWindow& match, ConfigurationWindow& configuration, QuitWindow& quit)
+{
+    Opens(&match, &MatchWindow::configurationRequested, &configuration);
+    Opens(&match, &MatchWindow::quitRequested, &quit);
+}
+
+void ShowVenueScreen(const Windows& windows, const std::string& venueDisplayed)
+{
+    const std::optional<int> venue = VenueIndexOfShortName(venueDisplayed);
+    if (!venue) {
+        return;
+    }
+    for (VenueWindow* screen : windows.Venues) {
+        if (screen->VenueListIndex() == *venue) {
+            BringToFront(screen);
+            return;
+        }
+    }
 }
 
 }  // namespace tidewick

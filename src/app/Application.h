@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <QWidget>
@@ -11,8 +12,9 @@ namespace tidewick {
 
 struct AppState;
 
-// The whole game: every window, created once in a fixed order and kept until the end. The splash
-// screen is created first, taking the start-up directory and loading the records.
+// The whole game: every window, created once in a fixed order and kept until the end, and every
+// way from one window to the next. The splash screen is created first, taking the start-up
+// directory and loading the records.
 class Application {
 public:
     explicit Application(AppState& state);
@@ -28,10 +30,24 @@ public:
 private:
     template <typename Window, typename... Args>
     Window* Create(Args... args);
+    void ConnectShell();
+    void ConnectSetup();
+    void ConnectQuit();
 
     AppState& state_;
     Windows windows_;
     std::vector<std::unique_ptr<QWidget>> created_;
 };
+
+// The match window and the two that play along with it: each ball is played out on the ticker
+// strip over the match window, which it locks meanwhile, and the worms open beside it.
+void ConnectMatchPlay(MatchWindow& match, TickerWindow& ticker, WormWindow& worms);
+
+// The match window's ways out: back to the configuration, or to the quit confirmation.
+void ConnectMatchExits(MatchWindow& match, ConfigurationWindow& configuration, QuitWindow& quit);
+
+// Shows the screen whose venue's short name equals `venueDisplayed` exactly, case and spaces
+// included, and nothing when none does.
+void ShowVenueScreen(const Windows& windows, const std::string& venueDisplayed);
 
 }  // namespace tidewick

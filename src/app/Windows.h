@@ -19,7 +19,8 @@ class StatisticsWindow;
 class TickerWindow;
 
 // Every window of the game, created once at start-up in this order and only shown, hidden and
-// closed afterwards. Windows reach one another through this registry.
+// closed afterwards. Only the application (and the tests) hold it: a window asks for the next
+// one with a signal and never knows which window answers.
 struct Windows {
     SplashWindow* SplashScreen = nullptr;
     AboutWindow* AboutTK2K = nullptr;

@@ -20,7 +20,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Windows.h"
+#include "app/Application.h"
 #include "app/base/AppState.h"
 #include "app/display/TickerWindow.h"
 #include "app/display/WormWindow.h"
@@ -100,12 +100,10 @@ struct Game {
         // Long phases, so that only the test moves the ticker on unless it waits on purpose.
         state.GameOptions.CommentarySpeed = 30;
 
-        watch = std::make_unique<tidewick::MatchWindow>(state, windows);
-        windows.FriendlyWatch = watch.get();
-        worm = std::make_unique<tidewick::WormWindow>(state, windows);
-        windows.WormForm = worm.get();
-        ticker = std::make_unique<tidewick::TickerWindow>(state, windows);
-        windows.CommDispForm = ticker.get();
+        watch = std::make_unique<tidewick::MatchWindow>(state);
+        worm = std::make_unique<tidewick::WormWindow>(state);
+        ticker = std::make_unique<tidewick::TickerWindow>(state);
+        tidewick::ConnectMatchPlay(*watch, *ticker, *worm);
     }
 
     template <typename T = QLineEdit>
@@ -141,7 +139,6 @@ struct Game {
     QTemporaryDir folder;
     tidewick::ScriptedClock clock{kClockMs};
     tidewick::AppState state{clock};
-    tidewick::Windows windows;
     std::unique_ptr<tidewick::MatchWindow> watch;
     std::unique_ptr<tidewick::WormWindow> worm;
     std::unique_ptr<tidewick::TickerWindow> ticker;

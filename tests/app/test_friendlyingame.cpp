@@ -136,17 +136,19 @@ private:
 
     std::unique_ptr<matchtest::Game> game_;
     std::unique_ptr<tidewick::ConfigurationWindow> conFriendly_;
+    std::unique_ptr<tidewick::QuitWindow> verifyQuit_;
 
 private slots:
     void init()
     {
         game_ = std::make_unique<matchtest::Game>();
-        conFriendly_ =
-            std::make_unique<tidewick::ConfigurationWindow>(game_->state, game_->windows);
-        game_->windows.ConFriendly = conFriendly_.get();
+        conFriendly_ = std::make_unique<tidewick::ConfigurationWindow>(game_->state);
+        verifyQuit_ = std::make_unique<tidewick::QuitWindow>(game_->state);
+        tidewick::ConnectMatchExits(*game_->watch, *conFriendly_, *verifyQuit_);
     }
     void cleanup()
     {
+        verifyQuit_.reset();
         conFriendly_.reset();
         game_.reset();
     }
@@ -499,14 +501,11 @@ private slots:
 
     void quitTkOnlyAsks()
     {
-        tidewick::QuitWindow verifyQuit(game_->state, game_->windows);
-        game_->windows.VerifyQuit = &verifyQuit;
         Show();
         QTest::mouseClick(Button("Exit"), Qt::LeftButton);
-        QVERIFY(verifyQuit.isVisible());
+        QVERIFY(verifyQuit_->isVisible());
         QVERIFY(game_->watch->isVisible());
         QVERIFY(!conFriendly_->isVisible());
-        game_->windows.VerifyQuit = nullptr;
     }
 
     void theScorecardThroughTheSaveDialog()

@@ -2,23 +2,16 @@
 
 #include <filesystem>
 
-#include "core/common/Colour.h"
 #include "core/common/Random.h"
+#include "core/display/TickerColours.h"
 #include "core/engine/Match.h"
 #include "core/records/GameRecords.h"
+#include "core/records/RecordsKeeper.h"
 #include "core/setup/FriendlyConfiguration.h"
 #include "core/setup/Options.h"
 #include "core/setup/TossState.h"
 
 namespace tidewick {
-
-// The colours the commentary ticker keeps from ball to ball: black until its first activation.
-struct TickerColours {
-    ColourValue TickerBackColour = 0;
-    ColourValue TickerTextColour = 0;
-    ColourValue WicketBackColour = 0;
-    ColourValue WicketTextColour = 0;
-};
 
 // The values that live as long as the program: the match, the options, the records, the toss and
 // the ticker's colours. One object, owned by main and handed to every window, so tests can build
@@ -37,6 +30,8 @@ struct AppState {
     TossState Toss;
     // Where "records.cfg" and the squad files are looked up, taken once when the records load.
     std::filesystem::path StartupDir;
+    // Loads, updates and saves Records in StartupDir; the windows call it at those moments.
+    RecordsKeeper Keeper{Records, StartupDir};
 };
 
 }  // namespace tidewick

@@ -5,13 +5,10 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "app/Windows.h"
 #include "app/base/AppState.h"
 #include "app/base/ErrorBox.h"
 #include "app/base/Text.h"
 #include "app/display/DesktopColours.h"
-#include "app/match/MatchWindow.h"
-#include "core/common/Colour.h"
 
 namespace tidewick {
 
@@ -44,10 +41,9 @@ QTimer* MakeTimer(QObject* parent, const char* name)
 
 }  // namespace
 
-TickerWindow::TickerWindow(AppState& state, Windows& windows)
+TickerWindow::TickerWindow(AppState& state)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
-      state_(state),
-      windows_(windows)
+      state_(state)
 {
     setObjectName(QStringLiteral("CommDispForm"));
     // The strip only shows; the match window keeps the keyboard so its accelerators work again
@@ -78,7 +74,7 @@ void TickerWindow::ShowBall()
         return;
     }
     FormShow();
-    PlaceOverMatchWindow();
+    PlaceOverAnchor();
     show();
     // Activation follows every show at once; the window system may never report it for a window
     // that does not take the focus.
@@ -87,8 +83,8 @@ void TickerWindow::ShowBall()
 
 void TickerWindow::FormShow()
 {
-    ApplyColours(state_.Ticker.TickerBackColour, state_.Ticker.TickerTextColour);
-    LockMatchWindow(true);
+    ApplyColours(state_.Ticker.Normal());
+    emit lockRequested(true);
     label2_->setText(ToQt(state_.CurrentMatch.Ticker.Headline));
     timer1_->start();
     timer2_->stop();
@@ -105,23 +101,11 @@ void TickerWindow::FormActivate()
     // A colour line that is no colour ends the activation with its error box; the timers still
     // play the ball out and unlock the match window.
     RunHandler(nullptr, [this] {
-        ConvertColours();
-        ApplyColours(state_.Ticker.TickerBackColour, state_.Ticker.TickerTextColour);
+        state_.Ticker.TakeFrom(state_.CurrentMatch.Ticker);
+        ApplyColours(state_.Ticker.Normal());
         PlaceCentred(label2_);
-        if (windows_.FriendlyWatch != nullptr) {
-            windows_.FriendlyWatch->SetScoreboardFieldsVisible(false);
-        }
+        emit outcomeFieldsVisibilityRequested(false);
     });
-}
-
-void TickerWindow::ConvertColours()
-{
-    const TickerBall& ball = state_.CurrentMatch.Ticker;
-    // One at a time, so the ones before a bad text take effect.
-    state_.Ticker.TickerBackColour = ColourFromText(ball.BattingBackColour);
-    state_.Ticker.TickerTextColour = ColourFromText(ball.BattingTextColour);
-    state_.Ticker.WicketBackColour = ColourFromText(ball.FieldingBackColour);
-    state_.Ticker.WicketTextColour = ColourFromText(ball.FieldingTextColour);
 }
 
 void TickerWindow::Timer1Timer()
@@ -132,7 +116,7 @@ void TickerWindow::Timer1Timer()
     label1_->show();
     if (state_.CurrentMatch.Ticker.WicketFell) {
         FitLabel1();
-        ApplyColours(state_.Ticker.WicketBackColour, state_.Ticker.WicketTextColour);
+        ApplyColours(state_.Ticker.Wicket());
     }
 }
 
@@ -140,10 +124,8 @@ void TickerWindow::Timer2Timer()
 {
     timer2_->stop();
     hide();
-    LockMatchWindow(false);
-    if (windows_.FriendlyWatch != nullptr) {
-        windows_.FriendlyWatch->SetScoreboardFieldsVisible(true);
-    }
+    emit lockRequested(false);
+    emit outcomeFieldsVisibilityRequested(true);
 }
 
 void TickerWindow::FitLabel1()
@@ -168,10 +150,10 @@ void TickerWindow::PlaceCentred(QLabel* label)
     label->move((kStripWidth - label->width()) / 2, kLabelTop);
 }
 
-void TickerWindow::ApplyColours(ColourValue back, ColourValue text)
+void TickerWindow::ApplyColours(TickerColours::Pair colours)
 {
-    const QColor backColour = DesktopColour(back);
-    const QColor textColour = DesktopColour(text);
+    const QColor backColour = DesktopColour(colours.Back);
+    const QColor textColour = DesktopColour(colours.Text);
     QPalette strip = palette();
     strip.setColor(QPalette::Window, backColour);
     setPalette(strip);
@@ -183,21 +165,13 @@ void TickerWindow::ApplyColours(ColourValue back, ColourValue text)
     }
 }
 
-void TickerWindow::PlaceOverMatchWindow()
+void TickerWindow::PlaceOverAnchor()
 {
-    QWidget* match = windows_.FriendlyWatch;
-    if (match == nullptr) {
+    if (anchor_ == nullptr) {
         return;
     }
-    const QPoint centre = match->geometry().center();
+    const QPoint centre = anchor_->geometry().center();
     move(centre.x() - kStripWidth / 2, centre.y() - kStripHeight / 2);
-}
-
-void TickerWindow::LockMatchWindow(bool locked)
-{
-    if (windows_.FriendlyWatch != nullptr) {
-        windows_.FriendlyWatch->SetLocked(locked);
-    }
 }
 
 }  // namespace tidewick

@@ -2,7 +2,9 @@
 
 #include <QWidget>
 
-#include "core/common/Colour.h"
+#include <QPointer>
+
+#include "core/display/TickerColours.h"
 
 class QLabel;
 class QTimer;
@@ -10,7 +12,6 @@ class QTimer;
 namespace tidewick {
 
 struct AppState;
-struct Windows;
 
 // The commentary ticker: a borderless strip over the match window that plays each ball in two
 // timed phases, the headline and then the phrase, while the match window is locked and its
@@ -22,27 +23,34 @@ public:
     static constexpr int kStripWidth = 492;
     static constexpr int kStripHeight = 101;
 
-    TickerWindow(AppState& state, Windows& windows);
+    explicit TickerWindow(AppState& state);
+
+    // The window the strip stands over, in its middle.
+    void PlaceOver(QWidget* window) { anchor_ = window; }
 
     // The engine's hand-off after a press of "&Next Ball": plays the ball the match holds in its
     // ticker record. A request while the strip is up only replaces the phrase.
     void ShowBall();
 
+signals:
+    // The window the strip plays over takes no input while a ball plays...
+    void lockRequested(bool locked);
+    // ...and hides the fields that would tell the ball's outcome before the phrase does.
+    void outcomeFieldsVisibilityRequested(bool visible);
+
 private:
     void FormShow();
     void FormActivate();
-    void ConvertColours();
     void Timer1Timer();
     void Timer2Timer();
 
     void FitLabel1();
     void PlaceCentred(QLabel* label);
-    void ApplyColours(ColourValue back, ColourValue text);
-    void PlaceOverMatchWindow();
-    void LockMatchWindow(bool locked);
+    void ApplyColours(TickerColours::Pair colours);
+    void PlaceOverAnchor();
 
     AppState& state_;
-    Windows& windows_;
+    QPointer<QWidget> anchor_;
     QLabel* label1_;  // the phrase
     QLabel* label2_;  // the headline
     QTimer* timer1_;  // ends the headline phase

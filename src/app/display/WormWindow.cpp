@@ -65,7 +65,7 @@ void StyleSideButton(QPushButton* button, const QColor& textColour)
 
 }  // namespace
 
-WormWindow::WormWindow(AppState& state, Windows& /*windows*/)
+WormWindow::WormWindow(AppState& state)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),

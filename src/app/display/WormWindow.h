@@ -9,7 +9,6 @@ class QPushButton;
 namespace tidewick {
 
 struct AppState;
-struct Windows;
 
 // The worm charts: each side's running total plotted ball by ball, with a mark at every wicket,
 // drawn on request over whatever the window already shows so both worms can be compared.
@@ -20,7 +19,7 @@ public:
     static constexpr int kClientWidth = 492;
     static constexpr int kClientHeight = 371;
 
-    WormWindow(AppState& state, Windows& windows);
+    explicit WormWindow(AppState& state);
 
     // What has been drawn so far, in client-area pixels.
     const QImage& Chart() const { return chart_; }

@@ -21,18 +21,11 @@
 #include <filesystem>
 #include <utility>
 
-#include "app/Windows.h"
 #include "app/base/AppState.h"
 #include "app/base/ErrorBox.h"
-#include "app/base/Placement.h"
 #include "app/base/Text.h"
-#include "app/display/TickerWindow.h"
-#include "app/display/WormWindow.h"
-#include "app/setup/ConfigurationWindow.h"
-#include "app/shell/QuitWindow.h"
 #include "core/engine/Engine.h"
 #include "core/engine/Scoreboard.h"
-#include "core/records/RecordsUpdate.h"
 #include "core/records/Scorecard.h"
 #include "core/setup/AggressionControls.h"
 #include "core/setup/FixedLists.h"
@@ -65,8 +58,7 @@ void SetTextIfChanged(QLabel* label, const QString& text)
 
 }  // namespace
 
-MatchWindow::MatchWindow(AppState& state, Windows& windows)
-    : GameWindow(Frame::Fixed), state_(state), windows_(windows)
+MatchWindow::MatchWindow(AppState& state) : GameWindow(Frame::Fixed), state_(state)
 {
     setObjectName(QStringLiteral("FriendlyWatch"));
     BuildMatchWindow(this, controls_);
@@ -140,10 +132,8 @@ void MatchWindow::FormShow()
 void MatchWindow::FormClose()
 {
     RunHandler(this, [this] {
-        if (windows_.ConFriendly != nullptr) {
-            BringToFront(windows_.ConFriendly);
-        }
-        UpdateRecords(state_.Records, state_.CurrentMatch);
+        emit configurationRequested();
+        state_.Keeper.MatchClosed(state_.CurrentMatch);
     });
 }
 
@@ -151,49 +141,27 @@ void MatchWindow::NextBallClick()
 {
     RunHandler(this, [this] { tidewick::NextBallClick(state_.CurrentMatch, state_.Rng); });
     Render();
-    if (state_.CurrentMatch.Ticker.Shown && windows_.CommDispForm != nullptr) {
-        windows_.CommDispForm->ShowBall();
-    }
-}
-
-// The worm window is meant to be read alongside the scoreboard.
-void MatchWindow::PlaceBeside(QWidget* window) const
-{
-    if (const QScreen* screen = this->screen()) {
-        window->move(PositionBeside(frameGeometry(), window->frameGeometry().size(),
-                                    screen->availableGeometry()));
+    if (state_.CurrentMatch.Ticker.Shown) {
+        emit ballToPlay();
     }
 }
 
 void MatchWindow::WormClick()
 {
-    RunHandler(this, [this] {
-        if (windows_.WormForm != nullptr) {
-            if (!windows_.WormForm->isVisible()) {
-                PlaceBeside(windows_.WormForm);
-            }
-            BringToFront(windows_.WormForm);
-        }
-    });
+    RunHandler(this, [this] { emit wormsRequested(); });
 }
 
 void MatchWindow::AbandonClick()
 {
     RunHandler(this, [this] {
-        if (windows_.ConFriendly != nullptr) {
-            BringToFront(windows_.ConFriendly);
-        }
+        emit configurationRequested();
         close();
     });
 }
 
 void MatchWindow::ExitClick()
 {
-    RunHandler(this, [this] {
-        if (windows_.VerifyQuit != nullptr) {
-            BringToFront(windows_.VerifyQuit);
-        }
-    });
+    RunHandler(this, [this] { emit quitRequested(); });
 }
 
 void MatchWindow::AggressionClick(AggressionBox box, bool up)

@@ -17,15 +17,16 @@ class QShowEvent;
 namespace tidewick {
 
 struct AppState;
-struct Windows;
 enum class AggressionBox;
 
 // The match window: the header, both innings panels, the chase boxes and the commentary line of
 // a friendly in progress. It turns presses into calls on the match and renders the match after
 // each; every showing starts a new match, every close compares it with the records.
 class MatchWindow : public GameWindow {
+    Q_OBJECT
+
 public:
-    MatchWindow(AppState& state, Windows& windows);
+    explicit MatchWindow(AppState& state);
 
     // Writes the match as it stands into every field, label, caption and button state.
     void Render();
@@ -37,6 +38,14 @@ public:
     // The ticker hides the 60 fields that give away a ball's outcome while it plays the ball.
     // Their places are kept, so nothing else on the window moves.
     void SetScoreboardFieldsVisible(bool visible);
+
+signals:
+    // A press of "&Next Ball" handed its ball over to be played out.
+    void ballToPlay();
+    void wormsRequested();
+    // "&Close", or any close of the window: the set-up comes back.
+    void configurationRequested();
+    void quitRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -58,10 +67,8 @@ private:
     void RenderFields();
     void RenderButtons();
     bool ConfirmReplace(const QString& path);
-    void PlaceBeside(QWidget* window) const;
 
     AppState& state_;
-    Windows& windows_;
     MatchWindowControls controls_;
     std::vector<QLineEdit*> outcomeFields_;  // the 60 the ticker hides
     AggressionButtons aggressionButtons_;

@@ -10,11 +10,9 @@
 #include <string>
 #include <utility>
 
-#include "app/Windows.h"
 #include "app/base/AppState.h"
 #include "app/base/ErrorBox.h"
 #include "app/base/Text.h"
-#include "app/shell/MainMenuWindow.h"
 #include "core/records/RecordsScreen.h"
 
 namespace tidewick {
@@ -76,8 +74,7 @@ void AddRow(QGridLayout* grid, int row, const QString& caption, QLineEdit* left,
 
 }  // namespace
 
-RecordsWindow::RecordsWindow(AppState& state, Windows& windows)
-    : GameWindow(Frame::Sizeable), state_(state), windows_(windows)
+RecordsWindow::RecordsWindow(AppState& state) : GameWindow(Frame::Sizeable), state_(state)
 {
     setObjectName(QStringLiteral("RecForm"));
     setWindowTitle(QStringLiteral("Tidewick 2002 - Records"));
@@ -168,7 +165,7 @@ void RecordsWindow::Button1Click()
 {
     RunHandler(this, [this] {
         close();
-        BringToFront(windows_.WelcomeMenu);
+        emit mainMenuRequested();
     });
 }
 

@@ -10,13 +10,17 @@ class QShowEvent;
 namespace tidewick {
 
 struct AppState;
-struct Windows;
 
 // "Overall Game Records": the six all-time records, copied in afresh each time the screen goes
 // from hidden to shown.
 class RecordsWindow : public GameWindow {
+    Q_OBJECT
+
 public:
-    RecordsWindow(AppState& state, Windows& windows);
+    explicit RecordsWindow(AppState& state);
+
+signals:
+    void mainMenuRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -26,7 +30,6 @@ private:
     void Button1Click();
 
     AppState& state_;
-    Windows& windows_;
     QLineEdit* HTotVal;
     QLineEdit* HTotWkt;
     QLabel* HTotTeam;

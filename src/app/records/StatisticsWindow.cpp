@@ -9,12 +9,10 @@
 #include <cstddef>
 
 #include <string>
-#include "app/Windows.h"
 
 #include "app/base/ErrorBox.h"
 #include "app/base/Text.h"
 #include "app/pictures/Pictures.h"
-#include "app/shell/MainMenuWindow.h"
 #include "core/setup/FixedLists.h"
 
 namespace tidewick {
@@ -40,8 +38,7 @@ QPixmap FlagFor(int team)
 
 }  // namespace
 
-StatisticsWindow::StatisticsWindow(AppState&, Windows& windows)
-    : GameWindow(Frame::Sizeable), windows_(windows)
+StatisticsWindow::StatisticsWindow(AppState&) : GameWindow(Frame::Sizeable)
 {
     setObjectName(QStringLiteral("StatForm"));
     setWindowTitle(QStringLiteral("Tidewick 2002 - Team Statistics"));
@@ -101,7 +98,7 @@ void StatisticsWindow::Button1Click()
 {
     RunHandler(this, [this] {
         close();
-        BringToFront(windows_.WelcomeMenu);
+        emit mainMenuRequested();
     });
 }
 

@@ -11,12 +11,16 @@ class QShowEvent;
 namespace tidewick {
 
 struct AppState;
-struct Windows;
 
 // "Team Statistics": the twenty sides, each a flag above a button that leads nowhere yet.
 class StatisticsWindow : public GameWindow {
+    Q_OBJECT
+
 public:
-    StatisticsWindow(AppState& state, Windows& windows);
+    explicit StatisticsWindow(AppState& state);
+
+signals:
+    void mainMenuRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -24,7 +28,6 @@ protected:
 private:
     void Button1Click();
 
-    Windows& windows_;
     std::array<QLabel*, 20> flags_{};  // in team order
     QPushButton* Button1;
 };

@@ -15,13 +15,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/Windows.h"
 #include "app/base/AppState.h"
 #include "app/base/ErrorBox.h"
 #include "app/base/Text.h"
-#include "app/setup/TossWindow.h"
-#include "app/shell/MainMenuWindow.h"
-#include "app/shell/VenueWindow.h"
 #include "core/setup/FixedLists.h"
 
 namespace tidewick {
@@ -61,8 +57,7 @@ void ShowIndex(QComboBox* list, int index)
 
 }  // namespace
 
-ConfigurationWindow::ConfigurationWindow(AppState& state, Windows& windows)
-    : GameWindow(Frame::Fixed), state_(state), windows_(windows)
+ConfigurationWindow::ConfigurationWindow(AppState& state) : GameWindow(Frame::Fixed), state_(state)
 {
     setObjectName(QStringLiteral("ConFriendly"));
     setWindowTitle(QStringLiteral("Tidewick 2002 - Configure Friendly"));
@@ -202,18 +197,18 @@ void ConfigurationWindow::PlayMatchClick()
         const PlayMatchOutcome outcome =
             state_.Friendly.PlayMatchClick(match, state_.Rng, state_.Toss);
         if (outcome.Next == NextWindow::CoinToss) {
-            BringToFront(windows_.TossAndChoose);
+            emit tossRequested();
             return;
         }
         hide();
-        ShowVenueScreen(windows_, match.Header.VenueDisplayed);
+        emit venueRequested();
     });
 }
 
 void ConfigurationWindow::MainMenuClick()
 {
     RunHandler(this, [this] {
-        BringToFront(windows_.WelcomeMenu);
+        emit mainMenuRequested();
         close();
     });
 }
@@ -221,7 +216,7 @@ void ConfigurationWindow::MainMenuClick()
 void ConfigurationWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    RunHandler(this, [this] { BringToFront(windows_.WelcomeMenu); });
+    RunHandler(this, [this] { emit mainMenuRequested(); });
 }
 
 }  // namespace tidewick

@@ -13,14 +13,22 @@ class QRadioButton;
 namespace tidewick {
 
 struct AppState;
-struct Windows;
 
 // "Tidewick 2002 - Configure Friendly": sides, venue, weather, season and the number of players.
 // The rules live in the program-wide FriendlyConfiguration; this window passes the user's picks
 // on and shows the selections that result.
 class ConfigurationWindow : public GameWindow {
+    Q_OBJECT
+
 public:
-    ConfigurationWindow(AppState& state, Windows& windows);
+    explicit ConfigurationWindow(AppState& state);
+
+signals:
+    void mainMenuRequested();
+    // A played match goes to the toss, with this window still behind it.
+    void tossRequested();
+    // A watched match has its batting order and goes straight to the venue shown in its header.
+    void venueRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -34,7 +42,6 @@ private:
     void ShowSelections();
 
     AppState& state_;
-    Windows& windows_;
     QComboBox* FriendlyHomeTeam;
     QComboBox* FriendlyAwayTeam;
     QComboBox* FriendlyVenue;

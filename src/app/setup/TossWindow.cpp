@@ -9,12 +9,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/Windows.h"
 #include "app/base/AppState.h"
 #include "app/base/ErrorBox.h"
 #include "app/base/Text.h"
-#include "app/setup/ConfigurationWindow.h"
-#include "app/shell/VenueWindow.h"
 
 namespace tidewick {
 
@@ -41,8 +38,7 @@ void Select(QRadioButton* radio, bool selected)
 
 }  // namespace
 
-TossWindow::TossWindow(AppState& state, Windows& windows)
-    : GameWindow(Frame::MinimiseOnly), state_(state), windows_(windows)
+TossWindow::TossWindow(AppState& state) : GameWindow(Frame::MinimiseOnly), state_(state)
 {
     setObjectName(QStringLiteral("TossAndChoose"));
     setWindowTitle(QStringLiteral("Toss of Coin"));
@@ -149,13 +145,9 @@ void TossWindow::ConfirmBatBowlClick()
 void TossWindow::GoClick()
 {
     RunHandler(this, [this] {
-        Match& match = state_.CurrentMatch;
-        if (!toss_.GoClick(match.Header)) {
-            return;
+        if (toss_.GoClick(state_.CurrentMatch.Header)) {
+            emit matchStartRequested();
         }
-        windows_.ConFriendly->hide();
-        hide();
-        ShowVenueScreen(windows_, match.Header.VenueDisplayed);
     });
 }
 

@@ -12,13 +12,18 @@ class QRadioButton;
 namespace tidewick {
 
 struct AppState;
-struct Windows;
 
 // "Toss of Coin": Player One calls and tosses, the winner chooses to bat or field. The window
 // returns to its start every time it becomes active; the rules are the core's CoinToss.
 class TossWindow : public GameWindow {
+    Q_OBJECT
+
 public:
-    TossWindow(AppState& state, Windows& windows);
+    explicit TossWindow(AppState& state);
+
+signals:
+    // "&Start the Match!": the set-up is done, and the venue shown in the header comes next.
+    void matchStartRequested();
 
 protected:
     bool event(QEvent* event) override;
@@ -35,7 +40,6 @@ private:
     void ShowControls();
 
     AppState& state_;
-    Windows& windows_;
     CoinToss toss_;
     QGroupBox* HeadOrTail;
     QRadioButton* ChoseHeads;

@@ -4,13 +4,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/Windows.h"
 #include "app/base/ErrorBox.h"
 #include "app/shell/CreditsWindow.h"
 
 namespace tidewick {
 
-AboutWindow::AboutWindow(AppState&, Windows& windows) : GameWindow(Frame::Dialog), windows_(windows)
+AboutWindow::AboutWindow(AppState&) : GameWindow(Frame::Dialog)
 {
     setObjectName(QStringLiteral("AboutTK2K"));
     setWindowTitle(QStringLiteral("About Tidewick 2002"));
@@ -42,7 +41,7 @@ void AboutWindow::OKClick()
 {
     RunHandler(this, [this] {
         close();
-        BringToFront(windows_.TeamCredits);
+        emit creditsRequested();
     });
 }
 

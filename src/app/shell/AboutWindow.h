@@ -7,17 +7,20 @@ class QPushButton;
 namespace tidewick {
 
 struct AppState;
-struct Windows;
 
 // "About Tidewick 2002"; its "OK" leads on to the credits.
 class AboutWindow : public GameWindow {
+    Q_OBJECT
+
 public:
-    AboutWindow(AppState& state, Windows& windows);
+    explicit AboutWindow(AppState& state);
+
+signals:
+    void creditsRequested();
 
 private:
     void OKClick();
 
-    Windows& windows_;
     QPushButton* OK;
 };
 

@@ -7,12 +7,11 @@ class QPushButton;
 namespace tidewick {
 
 struct AppState;
-struct Windows;
 
 // "The Brackenfold Team", shown after the about box.
 class CreditsWindow : public GameWindow {
 public:
-    CreditsWindow(AppState& state, Windows& windows);
+    explicit CreditsWindow(AppState& state);
 
 private:
     QPushButton* ButtonOK;

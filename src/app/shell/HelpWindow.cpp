@@ -6,7 +6,7 @@
 
 namespace tidewick {
 
-HelpWindow::HelpWindow(AppState&, Windows&) : GameWindow(Frame::Dialog)
+HelpWindow::HelpWindow(AppState&) : GameWindow(Frame::Dialog)
 {
     setObjectName(QStringLiteral("HelpBox"));
     setWindowTitle(QStringLiteral("Help for Tidewick 2002"));

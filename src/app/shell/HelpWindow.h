@@ -7,12 +7,11 @@ class QPushButton;
 namespace tidewick {
 
 struct AppState;
-struct Windows;
 
 // "Help for Tidewick 2002", which points to the README.
 class HelpWindow : public GameWindow {
 public:
-    HelpWindow(AppState& state, Windows& windows);
+    explicit HelpWindow(AppState& state);
 
 private:
     QPushButton* OK;

@@ -8,16 +8,8 @@
 
 #include <initializer_list>
 
-#include "app/Windows.h"
 #include "app/base/ErrorBox.h"
 #include "app/pictures/Pictures.h"
-#include "app/records/RecordsWindow.h"
-#include "app/records/StatisticsWindow.h"
-#include "app/setup/ConfigurationWindow.h"
-#include "app/shell/AboutWindow.h"
-#include "app/shell/HelpWindow.h"
-#include "app/shell/OptionsWindow.h"
-#include "app/shell/SplashWindow.h"
 
 namespace tidewick {
 
@@ -53,8 +45,7 @@ QLabel* Heading(const QString& text, int pixels)
 
 }  // namespace
 
-MainMenuWindow::MainMenuWindow(AppState&, Windows& windows)
-    : GameWindow(Frame::Fixed), windows_(windows)
+MainMenuWindow::MainMenuWindow(AppState&) : GameWindow(Frame::Fixed)
 {
     setObjectName(QStringLiteral("WelcomeMenu"));
     setWindowTitle(QStringLiteral("Welcome to Tidewick 2002 Version 1.04.4"));
@@ -98,22 +89,22 @@ MainMenuWindow::MainMenuWindow(AppState&, Windows& windows)
 
     connect(Friendly, &QPushButton::clicked, this, &MainMenuWindow::FriendlyClick);
     connect(Exit, &QPushButton::clicked, this, &MainMenuWindow::ExitClick);
-    connect(Options, &QPushButton::clicked, this,
-            [this] { RunHandler(this, [this] { BringToFront(windows_.OptionsForm); }); });
-    connect(About, &QPushButton::clicked, this,
-            [this] { RunHandler(this, [this] { BringToFront(windows_.AboutTK2K); }); });
-    connect(Help, &QPushButton::clicked, this,
-            [this] { RunHandler(this, [this] { BringToFront(windows_.HelpBox); }); });
-    connect(Records, &QPushButton::clicked, this,
-            [this] { RunHandler(this, [this] { BringToFront(windows_.RecForm); }); });
-    connect(Statistics, &QPushButton::clicked, this,
-            [this] { RunHandler(this, [this] { BringToFront(windows_.StatForm); }); });
+    // These open a window beside the menu, which stays.
+    const auto opens = [this](QPushButton* button, void (MainMenuWindow::*request)()) {
+        connect(button, &QPushButton::clicked, this,
+                [this, request] { RunHandler(this, [this, request] { emit(this->*request)(); }); });
+    };
+    opens(Options, &MainMenuWindow::optionsRequested);
+    opens(About, &MainMenuWindow::aboutRequested);
+    opens(Help, &MainMenuWindow::helpRequested);
+    opens(Records, &MainMenuWindow::recordsRequested);
+    opens(Statistics, &MainMenuWindow::statisticsRequested);
 }
 
 void MainMenuWindow::FriendlyClick()
 {
     RunHandler(this, [this] {
-        BringToFront(windows_.ConFriendly);
+        emit friendlyRequested();
         hide();
     });
 }
@@ -122,7 +113,7 @@ void MainMenuWindow::ExitClick()
 {
     RunHandler(this, [this] {
         close();
-        windows_.SplashScreen->close();
+        emit programEndRequested();
     });
 }
 
@@ -130,7 +121,7 @@ void MainMenuWindow::ExitClick()
 void MainMenuWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    RunHandler(this, [this] { windows_.SplashScreen->close(); });
+    RunHandler(this, [this] { emit programEndRequested(); });
 }
 
 }  // namespace tidewick

@@ -8,12 +8,23 @@ class QPushButton;
 namespace tidewick {
 
 struct AppState;
-struct Windows;
 
 // The main menu. Closing it by any means closes the splash screen and so ends the program.
 class MainMenuWindow : public GameWindow {
+    Q_OBJECT
+
 public:
-    MainMenuWindow(AppState& state, Windows& windows);
+    explicit MainMenuWindow(AppState& state);
+
+signals:
+    void friendlyRequested();
+    void optionsRequested();
+    void aboutRequested();
+    void helpRequested();
+    void recordsRequested();
+    void statisticsRequested();
+    // The main menu has closed, which ends the program.
+    void programEndRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -22,7 +33,6 @@ private:
     void FriendlyClick();
     void ExitClick();
 
-    Windows& windows_;
     QPushButton* Friendly;
     QPushButton* Competitions;
     QPushButton* Statistics;

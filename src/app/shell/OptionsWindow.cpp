@@ -11,24 +11,18 @@
 #include "app/base/ErrorBox.h"
 #include "app/base/Text.h"
 #include "core/common/NumberText.h"
+#include "core/setup/Options.h"
 
 namespace tidewick {
 
 namespace {
 
-struct BarSettings {
-    const char* name;
-    int minimum;
-    int maximum;
-    int position;
-};
-
-QScrollBar* MakeBar(const BarSettings& settings)
+QScrollBar* MakeBar(const char* name, const OptionRange& range)
 {
     auto* bar = new QScrollBar(Qt::Vertical);
-    bar->setObjectName(QString::fromLatin1(settings.name));
-    bar->setRange(settings.minimum, settings.maximum);
-    bar->setValue(settings.position);
+    bar->setObjectName(QString::fromLatin1(name));
+    bar->setRange(range.Minimum, range.Maximum);
+    bar->setValue(range.Default);
     bar->setSingleStep(1);
     bar->setPageStep(5);
     bar->setFixedHeight(150);
@@ -79,15 +73,15 @@ QHBoxLayout* Section(QScrollBar* bar, const QStringList& marks, const QString& h
 
 }  // namespace
 
-OptionsWindow::OptionsWindow(AppState& state, Windows&) : GameWindow(Frame::Dialog), state_(state)
+OptionsWindow::OptionsWindow(AppState& state) : GameWindow(Frame::Dialog), state_(state)
 {
     setObjectName(QStringLiteral("OptionsForm"));
     setWindowTitle(QStringLiteral("Tidewick 2002 Options"));
 
-    DLScrollBar = MakeBar({"DLScrollBar", 1, 20, 10});
-    DispBox = MakeDisplay("DispBox", 10);
-    CSScrollBar = MakeBar({"CSScrollBar", 5, 30, 18});
-    SpeedDispBox = MakeDisplay("SpeedDispBox", 18);
+    DLScrollBar = MakeBar("DLScrollBar", kDifficultyRange);
+    DispBox = MakeDisplay("DispBox", kDifficultyRange.Default);
+    CSScrollBar = MakeBar("CSScrollBar", kSpeedRange);
+    SpeedDispBox = MakeDisplay("SpeedDispBox", kSpeedRange.Default);
     OK = new QPushButton(QStringLiteral("OK"));
     OK->setObjectName(QStringLiteral("OK"));
     Cancel = new QPushButton(QStringLiteral("Cancel"));

@@ -9,13 +9,12 @@ class QScrollBar;
 namespace tidewick {
 
 struct AppState;
-struct Windows;
 
 // The difficulty level and the commentary speed. Each value is taken the moment its bar moves;
 // "OK" and "Cancel" only close the window.
 class OptionsWindow : public GameWindow {
 public:
-    OptionsWindow(AppState& state, Windows& windows);
+    explicit OptionsWindow(AppState& state);
 
 private:
     void DLScrollBarChange(int position);

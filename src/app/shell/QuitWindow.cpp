@@ -5,17 +5,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/Windows.h"
 #include "app/base/ErrorBox.h"
-#include "app/match/MatchWindow.h"
-#include "app/setup/ConfigurationWindow.h"
-#include "app/setup/TossWindow.h"
-#include "app/shell/MainMenuWindow.h"
-#include "app/shell/SplashWindow.h"
 
 namespace tidewick {
 
-QuitWindow::QuitWindow(AppState&, Windows& windows) : GameWindow(Frame::Dialog), windows_(windows)
+QuitWindow::QuitWindow(AppState&) : GameWindow(Frame::Dialog)
 {
     setObjectName(QStringLiteral("VerifyQuit"));
     setWindowTitle(QStringLiteral("Quit?"));
@@ -41,19 +35,9 @@ QuitWindow::QuitWindow(AppState&, Windows& windows) : GameWindow(Frame::Dialog),
     connect(No, &QPushButton::clicked, this, &QuitWindow::NoClick);
 }
 
-// Each close runs its window's own handler: the match updates the records and brings back the
-// configuration, the configuration brings back the main menu, and the main menu ends the
-// program, which happens once this sequence is over.
 void QuitWindow::YesClick()
 {
-    RunHandler(this, [this] {
-        windows_.FriendlyWatch->close();
-        windows_.ConFriendly->close();
-        windows_.WelcomeMenu->close();
-        windows_.TossAndChoose->close();
-        close();
-        windows_.SplashScreen->close();
-    });
+    RunHandler(this, [this] { emit quitConfirmed(); });
 }
 
 void QuitWindow::NoClick()

@@ -7,18 +7,22 @@ class QPushButton;
 namespace tidewick {
 
 struct AppState;
-struct Windows;
 
 // "Quit?", asked by the match window's "&Quit TK".
 class QuitWindow : public GameWindow {
+    Q_OBJECT
+
 public:
-    QuitWindow(AppState& state, Windows& windows);
+    explicit QuitWindow(AppState& state);
+
+signals:
+    // "&Yes": every window the game may have open closes, and the program ends.
+    void quitConfirmed();
 
 private:
     void YesClick();
     void NoClick();
 
-    Windows& windows_;
     QPushButton* Yes;
     QPushButton* No;
 };

@@ -8,13 +8,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/Windows.h"
 #include "app/base/AppState.h"
 #include "app/base/ErrorBox.h"
 #include "app/pictures/Pictures.h"
-#include "app/shell/MainMenuWindow.h"
-#include "core/common/Error.h"
-#include "core/records/RecordsFile.h"
 
 namespace tidewick {
 
@@ -22,11 +18,6 @@ namespace {
 
 constexpr int kPictureWidth = 500;
 constexpr int kPictureHeight = 325;
-
-std::filesystem::path RecordsPath(const AppState& state)
-{
-    return state.StartupDir / kRecordsFileName;
-}
 
 QLabel* Caption(QWidget* parent, const char* name, const QString& text, const QFont& font, int y)
 {
@@ -40,8 +31,7 @@ QLabel* Caption(QWidget* parent, const char* name, const QString& text, const QF
 
 }  // namespace
 
-SplashWindow::SplashWindow(AppState& state, Windows& windows)
-    : GameWindow(Frame::Fixed), state_(state), windows_(windows)
+SplashWindow::SplashWindow(AppState& state) : GameWindow(Frame::Fixed), state_(state)
 {
     setObjectName(QStringLiteral("SplashScreen"));
     setWindowTitle(QStringLiteral("Welcome to Tidewick 2002"));
@@ -73,22 +63,14 @@ SplashWindow::SplashWindow(AppState& state, Windows& windows)
 void SplashWindow::FormCreate()
 {
     std::error_code unknown;
-    state_.StartupDir = std::filesystem::current_path(unknown);
-    RunHandler(this, [this] {
-        const std::filesystem::path file = RecordsPath(state_);
-        try {
-            LoadRecords(state_.Records, file);
-        } catch (const Error&) {
-            KeepUnreadableRecords(file);
-            throw;
-        }
-    });
+    const std::filesystem::path startupDir = std::filesystem::current_path(unknown);
+    RunHandler(this, [&] { state_.Keeper.LoadAtStart(startupDir); });
 }
 
 void SplashWindow::ContinueToMainMenu()
 {
     RunHandler(this, [this] {
-        BringToFront(windows_.WelcomeMenu);
+        emit mainMenuRequested();
         hide();
     });
 }
@@ -118,7 +100,7 @@ void SplashWindow::closeEvent(QCloseEvent* event)
         return;
     }
     ended_ = true;
-    RunHandler(this, [this] { SaveRecords(state_.Records, RecordsPath(state_)); });
+    RunHandler(this, [this] { state_.Keeper.SaveAtEnd(); });
     QCoreApplication::quit();
 }
 

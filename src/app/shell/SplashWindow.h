@@ -10,17 +10,21 @@ class QMouseEvent;
 namespace tidewick {
 
 struct AppState;
-struct Windows;
 
 // The splash screen, the program's main window: creating it takes the start-up directory and
 // loads the records, closing it saves them and ends the program. Any character key or mouse
 // press leads on to the main menu.
 class SplashWindow : public GameWindow {
+    Q_OBJECT
+
 public:
-    SplashWindow(AppState& state, Windows& windows);
+    explicit SplashWindow(AppState& state);
 
     // Whether the splash screen has closed, which is the end of the program.
     bool ProgramEnded() const { return ended_; }
+
+signals:
+    void mainMenuRequested();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -32,7 +36,6 @@ private:
     void ContinueToMainMenu();
 
     AppState& state_;
-    Windows& windows_;
     QLabel* Image1;
     QLabel* Image2;
     QLabel* Label1;

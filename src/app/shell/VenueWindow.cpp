@@ -6,13 +6,10 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include <optional>
 #include <string>
 
-#include "app/Windows.h"
 #include "app/base/ErrorBox.h"
 #include "app/base/Text.h"
-#include "app/match/MatchWindow.h"
 #include "app/pictures/Pictures.h"
 #include "core/setup/FixedLists.h"
 
@@ -24,14 +21,13 @@ constexpr QSize kPhotoSize(350, 200);
 
 }  // namespace
 
-VenueWindow::VenueWindow(AppState&, Windows& windows, int venueListIndex)
-    : VenueWindow(windows, venueListIndex, VenueList.at(static_cast<std::size_t>(venueListIndex)))
+VenueWindow::VenueWindow(AppState&, int venueListIndex)
+    : VenueWindow(venueListIndex, VenueList.at(static_cast<std::size_t>(venueListIndex)))
 {
 }
 
-VenueWindow::VenueWindow(Windows& windows, int venueListIndex, const Venue& venue)
+VenueWindow::VenueWindow(int venueListIndex, const Venue& venue)
     : GameWindow(venue.FixedScreen ? Frame::Dialog : Frame::Sizeable),
-      windows_(windows),
       venueListIndex_(venueListIndex)
 {
     setObjectName(ToQt(std::string(venue.ScreenName)));
@@ -75,7 +71,7 @@ void VenueWindow::showEvent(QShowEvent* event)
 void VenueWindow::ShowMatch()
 {
     RunHandler(this, [this] {
-        BringToFront(windows_.FriendlyWatch);
+        emit matchRequested();
         hide();
     });
 }
@@ -101,21 +97,7 @@ bool VenueWindow::eventFilter(QObject* watched, QEvent* event)
 void VenueWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    RunHandler(this, [this] { BringToFront(windows_.FriendlyWatch); });
-}
-
-void ShowVenueScreen(const Windows& windows, const std::string& venueDisplayed)
-{
-    const std::optional<int> venue = VenueIndexOfShortName(venueDisplayed);
-    if (!venue) {
-        return;
-    }
-    for (VenueWindow* screen : windows.Venues) {
-        if (screen->VenueListIndex() == *venue) {
-            BringToFront(screen);
-            return;
-        }
-    }
+    RunHandler(this, [this] { emit matchRequested(); });
 }
 
 }  // namespace tidewick

@@ -11,17 +11,21 @@ namespace tidewick {
 
 struct AppState;
 struct Venue;
-struct Windows;
 
 // The "Live from" screen between the set-up and the match: its heading over a photograph of the
 // resort. A character key, a press on the photograph or the close box opens the match window.
 class VenueWindow : public GameWindow {
+    Q_OBJECT
+
 public:
     // The screen of one venue of the core's list, which gives its caption, heading, photograph
     // and frame.
-    VenueWindow(AppState& state, Windows& windows, int venueListIndex);
+    VenueWindow(AppState& state, int venueListIndex);
 
     int VenueListIndex() const { return venueListIndex_; }
+
+signals:
+    void matchRequested();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -30,17 +34,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    VenueWindow(Windows& windows, int venueListIndex, const Venue& venue);
+    VenueWindow(int venueListIndex, const Venue& venue);
     void ShowMatch();
 
-    Windows& windows_;
     int venueListIndex_;
     QLabel* Label1;
     QLabel* Image1;
 };
-
-// Shows the screen whose venue name equals `venueDisplayed` exactly, case and spaces included,
-// and nothing when none does.
-void ShowVenueScreen(const Windows& windows, const std::string& venueDisplayed);
 
 }  // namespace tidewick
