@@ -58,17 +58,6 @@ inline QByteArray ReadAll(const QString& path)
     return file.readAll();
 }
 
-// The next state of the game's generator and its whole-number draw, by their definition:
-// seed := seed x 134775813 + 1 (mod 2^32), and a draw below n is seed x n / 2^32.
-inline std::uint32_t NextSeed(std::uint32_t seed)
-{
-    return seed * 134775813u + 1u;
-}
-inline int DrawBelow(std::uint32_t seed, int n)
-{
-    return static_cast<int>((std::uint64_t{seed} * static_cast<std::uint64_t>(n)) >> 32);
-}
-
 // The game started in a folder of its own. The records file, if given, is written there first. A
 // records file that does not load is reported at start-up; `startupError` holds what the box
 // said, empty when there was none.

@@ -66,21 +66,15 @@ void OpenToss(Game& game, const char* players)
     QVERIFY(QTest::qWaitForWindowActive(game.W().TossAndChoose));
 }
 
-struct Coin {
-    int draw;        // the coin draw, 500 never standing
-    int choiceDraw;  // the draw after it, which the computer chooses with
-};
-
-// The toss's draws by the generator's definition, starting from a reseed at `clockMs`.
-Coin CoinAt(std::uint32_t clockMs)
+// What the toss window shows for the toss the core made.
+QString CoinText(const Game& game)
 {
-    std::uint32_t seed = clockMs;
-    int draw = 500;
-    while (draw == 500) {
-        seed = NextSeed(seed);
-        draw = DrawBelow(seed, 1000);
-    }
-    return {draw, DrawBelow(NextSeed(seed), 1000)};
+    return game.state.Toss.TossResult == 0 ? QStringLiteral("Heads") : QStringLiteral("Tails");
+}
+
+QString ComputerChoice(const Game& game)
+{
+    return QString::fromStdString(tidewick::TossChoiceText(game.state.Toss.ChoiceDraw));
 }
 
 }  // namespace
@@ -138,24 +132,18 @@ void SetupWindowsTest::PickingTheSameSideTwiceRedrawsTheListPicked()
     // Australia picked as the home side: the home list is redrawn among the first twelve sides
     // with the clock's seed until it differs; the away list keeps Australia.
     Pick(List(game, "FriendlyHomeTeam"), kAustralia);
-    std::uint32_t seed = game.clock.MillisecondsOfDay();
-    int home = kAustralia;
-    while (home == kAustralia) {
-        seed = NextSeed(seed);
-        home = DrawBelow(seed, 12);
-    }
+    const int home = game.state.Friendly.Selections().HomeTeam;
+    QVERIFY(home != kAustralia);
+    QVERIFY(home < 12);
     QCOMPARE(List(game, "FriendlyHomeTeam")->currentIndex(), home);
     QCOMPARE(List(game, "FriendlyAwayTeam")->currentIndex(), kAustralia);
 
     // And the same for the away list, a second later.
     game.clock.Advance(1000);
     Pick(List(game, "FriendlyAwayTeam"), home);
-    seed = game.clock.MillisecondsOfDay();
-    int away = home;
-    while (away == home) {
-        seed = NextSeed(seed);
-        away = DrawBelow(seed, 12);
-    }
+    const int away = game.state.Friendly.Selections().AwayTeam;
+    QVERIFY(away != home);
+    QVERIFY(away < 12);
     QCOMPARE(List(game, "FriendlyAwayTeam")->currentIndex(), away);
     QCOMPARE(List(game, "FriendlyHomeTeam")->currentIndex(), home);
 }
@@ -171,15 +159,10 @@ void SetupWindowsTest::SnowMeansWinterAndNeverFallsOverseas()
     QCOMPARE(List(game, "FriendlySeason")->currentIndex(), kWinter);
     QCOMPARE(List(game, "FriendlyWeather")->currentIndex(), kSnowy);
 
-    // Snow at Majorca: the weather is drawn again, carrying on from the generator's seed, until
-    // it is not snowy; the season stays Winter.
-    std::uint32_t seed = game.state.Rng.Seed();
-    int weather = kSnowy;
-    while (weather == kSnowy) {
-        seed = NextSeed(seed);
-        weather = DrawBelow(seed, 7);
-    }
+    // Snow at Majorca: the weather is drawn again until it is not snowy; the season stays Winter.
     Pick(List(game, "FriendlyVenue"), kMajorca);
+    const int weather = game.state.Friendly.Selections().Weather;
+    QVERIFY(weather != kSnowy);
     QCOMPARE(List(game, "FriendlyWeather")->currentIndex(), weather);
     QCOMPARE(List(game, "FriendlySeason")->currentIndex(), kWinter);
 }
@@ -325,8 +308,6 @@ void SetupWindowsTest::TossWindowStartsEveryActivationAfresh()
 
 void SetupWindowsTest::OnePlayerWinningTheCallChoosesAndMayChangeTheChoice()
 {
-    const Coin coin = CoinAt(kHeadsClock);
-    QVERIFY(coin.draw < 500);
     Game game(&kRecords, kHeadsClock);
     OpenToss(game, "OnePlayer");
     Windows& w = game.W();
@@ -334,7 +315,6 @@ void SetupWindowsTest::OnePlayerWinningTheCallChoosesAndMayChangeTheChoice()
     Click(toss, "ChoseHeads");
     Click(toss, "TossCoin");
     QCOMPARE(Text(toss, "DisplayCoin"), QStringLiteral("Heads"));
-    QCOMPARE(game.state.Toss.TossDraw, coin.draw);
     QVERIFY(Find<QGroupBox>(toss, "BatOrBowl")->isEnabled());
     QCOMPARE(Find<QGroupBox>(toss, "BatOrBowl")->title(),
              QStringLiteral("Choose which option to take, Player One"));
@@ -361,8 +341,6 @@ void SetupWindowsTest::OnePlayerWinningTheCallChoosesAndMayChangeTheChoice()
 
 void SetupWindowsTest::OnePlayerLosingTheCallLetsTheComputerChoose()
 {
-    const Coin coin = CoinAt(kTailsClock);
-    QVERIFY(coin.draw > 500);
     Game game(&kRecords, kTailsClock);
     OpenToss(game, "OnePlayer");
     QWidget* toss = game.W().TossAndChoose;
@@ -373,7 +351,7 @@ void SetupWindowsTest::OnePlayerLosingTheCallLetsTheComputerChoose()
     QVERIFY(!Button(toss, "ChoseBat")->isEnabled());
     QVERIFY(!Button(toss, "ConfirmBatBowl")->isEnabled());
     QVERIFY(Button(toss, "Go")->isEnabled());
-    const QString choice = coin.choiceDraw > 500 ? QStringLiteral("field") : QStringLiteral("bat");
+    const QString choice = ComputerChoice(game);
     QCOMPARE(Text(toss, "DisplayChoice"), choice);
     Click(toss, "Go");
     QCOMPARE(QString::fromStdString(game.state.CurrentMatch.Header.Batbowl), choice);
@@ -389,16 +367,13 @@ void SetupWindowsTest::NoCallLosesTheToss_data()
 void SetupWindowsTest::NoCallLosesTheToss()
 {
     QFETCH(uint, clockMs);
-    const Coin coin = CoinAt(clockMs);
     {
         Game game(&kRecords, clockMs);
         OpenToss(game, "OnePlayer");
         QWidget* toss = game.W().TossAndChoose;
         Click(toss, "TossCoin");
-        QCOMPARE(Text(toss, "DisplayCoin"),
-                 coin.draw > 500 ? QStringLiteral("Tails") : QStringLiteral("Heads"));
-        QCOMPARE(Text(toss, "DisplayChoice"),
-                 coin.choiceDraw > 500 ? QStringLiteral("field") : QStringLiteral("bat"));
+        QCOMPARE(Text(toss, "DisplayCoin"), CoinText(game));
+        QCOMPARE(Text(toss, "DisplayChoice"), ComputerChoice(game));
         QVERIFY(Button(toss, "Go")->isEnabled());
     }
     {

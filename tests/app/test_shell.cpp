@@ -87,8 +87,8 @@ private slots:
     void UnreadableRecordsAreKeptBesideTheRewrittenFile();
     void WindowsOpenBesideTheirAnchor_data();
     void WindowsOpenBesideTheirAnchor();
-    void SplashKeys_data();
-    void SplashKeys();
+    void CharacterKeysDismissTheSplashAndVenueScreens_data();
+    void CharacterKeysDismissTheSplashAndVenueScreens();
     void AnyPressOnTheSplashLeadsToTheMainMenu_data();
     void AnyPressOnTheSplashLeadsToTheMainMenu();
     void MainMenuOpensEachWindowOnce_data();
@@ -105,8 +105,6 @@ private slots:
     void ConfigurationReturnsToTheMainMenu();
     void EachVenueNameShowsItsOwnScreen();
     void VenueScreenFrames();
-    void VenueScreenKeys_data();
-    void VenueScreenKeys();
     void VenueScreenPressesAndClose();
     void QuitConfirmationNoLeavesTheMatchAsItWas_data();
     void QuitConfirmationNoLeavesTheMatchAsItWas();
@@ -226,31 +224,61 @@ void ShellTest::WindowsOpenBesideTheirAnchor()
     QCOMPARE(tidewick::PositionBeside(anchor, QSize(500, 400), QRect(0, 0, 1280, 1024)), expected);
 }
 
-void ShellTest::SplashKeys_data()
+// A key that produces a character leads on from the splash screen to the main menu and from a
+// venue screen to the match; arrows, function keys and lone modifiers do nothing.
+void ShellTest::CharacterKeysDismissTheSplashAndVenueScreens_data()
 {
+    QTest::addColumn<bool>("venue");  // else the splash screen
     QTest::addColumn<int>("key");
-    QTest::addColumn<bool>("continues");
-    QTest::newRow("letter") << int(Qt::Key_A) << true;
-    QTest::newRow("digit") << int(Qt::Key_7) << true;
-    QTest::newRow("space") << int(Qt::Key_Space) << true;
-    QTest::newRow("enter") << int(Qt::Key_Return) << true;
-    QTest::newRow("escape") << int(Qt::Key_Escape) << true;
-    QTest::newRow("arrow") << int(Qt::Key_Left) << false;
-    QTest::newRow("function key") << int(Qt::Key_F1) << false;
-    QTest::newRow("shift alone") << int(Qt::Key_Shift) << false;
+    QTest::addColumn<bool>("dismisses");
+    const struct {
+        const char* name;
+        Qt::Key key;
+        bool dismisses;
+    } keys[] = {
+        {"letter", Qt::Key_A, true},           {"digit", Qt::Key_7, true},
+        {"space", Qt::Key_Space, true},        {"return", Qt::Key_Return, true},
+        {"enter", Qt::Key_Enter, true},        {"escape", Qt::Key_Escape, true},
+        {"arrow", Qt::Key_Left, false},        {"function key", Qt::Key_F1, false},
+        {"shift alone", Qt::Key_Shift, false},
+    };
+    for (const bool venue : {false, true}) {
+        for (const auto& k : keys) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(
+                venue ? QStringLiteral("venue") : QStringLiteral("splash"),
+                QString::fromLatin1(k.name))))
+                << venue << int(k.key) << k.dismisses;
+        }
+    }
 }
 
-void ShellTest::SplashKeys()
+void ShellTest::CharacterKeysDismissTheSplashAndVenueScreens()
 {
+    QFETCH(bool, venue);
     QFETCH(int, key);
-    QFETCH(bool, continues);
+    QFETCH(bool, dismisses);
     Game game(&kRecords);
     Windows& w = game.W();
-    QVERIFY(QTest::qWaitForWindowActive(w.SplashScreen));
-    Key(w.SplashScreen, static_cast<Qt::Key>(key));
-    QCOMPARE(w.WelcomeMenu->isVisible(), continues);
-    QCOMPARE(w.SplashScreen->isVisible(), !continues);
+    QWidget* screen = w.SplashScreen;
+    QWidget* next = w.WelcomeMenu;
+    if (venue) {
+        PassSplash(game);
+        Click(w.WelcomeMenu, "Friendly");
+        Click(w.ConFriendly, "NoPlayer");
+        Click(w.ConFriendly, "PlayMatch");
+        screen = w.Venues[0];  // Cleethorpes, the configuration's first venue
+        next = w.FriendlyWatch;
+    }
+    QVERIFY(QTest::qWaitForWindowActive(screen));
+    Key(screen, static_cast<Qt::Key>(key));
+    QCOMPARE(next->isVisible(), dismisses);
+    QCOMPARE(screen->isVisible(), !dismisses);
     QVERIFY(!w.SplashScreen->ProgramEnded());
+    if (venue && dismisses) {
+        // The match started: its caption names the sides and the venue.
+        QVERIFY(w.FriendlyWatch->windowTitle().startsWith(
+            QStringLiteral("England vs Australia from Cleethorpes - Attendance: ")));
+    }
 }
 
 void ShellTest::AnyPressOnTheSplashLeadsToTheMainMenu_data()
@@ -622,41 +650,6 @@ void ShellTest::VenueScreenFrames()
             QVERIFY(screen->minimumSize() != screen->maximumSize());
         }
         screen->hide();
-    }
-}
-
-void ShellTest::VenueScreenKeys_data()
-{
-    QTest::addColumn<int>("key");
-    QTest::addColumn<bool>("opensMatch");
-    QTest::newRow("letter") << int(Qt::Key_Q) << true;
-    QTest::newRow("digit") << int(Qt::Key_0) << true;
-    QTest::newRow("space") << int(Qt::Key_Space) << true;
-    QTest::newRow("enter") << int(Qt::Key_Enter) << true;
-    QTest::newRow("escape") << int(Qt::Key_Escape) << true;
-    QTest::newRow("arrow") << int(Qt::Key_Down) << false;
-    QTest::newRow("function key") << int(Qt::Key_F5) << false;
-}
-
-void ShellTest::VenueScreenKeys()
-{
-    QFETCH(int, key);
-    QFETCH(bool, opensMatch);
-    Game game(&kRecords);
-    Windows& w = game.W();
-    PassSplash(game);
-    Click(w.WelcomeMenu, "Friendly");
-    Click(w.ConFriendly, "NoPlayer");
-    Click(w.ConFriendly, "PlayMatch");
-    tidewick::VenueWindow* cleethorpes = w.Venues[0];
-    QVERIFY(QTest::qWaitForWindowActive(cleethorpes));
-    Key(cleethorpes, static_cast<Qt::Key>(key));
-    QCOMPARE(w.FriendlyWatch->isVisible(), opensMatch);
-    QCOMPARE(cleethorpes->isVisible(), !opensMatch);
-    if (opensMatch) {
-        // The match started: its caption names the sides and the venue.
-        QVERIFY(w.FriendlyWatch->windowTitle().startsWith(
-            QStringLiteral("England vs Australia from Cleethorpes - Attendance: ")));
     }
 }
 

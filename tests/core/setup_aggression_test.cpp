@@ -21,31 +21,42 @@ struct Steered {
     }
 };
 
-TEST(AggressionControls, TenPlusPressesReachTwentyAndOneMinusComesBack)
+// From 10, ten "+" presses reach 20 and nine "-" presses reach 1; there the button that would
+// pass the limit is disabled, and one press the other way enables it again.
+TEST(AggressionControls, PressesStopAtEachLimitAndComeBack)
 {
-    Steered s;
-    for (int press = 0; press < 10; ++press) {
-        AggressionUp(s.match, s.buttons, AggressionBox::HomeBat);
-    }
-    EXPECT_EQ(AggressionValue(s.match, AggressionBox::HomeBat), 20);
-    EXPECT_FALSE(UpEnabled(s.buttons, AggressionBox::HomeBat));
-    EXPECT_TRUE(DownEnabled(s.buttons, AggressionBox::HomeBat));
+    struct Case {
+        const char* name;
+        AggressionBox box;
+        bool up;
+        int presses;
+        int limit;
+    };
+    for (const Case& c : {Case{"up", AggressionBox::HomeBat, true, 10, 20},
+                          Case{"down", AggressionBox::HomeBowl, false, 9, 1}}) {
+        Steered s;
+        const auto press = [&](bool up) {
+            up ? AggressionUp(s.match, s.buttons, c.box)
+               : AggressionDown(s.match, s.buttons, c.box);
+        };
+        const auto towards = [&] {
+            return c.up ? UpEnabled(s.buttons, c.box) : DownEnabled(s.buttons, c.box);
+        };
+        const auto away = [&] {
+            return c.up ? DownEnabled(s.buttons, c.box) : UpEnabled(s.buttons, c.box);
+        };
+        for (int n = 0; n < c.presses; ++n) {
+            press(c.up);
+        }
+        EXPECT_EQ(AggressionValue(s.match, c.box), c.limit) << c.name;
+        EXPECT_FALSE(towards()) << c.name;
+        EXPECT_TRUE(away()) << c.name;
 
-    AggressionDown(s.match, s.buttons, AggressionBox::HomeBat);
-    EXPECT_EQ(AggressionValue(s.match, AggressionBox::HomeBat), 19);
-    EXPECT_TRUE(UpEnabled(s.buttons, AggressionBox::HomeBat));
-    EXPECT_TRUE(DownEnabled(s.buttons, AggressionBox::HomeBat));
-}
-
-TEST(AggressionControls, NineMinusPressesReachOneAndStop)
-{
-    Steered s;
-    for (int press = 0; press < 9; ++press) {
-        AggressionDown(s.match, s.buttons, AggressionBox::HomeBowl);
+        press(!c.up);
+        EXPECT_EQ(AggressionValue(s.match, c.box), c.up ? 19 : 2) << c.name;
+        EXPECT_TRUE(towards()) << c.name;
+        EXPECT_TRUE(away()) << c.name;
     }
-    EXPECT_EQ(AggressionValue(s.match, AggressionBox::HomeBowl), 1);
-    EXPECT_FALSE(DownEnabled(s.buttons, AggressionBox::HomeBowl));
-    EXPECT_TRUE(UpEnabled(s.buttons, AggressionBox::HomeBowl));
 }
 
 // Each pair acts on its own box alone: the other three values and buttons stay as they were.
