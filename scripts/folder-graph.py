@@ -8,7 +8,8 @@ against each folder of --base (default: src, src/core and src/app, the include p
 uses), first the one that exists wins; includes that resolve outside ROOT are counted as edges
 to their layer ("core") and never take part in cycles. Includes that resolve only through a
 layer's own folder, not through src/, are listed as not naming their layer.
-Exits 1 when the graph has a cycle, so it can guard a build.
+Exits 1 when the graph has a cycle or an include does not name its layer, so it can guard a
+build.
 """
 
 import argparse
@@ -99,7 +100,7 @@ def main():
     print(f"includes that do not name their layer: {len(unnamed)}")
     for line in unnamed:
         print("  " + line)
-    return 1 if found else 0
+    return 1 if found or unnamed else 0
 
 
 if __name__ == "__main__":
