@@ -61,7 +61,14 @@ ConfigurationWindow::ConfigurationWindow(AppState& state) : GameWindow(Frame::Fi
 {
     setObjectName(QStringLiteral("ConFriendly"));
     setWindowTitle(QStringLiteral("Tidewick 2002 - Configure Friendly"));
+    CreateControls();
+    LayOutControls();
+    ConnectControls();
+    ShowSelections();
+}
 
+void ConfigurationWindow::CreateControls()
+{
     FriendlyHomeTeam = DropDown("FriendlyHomeTeam", TeamList);
     FriendlyAwayTeam = DropDown("FriendlyAwayTeam", TeamList);
     std::array<std::string_view, kVenueCount> venueTexts{};
@@ -95,7 +102,10 @@ ConfigurationWindow::ConfigurationWindow(AppState& state) : GameWindow(Frame::Fi
     GenOptions = new QGroupBox(QStringLiteral("General Options"));
     GenOptions->setObjectName(QStringLiteral("GenOptions"));
     GenOptions->setMinimumSize(150, 90);
+}
 
+void ConfigurationWindow::LayOutControls()
+{
     auto* heading = new QLabel(QStringLiteral("Tidewick 2002 - Configure Friendly"));
     heading->setFont(BoldFont(QStringLiteral("Comic Sans MS"), 22));
     heading->setAlignment(Qt::AlignCenter);
@@ -130,7 +140,12 @@ ConfigurationWindow::ConfigurationWindow(AppState& state) : GameWindow(Frame::Fi
     layout->addLayout(middle);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
 
+// The lists' picks, the "Random" buttons and the player count each call their rule on the
+// program's configuration; the window then shows the selections the rule left.
+void ConfigurationWindow::ConnectControls()
+{
     // "activated" is the user's own pick; setting a list from code never emits it.
     using PickRule = void (FriendlyConfiguration::*)(int, Random&);
     const auto onPick = [this](QComboBox* list, PickRule rule) {
@@ -163,8 +178,6 @@ ConfigurationWindow::ConfigurationWindow(AppState& state) : GameWindow(Frame::Fi
     }
     connect(PlayMatch, &QPushButton::clicked, this, &ConfigurationWindow::PlayMatchClick);
     connect(MainMenu, &QPushButton::clicked, this, &ConfigurationWindow::MainMenuClick);
-
-    ShowSelections();
 }
 
 void ConfigurationWindow::Change(const std::function<void()>& rule)

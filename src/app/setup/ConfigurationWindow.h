@@ -34,6 +34,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void CreateControls();
+    void LayOutControls();
+    void ConnectControls();
     void PlayMatchClick();
     void MainMenuClick();
     // Runs a rule on the selections and shows what it left; setting a list from here never

@@ -43,6 +43,20 @@ TossWindow::TossWindow(AppState& state) : GameWindow(Frame::MinimiseOnly), state
     setObjectName(QStringLiteral("TossAndChoose"));
     setWindowTitle(QStringLiteral("Toss of Coin"));
 
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 12, 16, 12);
+    layout->setSpacing(10);
+    AddCallAndCoin(layout);
+    AddChoice(layout);
+    AddButtons(layout);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    ConnectControls();
+    ShowControls();
+}
+
+// Player One's call, the toss and the side the coin came up.
+void TossWindow::AddCallAndCoin(QVBoxLayout* layout)
+{
     ChoseHeads = Named<QRadioButton>("ChoseHeads", QStringLiteral("&Heads"));
     ChoseTails = Named<QRadioButton>("ChoseTails", QStringLiteral("&Tails"));
     HeadOrTail = new QGroupBox(QStringLiteral("Choose Heads or Tails, Player One"));
@@ -58,6 +72,14 @@ TossWindow::TossWindow(AppState& state) : GameWindow(Frame::MinimiseOnly), state
     coin->addWidget(DisplayCoin);
     coin->addStretch();
 
+    layout->addWidget(HeadOrTail);
+    layout->addWidget(TossCoin, 0, Qt::AlignHCenter);
+    layout->addLayout(coin);
+}
+
+// The winner's choice to bat or field, and the sentence that tells it.
+void TossWindow::AddChoice(QVBoxLayout* layout)
+{
     ChoseBat = Named<QRadioButton>("ChoseBat", QStringLiteral("&Bat First"));
     ChoseBowl = Named<QRadioButton>("ChoseBowl", QStringLiteral("&Field First"));
     ConfirmBatBowl = Named<QPushButton>("ConfirmBatBowl", QStringLiteral("&Confirm Choice"));
@@ -79,6 +101,12 @@ TossWindow::TossWindow(AppState& state) : GameWindow(Frame::MinimiseOnly), state
     sentence->addWidget(new QLabel(QStringLiteral("in the friendly match")));
     sentence->addStretch();
 
+    layout->addWidget(BatOrBowl);
+    layout->addLayout(sentence);
+}
+
+void TossWindow::AddButtons(QVBoxLayout* layout)
+{
     Go = Named<QPushButton>("Go", QStringLiteral("&Start the Match!"));
     Cancel = Named<QPushButton>("Cancel", QStringLiteral("&Cancel"));
     auto* buttons = new QHBoxLayout;
@@ -86,18 +114,11 @@ TossWindow::TossWindow(AppState& state) : GameWindow(Frame::MinimiseOnly), state
     buttons->addWidget(Go);
     buttons->addWidget(Cancel);
     buttons->addStretch();
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 12, 16, 12);
-    layout->setSpacing(10);
-    layout->addWidget(HeadOrTail);
-    layout->addWidget(TossCoin, 0, Qt::AlignHCenter);
-    layout->addLayout(coin);
-    layout->addWidget(BatOrBowl);
-    layout->addLayout(sentence);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
 
+void TossWindow::ConnectControls()
+{
     connect(ChoseHeads, &QRadioButton::clicked, this,
             [this] { Click([this] { toss_.ChoseHeadsClick(); }); });
     connect(ChoseTails, &QRadioButton::clicked, this,
@@ -110,8 +131,6 @@ TossWindow::TossWindow(AppState& state) : GameWindow(Frame::MinimiseOnly), state
     connect(ConfirmBatBowl, &QPushButton::clicked, this, &TossWindow::ConfirmBatBowlClick);
     connect(Go, &QPushButton::clicked, this, &TossWindow::GoClick);
     connect(Cancel, &QPushButton::clicked, this, &TossWindow::CancelClick);
-
-    ShowControls();
 }
 
 bool TossWindow::event(QEvent* event)

@@ -8,6 +8,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 
 namespace tidewick {
 
@@ -30,6 +31,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void AddCallAndCoin(QVBoxLayout* layout);
+    void AddChoice(QVBoxLayout* layout);
+    void AddButtons(QVBoxLayout* layout);
+    void ConnectControls();
     void FormActivate();
     void TossCoinClick();
     void ConfirmBatBowlClick();
