@@ -78,7 +78,13 @@ RecordsWindow::RecordsWindow(AppState& state) : GameWindow(Frame::Sizeable), sta
 {
     setObjectName(QStringLiteral("RecForm"));
     setWindowTitle(QStringLiteral("Tidewick 2002 - Records"));
+    CreateControls();
+    LayOut();
+    connect(Button1, &QPushButton::clicked, this, &RecordsWindow::Button1Click);
+}
 
+void RecordsWindow::CreateControls()
+{
     HTotVal = ValueBox(this, "HTotVal");
     HTotWkt = ValueBox(this, "HTotWkt");
     HTotTeam = TeamsLabel(this, "HTotTeam");
@@ -100,7 +106,10 @@ RecordsWindow::RecordsWindow(AppState& state) : GameWindow(Frame::Sizeable), sta
     LBowlTeam = TeamsLabel(this, "LBowlTeam");
     Button1 = new QPushButton(QStringLiteral("Return to Main Menu"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
+}
 
+void RecordsWindow::LayOut()
+{
     auto* heading = new QLabel(QStringLiteral("Overall Game Records"));
     heading->setFont(BoldFont(QStringLiteral("Comic Sans MS"), 24));
     heading->setAlignment(Qt::AlignCenter);
@@ -125,8 +134,6 @@ RecordsWindow::RecordsWindow(AppState& state) : GameWindow(Frame::Sizeable), sta
     layout->addWidget(heading);
     layout->addLayout(grid);
     layout->addWidget(Button1, 0, Qt::AlignHCenter);
-
-    connect(Button1, &QPushButton::clicked, this, &RecordsWindow::Button1Click);
 }
 
 // Only a show that makes the screen visible refreshes it; the window system's own shows (after

@@ -26,6 +26,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void CreateControls();
+    void LayOut();
     void FormShow();
     void Button1Click();
 

@@ -49,7 +49,13 @@ MainMenuWindow::MainMenuWindow(AppState&) : GameWindow(Frame::Fixed)
 {
     setObjectName(QStringLiteral("WelcomeMenu"));
     setWindowTitle(QStringLiteral("Welcome to Tidewick 2002 Version 1.04.4"));
+    CreateButtons();
+    LayOut();
+    ConnectButtons();
+}
 
+void MainMenuWindow::CreateButtons()
+{
     Friendly = MenuButton(this, "Friendly", QStringLiteral("&Friendly"));
     Competitions = MenuButton(this, "Competitions", QStringLiteral("&Competition"));
     Statistics = MenuButton(this, "Statistics", QStringLiteral("&Statistics"));
@@ -62,7 +68,10 @@ MainMenuWindow::MainMenuWindow(AppState&) : GameWindow(Frame::Fixed)
     Competitions->setEnabled(false);
     SetDefaultButton(Friendly);
     SetCancelButton(Exit);
+}
 
+void MainMenuWindow::LayOut()
+{
     auto* picture = new QLabel;
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setPixmap(BatAndBallPixmap());
@@ -86,7 +95,10 @@ MainMenuWindow::MainMenuWindow(AppState&) : GameWindow(Frame::Fixed)
     layout->addLayout(top);
     layout->addLayout(rows);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
 
+void MainMenuWindow::ConnectButtons()
+{
     connect(Friendly, &QPushButton::clicked, this, &MainMenuWindow::FriendlyClick);
     connect(Exit, &QPushButton::clicked, this, &MainMenuWindow::ExitClick);
     // These open a window beside the menu, which stays.

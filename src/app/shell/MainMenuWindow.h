@@ -30,6 +30,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void CreateButtons();
+    void LayOut();
+    void ConnectButtons();
     void FriendlyClick();
     void ExitClick();
 
