@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLabel>
 
 #include <filesystem>
@@ -31,7 +30,7 @@ QLabel* Caption(QWidget* parent, const char* name, const QString& text, const QF
 
 }  // namespace
 
-SplashWindow::SplashWindow(AppState& state) : GameWindow(Frame::Fixed), state_(state)
+SplashWindow::SplashWindow(AppState& state) : PassingScreen(Frame::Fixed), state_(state)
 {
     setObjectName(QStringLiteral("SplashScreen"));
     setWindowTitle(QStringLiteral("Welcome to Tidewick 2002"));
@@ -54,7 +53,6 @@ SplashWindow::SplashWindow(AppState& state) : GameWindow(Frame::Fixed), state_(s
                      Label1->geometry().bottom() + 6);
 
     setFixedSize(kPictureWidth, Label2->geometry().bottom() + 10);
-    setFocusPolicy(Qt::StrongFocus);
     FormCreate();
 }
 
@@ -67,7 +65,7 @@ void SplashWindow::FormCreate()
     RunHandler(this, [&] { state_.Keeper.LoadAtStart(startupDir); });
 }
 
-void SplashWindow::ContinueToMainMenu()
+void SplashWindow::PassOn()
 {
     RunHandler(this, [this] {
         emit mainMenuRequested();
@@ -75,19 +73,10 @@ void SplashWindow::ContinueToMainMenu()
     });
 }
 
-void SplashWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (ProducesCharacter(*event)) {
-        ContinueToMainMenu();
-    } else {
-        GameWindow::keyPressEvent(event);
-    }
-}
-
 // The picture, the logo and both texts let their presses through to the window.
 void SplashWindow::mousePressEvent(QMouseEvent*)
 {
-    ContinueToMainMenu();
+    PassOn();
 }
 
 // The program ends here, whichever way the splash screen was closed. A record file that cannot

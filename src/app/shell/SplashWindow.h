@@ -1,9 +1,8 @@
 #pragma once
 
-#include "app/base/GameWindow.h"
+#include "app/base/PassingScreen.h"
 
 class QCloseEvent;
-class QKeyEvent;
 class QLabel;
 class QMouseEvent;
 
@@ -14,7 +13,7 @@ struct AppState;
 // The splash screen, the program's main window: creating it takes the start-up directory and
 // loads the records, closing it saves them and ends the program. Any character key or mouse
 // press leads on to the main menu.
-class SplashWindow : public GameWindow {
+class SplashWindow : public PassingScreen {
     Q_OBJECT
 
 public:
@@ -27,13 +26,12 @@ signals:
     void mainMenuRequested();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void FormCreate();
-    void ContinueToMainMenu();
+    void PassOn() override;
 
     AppState& state_;
     QLabel* Image1;

@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -27,7 +26,7 @@ VenueWindow::VenueWindow(AppState&, int venueListIndex)
 }
 
 VenueWindow::VenueWindow(int venueListIndex, const Venue& venue)
-    : GameWindow(venue.FixedScreen ? Frame::Dialog : Frame::Sizeable),
+    : PassingScreen(venue.FixedScreen ? Frame::Dialog : Frame::Sizeable),
       venueListIndex_(venueListIndex)
 {
     setObjectName(ToQt(std::string(venue.ScreenName)));
@@ -55,7 +54,6 @@ VenueWindow::VenueWindow(int venueListIndex, const Venue& venue)
     } else {
         resize(400, 300);
     }
-    setFocusPolicy(Qt::StrongFocus);
 }
 
 // The photograph is drawn the first time the screen is shown, so the twelve of them cost
@@ -65,10 +63,10 @@ void VenueWindow::showEvent(QShowEvent* event)
     if (Image1->pixmap().isNull()) {
         Image1->setPixmap(VenuePixmap(venueListIndex_));
     }
-    GameWindow::showEvent(event);
+    PassingScreen::showEvent(event);
 }
 
-void VenueWindow::ShowMatch()
+void VenueWindow::PassOn()
 {
     RunHandler(this, [this] {
         emit matchRequested();
@@ -76,22 +74,13 @@ void VenueWindow::ShowMatch()
     });
 }
 
-void VenueWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (ProducesCharacter(*event)) {
-        ShowMatch();
-    } else {
-        GameWindow::keyPressEvent(event);
-    }
-}
-
 bool VenueWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Image1 && event->type() == QEvent::MouseButtonPress) {
-        ShowMatch();
+        PassOn();
         return true;
     }
-    return GameWindow::eventFilter(watched, event);
+    return PassingScreen::eventFilter(watched, event);
 }
 
 void VenueWindow::closeEvent(QCloseEvent* event)

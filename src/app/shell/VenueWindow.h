@@ -1,9 +1,8 @@
 #pragma once
 
-#include "app/base/GameWindow.h"
+#include "app/base/PassingScreen.h"
 
 class QCloseEvent;
-class QKeyEvent;
 class QLabel;
 class QShowEvent;
 
@@ -14,7 +13,7 @@ struct Venue;
 
 // The "Live from" screen between the set-up and the match: its heading over a photograph of the
 // resort. A character key, a press on the photograph or the close box opens the match window.
-class VenueWindow : public GameWindow {
+class VenueWindow : public PassingScreen {
     Q_OBJECT
 
 public:
@@ -28,14 +27,13 @@ signals:
     void matchRequested();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     VenueWindow(int venueListIndex, const Venue& venue);
-    void ShowMatch();
+    void PassOn() override;
 
     int venueListIndex_;
     QLabel* Label1;
