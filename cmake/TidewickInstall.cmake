@@ -3,6 +3,9 @@
 
 include(GNUInstallDirs)
 
+# Debian keeps games in /usr/games, where GNUInstallDirs says bin.
+set(TIDEWICK_INSTALL_BINDIR games CACHE PATH "Where the programs the player runs are installed")
+
 # Directories are made 0755 whatever the umask of whoever installs or packages.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

@@ -27,8 +27,10 @@ expect_eq Package "$(field Package)" tidewick2002
 expect_eq Version "$(field Version)" "$version"
 expect_eq Section "$(field Section)" games
 depends="$(field Depends | tr -d ' ' | tr ',' '\n' | sed 's/(.*//')"
-dpkg-deb -I "$deb" | grep -q '^ Depends: ' || fail "dpkg-deb -I shows no Depends"
-# The fonts and the SVG plugins are opened by name; the rest comes from the linked libraries.
+info="$(dpkg-deb -I "$deb")"
+grep -q "^ Depends: " <<<"$info" || fail "dpkg-deb -I shows no Depends"
+# The fonts are opened by name; Qt SVG (with its plugins) and the X11 platform plugin come with
+# the linked libraries.
 for needed in fonts-comic-neue fonts-urw-base35 libqt6svg6 libqt6gui6 libqt6widgets6 libc6; do
     grep -qx "$needed" <<<"$depends" || fail "Depends lacks $needed: $(field Depends)"
 done
