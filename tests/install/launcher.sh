@@ -94,6 +94,7 @@ refused() {  # expected-message launcher-command...
 }
 refused "tidewick: cannot create the data folder '$scratch/a-file/data'" \
     "$launcher" --data "$scratch/a-file/data"
+refused "is where the game's own files are installed" "$launcher" --data "$shipped/../tidewick2002"
 refused "neither XDG_DATA_HOME nor HOME is set" env -u HOME -u XDG_DATA_HOME "$launcher"
 
 # A read-only folder. Root may write anywhere, so as root the launcher runs as nobody, from a
