@@ -16,7 +16,7 @@ mkdir -p "$scratch"
 
 # The process whose parent is $1, if any (ps may be missing from a bare system).
 child_of() {
-    local stat
+    local stat pid ppid
     for stat in /proc/[0-9]*/stat; do
         read -r pid _ _ ppid _ <"$stat" 2>/dev/null || continue
         [ "$ppid" = "$1" ] && echo "$pid" && return 0
@@ -97,8 +97,8 @@ refused "tidewick: cannot create the data folder '$scratch/a-file/data'" \
 refused "is where the game's own files are installed" "$launcher" --data "$shipped/../tidewick2002"
 refused "neither XDG_DATA_HOME nor HOME is set" env -u HOME -u XDG_DATA_HOME "$launcher"
 
-# A read-only folder. Root may write anywhere, so as root the launcher runs as nobody, from a
-# copy in a folder of /tmp that nobody can reach.
+# A read-only folder. Root may write anywhere, so as root the launcher runs as the user nobody,
+# from a copy in a folder of /tmp, which nobody can reach wherever the build folder is.
 outside="$(mktemp -d)"
 trap 'rm -rf "$outside"' EXIT
 chmod 755 "$outside"
@@ -118,8 +118,8 @@ expect_eq "files left in the read-only folder" "$(ls -A "$locked")" ""
 ask() {  # expected-status expected-first-line command...
     local status first="$2" expected="$1"
     shift 2
-    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_DATA_HOME="$scratch/asked" timeout -k 5 20 "$@" \
-        >"$scratch/out" 2>"$scratch/err"
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_DATA_HOME="$scratch/asked" \
+        timeout -k 5 20 "$@" >"$scratch/out" 2>"$scratch/err"
     status=$?
     expect_eq "status of $*" "$status" "$expected"
     expect_eq "first line of $*" "$(head -n1 "$scratch/out")" "$first"
