@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include <QApplication>
+#include "Version.h"
 
 #include <QScreen>
 
@@ -10,6 +11,7 @@
 #include "app/base/AppState.h"
 #include "app/base/GameWindow.h"
 #include "app/base/Placement.h"
+#include "app/base/Text.h"
 #include "app/display/TickerWindow.h"
 #include "app/display/WormWindow.h"
 #include "app/match/MatchWindow.h"
@@ -64,6 +66,9 @@ Window* Application::Create(Args... args)
 Application::Application(AppState& state) : state_(state)
 {
     QApplication::setApplicationName(QStringLiteral("Tidewick 2002"));
+    QApplication::setApplicationVersion(ToQt(std::string(kVersion)));
+    // Wayland compositors and task bars match the windows to the menu entry and its icon by this.
+    QGuiApplication::setDesktopFileName(ToQt(std::string(kDesktopId)));
     QApplication::setWindowIcon(AppIcon());
     // The program ends when the splash screen closes, and it is hidden for most of the game.
     QApplication::setQuitOnLastWindowClosed(false);

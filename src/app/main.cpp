@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/Application.h"
+#include "app/CommandLine.h"
 #include "app/base/AppState.h"
 #include "app/base/StartupProbe.h"
 #include "app/shell/SplashWindow.h"
@@ -8,6 +9,9 @@
 
 int main(int argc, char* argv[])
 {
+    if (const auto status = tidewick::AnswerCommandLine(argc, argv)) {
+        return *status;
+    }
     QApplication app(argc, argv);
     tidewick::SystemClock clock;
     tidewick::AppState state(clock);

@@ -8,7 +8,9 @@
 
 #include <initializer_list>
 
+#include "Version.h"
 #include "app/base/ErrorBox.h"
+#include "app/base/Text.h"
 #include "app/pictures/Pictures.h"
 
 namespace tidewick {
@@ -35,6 +37,11 @@ QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons)
     return row;
 }
 
+QString VersionText()
+{
+    return QStringLiteral("Version ") + ToQt(std::string(kVersion));
+}
+
 QLabel* Heading(const QString& text, int pixels)
 {
     auto* label = new QLabel(text);
@@ -48,7 +55,7 @@ QLabel* Heading(const QString& text, int pixels)
 MainMenuWindow::MainMenuWindow(AppState&) : GameWindow(Frame::Fixed)
 {
     setObjectName(QStringLiteral("WelcomeMenu"));
-    setWindowTitle(QStringLiteral("Welcome to Tidewick 2002 Version 1.04.4"));
+    setWindowTitle(QStringLiteral("Welcome to Tidewick 2002 ") + VersionText());
     CreateButtons();
     LayOut();
     ConnectButtons();
@@ -78,7 +85,7 @@ void MainMenuWindow::LayOut()
     picture->setFixedSize(113, 109);
     auto* titles = new QVBoxLayout;
     titles->addWidget(Heading(QStringLiteral("Tidewick 2002"), 32));
-    titles->addWidget(Heading(QStringLiteral("Version 1.04.4"), 16));
+    titles->addWidget(Heading(VersionText(), 16));
     auto* top = new QHBoxLayout;
     top->addWidget(picture);
     top->addLayout(titles, 1);
