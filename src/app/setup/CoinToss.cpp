@@ -168,12 +168,15 @@ void TTossAndChoose::CancelClick()
     });
 }
 
-// The window has no close box: only "&Cancel" (or the program's own ending) closes it, so the
-// window system's close, such as Alt+F4, is refused.
+// The window asks for no close box, but a window manager may draw one anyway, and Alt+F4 is
+// always there: the window system's close does what "&Cancel" does while that is allowed, and
+// nothing once the coin is tossed.
 void TTossAndChoose::closeEvent(QCloseEvent* event)
 {
     if (event->spontaneous()) {
-        event->ignore();
+        bool cancelled = false;
+        RunHandler(this, [&] { cancelled = toss_.CancelClick(); });
+        event->setAccepted(cancelled);
         return;
     }
     event->accept();

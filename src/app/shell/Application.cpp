@@ -27,6 +27,7 @@
 #include "shell/TKHelp.h"
 #include "shell/TKOptions.h"
 #include "shell/Tenerife.h"
+#include "shell/WindowPlacement.h"
 #include "shell/Yarmouth.h"
 #include "ui/FriendlyInGame.h"
 #include "ui/Pictures.h"
@@ -78,6 +79,12 @@ Application::Application(AppState& state) : state_(state)
     windows_.RecForm = Create<TRecForm>();
     windows_.StatForm = Create<TStatForm>();
     windows_.CommDispForm = Create<TCommDispForm>();
+    for (const auto& window : created_) {
+        // The ticker strip places itself over the match window.
+        if (!(window->windowFlags() & Qt::FramelessWindowHint)) {
+            WindowPlacement::Install(window.get());
+        }
+    }
 }
 
 // Windows go in the reverse order of their creation.

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QStandardPaths>
 
@@ -33,9 +32,10 @@
 #include "shell/AppState.h"
 #include "shell/CheckQuit.h"
 #include "shell/ErrorBox.h"
-#include "shell/Placement.h"
 #include "shell/Text.h"
+#include "shell/WindowPlacement.h"
 #include "shell/Windows.h"
+#include "ui/FieldFit.h"
 
 namespace tidewick {
 
@@ -95,6 +95,7 @@ TFriendlyWatch::TFriendlyWatch(AppState& state, Windows& windows)
 {
     setObjectName(QStringLiteral("FriendlyWatch"));
     BuildMatchWindow(this, controls_);
+    FitScoreboardTexts(controls_.Fields, state_.StartupDir);
     for (const QString& name : OutcomeFieldNames()) {
         QLineEdit* field = controls_.Fields.value(name);
         QSizePolicy policy = field->sizePolicy();
@@ -182,12 +183,9 @@ void TFriendlyWatch::NextBallClick()
 }
 
 // The worm window is meant to be read alongside the scoreboard.
-void TFriendlyWatch::PlaceBeside(QWidget* window) const
+void TFriendlyWatch::PlaceBeside(QWidget* window)
 {
-    if (const QScreen* screen = this->screen()) {
-        window->move(PositionBeside(frameGeometry(), window->frameGeometry().size(),
-                                    screen->availableGeometry()));
-    }
+    WindowPlacement::Install(window)->BesideOnNextShow(this);
 }
 
 void TFriendlyWatch::WormClick()
