@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "common/Error.h"
+#include "shell/DialogSize.h"
 #include "shell/Text.h"
 
 namespace tidewick {
@@ -13,6 +14,7 @@ void ShowErrorBox(QWidget* parent, const QString& message)
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Tidewick 2002"), ToQt(text),
                     QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("ErrorBox"));
+    FitCaption(box);
     box.exec();
 }
 

@@ -31,6 +31,7 @@
 #include "setup/FixedLists.h"
 #include "shell/AppState.h"
 #include "shell/CheckQuit.h"
+#include "shell/DialogSize.h"
 #include "shell/ErrorBox.h"
 #include "shell/Text.h"
 #include "shell/WindowPlacement.h"
@@ -246,6 +247,7 @@ void TFriendlyWatch::SaveTextClick()
             dialog.setDirectory(desktop);
         }
         dialog.selectFile(ToQt(SuggestedScorecardName(match)));
+        FitFileDialog(dialog);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
             return;
         }
@@ -269,6 +271,7 @@ bool TFriendlyWatch::ConfirmReplace(const QString& path)
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setObjectName(QStringLiteral("ReplaceBox"));
     box.setDefaultButton(QMessageBox::No);
+    FitCaption(box);
     return box.exec() == QMessageBox::Yes;
 }
 
