@@ -1,0 +1,393 @@
+// What only a real desktop shows: the game on an X server with a window manager, which frames
+// and places the windows, and with the fonts fontconfig really finds. Run by the desktop round of
+// the test command, never on the offscreen platform.
+
+#include <QFileDialog>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTreeView>
+#include <QWindow>
+
+#include <functional>
+
+#include "display/WormChart.h"
+#include "setup/CFriendly.h"
+#include "setup/CoinToss.h"
+#include "shell/AboutTK.h"
+#include "shell/DialogSize.h"
+#include "shell/ErrorBox.h"
+#include "shell/MainMenu.h"
+#include "shell/Splash.h"
+#include "shell_support.h"
+
+using namespace shelltest;
+using tidewick::Windows;
+
+namespace {
+
+QRect Screen()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+// Mapped, and framed by the window manager.
+bool Framed(QWidget* window)
+{
+    return window->isVisible() && window->windowHandle() != nullptr &&
+           window->windowHandle()->isExposed() && window->windowHandle()->frameMargins().top() > 0;
+}
+
+bool CentredOnScreen(QWidget* window)
+{
+    const QPoint off = window->frameGeometry().center() - Screen().center();
+    return std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1;
+}
+
+// The window manager's close of a window, as its close box or Alt+F4 asks for it.
+void CloseByWindowManager(QWidget* window)
+{
+    const QString id = QString::number(window->winId());
+    QCOMPARE(QProcess::execute(QStringLiteral("wmctrl"),
+                               {QStringLiteral("-i"), QStringLiteral("-c"), id}),
+             0);
+}
+
+void PassSplash(Game& game)
+{
+    QVERIFY(QTest::qWaitForWindowActive(game.W().SplashScreen));
+    Key(game.W().SplashScreen, Qt::Key_Space);
+    QTRY_VERIFY(Framed(game.W().WelcomeMenu));
+}
+
+void OpenConfiguration(Game& game, const char* players)
+{
+    PassSplash(game);
+    Click(game.W().WelcomeMenu, "Friendly");
+    QTRY_VERIFY(Framed(game.W().ConFriendly));
+    Click(game.W().ConFriendly, players);
+}
+
+// Ink in a widget as drawn: the pixels darker than mid-grey.
+int Ink(QWidget* widget)
+{
+    const QImage image = widget->grab().toImage();
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            ink += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+        }
+    }
+    return ink;
+}
+
+// Whether `field`, scrolled to the end of `text`, still shows its first character: then the whole
+// text is in view at once.
+bool ShowsWhole(QLineEdit* field, const QString& text)
+{
+    field->setText(text);
+    field->setCursorPosition(static_cast<int>(text.size()));
+    field->grab();  // the field scrolls to its cursor when it paints
+    const QRect contents = field->contentsRect();
+    return field->cursorPositionAt(QPoint(contents.left() + 4, contents.center().y())) == 0;
+}
+
+}  // namespace
+
+class DesktopTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void WindowsOpenCentredTheFirstTime();
+    void WindowsComeBackWhereTheyWereLeft();
+    void WindowsStayWhollyOnTheScreen();
+    void TheWormWindowStandsBesideTheMatchWindow();
+    void HeadingsShowInBold();
+    void MessageBoxesShowTheirCaptionWhole();
+    void TheSaveDialogShowsItsColumnsWhole();
+    void TheTossWindowsCloseBoxCancelsOnlyBeforeTheToss();
+    void ScoreboardFieldsShowTheShippedSquadsTextsWhole_data();
+    void ScoreboardFieldsShowTheShippedSquadsTextsWhole();
+    void ALongerTextShowsWholeInItsToolTip();
+};
+
+void DesktopTest::initTestCase()
+{
+    QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),
+             "these tests need an X server with a window manager");
+}
+
+void DesktopTest::WindowsOpenCentredTheFirstTime()
+{
+    Game game;
+    Windows& w = game.W();
+    QTRY_VERIFY(Framed(w.SplashScreen));
+    QTRY_VERIFY(CentredOnScreen(w.SplashScreen));
+    OpenConfiguration(game, "NoPlayer");
+    QTRY_VERIFY(CentredOnScreen(w.ConFriendly));
+    Click(w.ConFriendly, "PlayMatch");
+    Key(w.Venues[0], Qt::Key_Space);
+    QTRY_VERIFY(Framed(w.FriendlyWatch));
+    QTRY_VERIFY(CentredOnScreen(w.FriendlyWatch));
+}
+
+void DesktopTest::WindowsComeBackWhereTheyWereLeft()
+{
+    Game game;
+    Windows& w = game.W();
+    OpenConfiguration(game, "NoPlayer");
+    QTRY_VERIFY(CentredOnScreen(w.ConFriendly));
+    // The player moves the configuration window, goes back to the menu and returns.
+    const QPoint moved = Screen().topLeft() + QPoint(37, 53);
+    w.ConFriendly->move(moved);
+    QTRY_COMPARE(w.ConFriendly->frameGeometry().topLeft(), moved);
+    QTest::qWait(200);
+    const QPoint menu = w.WelcomeMenu->frameGeometry().topLeft();
+    for (int round = 0; round < 3; ++round) {
+        Click(w.ConFriendly, "MainMenu");
+        QTRY_VERIFY(Framed(w.WelcomeMenu));
+        QTRY_COMPARE(w.WelcomeMenu->frameGeometry().topLeft(), menu);
+        Click(w.WelcomeMenu, "Friendly");
+        QTRY_VERIFY(Framed(w.ConFriendly));
+        QTest::qWait(200);
+        QCOMPARE(w.ConFriendly->frameGeometry().topLeft(), moved);
+    }
+    // A second match window comes back where the first one stood.
+    Click(w.ConFriendly, "PlayMatch");
+    Key(w.Venues[0], Qt::Key_Space);
+    QTRY_VERIFY(Framed(w.FriendlyWatch));
+    QTRY_VERIFY(CentredOnScreen(w.FriendlyWatch));
+    const QRect first = w.FriendlyWatch->frameGeometry();
+    Click(w.FriendlyWatch, "Abandon");
+    QTRY_VERIFY(Framed(w.ConFriendly));
+    Click(w.ConFriendly, "PlayMatch");
+    Key(w.Venues[0], Qt::Key_Space);
+    QTRY_VERIFY(Framed(w.FriendlyWatch));
+    QTest::qWait(200);
+    QCOMPARE(w.FriendlyWatch->frameGeometry(), first);
+}
+
+void DesktopTest::WindowsStayWhollyOnTheScreen()
+{
+    Game game;
+    Windows& w = game.W();
+    PassSplash(game);
+    Click(w.WelcomeMenu, "About");
+    QTRY_VERIFY(Framed(w.AboutTK2K));
+    // Left hanging over the bottom right corner, the box comes back inside the screen's corner.
+    const QRect screen = Screen();
+    w.AboutTK2K->move(screen.bottomRight() - QPoint(40, 30));
+    QTest::qWait(300);
+    w.AboutTK2K->hide();
+    Click(w.WelcomeMenu, "About");
+    QTRY_VERIFY(Framed(w.AboutTK2K));
+    QTRY_VERIFY(screen.contains(w.AboutTK2K->frameGeometry()));
+    QTRY_COMPARE(w.AboutTK2K->frameGeometry().bottomRight(), screen.bottomRight());
+}
+
+void DesktopTest::TheWormWindowStandsBesideTheMatchWindow()
+{
+    Game game;
+    Windows& w = game.W();
+    OpenConfiguration(game, "NoPlayer");
+    Click(w.ConFriendly, "PlayMatch");
+    Key(w.Venues[0], Qt::Key_Space);
+    QTRY_VERIFY(Framed(w.FriendlyWatch));
+    QTest::qWait(300);
+    Click(w.FriendlyWatch, "Worm");
+    QTRY_VERIFY(Framed(w.WormForm));
+    QTest::qWait(300);
+    const QRect worm = w.WormForm->frameGeometry();
+    QVERIFY(Screen().contains(worm));
+    // Where the screen has no room beside the match window, the worms may cover its right-hand
+    // part, never the home innings.
+    QWidget* home = Find<QWidget>(w.FriendlyWatch, "GroupBox1");
+    const QRect homePanel(home->mapToGlobal(QPoint(0, 0)), home->size());
+    QVERIFY2(!worm.intersects(homePanel), "the worm window covers the home innings");
+    const QRect match = w.FriendlyWatch->frameGeometry();
+    const bool roomBeside = match.left() - Screen().left() >= worm.width() ||
+                            Screen().right() - match.right() >= worm.width();
+    if (roomBeside) {
+        QVERIFY(!worm.intersects(match));
+    }
+}
+
+void DesktopTest::HeadingsShowInBold()
+{
+    Game game;
+    Windows& w = game.W();
+    PassSplash(game);
+    Click(w.WelcomeMenu, "About");
+    QTRY_VERIFY(Framed(w.AboutTK2K));
+    w.WormForm->show();
+    QTRY_VERIFY(Framed(w.WormForm));
+    QList<QWidget*> headings{Find<QLabel>(w.SplashScreen, "Label1"),
+                             Find<QWidget>(w.WormForm, "HomeTeam")};
+    for (QLabel* label : w.AboutTK2K->findChildren<QLabel*>()) {
+        if (label->text() == QLatin1String("Tidewick 2002")) {
+            headings << label;
+        }
+    }
+    QCOMPARE(headings.size(), 3);
+    for (QWidget* heading : headings) {
+        const QFontInfo info(heading->font());
+        QVERIFY2(info.bold(), qPrintable(heading->window()->objectName()));
+        // As drawn: more ink than the same text in the face's regular weight.
+        const int bold = Ink(heading);
+        QFont regular = heading->font();
+        regular.setBold(false);
+        heading->setFont(regular);
+        const int plain = Ink(heading);
+        QVERIFY2(bold > plain * 11 / 10, qPrintable(heading->window()->objectName()));
+    }
+}
+
+void DesktopTest::MessageBoxesShowTheirCaptionWhole()
+{
+    Game game;
+    QRect box;
+    int caption = 0;
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
+        auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(shown != nullptr);
+        QTRY_VERIFY(Framed(shown));
+        box = shown->frameGeometry();
+        QFont titleFont = QApplication::font();
+        titleFont.setBold(true);
+        caption = QFontMetrics(titleFont).horizontalAdvance(shown->windowTitle());
+        shown->accept();
+    });
+    tidewick::ShowErrorBox(game.W().SplashScreen, QStringLiteral("File not found"));
+    // The caption, with the window manager's icon and its three buttons beside it, each about
+    // 20 pixels wide, and a margin.
+    QVERIFY2(box.width() >= caption + 5 * 20,
+             qPrintable(QStringLiteral("%1 for a caption of %2").arg(box.width()).arg(caption)));
+}
+
+void DesktopTest::TheSaveDialogShowsItsColumnsWhole()
+{
+    Game game;
+    Windows& w = game.W();
+    QFile card(QDir(game.folder).filePath(QStringLiteral("England v Australia 2091.txt")));
+    QVERIFY(card.open(QIODevice::WriteOnly));
+    card.write(QByteArray(2091, 'x'));
+    card.close();
+    OpenConfiguration(game, "NoPlayer");
+    Click(w.ConFriendly, "PlayMatch");
+    Key(w.Venues[0], Qt::Key_Space);
+    QTRY_VERIFY(Framed(w.FriendlyWatch));
+    bool looked = false;
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr);
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        dialog->setDirectory(game.folder);
+        auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        QVERIFY(list != nullptr);
+        QTRY_VERIFY(list->model()->rowCount(list->rootIndex()) > 0);
+        QTRY_VERIFY(Framed(dialog));
+        QTest::qWait(200);
+        for (int column = 1; column <= 3; ++column) {
+            QVERIFY2(list->header()->sectionSize(column) >= list->sizeHintForColumn(column),
+                     qPrintable(QString::number(column)));
+        }
+        QVERIFY(Screen().contains(dialog->frameGeometry()));
+        looked = true;
+        dialog->reject();
+    });
+    Click(w.FriendlyWatch, "SaveText");
+    QVERIFY(looked);
+}
+
+void DesktopTest::TheTossWindowsCloseBoxCancelsOnlyBeforeTheToss()
+{
+    Game game;
+    Windows& w = game.W();
+    OpenConfiguration(game, "OnePlayer");
+    Click(w.ConFriendly, "PlayMatch");
+    QTRY_VERIFY(Framed(w.TossAndChoose));
+    CloseByWindowManager(w.TossAndChoose);
+    QTRY_VERIFY(!w.TossAndChoose->isVisible());
+    QVERIFY(w.ConFriendly->isVisible());
+
+    Click(w.ConFriendly, "PlayMatch");
+    QTRY_VERIFY(Framed(w.TossAndChoose));
+    QTRY_VERIFY(QApplication::activeWindow() == w.TossAndChoose);
+    Click(w.TossAndChoose, "TossCoin");
+    CloseByWindowManager(w.TossAndChoose);
+    QTest::qWait(500);
+    QVERIFY(w.TossAndChoose->isVisible());
+}
+
+void DesktopTest::ScoreboardFieldsShowTheShippedSquadsTextsWhole_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    // The longest texts of the shipped squads, worked out from their files: Sri Lanka's opener
+    // has the longest full name (21 letters); Abeywickrama, Dissawardena, Haputhanthri and
+    // Auchterlonie the longest short names (12); South Africa the longest side's name.
+    QTest::newRow("full name") << "HomeNameBox1"
+                               << "Chathura Abeywickrama";
+    QTest::newRow("bowler") << "AwayBowlerBox3"
+                            << "Chathura Abeywickrama";
+    QTest::newRow("stumped") << "HomeOutBox1"
+                             << "st Kumarapeli b Dissawardena";
+    QTest::newRow("stumped, longest names") << "AwayOutBox5"
+                                            << "st Haputhanthri b Dissawardena";
+    QTest::newRow("caught, longest names") << "HomeOutBox3"
+                                           << "c Auchterlonie b Abeywickrama";
+    QTest::newRow("headline") << "CommentaryA"
+                              << "Ball 47: Calum Auchterlonie to Isuru Haputhanthri";
+    QTest::newRow("headline, longest names")
+        << "CommentaryA"
+        << "Ball 80: Chathura Abeywickrama to Simbarashe Chirombo";
+    QTest::newRow("win by runs") << "CommentaryB"
+                                 << "South Africa win by 112 runs";
+    QTest::newRow("innings closed") << "CommentaryB"
+                                    << "Innings Closed at 187 for 5 off 78 balls";
+    QTest::newRow("longest phrase")
+        << "CommentaryB"
+        << "Haputhanthri left a huge gap between bat and pad, and was clean bowled by Dissawardena";
+}
+
+void DesktopTest::ScoreboardFieldsShowTheShippedSquadsTextsWhole()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    Game game;
+    Windows& w = game.W();
+    OpenConfiguration(game, "NoPlayer");
+    Click(w.ConFriendly, "PlayMatch");
+    Key(w.Venues[0], Qt::Key_Space);
+    QTRY_VERIFY(Framed(w.FriendlyWatch));
+    auto* box = Find<QLineEdit>(w.FriendlyWatch, field.toLatin1().constData());
+    QVERIFY(box != nullptr);
+    QVERIFY2(ShowsWhole(box, text), qPrintable(text));
+    QCOMPARE(box->toolTip(), QString());
+    QVERIFY(Screen().contains(w.FriendlyWatch->frameGeometry()));
+}
+
+void DesktopTest::ALongerTextShowsWholeInItsToolTip()
+{
+    Game game;
+    Windows& w = game.W();
+    OpenConfiguration(game, "NoPlayer");
+    Click(w.ConFriendly, "PlayMatch");
+    Key(w.Venues[0], Qt::Key_Space);
+    QTRY_VERIFY(Framed(w.FriendlyWatch));
+    const QString edited = QStringLiteral("Maximilian Featherstonehaugh-Cholmondeley");
+    auto* name = Find<QLineEdit>(w.FriendlyWatch, "HomeNameBox2");
+    QVERIFY(!ShowsWhole(name, edited));
+    QCOMPARE(name->toolTip(), edited);
+    name->setText(QStringLiteral("Ann Lee"));
+    QCOMPARE(name->toolTip(), QString());
+}
+
+QTEST_MAIN(DesktopTest)
+#include "test_desktop.moc"
