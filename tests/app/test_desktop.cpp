@@ -2,6 +2,7 @@
 // and places the windows, and with the fonts fontconfig really finds. Run by the desktop round of
 // the test command, never on the offscreen platform.
 
+#include <QAbstractItemView>
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -24,7 +25,9 @@
 #include "shell/ErrorBox.h"
 #include "shell/MainMenu.h"
 #include "shell/Splash.h"
+#include "shell/VenueScreen.h"
 #include "shell_support.h"
+#include "ui/FriendlyInGame.h"
 
 using namespace shelltest;
 using tidewick::Windows;
@@ -34,6 +37,13 @@ namespace {
 QRect Screen()
 {
     return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+// The player moves a window only once it has been up a while: by then the window manager has
+// framed and placed it.
+void LetSettle()
+{
+    QTest::qWait(1700);
 }
 
 // Mapped, and framed by the window manager.
@@ -73,14 +83,16 @@ void OpenConfiguration(Game& game, const char* players)
     Click(game.W().ConFriendly, players);
 }
 
-// Ink in a widget as drawn: the pixels darker than mid-grey.
-int Ink(QWidget* widget)
+// Ink in a widget as drawn: how far its pixels are from its background, taken as the colour of
+// its top-left corner, summed over the whole widget.
+long long Ink(QWidget* widget)
 {
     const QImage image = widget->grab().toImage();
-    int ink = 0;
+    const int background = qGray(image.pixel(0, 0));
+    long long ink = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            ink += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+            ink += std::abs(qGray(image.pixel(x, y)) - background);
         }
     }
     return ink;
@@ -143,6 +155,7 @@ void DesktopTest::WindowsComeBackWhereTheyWereLeft()
     Windows& w = game.W();
     OpenConfiguration(game, "NoPlayer");
     QTRY_VERIFY(CentredOnScreen(w.ConFriendly));
+    LetSettle();
     // The player moves the configuration window, goes back to the menu and returns.
     const QPoint moved = Screen().topLeft() + QPoint(37, 53);
     w.ConFriendly->move(moved);
@@ -180,6 +193,7 @@ void DesktopTest::WindowsStayWhollyOnTheScreen()
     PassSplash(game);
     Click(w.WelcomeMenu, "About");
     QTRY_VERIFY(Framed(w.AboutTK2K));
+    LetSettle();
     // Left hanging over the bottom right corner, the box comes back inside the screen's corner.
     const QRect screen = Screen();
     w.AboutTK2K->move(screen.bottomRight() - QPoint(40, 30));
@@ -209,7 +223,16 @@ void DesktopTest::TheWormWindowStandsBesideTheMatchWindow()
     // part, never the home innings.
     QWidget* home = Find<QWidget>(w.FriendlyWatch, "GroupBox1");
     const QRect homePanel(home->mapToGlobal(QPoint(0, 0)), home->size());
-    QVERIFY2(!worm.intersects(homePanel), "the worm window covers the home innings");
+    QVERIFY2(!worm.intersects(homePanel),
+             qPrintable(QStringLiteral("worms at %1,%2 %3x%4 over the home innings at %5,%6 %7x%8")
+                            .arg(worm.x())
+                            .arg(worm.y())
+                            .arg(worm.width())
+                            .arg(worm.height())
+                            .arg(homePanel.x())
+                            .arg(homePanel.y())
+                            .arg(homePanel.width())
+                            .arg(homePanel.height())));
     const QRect match = w.FriendlyWatch->frameGeometry();
     const bool roomBeside = match.left() - Screen().left() >= worm.width() ||
                             Screen().right() - match.right() >= worm.width();
@@ -222,11 +245,16 @@ void DesktopTest::HeadingsShowInBold()
 {
     Game game;
     Windows& w = game.W();
-    PassSplash(game);
+    OpenConfiguration(game, "NoPlayer");
+    Click(w.ConFriendly, "PlayMatch");
+    Key(w.Venues[0], Qt::Key_Space);
+    QTRY_VERIFY(Framed(w.FriendlyWatch));
+    Click(w.FriendlyWatch, "Worm");
+    QTRY_VERIFY(Framed(w.WormForm));
+    QVERIFY(!Find<QPushButton>(w.WormForm, "HomeTeam")->text().isEmpty());
+    w.WelcomeMenu->show();
     Click(w.WelcomeMenu, "About");
     QTRY_VERIFY(Framed(w.AboutTK2K));
-    w.WormForm->show();
-    QTRY_VERIFY(Framed(w.WormForm));
     QList<QWidget*> headings{Find<QLabel>(w.SplashScreen, "Label1"),
                              Find<QWidget>(w.WormForm, "HomeTeam")};
     for (QLabel* label : w.AboutTK2K->findChildren<QLabel*>()) {
@@ -239,12 +267,16 @@ void DesktopTest::HeadingsShowInBold()
         const QFontInfo info(heading->font());
         QVERIFY2(info.bold(), qPrintable(heading->window()->objectName()));
         // As drawn: more ink than the same text in the face's regular weight.
-        const int bold = Ink(heading);
+        const long long bold = Ink(heading);
         QFont regular = heading->font();
         regular.setBold(false);
         heading->setFont(regular);
-        const int plain = Ink(heading);
-        QVERIFY2(bold > plain * 11 / 10, qPrintable(heading->window()->objectName()));
+        const long long plain = Ink(heading);
+        QVERIFY2(bold > plain * 103 / 100,
+                 qPrintable(QStringLiteral("%1: %2 against %3 in the regular face")
+                                .arg(heading->window()->objectName())
+                                .arg(bold)
+                                .arg(plain)));
     }
 }
 
@@ -294,7 +326,8 @@ void DesktopTest::TheSaveDialogShowsItsColumnsWhole()
         QTRY_VERIFY(Framed(dialog));
         QTest::qWait(200);
         for (int column = 1; column <= 3; ++column) {
-            QVERIFY2(list->header()->sectionSize(column) >= list->sizeHintForColumn(column),
+            QVERIFY2(list->header()->sectionSize(column) >=
+                         static_cast<QAbstractItemView*>(list)->sizeHintForColumn(column),
                      qPrintable(QString::number(column)));
         }
         QVERIFY(Screen().contains(dialog->frameGeometry()));

@@ -22,27 +22,25 @@ long long Covered(const QRect& anchor, const QRect& window)
 
 }  // namespace
 
-// Right, left, below, above: the first that covers nothing of the anchor, else the one that
-// covers least of it.
+// Right, left, below, above: the first that covers nothing of the anchor. With no such room, to
+// the right or the left, whichever covers less: a window pushed up or down over the anchor would
+// hide the buttons along its bottom or the title along its top.
 QPoint PositionBeside(const QRect& anchor, const QSize& size, const QRect& room)
 {
     const std::array<QPoint, 4> spots{
-        QPoint(anchor.right() + 1, anchor.top()),
-        QPoint(anchor.left() - size.width(), anchor.top()),
-        QPoint(anchor.left(), anchor.bottom() + 1),
-        QPoint(anchor.left(), anchor.top() - size.height()),
+        Inside(QPoint(anchor.right() + 1, anchor.top()), size, room),
+        Inside(QPoint(anchor.left() - size.width(), anchor.top()), size, room),
+        Inside(QPoint(anchor.left(), anchor.bottom() + 1), size, room),
+        Inside(QPoint(anchor.left(), anchor.top() - size.height()), size, room),
     };
-    QPoint best;
-    long long bestCovered = -1;
     for (const QPoint& spot : spots) {
-        const QPoint placed = Inside(spot, size, room);
-        const long long covered = Covered(anchor, QRect(placed, size));
-        if (bestCovered < 0 || covered < bestCovered) {
-            best = placed;
-            bestCovered = covered;
+        if (Covered(anchor, QRect(spot, size)) == 0) {
+            return spot;
         }
     }
-    return best;
+    return Covered(anchor, QRect(spots[0], size)) <= Covered(anchor, QRect(spots[1], size))
+               ? spots[0]
+               : spots[1];
 }
 
 }  // namespace tidewick

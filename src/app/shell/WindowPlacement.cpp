@@ -113,14 +113,17 @@ QRect WindowPlacement::Room() const
     return screen != nullptr ? screen->availableGeometry() : QRect();
 }
 
+bool WindowPlacement::Framed() const
+{
+    const QWindow* handle = window_->windowHandle();
+    return handle != nullptr && handle->isExposed() && !handle->frameMargins().isNull();
+}
+
 // The frame as the window manager drew it, or as it is likely to draw it before it has.
 QSize WindowPlacement::FrameSize() const
 {
-    const QWindow* handle = window_->windowHandle();
-    const bool framed =
-        handle != nullptr && handle->isExposed() && !handle->frameMargins().isNull();
-    if (framed) {
-        KnownFrame() = handle->frameMargins();
+    if (Framed()) {
+        KnownFrame() = window_->windowHandle()->frameMargins();
         return window_->frameGeometry().size();
     }
     if (window_->windowFlags() & Qt::FramelessWindowHint) {
@@ -149,10 +152,17 @@ void WindowPlacement::Place()
     window_->move(Target(FrameSize()));
     settling_->start();
     // Some window managers frame a window without moving it; look again once they have.
-    QTimer::singleShot(100, this, [this] { Settle(); });
-    QTimer::singleShot(400, this, [this] { Settle(); });
+    for (const int ms : {100, 400}) {
+        QTimer::singleShot(ms, this, [this] {
+            if (settling_->isActive()) {
+                Settle();
+            }
+        });
+    }
 }
 
+// Once the frame is on and the window stands where it should, whatever moves it next is the
+// player.
 void WindowPlacement::Settle()
 {
     if (!window_->isVisible() || Room().isEmpty()) {
@@ -161,6 +171,8 @@ void WindowPlacement::Settle()
     const QPoint target = Target(FrameSize());
     if (window_->frameGeometry().topLeft() != target) {
         window_->move(target);
+    } else if (Framed()) {
+        settling_->stop();
     }
 }
 

@@ -41,6 +41,7 @@ private:
     explicit WindowPlacement(QWidget* window);
 
     QRect Room() const;
+    bool Framed() const;
     QSize FrameSize() const;
     QPoint Target(const QSize& frameSize) const;
     void Place();
