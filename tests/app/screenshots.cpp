@@ -13,6 +13,8 @@
 
 #include "display/Commentary.h"
 #include "display/WormChart.h"
+#include "records/Records.h"
+#include "records/Stats.h"
 #include "setup/CFriendly.h"
 #include "setup/CoinToss.h"
 #include "shell/AboutTK.h"
@@ -20,6 +22,8 @@
 #include "shell/Credits.h"
 #include "shell/MainMenu.h"
 #include "shell/Splash.h"
+#include "shell/TKHelp.h"
+#include "shell/TKOptions.h"
 #include "shell/VenueScreen.h"
 #include "shell_support.h"
 #include "ui/FriendlyInGame.h"
@@ -74,6 +78,13 @@ void Press(QWidget* window, const char* name)
                       pushButton ? button->rect().center() : QPoint(6, button->height() / 2));
 }
 
+// As the player picks an item from a drop-down list.
+void Choose(QComboBox* list, int index)
+{
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
 void Open(QWidget* menu, const char* button, QWidget* window)
 {
     Press(menu, button);
@@ -103,7 +114,7 @@ void ShootTheVenues(Windows& w)
 {
     auto* venue = Find<QComboBox>(w.ConFriendly, "FriendlyVenue");
     for (int index = 0; index < venue->count(); ++index) {
-        venue->setCurrentIndex(index);
+        Choose(venue, index);
         Press(w.ConFriendly, "NoPlayer");
         Press(w.ConFriendly, "PlayMatch");
         QWidget* shown = nullptr;
@@ -129,18 +140,22 @@ void ShootTheVenues(Windows& w)
     }
 }
 
-void PlayBalls(Windows& w, int balls)
+// The clock moves on between presses, as it would for a player, so the balls differ.
+void PlayBalls(Game& game, int balls)
 {
+    Windows& w = game.W();
     for (int ball = 0; ball < balls; ++ball) {
+        game.clock.Advance(1733);
         Press(w.FriendlyWatch, "NextBall");
         QTest::qWaitFor([&] { return !w.CommDispForm->isVisible(); }, 10000);
     }
 }
 
-void ShootAMatch(Windows& w)
+void ShootAMatch(Game& game)
 {
-    Find<QComboBox>(w.ConFriendly, "FriendlyHomeTeam")->setCurrentIndex(15);  // Sri Lanka
-    Find<QComboBox>(w.ConFriendly, "FriendlyAwayTeam")->setCurrentIndex(13);  // Scotland
+    Windows& w = game.W();
+    Choose(Find<QComboBox>(w.ConFriendly, "FriendlyHomeTeam"), 15);  // Sri Lanka
+    Choose(Find<QComboBox>(w.ConFriendly, "FriendlyAwayTeam"), 13);  // Scotland
     Press(w.ConFriendly, "OnePlayer");
     Press(w.ConFriendly, "PlayMatch");
     Shoot(w.TossAndChoose);
@@ -157,7 +172,7 @@ void ShootAMatch(Windows& w)
         }
     }
     QTest::qWaitFor([&] { return Framed(w.FriendlyWatch); }, 5000);
-    PlayBalls(w, 30);
+    PlayBalls(game, 30);
     Press(w.FriendlyWatch, "NextBall");
     Shoot(w.CommDispForm);
     QTest::qWaitFor([&] { return !w.CommDispForm->isVisible(); }, 10000);
@@ -188,7 +203,7 @@ int main(int argc, char* argv[])
         Press(w.WelcomeMenu, "Friendly");
         Shoot(w.ConFriendly);
         ShootTheVenues(w);
-        ShootAMatch(w);
+        ShootAMatch(game);
     }
     return g_failures == 0 ? 0 : 1;
 }

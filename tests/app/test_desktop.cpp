@@ -21,10 +21,13 @@
 #include "setup/CFriendly.h"
 #include "setup/CoinToss.h"
 #include "shell/AboutTK.h"
+#include "shell/Credits.h"
 #include "shell/DialogSize.h"
 #include "shell/ErrorBox.h"
 #include "shell/MainMenu.h"
 #include "shell/Splash.h"
+#include "shell/TKHelp.h"
+#include "shell/TKOptions.h"
 #include "shell/VenueScreen.h"
 #include "shell_support.h"
 #include "ui/FriendlyInGame.h"
@@ -81,6 +84,15 @@ void OpenConfiguration(Game& game, const char* players)
     Click(game.W().WelcomeMenu, "Friendly");
     QTRY_VERIFY(Framed(game.W().ConFriendly));
     Click(game.W().ConFriendly, players);
+}
+
+// The width a title bar needs for `caption`: the caption in the window manager's bold type, with
+// its icon and three buttons beside it, each about 20 pixels wide, and a margin.
+int CaptionRoom(const QString& caption)
+{
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    return QFontMetrics(titleFont).horizontalAdvance(caption) + 5 * 20;
 }
 
 // Ink in a widget as drawn: how far its pixels are from its background, taken as the colour of
@@ -283,24 +295,34 @@ void DesktopTest::HeadingsShowInBold()
 void DesktopTest::MessageBoxesShowTheirCaptionWhole()
 {
     Game game;
+    Windows& w = game.W();
     QRect box;
-    int caption = 0;
+    QString caption;
     QTimer::singleShot(0, [&] {
         QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
         auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(shown != nullptr);
         QTRY_VERIFY(Framed(shown));
         box = shown->frameGeometry();
-        QFont titleFont = QApplication::font();
-        titleFont.setBold(true);
-        caption = QFontMetrics(titleFont).horizontalAdvance(shown->windowTitle());
+        caption = shown->windowTitle();
         shown->accept();
     });
-    tidewick::ShowErrorBox(game.W().SplashScreen, QStringLiteral("File not found"));
-    // The caption, with the window manager's icon and its three buttons beside it, each about
-    // 20 pixels wide, and a margin.
-    QVERIFY2(box.width() >= caption + 5 * 20,
-             qPrintable(QStringLiteral("%1 for a caption of %2").arg(box.width()).arg(caption)));
+    tidewick::ShowErrorBox(w.SplashScreen, QStringLiteral("File not found"));
+    QVERIFY2(box.width() >= CaptionRoom(caption), qPrintable(QString::number(box.width())));
+
+    // The small windows of the game the same.
+    PassSplash(game);
+    for (const char* button : {"About", "Help", "Options"}) {
+        Click(w.WelcomeMenu, button);
+    }
+    Click(w.AboutTK2K, "OK");
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{w.HelpBox, w.OptionsForm, w.TeamCredits}) {
+        QTRY_VERIFY(Framed(window));
+        QVERIFY2(window->frameGeometry().width() >= CaptionRoom(window->windowTitle()),
+                 qPrintable(window->windowTitle()));
+    }
+    QVERIFY(w.AboutTK2K->width() >= CaptionRoom(w.AboutTK2K->windowTitle()));
 }
 
 void DesktopTest::TheSaveDialogShowsItsColumnsWhole()

@@ -15,6 +15,7 @@
 #include "shell/CheckQuit.h"
 #include "shell/Cleethorpes.h"
 #include "shell/Credits.h"
+#include "shell/DialogSize.h"
 #include "shell/Filey.h"
 #include "shell/Mablethorpe.h"
 #include "shell/MainMenu.h"
@@ -83,6 +84,7 @@ Application::Application(AppState& state) : state_(state)
         // The ticker strip places itself over the match window.
         if (!(window->windowFlags() & Qt::FramelessWindowHint)) {
             WindowPlacement::Install(window.get());
+            FitCaption(*window);
         }
     }
 }

@@ -39,17 +39,43 @@ int DetailColumnWidth(const QFontMetrics& metrics, int column)
 
 }  // namespace
 
-void FitCaption(QMessageBox& box)
+int CaptionWidth(const QString& caption)
 {
     QFont titleFont = QApplication::font();
     titleFont.setBold(true);
     const QFontMetrics metrics(titleFont);
     const int barHeight = metrics.height() + 8;
-    const int width = metrics.horizontalAdvance(box.windowTitle()) + kTitleBarItems * barHeight;
+    return metrics.horizontalAdvance(caption) + kTitleBarItems * barHeight;
+}
+
+void FitCaption(QMessageBox& box)
+{
     // The box sizes itself from its layout each time it is shown, so the width goes in there.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+        grid->addItem(new QSpacerItem(CaptionWidth(box.windowTitle()), 0, QSizePolicy::Minimum,
+                                      QSizePolicy::Minimum),
                       grid->rowCount(), 0, 1, grid->columnCount());
+    }
+}
+
+void FitCaption(QWidget& window)
+{
+    const int width = CaptionWidth(window.windowTitle());
+    QLayout* layout = window.layout();
+    if (layout == nullptr) {
+        if (window.width() < width) {
+            window.setMinimumWidth(width);
+        }
+        return;
+    }
+    // A strut as wide as the caption: nothing else in the layout moves.
+    const QMargins margins = layout->contentsMargins();
+    auto* strut = new QSpacerItem(width - margins.left() - margins.right(), 0, QSizePolicy::Minimum,
+                                  QSizePolicy::Minimum);
+    if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+        grid->addItem(strut, grid->rowCount(), 0, 1, grid->columnCount());
+    } else {
+        layout->addItem(strut);
     }
 }
 
