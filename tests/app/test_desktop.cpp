@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTreeView>
 #include <QWindow>
@@ -341,20 +342,28 @@ void DesktopTest::TheSaveDialogShowsItsColumnsWhole()
     QTimer::singleShot(0, [&] {
         QTRY_VERIFY(qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr);
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        // However the looking ends, the dialog goes, or the click below would wait for ever.
+        const auto close = qScopeGuard([dialog] { dialog->reject(); });
         dialog->setDirectory(game.folder);
         auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
         QVERIFY(list != nullptr);
         QTRY_VERIFY(list->model()->rowCount(list->rootIndex()) > 0);
         QTRY_VERIFY(Framed(dialog));
         QTest::qWait(200);
-        for (int column = 1; column <= 3; ++column) {
-            QVERIFY2(list->header()->sectionSize(column) >=
+        // The name, size, type and date of the scorecard saved earlier, each whole.
+        for (int column = 0; column <= 3; ++column) {
+            QHeaderView* header = list->header();
+            QVERIFY2(header->sectionSize(column) >=
                          static_cast<QAbstractItemView*>(list)->sizeHintForColumn(column),
+                     qPrintable(QString::number(column)));
+            // In view without scrolling sideways.
+            QVERIFY2(header->sectionViewportPosition(column) + header->sectionSize(column) <=
+                         list->viewport()->width(),
                      qPrintable(QString::number(column)));
         }
         QVERIFY(Screen().contains(dialog->frameGeometry()));
+        QVERIFY(dialog->frameGeometry().width() >= CaptionRoom(dialog->windowTitle()));
         looked = true;
-        dialog->reject();
     });
     Click(w.FriendlyWatch, "SaveText");
     QVERIFY(looked);
