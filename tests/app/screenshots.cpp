@@ -195,7 +195,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: screenshots FOLDER\n");
         return 2;
     }
-    g_folder = QString::fromLocal8Bit(argv[1]);
+    // The game runs in a scratch folder of its own.
+    g_folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     {
         Game game;
         Windows& w = game.W();
