@@ -60,6 +60,10 @@ void FitCaption(QMessageBox& box)
 
 void FitCaption(QWidget& window)
 {
+    // A window whose size is laid down (the Cleethorpes screen's 392 x 271) keeps it.
+    if (window.minimumWidth() == window.maximumWidth()) {
+        return;
+    }
     const int width = CaptionWidth(window.windowTitle());
     QLayout* layout = window.layout();
     if (layout == nullptr) {
