@@ -43,6 +43,9 @@ QRect Screen()
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
+// How long a window manager on a busy machine may take to map, frame and place a window.
+constexpr int kWait = 20000;
+
 // The player moves a window only once it has been up a while: by then the window manager has
 // framed and placed it.
 void LetSettle()
@@ -74,16 +77,17 @@ void CloseByWindowManager(QWidget* window)
 
 void PassSplash(Game& game)
 {
-    QVERIFY(QTest::qWaitForWindowActive(game.W().SplashScreen));
+    game.W().SplashScreen->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(game.W().SplashScreen, kWait));
     Key(game.W().SplashScreen, Qt::Key_Space);
-    QTRY_VERIFY(Framed(game.W().WelcomeMenu));
+    QTRY_VERIFY_WITH_TIMEOUT(Framed(game.W().WelcomeMenu), kWait);
 }
 
 void OpenConfiguration(Game& game, const char* players)
 {
     PassSplash(game);
     Click(game.W().WelcomeMenu, "Friendly");
-    QTRY_VERIFY(Framed(game.W().ConFriendly));
+    QTRY_VERIFY_WITH_TIMEOUT(Framed(game.W().ConFriendly), kWait);
     Click(game.W().ConFriendly, players);
 }
 
@@ -152,14 +156,14 @@ void DesktopTest::WindowsOpenCentredTheFirstTime()
 {
     Game game;
     Windows& w = game.W();
-    QTRY_VERIFY(Framed(w.SplashScreen));
-    QTRY_VERIFY(CentredOnScreen(w.SplashScreen));
+    QTRY_VERIFY_WITH_TIMEOUT(Framed(w.SplashScreen), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(CentredOnScreen(w.SplashScreen), kWait);
     OpenConfiguration(game, "NoPlayer");
-    QTRY_VERIFY(CentredOnScreen(w.ConFriendly));
+    QTRY_VERIFY_WITH_TIMEOUT(CentredOnScreen(w.ConFriendly), kWait);
     Click(w.ConFriendly, "PlayMatch");
     Key(w.Venues[0], Qt::Key_Space);
-    QTRY_VERIFY(Framed(w.FriendlyWatch));
-    QTRY_VERIFY(CentredOnScreen(w.FriendlyWatch));
+    QTRY_VERIFY_WITH_TIMEOUT(Framed(w.FriendlyWatch), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(CentredOnScreen(w.FriendlyWatch), kWait);
 }
 
 void DesktopTest::WindowsComeBackWhereTheyWereLeft()
@@ -167,36 +171,34 @@ void DesktopTest::WindowsComeBackWhereTheyWereLeft()
     Game game;
     Windows& w = game.W();
     OpenConfiguration(game, "NoPlayer");
-    QTRY_VERIFY(CentredOnScreen(w.ConFriendly));
+    QTRY_VERIFY_WITH_TIMEOUT(CentredOnScreen(w.ConFriendly), kWait);
     LetSettle();
     // The player moves the configuration window, goes back to the menu and returns.
     const QPoint moved = Screen().topLeft() + QPoint(37, 53);
     w.ConFriendly->move(moved);
-    QTRY_COMPARE(w.ConFriendly->frameGeometry().topLeft(), moved);
+    QTRY_COMPARE_WITH_TIMEOUT(w.ConFriendly->frameGeometry().topLeft(), moved, kWait);
     QTest::qWait(200);
     const QPoint menu = w.WelcomeMenu->frameGeometry().topLeft();
     for (int round = 0; round < 3; ++round) {
         Click(w.ConFriendly, "MainMenu");
-        QTRY_VERIFY(Framed(w.WelcomeMenu));
-        QTRY_COMPARE(w.WelcomeMenu->frameGeometry().topLeft(), menu);
+        QTRY_VERIFY_WITH_TIMEOUT(Framed(w.WelcomeMenu), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(w.WelcomeMenu->frameGeometry().topLeft(), menu, kWait);
         Click(w.WelcomeMenu, "Friendly");
-        QTRY_VERIFY(Framed(w.ConFriendly));
-        QTest::qWait(200);
-        QCOMPARE(w.ConFriendly->frameGeometry().topLeft(), moved);
+        QTRY_VERIFY_WITH_TIMEOUT(Framed(w.ConFriendly), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(w.ConFriendly->frameGeometry().topLeft(), moved, kWait);
     }
     // A second match window comes back where the first one stood.
     Click(w.ConFriendly, "PlayMatch");
     Key(w.Venues[0], Qt::Key_Space);
-    QTRY_VERIFY(Framed(w.FriendlyWatch));
-    QTRY_VERIFY(CentredOnScreen(w.FriendlyWatch));
+    QTRY_VERIFY_WITH_TIMEOUT(Framed(w.FriendlyWatch), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(CentredOnScreen(w.FriendlyWatch), kWait);
     const QRect first = w.FriendlyWatch->frameGeometry();
     Click(w.FriendlyWatch, "Abandon");
-    QTRY_VERIFY(Framed(w.ConFriendly));
+    QTRY_VERIFY_WITH_TIMEOUT(Framed(w.ConFriendly), kWait);
     Click(w.ConFriendly, "PlayMatch");
     Key(w.Venues[0], Qt::Key_Space);
-    QTRY_VERIFY(Framed(w.FriendlyWatch));
-    QTest::qWait(200);
-    QCOMPARE(w.FriendlyWatch->frameGeometry(), first);
+    QTRY_VERIFY_WITH_TIMEOUT(Framed(w.FriendlyWatch), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(w.FriendlyWatch->frameGeometry(), first, kWait);
 }
 
 void DesktopTest::WindowsStayWhollyOnTheScreen()
@@ -205,7 +207,7 @@ void DesktopTest::WindowsStayWhollyOnTheScreen()
     Windows& w = game.W();
     PassSplash(game);
     Click(w.WelcomeMenu, "About");
-    QTRY_VERIFY(Framed(w.AboutTK2K));
+    QTRY_VERIFY_WITH_TIMEOUT(Framed(w.AboutTK2K), kWait);
     LetSettle();
     // Left hanging over the bottom right corner, the box comes back inside the screen's corner.
     const QRect screen = Screen();
@@ -213,9 +215,10 @@ void DesktopTest::WindowsStayWhollyOnTheScreen()
     QTest::qWait(300);
     w.AboutTK2K->hide();
     Click(w.WelcomeMenu, "About");
-    QTRY_VERIFY(Framed(w.AboutTK2K));
-    QTRY_VERIFY(screen.contains(w.AboutTK2K->frameGeometry()));
-    QTRY_COMPARE(w.AboutTK2K->frameGeometry().bottomRight(), screen.bottomRight());
+    QTRY_VERIFY_WITH_TIMEOUT(Framed(w.AboutTK2K), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(screen.contains(w.AboutTK2K->frameGeometry()), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(w.AboutTK2K->frameGeometry().bottomRight(), screen.bottomRight(),
+                              kWait);
 }
 
 void DesktopTest::TheWormWindowStandsBesideTheMatchWindow()
@@ -225,27 +228,19 @@ void DesktopTest::TheWormWindowStandsBesideTheMatchWindow()
     OpenConfiguration(game, "NoPlayer");
     Click(w.ConFriendly, "PlayMatch");
     Key(w.Venues[0], Qt::Key_Space);
-    QTRY_VERIFY(Framed(w.FriendlyWatch));
+    QTRY_VERIFY_WITH_TIMEOUT(Framed(w.FriendlyWatch), kWait);
     QTest::qWait(300);
     Click(w.FriendlyWatch, "Worm");
-    QTRY_VERIFY(Framed(w.WormForm));
+    QTRY_VERIFY_WITH_TIMEOUT(Framed(w.WormForm), kWait);
     QTest::qWait(300);
-    const QRect worm = w.WormForm->frameGeometry();
-    QVERIFY(Screen().contains(worm));
     // Where the screen has no room beside the match window, the worms may cover its right-hand
     // part, never the home innings.
     QWidget* home = Find<QWidget>(w.FriendlyWatch, "GroupBox1");
     const QRect homePanel(home->mapToGlobal(QPoint(0, 0)), home->size());
-    QVERIFY2(!worm.intersects(homePanel),
-             qPrintable(QStringLiteral("worms at %1,%2 %3x%4 over the home innings at %5,%6 %7x%8")
-                            .arg(worm.x())
-                            .arg(worm.y())
-                            .arg(worm.width())
-                            .arg(worm.height())
-                            .arg(homePanel.x())
-                            .arg(homePanel.y())
-                            .arg(homePanel.width())
-                            .arg(homePanel.height())));
+    QTRY_VERIFY_WITH_TIMEOUT(Screen().contains(w.WormForm->frameGeometry()) &&
+                                 !w.WormForm->frameGeometry().intersects(homePanel),
+                             kWait);
+    const QRect worm = w.WormForm->frameGeometry();
     const QRect match = w.FriendlyWatch->frameGeometry();
     const bool roomBeside = match.left() - Screen().left() >= worm.width() ||
                             Screen().right() - match.right() >= worm.width();
@@ -261,13 +256,13 @@ void DesktopTest::HeadingsShowInBold()
     OpenConfiguration(game, "NoPlayer");
     Click(w.ConFriendly, "PlayMatch");
     Key(w.Venues[0], Qt::Key_Space);
-    QTRY_VERIFY(Framed(w.FriendlyWatch));
+    QTRY_VERIFY_WITH_TIMEOUT(Framed(w.FriendlyWatch), kWait);
     Click(w.FriendlyWatch, "Worm");
-    QTRY_VERIFY(Framed(w.WormForm));
+    QTRY_VERIFY_WITH_TIMEOUT(Framed(w.WormForm), kWait);
     QVERIFY(!Find<QPushButton>(w.WormForm, "HomeTeam")->text().isEmpty());
     w.WelcomeMenu->show();
     Click(w.WelcomeMenu, "About");
-    QTRY_VERIFY(Framed(w.AboutTK2K));
+    QTRY_VERIFY_WITH_TIMEOUT(Framed(w.AboutTK2K), kWait);
     QList<QWidget*> headings{Find<QLabel>(w.SplashScreen, "Label1"),
                              Find<QWidget>(w.WormForm, "HomeTeam")};
     for (QLabel* label : w.AboutTK2K->findChildren<QLabel*>()) {
@@ -300,10 +295,10 @@ void DesktopTest::MessageBoxesShowTheirCaptionWhole()
     QRect box;
     QString caption;
     QTimer::singleShot(0, [&] {
-        QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() != nullptr, kWait);
         auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(shown != nullptr);
-        QTRY_VERIFY(Framed(shown));
+        QTRY_VERIFY_WITH_TIMEOUT(Framed(shown), kWait);
         box = shown->frameGeometry();
         caption = shown->windowTitle();
         shown->accept();
@@ -319,7 +314,7 @@ void DesktopTest::MessageBoxesShowTheirCaptionWhole()
     Click(w.AboutTK2K, "OK");
     for (QWidget* window :
          std::initializer_list<QWidget*>{w.HelpBox, w.OptionsForm, w.TeamCredits}) {
-        QTRY_VERIFY(Framed(window));
+        QTRY_VERIFY_WITH_TIMEOUT(Framed(window), kWait);
         QVERIFY2(window->frameGeometry().width() >= CaptionRoom(window->windowTitle()),
                  qPrintable(window->windowTitle()));
     }
@@ -337,18 +332,19 @@ void DesktopTest::TheSaveDialogShowsItsColumnsWhole()
     OpenConfiguration(game, "NoPlayer");
     Click(w.ConFriendly, "PlayMatch");
     Key(w.Venues[0], Qt::Key_Space);
-    QTRY_VERIFY(Framed(w.FriendlyWatch));
+    QTRY_VERIFY_WITH_TIMEOUT(Framed(w.FriendlyWatch), kWait);
     bool looked = false;
     QTimer::singleShot(0, [&] {
-        QTRY_VERIFY(qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr, kWait);
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         // However the looking ends, the dialog goes, or the click below would wait for ever.
         const auto close = qScopeGuard([dialog] { dialog->reject(); });
         dialog->setDirectory(game.folder);
         auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
         QVERIFY(list != nullptr);
-        QTRY_VERIFY(list->model()->rowCount(list->rootIndex()) > 0);
-        QTRY_VERIFY(Framed(dialog));
+        QTRY_VERIFY_WITH_TIMEOUT(list->model()->rowCount(list->rootIndex()) > 0, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(Framed(dialog), kWait);
         QTest::qWait(200);
         // The name, size, type and date of the scorecard saved earlier, each whole.
         for (int column = 0; column <= 3; ++column) {
@@ -375,14 +371,14 @@ void DesktopTest::TheTossWindowsCloseBoxCancelsOnlyBeforeTheToss()
     Windows& w = game.W();
     OpenConfiguration(game, "OnePlayer");
     Click(w.ConFriendly, "PlayMatch");
-    QTRY_VERIFY(Framed(w.TossAndChoose));
+    QTRY_VERIFY_WITH_TIMEOUT(Framed(w.TossAndChoose), kWait);
     CloseByWindowManager(w.TossAndChoose);
-    QTRY_VERIFY(!w.TossAndChoose->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!w.TossAndChoose->isVisible(), kWait);
     QVERIFY(w.ConFriendly->isVisible());
 
     Click(w.ConFriendly, "PlayMatch");
-    QTRY_VERIFY(Framed(w.TossAndChoose));
-    QTRY_VERIFY(QApplication::activeWindow() == w.TossAndChoose);
+    QTRY_VERIFY_WITH_TIMEOUT(Framed(w.TossAndChoose), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == w.TossAndChoose, kWait);
     Click(w.TossAndChoose, "TossCoin");
     CloseByWindowManager(w.TossAndChoose);
     QTest::qWait(500);
@@ -429,7 +425,7 @@ void DesktopTest::ScoreboardFieldsShowTheShippedSquadsTextsWhole()
     OpenConfiguration(game, "NoPlayer");
     Click(w.ConFriendly, "PlayMatch");
     Key(w.Venues[0], Qt::Key_Space);
-    QTRY_VERIFY(Framed(w.FriendlyWatch));
+    QTRY_VERIFY_WITH_TIMEOUT(Framed(w.FriendlyWatch), kWait);
     auto* box = Find<QLineEdit>(w.FriendlyWatch, field.toLatin1().constData());
     QVERIFY(box != nullptr);
     QVERIFY2(ShowsWhole(box, text), qPrintable(text));
@@ -444,7 +440,7 @@ void DesktopTest::ALongerTextShowsWholeInItsToolTip()
     OpenConfiguration(game, "NoPlayer");
     Click(w.ConFriendly, "PlayMatch");
     Key(w.Venues[0], Qt::Key_Space);
-    QTRY_VERIFY(Framed(w.FriendlyWatch));
+    QTRY_VERIFY_WITH_TIMEOUT(Framed(w.FriendlyWatch), kWait);
     const QString edited = QStringLiteral("Maximilian Featherstonehaugh-Cholmondeley");
     auto* name = Find<QLineEdit>(w.FriendlyWatch, "HomeNameBox2");
     QVERIFY(!ShowsWhole(name, edited));

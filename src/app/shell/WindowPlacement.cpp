@@ -1,5 +1,6 @@
 #include "shell/WindowPlacement.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -15,9 +16,10 @@ namespace tidewick {
 
 namespace {
 
-// How long after a showing the window manager may still be framing and moving the window; moves
-// after that are the player's.
-constexpr int kSettleMs = 1500;
+// How often the window is looked at until the window manager has framed it, and how long after a
+// showing that may take on a busy machine at most; moves after that are the player's.
+constexpr int kSettleCheckMs = 100;
+constexpr int kSettleLimitMs = 10000;
 
 // The frame the window manager puts round a window, as last measured on any window: the best
 // guess for a window that has not been mapped yet.
@@ -49,8 +51,8 @@ WindowPlacement::WindowPlacement(QWidget* window)
     : QObject(window), window_(window), settling_(new QTimer(this))
 {
     setObjectName(QStringLiteral("WindowPlacement"));
-    settling_->setSingleShot(true);
-    settling_->setInterval(kSettleMs);
+    settling_->setInterval(kSettleCheckMs);
+    connect(settling_, &QTimer::timeout, this, [this] { Settle(); });
     window->installEventFilter(this);
 }
 
@@ -150,15 +152,8 @@ void WindowPlacement::Place()
         return;
     }
     window_->move(Target(FrameSize()));
+    shownAt_.start();
     settling_->start();
-    // Some window managers frame a window without moving it; look again once they have.
-    for (const int ms : {100, 400}) {
-        QTimer::singleShot(ms, this, [this] {
-            if (settling_->isActive()) {
-                Settle();
-            }
-        });
-    }
 }
 
 // Once the frame is on and the window stands where it should, whatever moves it next is the
@@ -166,6 +161,10 @@ void WindowPlacement::Place()
 void WindowPlacement::Settle()
 {
     if (!window_->isVisible() || Room().isEmpty()) {
+        return;
+    }
+    if (shownAt_.hasExpired(kSettleLimitMs)) {
+        settling_->stop();
         return;
     }
     const QPoint target = Target(FrameSize());

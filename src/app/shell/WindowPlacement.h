@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMargins>
 #include <QObject>
 #include <QPoint>
@@ -51,7 +52,8 @@ private:
     QPointer<QWidget> anchor_;
     QPoint left_;  // the frame's top-left when the window was last hidden
     bool shownBefore_ = false;
-    QTimer* settling_;
+    QTimer* settling_;  // runs from a showing until the window stands framed in place
+    QElapsedTimer shownAt_;
 };
 
 }  // namespace tidewick
