@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test, in four rounds:
-#   1. the normal build in build/ and its tests, the windows on the offscreen platform;
+#   1. the normal build in build/ and its tests, the install, the launcher and the Debian
+#      package among them, the windows on the offscreen platform;
 #   2. the window tests that need a real desktop (placement, frames, fonts, dialog sizes) on
 #      Xvfb with the openbox window manager;
 #   3. the whole suite again, Qt windows included, built with AddressSanitizer and
