@@ -60,22 +60,17 @@ void FitCaption(QMessageBox& box)
 
 void FitCaption(QWidget& window)
 {
-    // A window whose size is laid down (the Cleethorpes screen's 392 x 271) keeps it.
-    if (window.minimumWidth() == window.maximumWidth()) {
-        return;
-    }
-    const int width = CaptionWidth(window.windowTitle());
+    // Only a window sized by its contents: a window whose size is laid down (the venue screens'
+    // 392 x 271 and 400 x 300) keeps it, and the player can widen a resizable one.
     QLayout* layout = window.layout();
-    if (layout == nullptr) {
-        if (window.width() < width) {
-            window.setMinimumWidth(width);
-        }
+    if (layout == nullptr || layout->sizeConstraint() != QLayout::SetFixedSize) {
         return;
     }
     // A strut as wide as the caption: nothing else in the layout moves.
     const QMargins margins = layout->contentsMargins();
-    auto* strut = new QSpacerItem(width - margins.left() - margins.right(), 0, QSizePolicy::Minimum,
-                                  QSizePolicy::Minimum);
+    auto* strut =
+        new QSpacerItem(CaptionWidth(window.windowTitle()) - margins.left() - margins.right(), 0,
+                        QSizePolicy::Minimum, QSizePolicy::Minimum);
     if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
         grid->addItem(strut, grid->rowCount(), 0, 1, grid->columnCount());
     } else {

@@ -12,7 +12,7 @@ namespace tidewick {
 // bar beside the window manager's buttons.
 void FitCaption(QMessageBox& box);
 
-// The same for a window of the game, for the caption it has now, unless its size is fixed.
+// The same for a window of the game sized by its contents, for the caption it has now.
 void FitCaption(QWidget& window);
 
 // How wide a window must be for `caption` to show whole in its title bar.
