@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "access/Accessibility.h"
 #include "display/Commentary.h"
 #include "display/WormChart.h"
 #include "records/Records.h"
@@ -78,6 +79,7 @@ Application::Application(AppState& state) : state_(state)
     windows_.RecForm = Create<TRecForm>();
     windows_.StatForm = Create<TStatForm>();
     windows_.CommDispForm = Create<TCommDispForm>();
+    InstallAccessibility(created_, state_);
 }
 
 // Windows go in the reverse order of their creation.

@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 
+#include "access/Announcer.h"
 #include "common/Error.h"
 #include "shell/Text.h"
 
@@ -13,6 +14,7 @@ void ShowErrorBox(QWidget* parent, const QString& message)
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Tidewick 2002"), ToQt(text),
                     QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("ErrorBox"));
+    Announce(&box, ToQt(text));
     box.exec();
 }
 
