@@ -13,11 +13,13 @@
 
 #include "access/Announcer.h"
 #include "access_support.h"
+#include "game_windows.h"
 #include "shell/ErrorBox.h"
 #include "shell_support.h"
 
 using namespace shelltest;
 using namespace accesstest;
+using namespace windowstest;
 
 namespace {
 
@@ -25,33 +27,6 @@ constexpr int kEngland = 4;
 constexpr int kIndia = 6;
 constexpr int kKenya = 8;
 constexpr int kSriLanka = 15;
-
-// The game's windows, found by the names the player's tools know them by.
-QWidget* GameWindow(const char* name)
-{
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == QLatin1String(name)) {
-            return window;
-        }
-    }
-    qWarning("no window %s", name);
-    return nullptr;
-}
-
-std::vector<QWidget*> AllWindows()
-{
-    std::vector<QWidget*> all;
-    for (const char* name :
-         {"SplashScreen",    "AboutTK2K",     "HelpBox",      "OptionsForm",     "ConFriendly",
-          "TossAndChoose",   "FriendlyWatch", "WelcomeMenu",  "TeamCredits",     "CleethorpesForm",
-          "BlackpoolForm",   "FileyForm",     "YarmouthForm", "MablethorpeForm", "SkegnessForm",
-          "ScarboroughForm", "SwanageForm",   "SydneyForm",   "MajorcaForm",     "TenerifeForm",
-          "BarbadosForm",    "VerifyQuit",    "WormForm",     "RecForm",         "StatForm",
-          "CommDispForm"}) {
-        all.push_back(GameWindow(name));
-    }
-    return all;
-}
 
 // A control is anything the player presses, picks from, reads a value in or looks at.
 bool IsControl(QWidget* widget)
@@ -71,29 +46,6 @@ bool IsControl(QWidget* widget)
 QWidget* Control(QWidget* window, const char* name)
 {
     return Find<QWidget>(window, name);
-}
-
-// From the splash screen to the first ball of a watched match between two sides.
-void StartWatchedMatch(int home, int away)
-{
-    QWidget* splash = GameWindow("SplashScreen");
-    QWidget* configuration = GameWindow("ConFriendly");
-    if (splash->isVisible()) {
-        Key(splash, Qt::Key_G);
-        QVERIFY(QTest::qWaitForWindowActive(GameWindow("WelcomeMenu")));
-        Key(GameWindow("WelcomeMenu"), Qt::Key_F, Qt::AltModifier);
-    }
-    QTRY_VERIFY(configuration->isVisible());
-    Activate(configuration);
-    Pick(Find<QComboBox>(configuration, "FriendlyHomeTeam"), home);
-    Pick(Find<QComboBox>(configuration, "FriendlyAwayTeam"), away);
-    Click(configuration, "NoPlayer");
-    Key(configuration, Qt::Key_P, Qt::AltModifier);
-    QWidget* venue = nullptr;
-    QTRY_VERIFY((venue = QApplication::activeWindow()) != nullptr &&
-                venue->objectName().endsWith(QLatin1String("Form")));
-    Key(venue, Qt::Key_Space);
-    QTRY_VERIFY(GameWindow("FriendlyWatch")->isVisible());
 }
 
 QRect Place(QWidget* control)

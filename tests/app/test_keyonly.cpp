@@ -11,23 +11,14 @@
 #include <cstdint>
 
 #include "access_support.h"
+#include "game_windows.h"
 #include "shell_support.h"
 
 using namespace shelltest;
 using namespace accesstest;
+using windowstest::GameWindow;
 
 namespace {
-
-QWidget* GameWindow(const char* name)
-{
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == QLatin1String(name)) {
-            return window;
-        }
-    }
-    qWarning("no window %s", name);
-    return nullptr;
-}
 
 QWidget* Focused()
 {
