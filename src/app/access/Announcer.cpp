@@ -84,12 +84,15 @@ QString TossAnnouncement(const QString& coinBefore, const QString& coin,
 void Announce(QWidget* window, const QString& text)
 {
     InstallLiveRegions();
-    auto* region = window->findChild<LiveRegion*>(QString::fromLatin1(LiveRegion::kObjectName),
-                                                  Qt::FindDirectChildrenOnly);
-    if (region == nullptr) {
-        region = new LiveRegion(window);
+    // A new region for every line: a reader keeps the names of the objects it has met, and would
+    // read the last line again from an old one.
+    const QString name = QString::fromLatin1(LiveRegion::kObjectName);
+    if (auto* old = window->findChild<LiveRegion*>(name, Qt::FindDirectChildrenOnly)) {
+        old->hide();
+        old->setObjectName(QString());
+        old->deleteLater();
     }
-    region->Say(text);
+    (new LiveRegion(window))->Say(text);
 }
 
 }  // namespace tidewick

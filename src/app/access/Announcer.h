@@ -21,8 +21,8 @@ QString TossAnnouncement(const QString& coinBefore, const QString& coin,
 // call it before anything asks about the windows.
 void InstallLiveRegions();
 
-// Where a window's announcements appear: an invisible, unfocusable strip of the window, shown
-// afresh for every line and hidden with the window, so nothing is read out twice.
+// Where a window's announcement appears: an invisible, unfocusable speck of the window, shown
+// once with its line and hidden with the window, so nothing is read out twice.
 class LiveRegion : public QWidget {
     Q_OBJECT
 
