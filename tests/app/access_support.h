@@ -21,6 +21,14 @@ inline QStringList& Announced()
     return lines;
 }
 
+// The object each of them appeared in. A reader keeps the name of an object it has met, so a
+// line shown in the object of an earlier one may be read as the earlier line.
+inline QList<const QObject*>& AnnouncedBy()
+{
+    static QList<const QObject*> objects;
+    return objects;
+}
+
 inline void RecordUpdate(QAccessibleEvent* event)
 {
     if (event->type() != QAccessible::ObjectShow) {
@@ -29,6 +37,7 @@ inline void RecordUpdate(QAccessibleEvent* event)
     QAccessibleInterface* shown = event->accessibleInterface();
     if (shown != nullptr && shown->role() == QAccessible::Notification) {
         Announced() << shown->text(QAccessible::Name);
+        AnnouncedBy() << shown->object();
     }
 }
 

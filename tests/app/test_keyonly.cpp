@@ -167,6 +167,8 @@ void KeyOnlyTest::aWatchedMatchIsHeardBallByBall()
         const QStringList said = TakeAnnounced();
         QCOMPARE(said.size(), 1);
         const QString phrase = said.first();
+        QVERIFY(AnnouncedBy().size() >= 2 &&
+                AnnouncedBy().constLast() != AnnouncedBy()[AnnouncedBy().size() - 2]);
         QVERIFY(!phrase.isEmpty());
         QCOMPARE(phrase, Find<QLabel>(ticker, "Label1")->text());
         matchtest::Tick(timer2);
