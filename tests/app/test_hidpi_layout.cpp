@@ -185,6 +185,10 @@ void HiDpiLayoutTest::nothingIsClippedInAnyWindow()
         }
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
+        if (window->objectName() == QLatin1String("WormForm")) {
+            Click(window, "HomeTeam");  // both worms, as a player compares them
+            Click(window, "AwayTeam");
+        }
         const QRect inside = window->rect();
         for (QWidget* control : window->findChildren<QWidget*>()) {
             if (!control->isVisibleTo(window) || control->window() != window) {
