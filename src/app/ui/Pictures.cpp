@@ -200,12 +200,15 @@ QPixmap RenderFitted(const QString& path, QSize size)
         return {};
     }
     QPixmap pixmap(QSize(qRound(size.width() * ratio), qRound(size.height() * ratio)));
-    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    // Drawn over every one of its pixels: at a ratio such as 1.5 the rounded pixel size is not
+    // the frame times the ratio, and the last row would be left half drawn.
+    painter.scale(pixmap.width() / qreal(size.width()), pixmap.height() / qreal(size.height()));
     PaintFitted(painter, renderer, QSizeF(size));
     painter.end();
+    pixmap.setDevicePixelRatio(ratio);
     KeepRendered(key, pixmap);
     return pixmap;
 }
