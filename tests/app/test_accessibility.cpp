@@ -11,6 +11,8 @@
 
 #include <vector>
 
+#include "access/Accessibility.h"
+#include "access/AccessibleNames.h"
 #include "access/Announcer.h"
 #include "access_support.h"
 #include "game_windows.h"
@@ -75,6 +77,7 @@ class AccessibilityTest : public QObject {
 private slots:
     void initTestCase() { QVERIFY(Listen()); }
     void everyControlHasAName();
+    void theTableNamesOnlyControlsThatExist();
     void namesSayWhoseInningsTheyBelongToForEachMatch();
     void labelsAreTheBuddiesOfWhatTheyCaption();
     void tabOrderFollowsTheReadingOrder();
@@ -101,6 +104,29 @@ void AccessibilityTest::everyControlHasAName()
                 QVERIFY2(!fieldNames.contains(name), qPrintable(where + " " + name));
                 fieldNames << name;
             }
+        }
+    }
+}
+
+// A row whose control is misspelt, or was renamed, would name nothing and say so nowhere else.
+void AccessibilityTest::theTableNamesOnlyControlsThatExist()
+{
+    Game game;
+    for (const tidewick::AccessibleRow& row : tidewick::AccessibleRows()) {
+        QWidget* window = GameWindow(row.window);
+        QVERIFY2(window != nullptr, row.window);
+        const QStringList controls = tidewick::ControlsOf(row);
+        QVERIFY(!controls.isEmpty());
+        for (const QString& name : controls) {
+            QVERIFY2(window->findChild<QWidget*>(name) != nullptr,
+                     qPrintable(window->objectName() + "." + name));
+        }
+    }
+    for (const tidewick::TabChain& chain : tidewick::TabChains()) {
+        QWidget* window = GameWindow(chain.window);
+        QVERIFY2(window != nullptr, chain.window);
+        for (const char* name : chain.controls) {
+            QVERIFY2(window->findChild<QWidget*>(QString::fromLatin1(name)) != nullptr, name);
         }
     }
 }

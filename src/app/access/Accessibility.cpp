@@ -164,6 +164,15 @@ private:
 
 }  // namespace
 
+QStringList ControlsOf(const AccessibleRow& row)
+{
+    QStringList names;
+    for (const Instance& at : Instances(row.repeat)) {
+        names << Fill(row.control, at, {});
+    }
+    return names;
+}
+
 void DescribeWindow(QWidget* window, const SideNames& sides)
 {
     for (const AccessibleRow& row : AccessibleRows()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <memory>
@@ -14,6 +15,11 @@ struct AppState;
 
 // The names of the two sides that accessible names speak of: home first, away second.
 using SideNames = std::array<QString, 2>;
+
+struct AccessibleRow;
+
+// The objectNames of the controls one row of the table stands for.
+QStringList ControlsOf(const AccessibleRow& row);
 
 // Gives the controls of one window their accessible names and descriptions, makes the labels
 // beside them their buddies and sets the tab order, all from the table of accessible names.
