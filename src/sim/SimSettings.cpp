@@ -34,7 +34,8 @@ constexpr std::string_view kUsage =
     "  --records FILE       load the records from FILE, update them after every match and save\n"
     "                       them back at the end\n"
     "  --scorecards DIR     save the scorecard of match N as DIR/match-N.txt\n"
-    "  --help               show this text\n";
+    "  --help               show this text\n"
+    "  --version            show the version\n";
 
 [[noreturn]] void Fail(const std::string& message)
 {
@@ -163,6 +164,8 @@ SimSettings ParseArguments(const std::vector<std::string_view>& arguments)
             settings.Log = true;
         } else if (option == "--help") {
             settings.Help = true;
+        } else if (option == "--version") {
+            settings.Version = true;
         } else if (const auto handler = OptionsWithValue().find(option);
                    handler != OptionsWithValue().end()) {
             if (i + 1 == arguments.size()) {
