@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "access/Announcer.h"
 #include "setup/CFriendly.h"
 #include "shell/AppState.h"
 #include "shell/ErrorBox.h"
@@ -207,8 +208,14 @@ void TTossAndChoose::ShowControls()
     Select(ChoseBowl, controls.BowlSelected);
     ConfirmBatBowl->setEnabled(controls.ConfirmBatBowlEnabled);
     Go->setEnabled(controls.GoEnabled);
+    const QString said = TossAnnouncement(
+        DisplayCoin->text(), ToQt(controls.DisplayCoin), DisplayChoice->text(),
+        ToQt(controls.DisplayChoice), controls.BatOrBowlEnabled ? BatOrBowl->title() : QString());
     DisplayCoin->setText(ToQt(controls.DisplayCoin));
     DisplayChoice->setText(ToQt(controls.DisplayChoice));
+    if (!said.isEmpty()) {
+        Announce(this, said);
+    }
 }
 
 }  // namespace tidewick

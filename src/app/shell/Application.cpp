@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "Version.h"
+#include "access/Accessibility.h"
 #include "display/Commentary.h"
 #include "display/WormChart.h"
 #include "records/Records.h"
@@ -92,6 +93,7 @@ Application::Application(AppState& state) : state_(state)
             FitCaption(*window);
         }
     }
+    InstallAccessibility(created_, state_);
 }
 
 // Windows go in the reverse order of their creation.

@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 
+#include "access/Announcer.h"
 #include "common/Error.h"
 #include "shell/DialogSize.h"
 #include "shell/Text.h"
@@ -15,6 +16,7 @@ void ShowErrorBox(QWidget* parent, const QString& message)
                     QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("ErrorBox"));
     FitCaption(box);
+    Announce(&box, ToQt(text));
     box.exec();
 }
 
