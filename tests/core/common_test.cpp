@@ -41,9 +41,17 @@ TEST(Random, ReseedTakesMillisecondsOfTheDayAndRepeatsWithinOneMillisecond)
 
 TEST(Random, ScriptedClockWrapsAtMidnight)
 {
-    ScriptedClock clock(ScriptedClock::kMillisecondsPerDay - 100);
-    clock.Advance(3600);
-    EXPECT_EQ(clock.MillisecondsOfDay(), 3500u);
+    constexpr std::uint32_t kDay = ScriptedClock::kMillisecondsPerDay;
+    struct Case {
+        std::uint32_t start, step, after;
+    };
+    for (const Case& c :
+         {Case{kDay - 100, 3600, 3500}, Case{kDay - 100, 99, kDay - 1}, Case{kDay - 100, 100, 0},
+          Case{10, kDay, 10}, Case{kDay - 1, 3 * kDay + 5, 4}, Case{0, UINT32_MAX, 61367295}}) {
+        ScriptedClock clock(c.start);
+        clock.Advance(c.step);
+        EXPECT_EQ(clock.MillisecondsOfDay(), c.after) << c.start << " + " << c.step;
+    }
 }
 
 TEST(NumberText, TruncateGoesTowardZero)

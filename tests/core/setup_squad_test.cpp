@@ -171,20 +171,27 @@ TEST(SquadSnapshot, ReplaysTheFilesAsTheyWereWhenTaken)
     EXPECT_EQ(ErrorOf([&] { LoadSquad(squad, directory, "Kenya"); }), "File not found");
 }
 
+// A file that does not read fails at every load as the file would, and fills what it would fill
+// before the bad line: an empty file, that exists, blanks the names.
 TEST(SquadSnapshot, ABadFileFailsAtEveryLoadWithItsOwnMessage)
 {
     ScratchDir dir;
     auto lines = SquadLines("Bad", kRatings);
     lines[14] = "abc";
     dir.Write("Ireland.txt", CrLfLines(lines));
+    dir.Write("Nepal.txt", "");
     const SquadSnapshot snapshot(dir.Path());
     dir.Write("Ireland.txt", CrLfLines(SquadLines("Mended", kRatings)));
+    dir.Write("Nepal.txt", CrLfLines(SquadLines("Mended", kRatings)));
 
     Squad squad;
     for (int time = 0; time < 2; ++time) {
         EXPECT_EQ(ErrorOf([&] { LoadSquad(squad, snapshot, "Ireland"); }),
                   "'abc' is not a valid floating point value");
         EXPECT_EQ(squad.PlayerName[0], "Bad Player 1");
+        EXPECT_EQ(ErrorOf([&] { LoadSquad(squad, snapshot, "Nepal"); }),
+                  "'' is not a valid floating point value");
+        EXPECT_EQ(squad.PlayerName[0], "");
     }
 }
 

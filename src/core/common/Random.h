@@ -25,7 +25,16 @@ public:
     void Set(std::uint32_t ms) { ms_ = ms % kMillisecondsPerDay; }
     void Advance(std::uint32_t ms)
     {
-        Set(static_cast<std::uint32_t>((std::uint64_t{ms_} + ms) % kMillisecondsPerDay));
+        // The simulator moves the clock on after every press; a step shorter than a day, as
+        // they all are, wraps with a subtraction instead of a division.
+        std::uint64_t next = std::uint64_t{ms_} + ms;
+        if (next >= kMillisecondsPerDay) {
+            next -= kMillisecondsPerDay;
+            if (next >= kMillisecondsPerDay) {
+                next %= kMillisecondsPerDay;
+            }
+        }
+        ms_ = static_cast<std::uint32_t>(next);
     }
 
     static constexpr std::uint32_t kMillisecondsPerDay = 24u * 60u * 60u * 1000u;
