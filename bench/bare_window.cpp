@@ -13,5 +13,6 @@ int main(int argc, char* argv[])
     window.setFixedSize(500, 375);
     tidewick::InstallStartupProbe(&window);
     window.show();
+    tidewick::EndStartupProbeInMainLoop();
     return QApplication::exec();
 }
