@@ -39,6 +39,30 @@ TEST(Random, ReseedTakesMillisecondsOfTheDayAndRepeatsWithinOneMillisecond)
     EXPECT_DOUBLE_EQ(random.RandomReal(), 2099557098.0 / 4294967296.0);
 }
 
+// Seeds worked out side by side are the sequence's own: from 0 the first two are 1 and
+// 1 * 134775813 + 1, and every one of eight matches a single step, from any seed.
+TEST(Random, SeedsAheadMatchSingleSteps)
+{
+    ScriptedClock clock;
+    Random ahead(clock);
+    EXPECT_EQ(ahead.NextSeeds<2>(), (std::array<std::uint32_t, 2>{1u, 134775814u}));
+    for (std::uint32_t start : {0u, 1u, 43200000u, 0xFFFFFFFFu}) {
+        Random single(clock);
+        ahead.SetSeed(start);
+        single.SetSeed(start);
+        const auto seeds = ahead.NextSeeds<8>();
+        for (std::uint32_t seed : seeds) {
+            single.RandomInt(1);
+            EXPECT_EQ(seed, single.Seed()) << start;
+        }
+        EXPECT_EQ(ahead.Seed(), single.Seed());
+        EXPECT_EQ(Random::IntOf(seeds[0], 12), [&] {
+            single.SetSeed(start);
+            return single.RandomInt(12);
+        }());
+    }
+}
+
 TEST(Random, ScriptedClockWrapsAtMidnight)
 {
     constexpr std::uint32_t kDay = ScriptedClock::kMillisecondsPerDay;
