@@ -109,11 +109,6 @@ void SteerSide(Match& match, int steered, Random& random)
     }
 }
 
-void Clamp(int& value)
-{
-    value = value < 1 ? 1 : (value > 20 ? 20 : value);
-}
-
 }  // namespace
 
 void SteerAggression(Match& match, Random& random)
@@ -123,14 +118,6 @@ void SteerAggression(Match& match, Random& random)
     }
     if (match.PlayerCount == 0) {
         SteerSide(match, kHome, random);
-    }
-}
-
-void ClampAggression(Match& match)
-{
-    for (SideScoreboard& side : match.Board) {
-        Clamp(side.BatAgg);
-        Clamp(side.BowlAgg);
     }
 }
 
