@@ -35,6 +35,7 @@ constexpr std::string_view kUsage =
     "                       them back at the end\n"
     "  --scorecards DIR     save the scorecard of match N as DIR/match-N.txt\n"
     "  --help               show this text\n"
+    "  --version            show the version\n"
     "The squad files are read once, when the run starts, and every match replays them: a run\n"
     "sees the files as they were when it started (the game reads them at every match start).\n";
 
@@ -165,6 +166,8 @@ SimSettings ParseArguments(const std::vector<std::string_view>& arguments)
             settings.Log = true;
         } else if (option == "--help") {
             settings.Help = true;
+        } else if (option == "--version") {
+            settings.Version = true;
         } else if (const auto handler = OptionsWithValue().find(option);
                    handler != OptionsWithValue().end()) {
             if (i + 1 == arguments.size()) {

@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include "Version.h"
 #include "display/Commentary.h"
 #include "display/WormChart.h"
 #include "records/Records.h"
@@ -30,6 +31,7 @@
 #include "shell/TKHelp.h"
 #include "shell/TKOptions.h"
 #include "shell/Tenerife.h"
+#include "shell/Text.h"
 #include "shell/Yarmouth.h"
 #include "ui/FriendlyInGame.h"
 #include "ui/Pictures.h"
@@ -51,6 +53,9 @@ Application::Application(AppState& state, const std::function<void(QWidget* spla
     : state_(state)
 {
     QApplication::setApplicationName(QStringLiteral("Tidewick 2002"));
+    QApplication::setApplicationVersion(ToQt(std::string(kVersion)));
+    // Wayland compositors and task bars match the windows to the menu entry and its icon by this.
+    QGuiApplication::setDesktopFileName(ToQt(std::string(kDesktopId)));
     // The program ends when the splash screen closes, and it is hidden for most of the game.
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitutions();
