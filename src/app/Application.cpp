@@ -1,17 +1,20 @@
 #include "app/Application.h"
 
 #include <QApplication>
-#include "Version.h"
-
-#include <QScreen>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <cstddef>
 #include <optional>
 
+#include "Version.h"
+#include "app/access/Accessibility.h"
 #include "app/base/AppState.h"
+#include "app/base/DialogSize.h"
 #include "app/base/GameWindow.h"
-#include "app/base/Placement.h"
 #include "app/base/Text.h"
+#include "app/base/WindowPlacement.h"
 #include "app/display/TickerWindow.h"
 #include "app/display/WormWindow.h"
 #include "app/match/MatchWindow.h"
@@ -41,14 +44,45 @@ void Opens(Sender* sender, Signal request, QWidget* next)
     QObject::connect(sender, request, next, [next] { BringToFront(next); });
 }
 
-// The worm window is meant to be read alongside the scoreboard.
-void PlaceBeside(QWidget* window, const QWidget& anchor)
+// The names of the sides the match header holds now, for the accessible names that speak of
+// them.
+SideNames SidesOf(const AppState& state)
 {
-    if (const QScreen* screen = anchor.screen()) {
-        window->move(PositionBeside(anchor.frameGeometry(), window->frameGeometry().size(),
-                                    screen->availableGeometry()));
-    }
+    const auto name = [](const std::string& team, const char* unnamed) {
+        return team.empty() ? QString::fromLatin1(unnamed) : QString::fromLatin1(team.c_str());
+    };
+    return {name(state.CurrentMatch.Header.FriendlyHomeTeamDisplayed, "Home Team"),
+            name(state.CurrentMatch.Header.FriendlyAwayTeamDisplayed, "Away Team")};
 }
+
+// Ends the wait at the window's first paint, and refuses its closing while the other windows do
+// not exist yet.
+class FirstPaintWait : public QObject {
+public:
+    explicit FirstPaintWait(QEventLoop& loop) : loop_(loop) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::Paint && !painted_) {
+            // The loop ends once this paint has been handled and put on the screen, after
+            // whatever else the paint set off (two turns of the loop, as zero timers fire in
+            // the order they were started).
+            painted_ = true;
+            QTimer::singleShot(0, &loop_,
+                               [this] { QTimer::singleShot(0, &loop_, &QEventLoop::quit); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEventLoop& loop_;
+    bool painted_ = false;
+};
 
 }  // namespace
 
@@ -63,18 +97,24 @@ Window* Application::Create(Args... args)
 
 // The order of creation is the game's: the splash screen loads the records before any other
 // window exists, and the configuration window sets its selections as the fifth.
-Application::Application(AppState& state) : state_(state)
+Application::Application(AppState& state, const std::function<void(QWidget* splash)>& splashCreated)
+    : state_(state)
 {
     QApplication::setApplicationName(QStringLiteral("Tidewick 2002"));
     QApplication::setApplicationVersion(ToQt(std::string(kVersion)));
     // Wayland compositors and task bars match the windows to the menu entry and its icon by this.
     QGuiApplication::setDesktopFileName(ToQt(std::string(kDesktopId)));
-    QApplication::setWindowIcon(AppIcon());
     // The program ends when the splash screen closes, and it is hidden for most of the game.
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitutions();
 
     windows_.SplashScreen = Create<SplashWindow>();
+    if (splashCreated) {
+        splashCreated(windows_.SplashScreen);
+    }
+    // Set once the splash screen may be on the screen: handing every size of the icon to the
+    // window system need not hold up its first paint.
+    QApplication::setWindowIcon(AppIcon());
     windows_.AboutTK2K = Create<AboutWindow>();
     windows_.HelpBox = Create<HelpWindow>();
     windows_.OptionsForm = Create<OptionsWindow>();
@@ -91,6 +131,14 @@ Application::Application(AppState& state) : state_(state)
     windows_.RecForm = Create<RecordsWindow>();
     windows_.StatForm = Create<StatisticsWindow>();
     windows_.CommDispForm = Create<TickerWindow>();
+    for (const auto& window : created_) {
+        // The ticker strip places itself over the match window.
+        if (!(window->windowFlags() & Qt::FramelessWindowHint)) {
+            WindowPlacement::Install(window.get());
+            FitCaption(*window);
+        }
+    }
+    InstallAccessibility(created_, [&state] { return SidesOf(state); });
 
     ConnectShell();
     ConnectSetup();
@@ -175,8 +223,9 @@ void ConnectMatchPlay(MatchWindow& match, TickerWindow& ticker, WormWindow& worm
     QObject::connect(&ticker, &TickerWindow::outcomeFieldsVisibilityRequested, &match,
                      &MatchWindow::SetScoreboardFieldsVisible);
     QObject::connect(&match, &MatchWindow::wormsRequested, &worms, [&match, &worms] {
+        // The worm window is meant to be read alongside the scoreboard.
         if (!worms.isVisible()) {
-            PlaceBeside(&worms, match);
+            WindowPlacement::Install(&worms)->BesideOnNextShow(&match);
         }
         BringToFront(&worms);
     });
@@ -200,6 +249,18 @@ void ShowVenueScreen(const Windows& windows, const std::string& venueDisplayed)
             return;
         }
     }
+}
+
+void PaintBeforeTheRest(QWidget* window)
+{
+    constexpr int kLongestWaitMs = 1000;
+    QEventLoop loop;
+    FirstPaintWait wait(loop);
+    window->installEventFilter(&wait);
+    QTimer::singleShot(kLongestWaitMs, &loop, &QEventLoop::quit);
+    window->show();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    window->removeEventFilter(&wait);
 }
 
 }  // namespace tidewick

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,7 +18,10 @@ struct AppState;
 // directory and loading the records.
 class Application {
 public:
-    explicit Application(AppState& state);
+    // `splashCreated`, when given, runs as soon as the splash screen exists, before any other
+    // window is created (the game paints it there, see PaintBeforeTheRest).
+    explicit Application(AppState& state,
+                         const std::function<void(QWidget* splash)>& splashCreated = {});
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -49,5 +53,10 @@ void ConnectMatchExits(MatchWindow& match, ConfigurationWindow& configuration, Q
 // Shows the screen whose venue's short name equals `venueDisplayed` exactly, case and spaces
 // included, and nothing when none does.
 void ShowVenueScreen(const Windows& windows, const std::string& venueDisplayed);
+
+// Shows `window` and lets the window system paint it, holding back the player's keys and clicks:
+// they reach the windows once every window exists. A close from the window manager meanwhile is
+// refused for the same reason. Gives up waiting after a second.
+void PaintBeforeTheRest(QWidget* window);
 
 }  // namespace tidewick

@@ -35,7 +35,9 @@ constexpr std::string_view kUsage =
     "                       them back at the end\n"
     "  --scorecards DIR     save the scorecard of match N as DIR/match-N.txt\n"
     "  --help               show this text\n"
-    "  --version            show the version\n";
+    "  --version            show the version\n"
+    "The squad files are read once, when the run starts, and every match replays them: a run\n"
+    "sees the files as they were when it started (the game reads them at every match start).\n";
 
 [[noreturn]] void Fail(const std::string& message)
 {

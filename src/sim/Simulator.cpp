@@ -8,7 +8,11 @@
 namespace tidewick::sim {
 
 Simulator::Simulator(const SimSettings& settings, std::uint32_t firstPressMs, std::FILE* log)
-    : settings_(settings), log_(log), clock_(firstPressMs), jitterState_(settings.Seed)
+    : settings_(settings),
+      log_(log),
+      squads_(settings.DataDir),
+      clock_(firstPressMs),
+      jitterState_(settings.Seed)
 {
     random_.SetSeed(settings.Seed);
     if (settings.Level) {
@@ -20,7 +24,7 @@ Simulator::Simulator(const SimSettings& settings, std::uint32_t firstPressMs, st
 void Simulator::PlayMatch()
 {
     ConfigureMatch();
-    StartMatch(match_, random_, options_, settings_.DataDir);
+    StartMatch(match_, random_, options_, squads_);
     PressUntilDecided();
     Tally();
 }

@@ -9,6 +9,7 @@
 #include "setup/FixedLists.h"
 #include "setup/FriendlyConfiguration.h"
 #include "setup/Options.h"
+#include "setup/SquadFile.h"
 #include "setup/TossState.h"
 #include "sim/SimSettings.h"
 
@@ -57,6 +58,9 @@ private:
 
     const SimSettings& settings_;
     std::FILE* log_;
+    // Read once: the game reads the files at every match start, and a long run would spend much
+    // of its time doing so.
+    SquadSnapshot squads_;
     ScriptedClock clock_;
     Random random_{clock_};
     Options options_;

@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 
+#include "app/access/Announcer.h"
+#include "app/base/DialogSize.h"
 #include "app/base/Text.h"
 #include "core/common/Error.h"
 
@@ -13,6 +15,8 @@ void ShowErrorBox(QWidget* parent, const QString& message)
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Tidewick 2002"), ToQt(text),
                     QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("ErrorBox"));
+    FitCaption(box);
+    Announce(&box, ToQt(text));
     box.exec();
 }
 

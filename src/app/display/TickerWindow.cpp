@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "app/access/Announcer.h"
 #include "app/base/AppState.h"
 #include "app/base/ErrorBox.h"
 #include "app/base/Text.h"
@@ -79,6 +80,7 @@ void TickerWindow::ShowBall()
     // Activation follows every show at once; the window system may never report it for a window
     // that does not take the focus.
     FormActivate();
+    Announce(this, label2_->text());
 }
 
 void TickerWindow::FormShow()
@@ -118,6 +120,7 @@ void TickerWindow::Timer1Timer()
         FitLabel1();
         ApplyColours(state_.Ticker.Wicket());
     }
+    Announce(this, label1_->text());
 }
 
 void TickerWindow::Timer2Timer()
@@ -126,6 +129,11 @@ void TickerWindow::Timer2Timer()
     hide();
     emit lockRequested(false);
     emit outcomeFieldsVisibilityRequested(true);
+    // The close of an innings and the result are first seen on the scoreboard's line.
+    if (const std::string& line = state_.CurrentMatch.CommentaryB;
+        anchor_ != nullptr && line != state_.CurrentMatch.Ticker.Line) {
+        Announce(anchor_, ToQt(line));
+    }
 }
 
 void TickerWindow::FitLabel1()

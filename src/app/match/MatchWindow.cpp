@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QStandardPaths>
 
@@ -22,8 +21,10 @@
 #include <utility>
 
 #include "app/base/AppState.h"
+#include "app/base/DialogSize.h"
 #include "app/base/ErrorBox.h"
 #include "app/base/Text.h"
+#include "app/match/FieldFit.h"
 #include "core/engine/Engine.h"
 #include "core/engine/Scoreboard.h"
 #include "core/records/Scorecard.h"
@@ -62,6 +63,7 @@ MatchWindow::MatchWindow(AppState& state) : GameWindow(Frame::Fixed), state_(sta
 {
     setObjectName(QStringLiteral("FriendlyWatch"));
     BuildMatchWindow(this, controls_);
+    FitScoreboardTexts(controls_.Fields, state_.StartupDir);
     for (const std::string& name : OutcomeFieldNames()) {
         QLineEdit* field = controls_.Fields.value(ToQt(name));
         QSizePolicy policy = field->sizePolicy();
@@ -191,6 +193,7 @@ void MatchWindow::SaveTextClick()
             dialog.setDirectory(desktop);
         }
         dialog.selectFile(ToQt(SuggestedScorecardName(match)));
+        FitFileDialog(dialog);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
             return;
         }
@@ -214,6 +217,7 @@ bool MatchWindow::ConfirmReplace(const QString& path)
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setObjectName(QStringLiteral("ReplaceBox"));
     box.setDefaultButton(QMessageBox::No);
+    FitCaption(box);
     return box.exec() == QMessageBox::Yes;
 }
 

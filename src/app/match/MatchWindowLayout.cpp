@@ -7,7 +7,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cstddef>
+#include <string_view>
+
 #include "app/pictures/Pictures.h"
+#include "core/setup/FixedLists.h"
 
 namespace tidewick {
 
@@ -73,7 +77,11 @@ QLabel* HeaderLabel(MatchWindowControls& controls, const char* name, bool shown)
     auto* label = new QLabel;
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
-    label->setVisible(shown);
+    // Only ever hidden here: shown while it has no parent yet, the label would open as a window
+    // of its own on the desktop until the layout takes it in.
+    if (!shown) {
+        label->hide();
+    }
     controls.Labels.insert(label->objectName(), label);
     return label;
 }
@@ -195,6 +203,11 @@ QWidget* FlagCorner(MatchWindowControls& controls, int side)
         const int number = side == 0 ? HomePanelImage(team) : AwayPanelImage(team);
         auto* image = new QLabel(corner);
         image->setObjectName(QStringLiteral("Image") + QString::number(number));
+        // A screen reader names the flag after its side.
+        const std::string_view name = TeamList[static_cast<std::size_t>(team)];
+        image->setAccessibleName(
+            QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())) +
+            QStringLiteral(" flag"));
         const QSize size = FlagSize(team);
         image->setGeometry(kFlagFrame - size.width(), kFlagFrame - size.height(), size.width(),
                            size.height());

@@ -9,8 +9,10 @@
 
 namespace tidewick {
 
-// The game's pictures, drawn from SVG at the size each window shows them. Rendered pixmaps are
-// cached, so calling these again is cheap. All of them need a QGuiApplication.
+// The game's pictures at the size each window shows them, rasterised from SVG when the game is
+// built; a screen of higher pixel density than 1 gets them at twice the pixels, with the pixmap's
+// device pixel ratio set to 2. Loaded pixmaps are kept, so calling these again is cheap. All of
+// them need a QGuiApplication.
 
 // One picture for each side and each venue of the core's lists, in the lists' order.
 inline constexpr int kFlagPictureCount = kTeamCount;

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/access/Announcer.h"
 #include "app/base/AppState.h"
 #include "app/base/ErrorBox.h"
 #include "app/base/Text.h"
@@ -179,12 +180,15 @@ void TossWindow::CancelClick()
     });
 }
 
-// The window has no close box: only "&Cancel" (or the program's own ending) closes it, so the
-// window system's close, such as Alt+F4, is refused.
+// The window asks for no close box, but a window manager may draw one anyway, and Alt+F4 is
+// always there: the window system's close does what "&Cancel" does while that is allowed, and
+// nothing once the coin is tossed.
 void TossWindow::closeEvent(QCloseEvent* event)
 {
     if (event->spontaneous()) {
-        event->ignore();
+        bool cancelled = false;
+        RunHandler(this, [&] { cancelled = toss_.CancelClick(); });
+        event->setAccepted(cancelled);
         return;
     }
     event->accept();
@@ -215,8 +219,14 @@ void TossWindow::ShowControls()
     Select(ChoseBowl, controls.BowlSelected);
     ConfirmBatBowl->setEnabled(controls.ConfirmBatBowlEnabled);
     Go->setEnabled(controls.GoEnabled);
+    const QString said = TossAnnouncement(
+        DisplayCoin->text(), ToQt(controls.DisplayCoin), DisplayChoice->text(),
+        ToQt(controls.DisplayChoice), controls.BatOrBowlEnabled ? BatOrBowl->title() : QString());
     DisplayCoin->setText(ToQt(controls.DisplayCoin));
     DisplayChoice->setText(ToQt(controls.DisplayChoice));
+    if (!said.isEmpty()) {
+        Announce(this, said);
+    }
 }
 
 }  // namespace tidewick

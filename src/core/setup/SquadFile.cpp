@@ -1,14 +1,72 @@
 #include "SquadFile.h"
 
+#include "common/Error.h"
 #include "common/NumberText.h"
 #include "common/TextFile.h"
-#include "setup/FixedLists.h"
 
 namespace tidewick {
 
-void LoadSquad(Squad& squad, const std::filesystem::path& startupDir, std::string_view teamName)
+std::string SquadDirectory::Bytes(std::string_view teamName) const
 {
-    LineReader lines(ReadFileBytes(startupDir / SquadFileName(teamName)));
+    return ReadFileBytes(dir_ / SquadFileName(teamName));
+}
+
+void SquadFiles::Load(Squad& squad, std::string_view teamName) const
+{
+    ReadSquad(squad, Bytes(teamName));
+}
+
+SquadSnapshot::SquadSnapshot(std::filesystem::path startupDir) : directory_(std::move(startupDir))
+{
+    for (std::size_t team = 0; team < kTeamCount; ++team) {
+        Taken& taken = files_[team];
+        try {
+            taken.Bytes = directory_.Bytes(TeamList[team]);
+        } catch (const Error& e) {
+            taken.Failure = e.Message();
+            continue;
+        }
+        try {
+            Squad squad;
+            ReadSquad(squad, taken.Bytes);
+            taken.Read = std::move(squad);
+        } catch (const Error&) {
+            // Replayed at every load, to fail there as the file did.
+        }
+    }
+}
+
+const SquadSnapshot::Taken* SquadSnapshot::Find(std::string_view teamName) const
+{
+    const std::optional<int> team = TeamIndexOf(teamName);
+    return team ? &files_[static_cast<std::size_t>(*team)] : nullptr;
+}
+
+std::string SquadSnapshot::Bytes(std::string_view teamName) const
+{
+    const Taken* taken = Find(teamName);
+    if (taken == nullptr) {
+        return directory_.Bytes(teamName);
+    }
+    if (taken->Failure) {
+        throw Error(*taken->Failure);
+    }
+    return taken->Bytes;
+}
+
+void SquadSnapshot::Load(Squad& squad, std::string_view teamName) const
+{
+    const Taken* taken = Find(teamName);
+    if (taken != nullptr && taken->Read) {
+        squad = *taken->Read;
+        return;
+    }
+    SquadFiles::Load(squad, teamName);
+}
+
+void ReadSquad(Squad& squad, std::string bytes)
+{
+    LineReader lines(std::move(bytes));
     for (std::string& name : squad.PlayerName) {
         name = lines.ReadLine();
     }
@@ -23,6 +81,16 @@ void LoadSquad(Squad& squad, const std::filesystem::path& startupDir, std::strin
     }
     squad.TextColour = lines.ReadLine();
     squad.BackColour = lines.ReadLine();
+}
+
+void LoadSquad(Squad& squad, const SquadFiles& files, std::string_view teamName)
+{
+    files.Load(squad, teamName);
+}
+
+void LoadSquad(Squad& squad, const std::filesystem::path& startupDir, std::string_view teamName)
+{
+    LoadSquad(squad, SquadDirectory(startupDir), teamName);
 }
 
 }  // namespace tidewick
