@@ -43,14 +43,15 @@ void DrawPressDraws(Match& match, Random& random)
     match.FielderIndex = Random::IntOf(seeds[6], 6);
 }
 
-void DrawAggressionFactors(Match& match, Random& random)
+// Takes the boxes from the press rather than reading them back from the scoreboard, where they
+// have just been written: the compiler would load them as one wide vector, which the store buffer
+// cannot forward, and every press would wait for the stores to drain.
+void DrawAggressionFactors(Match& match, Random& random, const AggressionBoxes& boxes)
 {
-    const SideScoreboard& home = match.Side(kHome);
-    const SideScoreboard& away = match.Side(kAway);
-    match.HomeBatAggression = home.BatAgg;
-    match.HomeBowlAggression = home.BowlAgg;
-    match.AwayBatAggression = away.BatAgg;
-    match.AwayBowlAggression = away.BowlAgg;
+    match.HomeBatAggression = boxes.Bat[kHome];
+    match.HomeBowlAggression = boxes.Bowl[kHome];
+    match.AwayBatAggression = boxes.Bat[kAway];
+    match.AwayBowlAggression = boxes.Bowl[kAway];
     // Four RandomReal draws, in this order.
     const auto seeds = random.NextSeeds<4>();
     match.HomeBatFactor = BatFactor(match.HomeBatAggression, Random::RealOf(seeds[0]));
@@ -241,9 +242,9 @@ void NextBallClick(Match& match, Random& random, const PressOptions& options)
     }
     DrawPressDraws(match, random);
     match.WicketFell = false;
-    SteerAggression(match, random);
-    ClampAggression(match);
-    DrawAggressionFactors(match, random);
+    const AggressionBoxes boxes = Clamped(SteeredAggression(match, random));
+    SetAggression(match, boxes);
+    DrawAggressionFactors(match, random, boxes);
     PressText text{options.Text, {}, {}};
     if (match.BattingSide == kHome) {
         BowlBall(match, random, kHome, text);
