@@ -184,6 +184,17 @@ void UpdateChase(Match& match, const BallSums& sums)
     }
 }
 
+// Without texts a press almost always leaves its lines empty; clearing the shown line then is
+// cheaper than a move-assignment of an empty string.
+void ShowLine(std::string& shown, std::string& line)
+{
+    if (line.empty()) {
+        shown.clear();
+    } else {
+        shown = std::move(line);
+    }
+}
+
 void BowlBall(Match& match, Random& random, int batting, PressText& text)
 {
     const int fielding = Other(batting);
@@ -224,8 +235,8 @@ void BowlBall(Match& match, Random& random, int batting, PressText& text)
     }
     CheckInningsAndResult(match, batting, text);
 
-    match.CommentaryA = std::move(text.Headline);
-    match.CommentaryB = std::move(text.Commentary);
+    ShowLine(match.CommentaryA, text.Headline);
+    ShowLine(match.CommentaryB, text.Commentary);
     if (!chasing) {
         match.NextBallEnabled = true;
     }
