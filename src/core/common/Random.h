@@ -50,9 +50,14 @@ private:
 // them.
 class Random {
 public:
-    explicit Random(Clock& clock) : clock_(&clock) {}
+    explicit Random(Clock& clock) { SetClock(clock); }
 
-    void Reseed() { seed_ = clock_->MillisecondsOfDay(); }
+    // A press reseeds several times; on the simulator's scripted clock the reading is a plain
+    // load rather than a call through the clock's table.
+    void Reseed()
+    {
+        seed_ = scripted_ != nullptr ? scripted_->MillisecondsOfDay() : clock_->MillisecondsOfDay();
+    }
 
     // A whole number from 0 to n - 1 (0 when n is 0).
     int RandomInt(int n)
@@ -91,7 +96,11 @@ public:
     std::uint32_t Seed() const { return seed_; }
     void SetSeed(std::uint32_t seed) { seed_ = seed; }
     Clock& ClockSource() const { return *clock_; }
-    void SetClock(Clock& clock) { clock_ = &clock; }
+    void SetClock(Clock& clock)
+    {
+        clock_ = &clock;
+        scripted_ = dynamic_cast<ScriptedClock*>(&clock);
+    }
 
 private:
     static constexpr std::uint32_t kMultiplier = 134775813u;
@@ -115,7 +124,8 @@ private:
         return jumps;
     }();
 
-    Clock* clock_;
+    Clock* clock_ = nullptr;
+    ScriptedClock* scripted_ = nullptr;  // the same clock when it is a scripted one
     std::uint32_t seed_ = 0;
 };
 
