@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace tidewick {
 
@@ -80,10 +81,15 @@ public:
     std::array<std::uint32_t, K> NextSeeds()
     {
         static_assert(K >= 1 && K <= kLongestJump);
-        std::array<std::uint32_t, K> seeds{};
-        for (std::size_t k = 0; k < K; ++k) {
-            seeds[k] = kJump[k].Multiplier * seed_ + kJump[k].Increment;
+        // Spelt out draw by draw rather than as a loop, so that the compiler keeps every seed in
+        // a register instead of writing the array out and reading it back.
+        const std::uint32_t seed = seed_;
+        const auto seeds = [seed]<std::size_t... k>(std::index_sequence<k...>)
+        {
+            return std::array<std::uint32_t, K>{
+                (kJump[k].Multiplier * seed + kJump[k].Increment)...};
         }
+        (std::make_index_sequence<K>{});
         seed_ = seeds[K - 1];
         return seeds;
     }
