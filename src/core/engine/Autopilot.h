@@ -131,9 +131,10 @@ struct SideBoxes {
 // Side `steered`'s boxes after steering by the one situation that holds: its own chase, the
 // opponent's chase, its own first innings or the opponent's first innings. The opponent's bowling
 // box is passed as any steering earlier in the press left it. Returned by value, so that the
-// boxes stay in registers.
-inline SideBoxes SteerSide(const Match& match, int steered, SideBoxes boxes, int otherBowl,
-                           Random& random)
+// boxes stay in registers. Always inlined: called twice, the compiler would otherwise make it a
+// call that spills the boxes, and with both steered at once its branches fold away.
+[[gnu::always_inline]] inline SideBoxes SteerSide(const Match& match, int steered, SideBoxes boxes,
+                                                  int otherBowl, Random& random)
 {
     const int opponent = Other(steered);
     const SideScoreboard& own = match.Side(steered);
