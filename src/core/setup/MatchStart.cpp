@@ -109,10 +109,17 @@ double ConditionsFactorFor(std::string_view weather, int temperatureC, double pr
 AggressionButtons StartMatch(Match& match, Random& random, const Options& options,
                              const std::filesystem::path& startupDir)
 {
+    SquadFolder folder(startupDir);
+    return StartMatch(match, random, options, folder);
+}
+
+AggressionButtons StartMatch(Match& match, Random& random, const Options& options,
+                             SquadSource& squads)
+{
     const MatchHeader& header = match.Header;
     match.NextBallEnabled = false;
-    LoadSquad(match.Squads[kHome], startupDir, header.FriendlyHomeTeamDisplayed);
-    LoadSquad(match.Squads[kAway], startupDir, header.FriendlyAwayTeamDisplayed);
+    ReadSquad(match.Squads[kHome], squads.Bytes(header.FriendlyHomeTeamDisplayed));
+    ReadSquad(match.Squads[kAway], squads.Bytes(header.FriendlyAwayTeamDisplayed));
 
     match.InningsCaption[kHome] = header.FriendlyHomeTeamDisplayed + " Innings";
     match.InningsCaption[kAway] = header.FriendlyAwayTeamDisplayed + " Innings";

@@ -7,6 +7,7 @@
 #include "common/Random.h"
 #include "engine/Match.h"
 #include "setup/Options.h"
+#include "setup/SquadFile.h"
 
 namespace tidewick {
 
@@ -39,5 +40,8 @@ double ConditionsFactorFor(std::string_view weather, int temperatureC, double pr
 // disabled so the half-prepared match cannot be played on.
 AggressionButtons StartMatch(Match& match, Random& random, const Options& options,
                              const std::filesystem::path& startupDir);
+// The same, with the squad files taken from `squads`.
+AggressionButtons StartMatch(Match& match, Random& random, const Options& options,
+                             SquadSource& squads);
 
 }  // namespace tidewick

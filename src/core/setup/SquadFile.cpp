@@ -6,9 +6,9 @@
 
 namespace tidewick {
 
-void LoadSquad(Squad& squad, const std::filesystem::path& startupDir, std::string_view teamName)
+void ReadSquad(Squad& squad, std::string bytes)
 {
-    LineReader lines(ReadFileBytes(startupDir / SquadFileName(teamName)));
+    LineReader lines(std::move(bytes));
     for (std::string& name : squad.PlayerName) {
         name = lines.ReadLine();
     }
@@ -23,6 +23,17 @@ void LoadSquad(Squad& squad, const std::filesystem::path& startupDir, std::strin
     }
     squad.TextColour = lines.ReadLine();
     squad.BackColour = lines.ReadLine();
+}
+
+std::string SquadFolder::Bytes(std::string_view teamName)
+{
+    return ReadFileBytes(folder_ / SquadFileName(teamName));
+}
+
+void LoadSquad(Squad& squad, const std::filesystem::path& startupDir, std::string_view teamName)
+{
+    SquadFolder folder(startupDir);
+    ReadSquad(squad, folder.Bytes(teamName));
 }
 
 }  // namespace tidewick
