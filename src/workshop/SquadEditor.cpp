@@ -1,6 +1,7 @@
 #include "SquadEditor.h"
 
 #include <QColorDialog>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,11 @@
 namespace tidewick::workshop {
 
 namespace {
+
+// The ticker strip's width, and the widest its phrase may be before the font shrinks.
+constexpr int kStripWidth = 492;
+constexpr int kPhraseWidth = 480;
+constexpr int kPhrasePoints = 14;
 
 constexpr char kErrorStyle[] = "color: #b00020;";
 constexpr char kWarningStyle[] = "color: #8a5a00;";
@@ -63,8 +69,20 @@ QLabel* TickerLine(QWidget* parent, const char* name)
     label->setFont(font);
     label->setAutoFillBackground(true);
     label->setAlignment(Qt::AlignCenter);
-    label->setMinimumHeight(40);
+    label->setFixedSize(kStripWidth, 40);
     return label;
+}
+
+// As the ticker fits its phrase: a point smaller at a time until it fits.
+void FitPhrase(QLabel* label)
+{
+    QFont font = label->font();
+    font.setPointSize(kPhrasePoints);
+    while (font.pointSize() > 1 &&
+           QFontMetrics(font).horizontalAdvance(label->text()) > kPhraseWidth) {
+        font.setPointSize(font.pointSize() - 1);
+    }
+    label->setFont(font);
 }
 
 }  // namespace
@@ -101,10 +119,10 @@ void SquadEditor::BuildPlayerRows(QGridLayout* grid)
         const QString role = player >= 3 ? tr("%1 (bowls)").arg(player) : QString::number(player);
         grid->addWidget(new QLabel(role, this), row, 0);
         const QString n = QString::number(player);
-        AddField(grid, row, 1, FullNameLine(player), QStringLiteral("FullName") + n);
-        AddField(grid, row, 2, ShortNameLine(player), QStringLiteral("ShortName") + n);
-        AddField(grid, row, 3, BatRatingLine(player), QStringLiteral("BatRating") + n);
-        AddField(grid, row, 4, BowlRatingLine(player), QStringLiteral("BowlRating") + n);
+        AddField(grid, row, 1, FullNameLine(player), QStringLiteral("FullName"), n);
+        AddField(grid, row, 2, ShortNameLine(player), QStringLiteral("ShortName"), n);
+        AddField(grid, row, 3, BatRatingLine(player), QStringLiteral("BatRating"), n);
+        AddField(grid, row, 4, BowlRatingLine(player), QStringLiteral("BowlRating"), n);
     }
 }
 
@@ -118,7 +136,7 @@ void SquadEditor::BuildColourRows(QGridLayout* grid, int row)
         const auto& [line, name] = colours[i];
         const int at = row + 2 * static_cast<int>(i);
         grid->addWidget(new QLabel(captions[static_cast<int>(i)], this), at, 0);
-        AddField(grid, at, 1, line, name);
+        AddField(grid, at, 1, line, name, QString());
         auto* pick = new QPushButton(tr("Pick..."), this);
         pick->setObjectName(name + QStringLiteral("Pick"));
         grid->addWidget(pick, at, 2);
@@ -127,12 +145,12 @@ void SquadEditor::BuildColourRows(QGridLayout* grid, int row)
 }
 
 QLineEdit* SquadEditor::AddField(QGridLayout* grid, int row, int column, std::size_t line,
-                                 const QString& name)
+                                 const QString& kind, const QString& player)
 {
     auto* field = new QLineEdit(this);
-    field->setObjectName(name + QStringLiteral("Edit"));
+    field->setObjectName(kind + QStringLiteral("Edit") + player);
     auto* note = new QLabel(this);
-    note->setObjectName(name + QStringLiteral("Note"));
+    note->setObjectName(kind + QStringLiteral("Note") + player);
     note->setWordWrap(true);
     grid->addWidget(field, row, column);
     grid->addWidget(note, row + 1, column);
@@ -200,6 +218,7 @@ void SquadEditor::ShowPreview()
     wicketPreview_->setText(tr("Batsman was completely beaten by that delivery, and was bowled "
                                "by %1")
                                 .arg(ToQt(draft_.Line(ShortNameLine(3)))));
+    FitPhrase(wicketPreview_);
     const auto text = ColourOfLine(draft_.Line(kTextColourLine));
     const auto back = ColourOfLine(draft_.Line(kBackColourLine));
     for (QLabel* line : {ballPreview_, wicketPreview_}) {

@@ -44,8 +44,10 @@ signals:
 private:
     void BuildPlayerRows(QGridLayout* grid);
     void BuildColourRows(QGridLayout* grid, int row);
+    // The field is named kind + "Edit" + player ("BatRatingEdit3"), its note kind + "Note" +
+    // player; the colours have no player number.
     QLineEdit* AddField(QGridLayout* grid, int row, int column, std::size_t line,
-                        const QString& name);
+                        const QString& kind, const QString& player);
     void FieldEdited(std::size_t line, const QString& text);
     void PickColour(std::size_t line);
     void Recheck();

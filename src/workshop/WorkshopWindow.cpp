@@ -44,6 +44,7 @@ WorkshopWindow::WorkshopWindow(std::filesystem::path dataFolder,
     sides_ = new QListWidget(this);
     sides_->setObjectName(QStringLiteral("SideList"));
     sides_->setIconSize(QSize(40, 40));
+    sides_->setMinimumWidth(210);
     layout->addWidget(sides_);
 
     auto* middle = new QVBoxLayout;
@@ -74,6 +75,7 @@ WorkshopWindow::WorkshopWindow(std::filesystem::path dataFolder,
     connect(trial_, &TrialPanel::TestRequested, this, &WorkshopWindow::StartTrial);
     connect(sides_, &QListWidget::currentRowChanged, this, &WorkshopWindow::SideChosen);
     sides_->setCurrentRow(0);
+    resize(1500, 820);
 }
 
 void WorkshopWindow::BuildSideList()
@@ -139,7 +141,7 @@ bool WorkshopWindow::Save()
     try {
         std::filesystem::create_directories(dataFolder_);
         const std::string bytes = editor_->Draft().Bytes();
-        WriteFileAtomically(FileOf(team_, dataFolder_), bytes);
+        WriteFileAtomically(FileOf(team_, dataFolder_), bytes, saveSink_);
         editor_->SetDraft(SquadDraft(bytes));
         fileStatus_->setText(tr("Saved %1").arg(ToQt(FileOf(team_, dataFolder_).string())));
         Refresh();

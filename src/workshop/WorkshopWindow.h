@@ -7,6 +7,8 @@
 
 #include <QMessageBox>
 
+#include "common/TextFile.h"
+
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -29,6 +31,9 @@ public:
     // Answers Save, Discard or Cancel.
     using Question = std::function<QMessageBox::StandardButton(const QString&)>;
     void SetQuestion(Question question) { question_ = std::move(question); }
+
+    // Where a save's bytes go: the disk unless a test hands in a sink that fails part-way.
+    void SetSaveSink(ByteSink* sink) { saveSink_ = sink; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -54,6 +59,7 @@ private:
     QPushButton* restore_ = nullptr;
     QLabel* fileStatus_ = nullptr;
     Question question_;
+    ByteSink* saveSink_ = nullptr;
 };
 
 }  // namespace tidewick::workshop
