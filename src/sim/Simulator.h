@@ -56,7 +56,9 @@ private:
 
     bool playerStats_;
     bool leagueTable_;
-    SquadFolder squads_;
+    // Read once: the game reads the files at every match start, and a long run would spend much
+    // of its time doing so.
+    SquadSnapshot squads_;
     WatchedMatches matches_;
     SimTotals totals_;
     PlayerStats players_;

@@ -11,25 +11,21 @@
 
 namespace tidewick {
 
-// The twenty squad files as they stood when the shelf was filled, held in memory so that many
-// matches on many threads can start from them at once. A file that could not be read keeps its
-// error, raised at every match start that needs it, as the game would raise it.
-class SquadShelf final : public SquadSource {
+// The squad files of a folder as they stood when the shelf was filled, with some sides' bytes
+// replaced, as edits not yet saved would replace them: many matches on many threads can start
+// from it at once, and a side is tried before its file is written.
+class SquadShelf final : public SquadFiles {
 public:
-    // Reads every side's file from `folder`.
-    explicit SquadShelf(const std::filesystem::path& folder);
+    explicit SquadShelf(const std::filesystem::path& folder) : files_(folder) {}
 
-    // Replaces the bytes of `team` (its place in the list), as an edit not yet saved would.
-    void Put(int team, std::string bytes);
+    // Replaces the bytes of `team` (its place in the list).
+    void Put(int team, std::string bytes) { edits_[static_cast<std::size_t>(team)] = bytes; }
 
-    std::string Bytes(std::string_view teamName) override;
+    std::string Bytes(std::string_view teamName) const override;
 
 private:
-    struct Entry {
-        std::string Bytes;
-        std::optional<std::string> Error;
-    };
-    std::array<Entry, kTeamCount> entries_;
+    SquadSnapshot files_;
+    std::array<std::optional<std::string>, kTeamCount> edits_;
 };
 
 }  // namespace tidewick

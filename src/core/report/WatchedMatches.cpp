@@ -7,7 +7,8 @@
 
 namespace tidewick {
 
-WatchedMatches::WatchedMatches(const WatchSettings& settings, SquadSource& squads, std::FILE* log)
+WatchedMatches::WatchedMatches(const WatchSettings& settings, const SquadFiles& squads,
+                               std::FILE* log)
     : settings_(settings),
       squads_(squads),
       log_(log),

@@ -36,7 +36,8 @@ struct WatchSettings {
 class WatchedMatches {
 public:
     // `log`, when given, receives CommentaryA, a tab and CommentaryB after every press.
-    WatchedMatches(const WatchSettings& settings, SquadSource& squads, std::FILE* log = nullptr);
+    WatchedMatches(const WatchSettings& settings, const SquadFiles& squads,
+                   std::FILE* log = nullptr);
 
     // Changes the sides of the next matches, as a pick in both lists would, without its rules.
     void SetTeams(int homeTeam, int awayTeam);
@@ -56,7 +57,7 @@ private:
     std::uint32_t NextPressGap();
 
     WatchSettings settings_;
-    SquadSource& squads_;
+    const SquadFiles& squads_;
     std::FILE* log_;
     ScriptedClock clock_;
     Random random_{clock_};

@@ -109,17 +109,16 @@ double ConditionsFactorFor(std::string_view weather, int temperatureC, double pr
 AggressionButtons StartMatch(Match& match, Random& random, const Options& options,
                              const std::filesystem::path& startupDir)
 {
-    SquadFolder folder(startupDir);
-    return StartMatch(match, random, options, folder);
+    return StartMatch(match, random, options, SquadDirectory(startupDir));
 }
 
 AggressionButtons StartMatch(Match& match, Random& random, const Options& options,
-                             SquadSource& squads)
+                             const SquadFiles& squadFiles)
 {
     const MatchHeader& header = match.Header;
     match.NextBallEnabled = false;
-    ReadSquad(match.Squads[kHome], squads.Bytes(header.FriendlyHomeTeamDisplayed));
-    ReadSquad(match.Squads[kAway], squads.Bytes(header.FriendlyAwayTeamDisplayed));
+    LoadSquad(match.Squads[kHome], squadFiles, header.FriendlyHomeTeamDisplayed);
+    LoadSquad(match.Squads[kAway], squadFiles, header.FriendlyAwayTeamDisplayed);
 
     match.InningsCaption[kHome] = header.FriendlyHomeTeamDisplayed + " Innings";
     match.InningsCaption[kAway] = header.FriendlyAwayTeamDisplayed + " Innings";

@@ -34,14 +34,14 @@ int AttendanceFor(const std::array<Squad, 2>& squads, int temperatureF, double r
 double ConditionsFactorFor(std::string_view weather, int temperatureC, double previous);
 
 // Turns the configured match into one ready for its first ball: loads both squads from
-// `startupDir` (home first), fills the scoreboard with its starting values, draws the
+// `squadFiles` (home first), fills the scoreboard with its starting values, draws the
 // attendance, sets the conditions, the batting order and the difficulty. A step that fails (a
 // squad file, most likely) raises its Error and leaves the rest undone, with "&Next Ball"
 // disabled so the half-prepared match cannot be played on.
 AggressionButtons StartMatch(Match& match, Random& random, const Options& options,
-                             const std::filesystem::path& startupDir);
-// The same, with the squad files taken from `squads`.
+                             const SquadFiles& squadFiles);
+// The same with the files read from `startupDir` as they stand, as the game does.
 AggressionButtons StartMatch(Match& match, Random& random, const Options& options,
-                             SquadSource& squads);
+                             const std::filesystem::path& startupDir);
 
 }  // namespace tidewick

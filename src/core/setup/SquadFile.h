@@ -1,12 +1,51 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/Match.h"
+#include "setup/FixedLists.h"
 
 namespace tidewick {
+
+// Where match start finds the squad files: the bytes of a side's file, or the Error that reading
+// it raises ("File not found", ...).
+class SquadFiles {
+public:
+    virtual ~SquadFiles() = default;
+    virtual std::string Bytes(std::string_view teamName) const = 0;
+};
+
+// The files as they are on disk at each call, which is how the game reads them: an edited file
+// takes effect at the next match.
+class SquadDirectory final : public SquadFiles {
+public:
+    explicit SquadDirectory(std::filesystem::path startupDir) : dir_(std::move(startupDir)) {}
+    std::string Bytes(std::string_view teamName) const override;
+
+private:
+    std::filesystem::path dir_;
+};
+
+// Every side's file read once, when the snapshot is taken, and replayed byte for byte at every
+// call, failures included: a long run of the simulator sees the files as they were when it
+// started. A name outside the team list is read from the directory at each call.
+class SquadSnapshot final : public SquadFiles {
+public:
+    explicit SquadSnapshot(std::filesystem::path startupDir);
+    std::string Bytes(std::string_view teamName) const override;
+
+private:
+    struct Taken {
+        std::string Bytes;
+        std::optional<std::string> Failure;  // the Error's message
+    };
+    SquadDirectory directory_;
+    std::array<Taken, kTeamCount> files_;
+};
 
 // Reads a squad file's bytes into `squad`: five full names, five short names, five batting and
 // five bowling ratings, the text colour and the background colour, one a line. Names and colours
@@ -14,26 +53,8 @@ namespace tidewick {
 // before the bad line stays in `squad`.
 void ReadSquad(Squad& squad, std::string bytes);
 
-// Where match start finds a side's squad file.
-class SquadSource {
-public:
-    virtual ~SquadSource() = default;
-    // The bytes of `teamName`'s file, or the Error opening it raises ("File not found").
-    virtual std::string Bytes(std::string_view teamName) = 0;
-};
-
-// The squad files of a folder, read afresh at every call as the game reads them.
-class SquadFolder final : public SquadSource {
-public:
-    explicit SquadFolder(std::filesystem::path folder) : folder_(std::move(folder)) {}
-    std::string Bytes(std::string_view teamName) override;
-
-private:
-    std::filesystem::path folder_;
-};
-
-// Reads the squad file of `teamName` from `startupDir` into `squad`. A missing file raises an
-// Error with the system's text.
+// Reads the squad file of `teamName` into `squad`; a missing file raises its Error.
+void LoadSquad(Squad& squad, const SquadFiles& files, std::string_view teamName);
 void LoadSquad(Squad& squad, const std::filesystem::path& startupDir, std::string_view teamName);
 
 }  // namespace tidewick

@@ -76,15 +76,24 @@ void CheckNames(const SquadDraft& draft, SquadCheck& check, std::size_t (*lineOf
     }
 }
 
-std::optional<ColourValue> CheckColour(const SquadDraft& draft, std::size_t line, SquadCheck& check)
+// The ticker converts both colours at every ball, so one it cannot convert shows its error box
+// at every ball of every match the side plays: the file loads, but it is no side to play.
+std::optional<ColourValue> CheckColour(const SquadDraft& draft, std::size_t line,
+                                       SquadCheck& check)
 {
+    ColourValue value = 0;
     try {
-        return ColourFromText(draft.Line(line));
+        value = ColourFromText(draft.Line(line));
     } catch (const Error& e) {
-        // The ticker converts the colours at every ball and shows this error each time.
-        Note(check.Warnings[line], e.Message());
+        Note(check.Errors[line], e.Message());
         return std::nullopt;
     }
+    if (value > 0x00FFFFFFu && !IsSystemColour(value) && value != kColourNone) {
+        Note(check.Errors[line], "'" + draft.Line(line) +
+                                     "' is no colour: plain colours run from 0 to $FFFFFF");
+        return std::nullopt;
+    }
+    return value;
 }
 
 void CheckContrast(const SquadDraft& draft, const ColourResolver& resolve, SquadCheck& check)

@@ -32,7 +32,8 @@ inline constexpr double kReadableContrast = 3.0;
 
 // A draft judged line by line.
 struct SquadCheck {
-    // What stops a match start from loading the file, in the game's words; empty when fine.
+    // What stops a match start from loading the file, or a colour that would raise an error at
+    // every ball, in the game's words; empty when fine.
     std::array<std::string, kSquadLines> Errors;
     // What the game lets pass but plays badly; empty when fine.
     std::array<std::string, kSquadLines> Warnings;
