@@ -63,8 +63,8 @@ TrialPanel::TrialPanel(QWidget* parent) : QWidget(parent)
     controls->addWidget(new QLabel(tr("Matches per pairing:"), this));
     matches_ = new QSpinBox(this);
     matches_->setObjectName(QStringLiteral("MatchesBox"));
-    matches_->setRange(1, 1000);
-    matches_->setValue(10);
+    matches_->setRange(1, 10000);
+    matches_->setValue(100);
     controls->addWidget(matches_);
     test_ = new QPushButton(tr("&Test this side"), this);
     test_->setObjectName(QStringLiteral("TestButton"));
@@ -140,6 +140,12 @@ void TrialPanel::Start(int team, std::vector<SquadShelf> shelves)
     poll_->start();
 }
 
+void TrialPanel::SetTestable(bool testable)
+{
+    testable_ = testable;
+    test_->setEnabled(testable_ && !Running());
+}
+
 void TrialPanel::Stop()
 {
     cancelRequested_ = true;
@@ -157,7 +163,7 @@ void TrialPanel::Poll()
     }
     worker_.join();
     poll_->stop();
-    test_->setEnabled(true);
+    test_->setEnabled(testable_);
     cancel_->setEnabled(false);
     ShowOutcome(outcome_);
     emit Finished();
@@ -173,7 +179,12 @@ void TrialPanel::ShowOutcome(const TrialOutcome& outcome)
         status_->setText(tr("Cancelled after %1 of %2 matches.").arg(done_.load()).arg(total_));
         return;
     }
-    status_->setText(tr("%1 matches played.").arg(done_.load()));
+    status_->setText(
+        tr("%1: %2 matches played.")
+            .arg(QString::fromLatin1(
+                TeamList[static_cast<std::size_t>(team_)].data(),
+                static_cast<qsizetype>(TeamList[static_cast<std::size_t>(team_)].size())))
+            .arg(done_.load()));
     ShowSideRows(outcome);
     ShowPlayerRows(outcome);
 }

@@ -33,6 +33,9 @@ public:
     // Stops a running trial and waits for the matches under way.
     void Stop();
     bool Running() const { return worker_.joinable(); }
+    // Whether the side in the editor could be played at all; a side the game would not load
+    // cannot be tested.
+    void SetTestable(bool testable);
 
     // Where every trial's clock starts, so the same side always meets the same matches.
     static constexpr std::uint32_t kTrialClockMs = 12u * 60u * 60u * 1000u;
@@ -57,6 +60,7 @@ private:
     QTimer* poll_ = nullptr;
 
     int team_ = 0;
+    bool testable_ = true;
     std::thread worker_;
     std::atomic<bool> cancelRequested_{false};
     std::atomic<std::uint64_t> done_{0};

@@ -189,6 +189,7 @@ void WorkshopWindow::StartTrial()
 void WorkshopWindow::Refresh()
 {
     save_->setEnabled(editor_->Loadable());
+    trial_->SetTestable(editor_->Loadable());
     const QString title = tr("Tidewick 2002 Squad Workshop - %1%2")
                               .arg(TeamText(team_), editor_->Draft().Edited() ? "*" : "");
     setWindowTitle(title);

@@ -223,12 +223,14 @@ void WorkshopTest::badFieldsShowTheGamesErrorAndDisableSave()
     QCOMPARE(Note(note), error);
     QVERIFY(Find<QLabel>(note)->isVisibleTo(window_.get()));
     QVERIFY(!Find<QPushButton>("SaveButton")->isEnabled());
+    QVERIFY(!Find<QPushButton>("TestButton")->isEnabled());  // nor can it be played
     QTest::keyClick(window_.get(), Qt::Key_S, Qt::AltModifier);
     QCOMPARE(ReadAll(FileOf("Australia.txt")), before);
 
     Type(field, good);
     QCOMPARE(Note(note), QString());
     QVERIFY(Find<QPushButton>("SaveButton")->isEnabled());
+    QVERIFY(Find<QPushButton>("TestButton")->isEnabled());
     Click("SaveButton");
     QVERIFY(ReadAll(FileOf("Australia.txt")).contains("\r\n" + good.toLatin1() + "\r\n"));
 }
@@ -411,7 +413,7 @@ void WorkshopTest::testThisSideEqualsTheSimulatorsFigures()
 
 void WorkshopTest::cancelStopsTheTrialPromptlyAndTheWindowStaysLive()
 {
-    Find<QSpinBox>("MatchesBox")->setValue(1000);
+    Find<QSpinBox>("MatchesBox")->setValue(10000);
     Click("TestButton");
     auto* progress = Find<QProgressBar>("TrialProgress");
     QTRY_VERIFY_WITH_TIMEOUT(progress->value() > 0, 10000);
@@ -419,6 +421,8 @@ void WorkshopTest::cancelStopsTheTrialPromptlyAndTheWindowStaysLive()
     // The window answers while the matches play.
     Type("BatRatingEdit2", "abc");
     QCOMPARE(Note("BatRatingNote2"), QStringLiteral("'abc' is not a valid floating point value"));
+    Type("BatRatingEdit2", "17.5");
+    QCOMPARE(Note("BatRatingNote2"), QString());
     QVERIFY(!Find<QPushButton>("TestButton")->isEnabled());
 
     QElapsedTimer timer;
