@@ -149,11 +149,12 @@ QLineEdit* SquadEditor::AddField(QGridLayout* grid, int row, int column, std::si
 {
     auto* field = new QLineEdit(this);
     field->setObjectName(kind + QStringLiteral("Edit") + player);
+    field->setMinimumWidth(column <= 2 ? 140 : 60);
     auto* note = new QLabel(this);
     note->setObjectName(kind + QStringLiteral("Note") + player);
     note->setWordWrap(true);
     grid->addWidget(field, row, column);
-    grid->addWidget(note, row + 1, column);
+    grid->addWidget(note, row + 1, column, 1, player.isEmpty() ? 4 : 1);
     fields_[line] = field;
     notes_[line] = note;
     connect(field, &QLineEdit::textEdited, this,

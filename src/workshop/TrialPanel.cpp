@@ -86,8 +86,8 @@ TrialPanel::TrialPanel(QWidget* parent) : QWidget(parent)
         MakeTable(this, "TrialSides", {tr("Against"), tr("Win share %"), tr("Shipped side")});
     playerTable_ =
         MakeTable(this, "TrialPlayers",
-                  {tr("Player"), tr("Average"), tr("Shipped"), tr("Strike rate"), tr("Shipped"),
-                   tr("Bowling average"), tr("Shipped"), tr("Economy"), tr("Shipped")});
+                  {tr("Player"), tr("Bat avg"), tr("shipped"), tr("Strike rate"), tr("shipped"),
+                   tr("Bowl avg"), tr("shipped"), tr("Economy"), tr("shipped")});
     layout->addWidget(sideTable_, 3);
     layout->addWidget(playerTable_, 2);
 

@@ -66,7 +66,7 @@ WorkshopWindow::WorkshopWindow(std::filesystem::path dataFolder,
     buttons->addStretch();
 
     trial_ = new TrialPanel(this);
-    layout->addWidget(trial_, 2);
+    layout->addWidget(trial_, 3);
 
     BuildSideList();
     connect(editor_, &SquadEditor::Edited, this, &WorkshopWindow::Refresh);
