@@ -158,6 +158,14 @@ void WorkshopWindow::RestoreShipped()
 {
     try {
         const std::string bytes = ReadFileBytes(FileOf(team_, shippedFolder_));
+        // The player's own file, or an edit of it, is only replaced when the player says so.
+        std::error_code missing;
+        const bool ownFile = std::filesystem::exists(FileOf(team_, dataFolder_), missing);
+        if ((ownFile || editor_->Draft().Edited()) && editor_->Draft().Bytes() != bytes &&
+            !confirm_(tr("Replace %1 with the side that came with the game?")
+                          .arg(ToQt(FileOf(team_, dataFolder_).string())))) {
+            return;
+        }
         std::filesystem::create_directories(dataFolder_);
         WriteFileAtomically(FileOf(team_, dataFolder_), bytes);
         LoadSide(team_);

@@ -32,6 +32,11 @@ public:
     using Question = std::function<QMessageBox::StandardButton(const QString&)>;
     void SetQuestion(Question question) { question_ = std::move(question); }
 
+    // How a yes-or-no question is asked before the player's own file is replaced; a message box
+    // unless a test sets another way.
+    using Confirmation = std::function<bool(const QString&)>;
+    void SetConfirmation(Confirmation confirm) { confirm_ = std::move(confirm); }
+
     // Where a save's bytes go: the disk unless a test hands in a sink that fails part-way.
     void SetSaveSink(ByteSink* sink) { saveSink_ = sink; }
 
@@ -59,6 +64,7 @@ private:
     QPushButton* restore_ = nullptr;
     QLabel* fileStatus_ = nullptr;
     Question question_;
+    Confirmation confirm_;
     ByteSink* saveSink_ = nullptr;
 };
 

@@ -310,11 +310,31 @@ void WorkshopTest::unsavedChangesAreAskedAbout()
 
 void WorkshopTest::restoreShippedPutsBackTheFileThatCameWithTheGame()
 {
+    QStringList asked;
+    bool yes = false;
+    window_->SetConfirmation([&](const QString& text) {
+        asked << text;
+        return yes;
+    });
+    // The player's own side is replaced only when the player agrees.
+    const QByteArray mine = ReadAll(FileOf("India.txt")).replace("Vikrant", "Vik");
+    WriteAll(FileOf("India.txt"), mine);
+    Choose(6);
+    Click("RestoreButton");
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(ReadAll(FileOf("India.txt")), mine);
+    yes = true;
+    Click("RestoreButton");
+    QCOMPARE(ReadAll(FileOf("India.txt")), ReadAll(kShipped + "/India.txt"));
+    QCOMPARE(asked.size(), 2);
+
+    // A missing file is simply put back.
     QVERIFY(QFile::remove(FileOf("Kenya.txt")));
     Choose(8);  // Kenya, missing from the player's folder
     QVERIFY(Find<QLabel>("FileStatus")->text().contains("File not found."));
     QCOMPARE(Find<QLineEdit>("FullNameEdit1")->text(), QString());
     Click("RestoreButton");
+    QCOMPARE(asked.size(), 2);
     QCOMPARE(ReadAll(FileOf("Kenya.txt")), ReadAll(kShipped + "/Kenya.txt"));
     QVERIFY(!Find<QLineEdit>("FullNameEdit1")->text().isEmpty());
     QVERIFY(Find<QPushButton>("SaveButton")->isEnabled());
