@@ -159,12 +159,14 @@ void CheckSelectionsCanStand(const FriendlySelections& s)
     }
 }
 
-// A league picks its own sides, one pairing after another.
+// A league picks its own sides, one pairing after another, and nobody plays: every match is
+// watched.
 void CheckLeagueCanStand(const SimSettings& settings, const std::set<std::string_view>& given)
 {
-    for (const std::string_view option : {"--home", "--away", "--random", "--matches"}) {
+    for (const std::string_view option :
+         {"--home", "--away", "--random", "--matches", "--players", "--bat-first"}) {
         if (given.contains(option)) {
-            Fail("--league plays every pairing itself; leave out " + std::string(option));
+            Fail("--league plays every pairing itself, watched; leave out " + std::string(option));
         }
     }
     CheckSelectionsCanStand(FriendlySelections{0, 1, settings.Selections.Venue,

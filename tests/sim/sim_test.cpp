@@ -263,6 +263,7 @@ TEST_F(SimTest, BadArgumentsShowTheUsage)
         {"--league", "1", "--home", "India"},
         {"--league", "1", "--matches", "2"},
         {"--league", "1", "--random"},
+        {"--league", "1", "--players", "1"},
         {"--league", "1", "--weather", "Snowy", "--season", "Winter", "--venue", "Majorca"},
     };
     for (const auto& arguments : cases) {
