@@ -78,8 +78,7 @@ void CheckNames(const SquadDraft& draft, SquadCheck& check, std::size_t (*lineOf
 
 // The ticker converts both colours at every ball, so one it cannot convert shows its error box
 // at every ball of every match the side plays: the file loads, but it is no side to play.
-std::optional<ColourValue> CheckColour(const SquadDraft& draft, std::size_t line,
-                                       SquadCheck& check)
+std::optional<ColourValue> CheckColour(const SquadDraft& draft, std::size_t line, SquadCheck& check)
 {
     ColourValue value = 0;
     try {
@@ -89,8 +88,8 @@ std::optional<ColourValue> CheckColour(const SquadDraft& draft, std::size_t line
         return std::nullopt;
     }
     if (value > 0x00FFFFFFu && !IsSystemColour(value) && value != kColourNone) {
-        Note(check.Errors[line], "'" + draft.Line(line) +
-                                     "' is no colour: plain colours run from 0 to $FFFFFF");
+        Note(check.Errors[line],
+             "'" + draft.Line(line) + "' is no colour: plain colours run from 0 to $FFFFFF");
         return std::nullopt;
     }
     return value;
