@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test, in three rounds:
-#   1. the normal build in build/ and its tests;
+#   1. the normal build in build/ and its tests, the install, the launcher and the Debian
+#      package among them;
 #   2. the whole suite again, Qt windows included, built with AddressSanitizer and
 #      UndefinedBehaviorSanitizer in build-asan/: any memory error, undefined behaviour or leak
 #      fails it;

@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "CommandLine.h"
 #include "common/Random.h"
 #include "shell/AppState.h"
 #include "shell/Application.h"
@@ -8,6 +9,9 @@
 
 int main(int argc, char* argv[])
 {
+    if (const auto status = tidewick::AnswerCommandLine(argc, argv)) {
+        return *status;
+    }
     QApplication app(argc, argv);
     tidewick::SystemClock clock;
     tidewick::AppState state(clock);

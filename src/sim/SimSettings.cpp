@@ -39,7 +39,8 @@ constexpr std::string_view kUsage =
     "  --csv FILE           with --player-stats, the same rows as CSV into FILE\n"
     "  --league M           every side plays every other M times at home and M times away;\n"
     "                       prints the table sorted by wins after the summary\n"
-    "  --help               show this text\n";
+    "  --help               show this text\n"
+    "  --version            show the version\n";
 
 [[noreturn]] void Fail(const std::string& message)
 {
@@ -191,6 +192,8 @@ SimSettings ParseArguments(const std::vector<std::string_view>& arguments)
             settings.Log = true;
         } else if (option == "--help") {
             settings.Help = true;
+        } else if (option == "--version") {
+            settings.Version = true;
         } else if (const auto handler = OptionsWithValue().find(option);
                    handler != OptionsWithValue().end()) {
             if (i + 1 == arguments.size()) {

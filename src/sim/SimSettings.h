@@ -27,6 +27,7 @@ struct SimSettings {
     std::uint64_t Matches = 1;
     bool Log = false;
     bool Help = false;
+    bool Version = false;
     // The game's records file, loaded before the first match and saved after the last.
     std::optional<std::filesystem::path> RecordsFile;
     // Where each match's scorecard goes, as match-1.txt, match-2.txt and so on.

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Version.h"
 #include "common/Error.h"
 #include "common/TextFile.h"
 #include "report/LeagueTable.h"
@@ -115,6 +116,11 @@ int main(int argc, char** argv)
     if (settings.Help) {
         std::fwrite(tidewick::sim::UsageText().data(), 1, tidewick::sim::UsageText().size(),
                     stdout);
+        return 0;
+    }
+    if (settings.Version) {
+        std::printf("tidewick-sim %.*s\n", static_cast<int>(tidewick::kVersion.size()),
+                    tidewick::kVersion.data());
         return 0;
     }
     return Run(settings);

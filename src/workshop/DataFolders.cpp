@@ -17,14 +17,13 @@ std::filesystem::path PlayerDataFolder(const std::optional<std::filesystem::path
 }
 
 std::filesystem::path ShippedSquadFolder(const std::filesystem::path& programFolder,
+                                         const std::filesystem::path& installed,
                                          const std::filesystem::path& sourceSquads)
 {
-    const auto share = programFolder / ".." / "share" / "tidewick2002";
-    for (const auto& candidate : {share / "squads", share}) {
-        std::error_code error;
-        if (std::filesystem::is_regular_file(candidate / "Australia.txt", error)) {
-            return candidate.lexically_normal();
-        }
+    const auto folder = (programFolder / installed).lexically_normal();
+    std::error_code error;
+    if (std::filesystem::is_regular_file(folder / "Australia.txt", error)) {
+        return folder;
     }
     return sourceSquads;
 }

@@ -11,10 +11,11 @@ namespace tidewick::workshop {
 std::filesystem::path PlayerDataFolder(const std::optional<std::filesystem::path>& given,
                                        const char* xdgDataHome, const char* home);
 
-// The folder of the squad files that came with the game: share/tidewick2002/squads (or
-// share/tidewick2002 itself) beside the installed program's bin folder, or, for a program run
-// from the build tree, `sourceSquads`.
+// The folder of the squad files that came with the game: `installed` taken from the program's
+// folder when the squads are there, as in an install; otherwise, for a program run from the
+// build tree, `sourceSquads`.
 std::filesystem::path ShippedSquadFolder(const std::filesystem::path& programFolder,
+                                         const std::filesystem::path& installed,
                                          const std::filesystem::path& sourceSquads);
 
 }  // namespace tidewick::workshop

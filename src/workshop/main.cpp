@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "Version.h"
 #include "ui/Pictures.h"
 #include "workshop/DataFolders.h"
 #include "workshop/WorkshopWindow.h"
@@ -60,17 +61,19 @@ int main(int argc, char* argv[])
         return arguments ? 0 : kExitUsage;
     }
     if (arguments->Version) {
-        std::printf("tidewick-squads %s\n", TIDEWICK_VERSION);
+        std::printf("tidewick-squads %.*s\n", static_cast<int>(tidewick::kVersion.size()),
+                    tidewick::kVersion.data());
         return 0;
     }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tidewick-squads"));
-    QApplication::setDesktopFileName(QStringLiteral("net.brackenfold.tidewick2002.squads"));
+    QApplication::setDesktopFileName(QStringLiteral(TIDEWICK_SQUADS_DESKTOP_ID));
     const auto dataFolder = tidewick::workshop::PlayerDataFolder(
         arguments->Data, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-    const auto shipped = tidewick::workshop::ShippedSquadFolder(
-        QApplication::applicationDirPath().toStdString(), TIDEWICK_SOURCE_SQUADS);
+    const auto shipped =
+        tidewick::workshop::ShippedSquadFolder(QApplication::applicationDirPath().toStdString(),
+                                               TIDEWICK_INSTALLED_SQUADS, TIDEWICK_SOURCE_SQUADS);
 
     tidewick::InstallFontSubstitutions();
     QApplication::setWindowIcon(tidewick::AppIcon());

@@ -149,6 +149,9 @@ void ShellTest::StartUpCreatesEveryWindowAndShowsOnlyTheSplash()
         QCOMPARE(window->windowTitle(), caption);
     }
     QCOMPARE(QApplication::applicationDisplayName(), QStringLiteral("Tidewick 2002"));
+    QCOMPARE(QApplication::applicationVersion(), QStringLiteral("1.04.4"));
+    // The name of the installed desktop entry, which Wayland and task bars match windows by.
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("net.brackenfold.tidewick2002"));
     QVERIFY(!QApplication::quitOnLastWindowClosed());
 
     // The splash screen: the photograph with the logo over its top right corner, then the texts.

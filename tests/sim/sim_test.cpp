@@ -274,6 +274,22 @@ TEST_F(SimTest, BadArgumentsShowTheUsage)
     }
 }
 
+// Both answer on stdout and exit 0 without playing: the scratch folder has no squad files, so a
+// match started by mistake would end in "File not found" and status 1.
+TEST_F(SimTest, HelpAndVersionAnswerWithoutPlaying)
+{
+    const RunResult version = Run({"--version"});
+    EXPECT_EQ(version.Status, 0);
+    EXPECT_EQ(version.Out, "tidewick-sim 1.04.4\n");
+    EXPECT_EQ(version.Err, "");
+
+    const RunResult help = Run({"--data", Squads().string(), "--help"});
+    EXPECT_EQ(help.Status, 0);
+    EXPECT_EQ(help.Out.rfind("usage: tidewick-sim [options]\n", 0), 0u) << help.Out;
+    EXPECT_NE(help.Out.find("  --version "), std::string::npos);
+    EXPECT_EQ(help.Err, "");
+}
+
 TEST_F(SimTest, SelectionsTheConfigurationKeepsArePlayed)
 {
     const std::vector<std::vector<std::string>> cases{

@@ -23,18 +23,15 @@ TEST(ShippedSquadFolder, InstalledBesideTheProgramElseTheSourceTree)
 {
     const fs::path root = fs::temp_directory_path() / "tidewick-shipped-folder";
     fs::remove_all(root);
-    fs::create_directories(root / "bin");
+    fs::create_directories(root / "games");
+    const fs::path installed = "../share/tidewick2002";
     const fs::path source = "/src/assets/squads";
-    EXPECT_EQ(ShippedSquadFolder(root / "bin", source), source);  // a build tree
+    EXPECT_EQ(ShippedSquadFolder(root / "games", installed, source), source);  // a build tree
 
-    fs::create_directories(root / "share/tidewick2002/squads");
-    EXPECT_EQ(ShippedSquadFolder(root / "bin", source), source);  // no squads in it yet
-    std::ofstream(root / "share/tidewick2002/squads/Australia.txt") << "x";
-    EXPECT_EQ(ShippedSquadFolder(root / "bin", source), root / "share/tidewick2002/squads");
-
-    fs::remove_all(root / "share/tidewick2002/squads");
+    fs::create_directories(root / "share/tidewick2002");
+    EXPECT_EQ(ShippedSquadFolder(root / "games", installed, source), source);  // no squads yet
     std::ofstream(root / "share/tidewick2002/Australia.txt") << "x";
-    EXPECT_EQ(ShippedSquadFolder(root / "bin", source), root / "share/tidewick2002");
+    EXPECT_EQ(ShippedSquadFolder(root / "games", installed, source), root / "share/tidewick2002");
     fs::remove_all(root);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "Version.h"
 #include "display/Commentary.h"
 #include "display/WormChart.h"
 #include "records/Records.h"
@@ -27,6 +28,7 @@
 #include "shell/TKHelp.h"
 #include "shell/TKOptions.h"
 #include "shell/Tenerife.h"
+#include "shell/Text.h"
 #include "shell/Yarmouth.h"
 #include "ui/FriendlyInGame.h"
 #include "ui/Pictures.h"
@@ -47,6 +49,9 @@ Window* Application::Create()
 Application::Application(AppState& state) : state_(state)
 {
     QApplication::setApplicationName(QStringLiteral("Tidewick 2002"));
+    QApplication::setApplicationVersion(ToQt(std::string(kVersion)));
+    // Wayland compositors and task bars match the windows to the menu entry and its icon by this.
+    QGuiApplication::setDesktopFileName(ToQt(std::string(kDesktopId)));
     QApplication::setWindowIcon(AppIcon());
     // The program ends when the splash screen closes, and it is hidden for most of the game.
     QApplication::setQuitOnLastWindowClosed(false);

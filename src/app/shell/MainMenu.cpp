@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 
+#include "Version.h"
 #include "records/Records.h"
 #include "records/Stats.h"
 #include "setup/CFriendly.h"
@@ -16,6 +17,7 @@
 #include "shell/Splash.h"
 #include "shell/TKHelp.h"
 #include "shell/TKOptions.h"
+#include "shell/Text.h"
 #include "shell/Windows.h"
 #include "ui/Pictures.h"
 
@@ -57,7 +59,8 @@ TWelcomeMenu::TWelcomeMenu(AppState&, Windows& windows)
     : GameWindow(Frame::Fixed), windows_(windows)
 {
     setObjectName(QStringLiteral("WelcomeMenu"));
-    setWindowTitle(QStringLiteral("Welcome to Tidewick 2002 Version 1.04.4"));
+    const QString version = QStringLiteral("Version ") + ToQt(std::string(kVersion));
+    setWindowTitle(QStringLiteral("Welcome to Tidewick 2002 ") + version);
 
     Friendly = MenuButton(this, "Friendly", QStringLiteral("&Friendly"));
     Competitions = MenuButton(this, "Competitions", QStringLiteral("&Competition"));
@@ -78,7 +81,7 @@ TWelcomeMenu::TWelcomeMenu(AppState&, Windows& windows)
     picture->setFixedSize(113, 109);
     auto* titles = new QVBoxLayout;
     titles->addWidget(Heading(QStringLiteral("Tidewick 2002"), 32));
-    titles->addWidget(Heading(QStringLiteral("Version 1.04.4"), 16));
+    titles->addWidget(Heading(version, 16));
     auto* top = new QHBoxLayout;
     top->addWidget(picture);
     top->addLayout(titles, 1);

@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# The installed launcher, as a player meets it: it makes the data folder the player's own, never
+# replaces a file already there, refuses a folder it cannot write, and answers --help and
+# --version without a window.
+#   launcher.sh STAGE VERSION SCRATCH
+set -uo pipefail
+. "$(dirname "$0")/support.sh"
+stage="$1/usr"
+version="$2"
+scratch="$3"
+launcher="$stage/games/tidewick"
+game="$(readlink -f "$stage/libexec/tidewick2002/tidewick")"
+shipped="$stage/share/tidewick2002"
+rm -rf "$scratch"
+mkdir -p "$scratch"
+
+# The process whose parent is $1, if any (ps may be missing from a bare system).
+child_of() {
+    local stat pid ppid
+    for stat in /proc/[0-9]*/stat; do
+        read -r pid _ _ ppid _ <"$stat" 2>/dev/null || continue
+        [ "$ppid" = "$1" ] && echo "$pid" && return 0
+    done
+    return 1
+}
+
+# Starts the launcher on the offscreen platform under `timeout`, and checks that the game is still
+# running in the expected folder when the timeout ends it: status 124 says it neither failed nor
+# quit early, and -k makes sure a game that ignores the signal cannot hang the test.
+start_game() {  # folder-the-game-must-run-in launcher-arguments...
+    local folder="$1" pid="" cwd="" exe="" status
+    shift
+    QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$scratch/runtime" \
+        timeout -k 5 6 "$launcher" "$@" >"$scratch/out" 2>&1 &
+    local timer=$!
+    for _ in $(seq 50); do
+        sleep 0.1
+        pid="$(child_of "$timer")" || continue
+        exe="$(readlink "/proc/$pid/exe" 2>/dev/null)"
+        [ "$exe" = "$game" ] && cwd="$(readlink "/proc/$pid/cwd")" && break
+    done
+    wait "$timer"
+    status=$?
+    expect_eq "the game started from the launcher" "$exe" "$game"
+    expect_eq "the game's folder" "$cwd" "$(readlink -f "$folder")"
+    expect_eq "status after the timeout" "$status" 124
+    [ "$status" = 124 ] || cat "$scratch/out" >&2
+}
+
+expect_shipped_files() {  # folder
+    local file
+    expect_eq "squad files in $1" "$(ls "$1"/*.txt 2>/dev/null | wc -l)" 20
+    for file in "$shipped"/*.txt "$shipped/records.cfg"; do
+        [ -f "$1/${file##*/}" ] || fail "${file##*/} was not copied into $1"
+    done
+    [ -w "$1/records.cfg" ] && [ "$(stat -c %A "$1/records.cfg" | cut -c3)" = w ] ||
+        fail "$1/records.cfg is not writable by its owner"
+}
+
+mkdir -m 700 "$scratch/runtime"
+
+# A player's folder that already holds an edited squad and records of their own, read-only: the
+# missing squads arrive, the player's files keep every byte, and the records become writable.
+player="$scratch/player"
+mkdir -p "$player"
+printf 'Edited Bat 1\r\nEdited\r\n' >"$player/England.txt"
+printf '212\r\n3\r\nEngland\r\nKenya\r\n' >"$player/records.cfg"
+chmod 444 "$player/records.cfg"
+cp "$player/England.txt" "$scratch/England.before"
+cp "$player/records.cfg" "$scratch/records.before"
+start_game "$player" --data "$player"
+expect_shipped_files "$player"
+cmp -s "$player/England.txt" "$scratch/England.before" || fail "the edited England.txt changed"
+cmp -s "$player/records.cfg" "$scratch/records.before" || fail "the player's records.cfg changed"
+cmp -s "$player/Kenya.txt" "$shipped/Kenya.txt" || fail "Kenya.txt is not the shipped squad"
+
+# Without --data, the folder is made under XDG_DATA_HOME, parents and all.
+xdg="$scratch/xdg/nested"
+XDG_DATA_HOME="$xdg" start_game "$xdg/tidewick2002"
+expect_shipped_files "$xdg/tidewick2002"
+cmp -s "$xdg/tidewick2002/records.cfg" "$shipped/records.cfg" ||
+    fail "the starting records.cfg is not the shipped one"
+
+# Folders it cannot use: a message naming the folder, status 1, and no game.
+touch "$scratch/a-file"
+refused() {  # expected-message launcher-command...
+    local message="$1" status
+    shift
+    QT_QPA_PLATFORM=offscreen timeout -k 5 20 "$@" >"$scratch/out" 2>"$scratch/err"
+    status=$?
+    expect_eq "status for $*" "$status" 1
+    expect_eq "stdout for $*" "$(cat "$scratch/out")" ""
+    grep -qF "$message" "$scratch/err" || fail "for $*: '$(cat "$scratch/err")' lacks '$message'"
+}
+refused "tidewick: cannot create the data folder '$scratch/a-file/data'" \
+    "$launcher" --data "$scratch/a-file/data"
+refused "is where the game's own files are installed" "$launcher" --data "$shipped/../tidewick2002"
+refused "neither XDG_DATA_HOME nor HOME is set" env -u HOME -u XDG_DATA_HOME "$launcher"
+
+# A read-only folder. Root may write anywhere, so as root the launcher runs as the user nobody,
+# from a copy in a folder of /tmp, which nobody can reach wherever the build folder is.
+outside="$(mktemp -d)"
+trap 'rm -rf "$outside"' EXIT
+chmod 755 "$outside"
+locked="$outside/locked"
+mkdir -m 555 "$locked"
+if [ "$(id -u)" = 0 ]; then
+    install -m 755 "$launcher" "$outside/tidewick"
+    refused "tidewick: cannot write in the data folder '$locked'" \
+        setpriv --reuid=nobody --regid=nogroup --clear-groups "$outside/tidewick" --data "$locked"
+else
+    refused "tidewick: cannot write in the data folder '$locked'" "$launcher" --data "$locked"
+fi
+expect_eq "files left in the read-only folder" "$(ls -A "$locked")" ""
+
+# Questions answered without a display: with the X11 platform and no DISPLAY, starting Qt would
+# abort.
+ask() {  # expected-status expected-first-line command...
+    local status first="$2" expected="$1"
+    shift 2
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_DATA_HOME="$scratch/asked" \
+        timeout -k 5 20 "$@" >"$scratch/out" 2>"$scratch/err"
+    status=$?
+    expect_eq "status of $*" "$status" "$expected"
+    expect_eq "first line of $*" "$(head -n1 "$scratch/out")" "$first"
+}
+ask 0 "tidewick $version" "$launcher" --version
+ask 0 "usage: tidewick [--data DIR] [--help | --version]" "$launcher" --help
+ask 0 "tidewick $version" "$game" --version
+ask 0 "usage: tidewick [--help | --version]" "$game" --help
+ask 2 "" "$launcher" --data
+grep -q '^usage: tidewick' "$scratch/err" || fail "--data without a folder shows no usage"
+[ ! -e "$scratch/asked" ] || fail "--help or --version made a data folder"
+
+finish

@@ -1,0 +1,69 @@
+// tidewick-rasterize-svg: draws one of the game's SVG pictures into a PNG when the game is built,
+// with the game's own painting code, so a window can show a ready raster instead of drawing the
+// SVG while the player waits.
+//
+//   tidewick-rasterize-svg [--cut-backdrop] SVG PNG WIDTH HEIGHT
+//
+// WIDTH and HEIGHT are the PNG's size in pixels. --cut-backdrop clears the plain backdrop of a
+// drawing that does not fill its own box and fits what is left (Nepal's pennant).
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageWriter>
+#include <QSaveFile>
+#include <QStringList>
+
+#include <cstdio>
+
+#include "ui/PicturePainting.h"
+
+namespace {
+
+constexpr int kLargestSide = 4096;
+
+int Usage()
+{
+    std::fputs("usage: tidewick-rasterize-svg [--cut-backdrop] SVG PNG WIDTH HEIGHT\n", stderr);
+    return 2;
+}
+
+int Side(const QString& text)
+{
+    bool ok = false;
+    const int side = text.toInt(&ok);
+    return ok && side > 0 && side <= kLargestSide ? side : 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    const bool cut = arguments.removeAll(QStringLiteral("--cut-backdrop")) > 0;
+    if (arguments.size() != 4)
+        return Usage();
+    const QString& svg = arguments[0];
+    const QString& png = arguments[1];
+    const QSize pixels(Side(arguments[2]), Side(arguments[3]));
+    if (pixels.isEmpty())
+        return Usage();
+
+    const QImage image = cut ? tidewick::PaintSvgWithoutBackdrop(svg, pixels)
+                             : tidewick::PaintSvgFitted(svg, pixels);
+    if (image.isNull()) {
+        std::fprintf(stderr, "tidewick-rasterize-svg: cannot draw %s\n", qPrintable(svg));
+        return 1;
+    }
+    // Written beside the target and renamed over it, so a failed run never leaves half a PNG
+    // that the next build would take for up to date.
+    QSaveFile file(png);
+    QImageWriter writer(&file, "png");
+    if (!file.open(QIODevice::WriteOnly) || !writer.write(image) || !file.commit()) {
+        const QString reason = writer.error() != QImageWriter::UnknownError ? writer.errorString()
+                                                                            : file.errorString();
+        std::fprintf(stderr, "tidewick-rasterize-svg: cannot write %s: %s\n", qPrintable(png),
+                     qPrintable(reason));
+        return 1;
+    }
+    return 0;
+}
