@@ -83,7 +83,7 @@ grep -q "<binary>tidewick-squads</binary>" "$squads_metainfo" ||
 # Installed, the workshop takes its shipped sides from the install, not from a source tree.
 "$stage/games/tidewick-squads" --version | grep -qx "tidewick-squads $version" ||
     fail "tidewick-squads --version does not say $version"
-strings "$stage/games/tidewick-squads" | grep -qx '\.\./share/tidewick2002' ||
+strings "$stage/games/tidewick-squads" | grep -x '\.\./share/tidewick2002' >/dev/null ||
     fail "tidewick-squads does not look for the shipped squads beside it"
 
 # The icon: the SVG as drawn, and a PNG of the size its folder names. A PNG's width and height
