@@ -22,8 +22,11 @@ public:
     void Put(int team, std::string bytes) { edits_[static_cast<std::size_t>(team)] = bytes; }
 
     std::string Bytes(std::string_view teamName) const override;
+    void Load(Squad& squad, std::string_view teamName) const override;
 
 private:
+    const std::string* EditOf(std::string_view teamName) const;
+
     SquadSnapshot files_;
     std::array<std::optional<std::string>, kTeamCount> edits_;
 };

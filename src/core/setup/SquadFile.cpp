@@ -11,28 +11,57 @@ std::string SquadDirectory::Bytes(std::string_view teamName) const
     return ReadFileBytes(dir_ / SquadFileName(teamName));
 }
 
+void SquadFiles::Load(Squad& squad, std::string_view teamName) const
+{
+    ReadSquad(squad, Bytes(teamName));
+}
+
 SquadSnapshot::SquadSnapshot(std::filesystem::path startupDir) : directory_(std::move(startupDir))
 {
     for (std::size_t team = 0; team < kTeamCount; ++team) {
+        Taken& taken = files_[team];
         try {
-            files_[team].Bytes = directory_.Bytes(TeamList[team]);
+            taken.Bytes = directory_.Bytes(TeamList[team]);
         } catch (const Error& e) {
-            files_[team].Failure = e.Message();
+            taken.Failure = e.Message();
+            continue;
+        }
+        try {
+            Squad squad;
+            ReadSquad(squad, taken.Bytes);
+            taken.Read = std::move(squad);
+        } catch (const Error&) {
+            // Replayed at every load, to fail there as the file did.
         }
     }
 }
 
-std::string SquadSnapshot::Bytes(std::string_view teamName) const
+const SquadSnapshot::Taken* SquadSnapshot::Find(std::string_view teamName) const
 {
     const std::optional<int> team = TeamIndexOf(teamName);
-    if (!team) {
+    return team ? &files_[static_cast<std::size_t>(*team)] : nullptr;
+}
+
+std::string SquadSnapshot::Bytes(std::string_view teamName) const
+{
+    const Taken* taken = Find(teamName);
+    if (taken == nullptr) {
         return directory_.Bytes(teamName);
     }
-    const Taken& taken = files_[static_cast<std::size_t>(*team)];
-    if (taken.Failure) {
-        throw Error(*taken.Failure);
+    if (taken->Failure) {
+        throw Error(*taken->Failure);
     }
-    return taken.Bytes;
+    return taken->Bytes;
+}
+
+void SquadSnapshot::Load(Squad& squad, std::string_view teamName) const
+{
+    const Taken* taken = Find(teamName);
+    if (taken != nullptr && taken->Read) {
+        squad = *taken->Read;
+        return;
+    }
+    SquadFiles::Load(squad, teamName);
 }
 
 void ReadSquad(Squad& squad, std::string bytes)
@@ -56,7 +85,7 @@ void ReadSquad(Squad& squad, std::string bytes)
 
 void LoadSquad(Squad& squad, const SquadFiles& files, std::string_view teamName)
 {
-    ReadSquad(squad, files.Bytes(teamName));
+    files.Load(squad, teamName);
 }
 
 void LoadSquad(Squad& squad, const std::filesystem::path& startupDir, std::string_view teamName)

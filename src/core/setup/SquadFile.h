@@ -17,7 +17,15 @@ class SquadFiles {
 public:
     virtual ~SquadFiles() = default;
     virtual std::string Bytes(std::string_view teamName) const = 0;
+    // Reads the side's file into `squad` (ReadSquad below); raises what reading it raises.
+    virtual void Load(Squad& squad, std::string_view teamName) const;
 };
+
+// Reads a squad file's bytes into `squad`: five full names, five short names, five batting and
+// five bowling ratings, the text colour and the background colour, one a line. Names and colours
+// are kept exactly as written. A rating that is no number raises an Error; whatever was read
+// before the bad line stays in `squad`.
+void ReadSquad(Squad& squad, std::string bytes);
 
 // The files as they are on disk at each call, which is how the game reads them: an edited file
 // takes effect at the next match.
@@ -32,26 +40,25 @@ private:
 
 // Every side's file read once, when the snapshot is taken, and replayed byte for byte at every
 // call, failures included: a long run of the simulator sees the files as they were when it
-// started. A name outside the team list is read from the directory at each call.
+// started. A file that reads cleanly is kept read as well, so loading it is a copy. A name outside
+// the team list is read from the directory at each call.
 class SquadSnapshot final : public SquadFiles {
 public:
     explicit SquadSnapshot(std::filesystem::path startupDir);
     std::string Bytes(std::string_view teamName) const override;
+    void Load(Squad& squad, std::string_view teamName) const override;
 
 private:
     struct Taken {
         std::string Bytes;
         std::optional<std::string> Failure;  // the Error's message
+        std::optional<Squad> Read;           // when the bytes read without an error
     };
+    const Taken* Find(std::string_view teamName) const;
+
     SquadDirectory directory_;
     std::array<Taken, kTeamCount> files_;
 };
-
-// Reads a squad file's bytes into `squad`: five full names, five short names, five batting and
-// five bowling ratings, the text colour and the background colour, one a line. Names and colours
-// are kept exactly as written. A rating that is no number raises an Error; whatever was read
-// before the bad line stays in `squad`.
-void ReadSquad(Squad& squad, std::string bytes);
 
 // Reads the squad file of `teamName` into `squad`; a missing file raises its Error.
 void LoadSquad(Squad& squad, const SquadFiles& files, std::string_view teamName);
