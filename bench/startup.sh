@@ -1,37 +1,71 @@
 #!/usr/bin/env bash
-# Start-up of the game: milliseconds from launch to the splash screen's first paint, and the
-# peak memory of a run that ends there, over several runs in one virtual X display. Prints each
-# run and the medians.
+# Start-up of the game against a bare one-window Qt program, side by side in one run: the
+# milliseconds from launch to the first paint of the splash screen (of the bare window), and the
+# peak memory of a run that ends there. Both run in turns in one virtual X display with a window
+# manager, so both see the same machine at the same moment. Prints every run, the medians and the
+# ratio of the medians.
 #
 #   bench/startup.sh [game binary] [runs]
+#
+# The bare program is built in the build tree (TIDEWICK_BUILD_DIR, default build/) first; so is
+# the game, unless a binary is given.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-game="$(realpath "${1:-$root/build/src/app/tidewick}")"
+build="${TIDEWICK_BUILD_DIR:-$root/build}"
 runs="${2:-9}"
+if [ "$runs" -lt 7 ]; then
+    echo "startup.sh: at least 7 runs, so the median means something" >&2
+    exit 2
+fi
+targets=(startup_bare)
+[ -n "${1:-}" ] || targets+=(tidewick)
+cmake --build "$build" --target "${targets[@]}" >/dev/null
+game="$(realpath "${1:-$build/src/app/tidewick}")"
+bare="$(realpath "$build/bench/startup_bare")"
+for tool in xvfb-run openbox; do
+    command -v "$tool" >/dev/null || { echo "startup.sh: needs $tool (apt-get install xvfb openbox)" >&2; exit 2; }
+done
 
 # A scratch start-up directory with the squads and a records file, so no error box holds up the
 # splash screen.
 data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
-cp "$root"/assets/squads/*.txt "$data"/
-if [ -f "$root/assets/records.cfg" ]; then
-    cp "$root/assets/records.cfg" "$data"/
-else
-    for _ in $(seq 26); do printf '0\r\n'; done >"$data/records.cfg"
-fi
+cp "$root"/assets/squads/*.txt "$root/assets/records.cfg" "$data"/
 export XDG_RUNTIME_DIR="$data/runtime"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 
 cd "$data"
-xvfb-run -a bash -c '
-    game="$1"; runs="$2"
-    # One run first, so every measured run finds the libraries and fonts in the page cache.
-    TIDEWICK_STARTUP_PROBE=$(date +%s%N) "$game" 2>/dev/null || true
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    game="$1"; bare="$2"; runs="$3"
+    openbox >/dev/null 2>&1 &
+    wm=$!
+    # The window manager owns the screen once it has set its supporting window.
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+        sleep 0.1
+    done
+    once() { # label binary
+        printf "%s " "$1"
+        TIDEWICK_STARTUP_PROBE=$(date +%s%N) /usr/bin/time -f "peak %M KB" "$2" 2>&1 | tr "\n" " "
+        echo
+    }
+    # One run of each first, so every measured run finds the libraries and fonts in the page cache.
+    once warm-game "$game" >/dev/null
+    once warm-bare "$bare" >/dev/null
     for i in $(seq "$runs"); do
-        TIDEWICK_STARTUP_PROBE=$(date +%s%N) /usr/bin/time -f "peak %M KB" "$game" 2>&1
-    done' _ "$game" "$runs" | tee "$data/runs.txt"
+        once game "$game"
+        once bare "$bare"
+    done
+    kill "$wm"' _ "$game" "$bare" "$runs" | tee "$data/runs.txt"
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-ms=$(grep -o 'first paint after [0-9.]*' "$data/runs.txt" | awk '{ print $4 }' | median)
-kb=$(grep -o 'peak [0-9]*' "$data/runs.txt" | awk '{ print $2 }' | median)
-echo "median over $runs runs: first paint after $ms ms, peak memory $((kb / 1024)) MB ($kb KB)"
+field() { # program, pattern
+    grep "^$1 " "$data/runs.txt" | grep -o "$2 [0-9.]*" | awk '{ print $NF }' | median
+}
+game_ms=$(field game "first paint after" 4)
+bare_ms=$(field bare "first paint after" 4)
+game_kb=$(field game "peak" 2)
+bare_kb=$(field bare "peak" 2)
+echo "median over $runs runs: game first paint after $game_ms ms, peak $((game_kb / 1024)) MB ($game_kb KB)"
+echo "median over $runs runs: bare first paint after $bare_ms ms, peak $((bare_kb / 1024)) MB ($bare_kb KB)"
+awk -v g="$game_ms" -v b="$bare_ms" 'BEGIN { printf "ratio game/bare: %.2f\n", g / b }'

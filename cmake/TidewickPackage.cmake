@@ -25,12 +25,14 @@ six all-time records carry over from one game to the next.
 .
 The package also holds tidewick-sim, which plays watched matches without a
 window, exactly as the game would.")
-# The libraries the programs link come from dpkg-shlibdeps. Those also carry what the game opens
-# by name: Qt's SVG image and icon plugins are in libqt6svg6, the X11 platform plugin in
-# libqt6gui6. The fonts the windows ask for by name are listed by hand, and the Wayland platform
-# plugin is recommended, as the game also runs through XWayland.
+# The libraries the programs link come from dpkg-shlibdeps; the X11 platform plugin comes with
+# them, in libqt6gui6. What is opened by name is listed by hand: the fonts the windows ask for,
+# and Qt's SVG image and icon plugins (libqt6svg6), which draw the desktop's icon theme in the
+# save dialog and the message boxes now that the game's own pictures are rasterised at build
+# time and nothing links Qt SVG. The Wayland platform plugin is recommended, as the game also
+# runs through XWayland.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comic-neue, fonts-urw-base35")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comic-neue, fonts-urw-base35, libqt6svg6")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # CPack's strip keeps the compiler's .comment and .note sections; Debian's own tools drop them.

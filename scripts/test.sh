@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test, in three rounds:
+# Installs what is missing, builds, and runs every test, in four rounds:
 #   1. the normal build in build/ and its tests, the install, the launcher and the Debian
-#      package among them;
-#   2. the whole suite again, Qt windows included, built with AddressSanitizer and
+#      package among them, the windows on the offscreen platform;
+#   2. the window tests that need a real desktop (placement, frames, fonts, dialog sizes) on
+#      Xvfb with the openbox window manager;
+#   3. the whole suite again, Qt windows included, built with AddressSanitizer and
 #      UndefinedBehaviorSanitizer in build-asan/: any memory error, undefined behaviour or leak
 #      fails it;
-#   3. every fuzz target, built with clang and libFuzzer in build-fuzz/, run for
+#   4. every fuzz target, built with clang and libFuzzer in build-fuzz/, run for
 #      TIDEWICK_FUZZ_SECONDS (20) each from its seed corpus; a broken promise fails it.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -14,7 +16,9 @@ fuzz_seconds="${TIDEWICK_FUZZ_SECONDS:-20}"
 
 "$root/scripts/build.sh" "$root/build"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$root/build" --output-on-failure --parallel "$jobs" --timeout 600
+ctest --test-dir "$root/build" -LE desktop --output-on-failure --parallel "$jobs" --timeout 600
+
+"$root/scripts/desktop-tests.sh" "$root/build"
 
 # GCC's -fsanitize=undefined leaves out float-cast-overflow, the check that a real converted to
 # a whole number fits; the game's ratings are any real, so it is asked for here.
@@ -24,7 +28,7 @@ suppressions="$root/scripts/sanitizer-suppressions"
 ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 LSAN_OPTIONS="suppressions=$suppressions/lsan.supp:print_suppressions=0" \
-    ctest --test-dir "$root/build-asan" --output-on-failure --parallel "$jobs" --timeout 600
+    ctest --test-dir "$root/build-asan" -LE desktop --output-on-failure --parallel "$jobs" --timeout 600
 
 CXX=clang++-14 cmake -S "$root/fuzz" -B "$root/build-fuzz" -G Ninja \
     -DTIDEWICK_FUZZ_SECONDS="$fuzz_seconds" >/dev/null

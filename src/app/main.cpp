@@ -15,8 +15,12 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     tidewick::SystemClock clock;
     tidewick::AppState state(clock);
-    tidewick::Application game(state);
-    tidewick::InstallStartupProbe(game.Registry().SplashScreen);
+    // The splash screen is on the screen while the other windows are being made.
+    tidewick::Application game(state, [](QWidget* splash) {
+        tidewick::InstallStartupProbe(splash);
+        tidewick::PaintBeforeTheRest(splash);
+    });
     game.Start();
+    tidewick::EndStartupProbeInMainLoop();
     return QApplication::exec();
 }

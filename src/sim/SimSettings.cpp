@@ -40,7 +40,9 @@ constexpr std::string_view kUsage =
     "  --league M           every side plays every other M times at home and M times away;\n"
     "                       prints the table sorted by wins after the summary\n"
     "  --help               show this text\n"
-    "  --version            show the version\n";
+    "  --version            show the version\n"
+    "The squad files are read once, when the run starts, and every match replays them: a run\n"
+    "sees the files as they were when it started (the game reads them at every match start).\n";
 
 [[noreturn]] void Fail(const std::string& message)
 {

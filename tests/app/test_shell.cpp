@@ -218,7 +218,12 @@ void ShellTest::WindowsOpenBesideTheirAnchor_data()
     // A 500 x 400 window on a 1280 x 1024 desktop beside a 600 x 500 window.
     QTest::newRow("room on the right") << QRect(100, 50, 600, 500) << QPoint(700, 50);
     QTest::newRow("only room on the left") << QRect(600, 50, 600, 500) << QPoint(100, 50);
-    QTest::newRow("no room either side") << QRect(300, 50, 600, 500) << QPoint(0, 50);
+    QTest::newRow("no room either side, room below") << QRect(300, 50, 600, 500)
+                                                     << QPoint(300, 550);
+    QTest::newRow("only room above") << QRect(300, 500, 600, 500) << QPoint(300, 100);
+    // A match window nearly as large as the screen: at the screen's edge on the side it covers
+    // least, never over its left-hand part.
+    QTest::newRow("no room on any side") << QRect(140, 20, 1000, 900) << QPoint(780, 20);
     QTest::newRow("kept above the bottom") << QRect(100, 900, 600, 500) << QPoint(700, 624);
 }
 

@@ -39,11 +39,43 @@ TEST(Random, ReseedTakesMillisecondsOfTheDayAndRepeatsWithinOneMillisecond)
     EXPECT_DOUBLE_EQ(random.RandomReal(), 2099557098.0 / 4294967296.0);
 }
 
+// Seeds worked out side by side are the sequence's own: from 0 the first two are 1 and
+// 1 * 134775813 + 1, and every one of eight matches a single step, from any seed.
+TEST(Random, SeedsAheadMatchSingleSteps)
+{
+    ScriptedClock clock;
+    Random ahead(clock);
+    EXPECT_EQ(ahead.NextSeeds<2>(), (std::array<std::uint32_t, 2>{1u, 134775814u}));
+    for (std::uint32_t start : {0u, 1u, 43200000u, 0xFFFFFFFFu}) {
+        Random single(clock);
+        ahead.SetSeed(start);
+        single.SetSeed(start);
+        const auto seeds = ahead.NextSeeds<8>();
+        for (std::uint32_t seed : seeds) {
+            single.RandomInt(1);
+            EXPECT_EQ(seed, single.Seed()) << start;
+        }
+        EXPECT_EQ(ahead.Seed(), single.Seed());
+        EXPECT_EQ(Random::IntOf(seeds[0], 12), [&] {
+            single.SetSeed(start);
+            return single.RandomInt(12);
+        }());
+    }
+}
+
 TEST(Random, ScriptedClockWrapsAtMidnight)
 {
-    ScriptedClock clock(ScriptedClock::kMillisecondsPerDay - 100);
-    clock.Advance(3600);
-    EXPECT_EQ(clock.MillisecondsOfDay(), 3500u);
+    constexpr std::uint32_t kDay = ScriptedClock::kMillisecondsPerDay;
+    struct Case {
+        std::uint32_t start, step, after;
+    };
+    for (const Case& c :
+         {Case{kDay - 100, 3600, 3500}, Case{kDay - 100, 99, kDay - 1}, Case{kDay - 100, 100, 0},
+          Case{10, kDay, 10}, Case{kDay - 1, 3 * kDay + 5, 4}, Case{0, UINT32_MAX, 61367295}}) {
+        ScriptedClock clock(c.start);
+        clock.Advance(c.step);
+        EXPECT_EQ(clock.MillisecondsOfDay(), c.after) << c.start << " + " << c.step;
+    }
 }
 
 TEST(NumberText, TruncateGoesTowardZero)

@@ -143,6 +143,58 @@ TEST(LoadSquad, FieldsReadBeforeABadRatingKeepTheirNewValues)
     EXPECT_EQ(squad.TextColour, "old");
 }
 
+// The game reads the files as they stand at every match start; a snapshot keeps them, and their
+// failures, as they were when it was taken.
+TEST(SquadSnapshot, ReplaysTheFilesAsTheyWereWhenTaken)
+{
+    ScratchDir dir;
+    dir.Write("WI.txt", CrLfLines(SquadLines("Before", kRatings)));
+    dir.Write("Kenya.txt", CrLfLines(SquadLines("Gone", kRatings)));
+    const SquadSnapshot snapshot(dir.Path());
+    const SquadDirectory directory(dir.Path());
+
+    dir.Write("WI.txt", CrLfLines(SquadLines("After", kRatings)));
+    std::filesystem::remove(dir.Path() / "Kenya.txt");
+    dir.Write("Nepal.txt", CrLfLines(SquadLines("Late", kRatings)));
+
+    Squad squad;
+    for (int time = 0; time < 2; ++time) {
+        LoadSquad(squad, snapshot, "West Indies");
+        EXPECT_EQ(squad.PlayerName[0], "Before Player 1");
+        EXPECT_EQ(squad.BowlRating[4], -10.0);
+        LoadSquad(squad, snapshot, "Kenya");
+        EXPECT_EQ(squad.ShortName[4], "Gone5");
+        EXPECT_EQ(ErrorOf([&] { LoadSquad(squad, snapshot, "Nepal"); }), "File not found");
+    }
+    LoadSquad(squad, directory, "West Indies");
+    EXPECT_EQ(squad.PlayerName[0], "After Player 1");
+    EXPECT_EQ(ErrorOf([&] { LoadSquad(squad, directory, "Kenya"); }), "File not found");
+}
+
+// A file that does not read fails at every load as the file would, and fills what it would fill
+// before the bad line: an empty file, that exists, blanks the names.
+TEST(SquadSnapshot, ABadFileFailsAtEveryLoadWithItsOwnMessage)
+{
+    ScratchDir dir;
+    auto lines = SquadLines("Bad", kRatings);
+    lines[14] = "abc";
+    dir.Write("Ireland.txt", CrLfLines(lines));
+    dir.Write("Nepal.txt", "");
+    const SquadSnapshot snapshot(dir.Path());
+    dir.Write("Ireland.txt", CrLfLines(SquadLines("Mended", kRatings)));
+    dir.Write("Nepal.txt", CrLfLines(SquadLines("Mended", kRatings)));
+
+    Squad squad;
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_EQ(ErrorOf([&] { LoadSquad(squad, snapshot, "Ireland"); }),
+                  "'abc' is not a valid floating point value");
+        EXPECT_EQ(squad.PlayerName[0], "Bad Player 1");
+        EXPECT_EQ(ErrorOf([&] { LoadSquad(squad, snapshot, "Nepal"); }),
+                  "'' is not a valid floating point value");
+        EXPECT_EQ(squad.PlayerName[0], "");
+    }
+}
+
 // The twenty files that ship with the game: each loads, names its five players distinctly, keeps
 // its bowlers within the scale the runs formula expects, and writes colours the ticker can show.
 TEST(ShippedSquads, EverySideLoadsWithDistinctNamesAndReadableColours)

@@ -8,12 +8,12 @@
 // drawing that does not fill its own box and fits what is left (Nepal's pennant).
 #include <QGuiApplication>
 #include <QImage>
-#include <QImageWriter>
 #include <QSaveFile>
 #include <QStringList>
 
 #include <cstdio>
 
+#include "QuickPng.h"
 #include "ui/PicturePainting.h"
 
 namespace {
@@ -57,12 +57,10 @@ int main(int argc, char* argv[])
     // Written beside the target and renamed over it, so a failed run never leaves half a PNG
     // that the next build would take for up to date.
     QSaveFile file(png);
-    QImageWriter writer(&file, "png");
-    if (!file.open(QIODevice::WriteOnly) || !writer.write(image) || !file.commit()) {
-        const QString reason = writer.error() != QImageWriter::UnknownError ? writer.errorString()
-                                                                            : file.errorString();
+    if (!file.open(QIODevice::WriteOnly) || file.write(tidewick::QuickPng(image)) < 0 ||
+        !file.commit()) {
         std::fprintf(stderr, "tidewick-rasterize-svg: cannot write %s: %s\n", qPrintable(png),
-                     qPrintable(reason));
+                     qPrintable(file.errorString()));
         return 1;
     }
     return 0;

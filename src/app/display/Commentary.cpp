@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "access/Announcer.h"
 #include "common/Colour.h"
 #include "display/DesktopColours.h"
 #include "shell/AppState.h"
@@ -83,6 +84,7 @@ void TCommDispForm::ShowBall()
     // Activation follows every show at once; the window system may never report it for a window
     // that does not take the focus.
     FormActivate();
+    Announce(this, label2_->text());
 }
 
 void TCommDispForm::FormShow()
@@ -134,6 +136,7 @@ void TCommDispForm::Timer1Timer()
         FitLabel1();
         ApplyColours(state_.Ticker.WicketBackColour, state_.Ticker.WicketTextColour);
     }
+    Announce(this, label1_->text());
 }
 
 void TCommDispForm::Timer2Timer()
@@ -143,6 +146,11 @@ void TCommDispForm::Timer2Timer()
     LockMatchWindow(false);
     if (windows_.FriendlyWatch != nullptr) {
         windows_.FriendlyWatch->SetScoreboardFieldsVisible(true);
+        // The close of an innings and the result are first seen on the scoreboard's line.
+        if (const std::string& line = state_.CurrentMatch.CommentaryB;
+            line != state_.CurrentMatch.Ticker.Line) {
+            Announce(windows_.FriendlyWatch, ToQt(line));
+        }
     }
 }
 

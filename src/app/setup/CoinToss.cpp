@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "access/Announcer.h"
 #include "setup/CFriendly.h"
 #include "shell/AppState.h"
 #include "shell/ErrorBox.h"
@@ -168,12 +169,15 @@ void TTossAndChoose::CancelClick()
     });
 }
 
-// The window has no close box: only "&Cancel" (or the program's own ending) closes it, so the
-// window system's close, such as Alt+F4, is refused.
+// The window asks for no close box, but a window manager may draw one anyway, and Alt+F4 is
+// always there: the window system's close does what "&Cancel" does while that is allowed, and
+// nothing once the coin is tossed.
 void TTossAndChoose::closeEvent(QCloseEvent* event)
 {
     if (event->spontaneous()) {
-        event->ignore();
+        bool cancelled = false;
+        RunHandler(this, [&] { cancelled = toss_.CancelClick(); });
+        event->setAccepted(cancelled);
         return;
     }
     event->accept();
@@ -204,8 +208,14 @@ void TTossAndChoose::ShowControls()
     Select(ChoseBowl, controls.BowlSelected);
     ConfirmBatBowl->setEnabled(controls.ConfirmBatBowlEnabled);
     Go->setEnabled(controls.GoEnabled);
+    const QString said = TossAnnouncement(
+        DisplayCoin->text(), ToQt(controls.DisplayCoin), DisplayChoice->text(),
+        ToQt(controls.DisplayChoice), controls.BatOrBowlEnabled ? BatOrBowl->title() : QString());
     DisplayCoin->setText(ToQt(controls.DisplayCoin));
     DisplayChoice->setText(ToQt(controls.DisplayChoice));
+    if (!said.isEmpty()) {
+        Announce(this, said);
+    }
 }
 
 }  // namespace tidewick

@@ -2,7 +2,9 @@
 
 #include <QMessageBox>
 
+#include "access/Announcer.h"
 #include "common/Error.h"
+#include "shell/DialogSize.h"
 #include "shell/Text.h"
 
 namespace tidewick {
@@ -13,6 +15,8 @@ void ShowErrorBox(QWidget* parent, const QString& message)
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Tidewick 2002"), ToQt(text),
                     QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("ErrorBox"));
+    FitCaption(box);
+    Announce(&box, ToQt(text));
     box.exec();
 }
 

@@ -6,8 +6,9 @@
 
 namespace tidewick {
 
-// Where a window of `size` goes to stand beside `anchor` (both frame geometries): to its right
-// where `room` allows, else to its left, and always inside `room`, top edges level.
+// Where a window of `size` goes to stand beside `anchor` (both frame geometries), always inside
+// `room`: to its right where there is space, else to its left, below or above; on a screen with
+// space on no side, at its right or left, whichever covers less of it.
 QPoint PositionBeside(const QRect& anchor, const QSize& size, const QRect& room);
 
 }  // namespace tidewick

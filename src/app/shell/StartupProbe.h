@@ -6,8 +6,15 @@ namespace tidewick {
 
 // For measuring start-up, and nothing else: when the environment variable
 // TIDEWICK_STARTUP_PROBE holds the launch time in nanoseconds since the epoch (`date +%s%N`),
-// the game writes the milliseconds from then to the splash screen's first paint on stderr and
-// quits at once, leaving the records file alone. Without the variable it does nothing.
+// the game writes the milliseconds from then to the splash screen's first paint on stderr, and
+// quits as soon as its main event loop runs (every window exists by then, so the peak memory of
+// such a run is the start-up's), leaving the records file alone. Without the variable neither
+// function does anything.
+
+// Before the splash screen is first shown.
 void InstallStartupProbe(QWidget* splash);
+
+// Right before the main event loop.
+void EndStartupProbeInMainLoop();
 
 }  // namespace tidewick

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QStandardPaths>
 
@@ -32,10 +31,12 @@
 #include "setup/FixedLists.h"
 #include "shell/AppState.h"
 #include "shell/CheckQuit.h"
+#include "shell/DialogSize.h"
 #include "shell/ErrorBox.h"
-#include "shell/Placement.h"
 #include "shell/Text.h"
+#include "shell/WindowPlacement.h"
 #include "shell/Windows.h"
+#include "ui/FieldFit.h"
 
 namespace tidewick {
 
@@ -95,6 +96,7 @@ TFriendlyWatch::TFriendlyWatch(AppState& state, Windows& windows)
 {
     setObjectName(QStringLiteral("FriendlyWatch"));
     BuildMatchWindow(this, controls_);
+    FitScoreboardTexts(controls_.Fields, state_.StartupDir);
     for (const QString& name : OutcomeFieldNames()) {
         QLineEdit* field = controls_.Fields.value(name);
         QSizePolicy policy = field->sizePolicy();
@@ -182,12 +184,9 @@ void TFriendlyWatch::NextBallClick()
 }
 
 // The worm window is meant to be read alongside the scoreboard.
-void TFriendlyWatch::PlaceBeside(QWidget* window) const
+void TFriendlyWatch::PlaceBeside(QWidget* window)
 {
-    if (const QScreen* screen = this->screen()) {
-        window->move(PositionBeside(frameGeometry(), window->frameGeometry().size(),
-                                    screen->availableGeometry()));
-    }
+    WindowPlacement::Install(window)->BesideOnNextShow(this);
 }
 
 void TFriendlyWatch::WormClick()
@@ -248,6 +247,7 @@ void TFriendlyWatch::SaveTextClick()
             dialog.setDirectory(desktop);
         }
         dialog.selectFile(ToQt(SuggestedScorecardName(match)));
+        FitFileDialog(dialog);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
             return;
         }
@@ -271,6 +271,7 @@ bool TFriendlyWatch::ConfirmReplace(const QString& path)
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setObjectName(QStringLiteral("ReplaceBox"));
     box.setDefaultButton(QMessageBox::No);
+    FitCaption(box);
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -58,7 +58,7 @@ private:
     void RenderFields();
     void RenderButtons();
     bool ConfirmReplace(const QString& path);
-    void PlaceBeside(QWidget* window) const;
+    void PlaceBeside(QWidget* window);
 
     AppState& state_;
     Windows& windows_;

@@ -73,7 +73,11 @@ QLabel* HeaderLabel(MatchWindowControls& controls, const char* name, bool shown)
     auto* label = new QLabel;
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
-    label->setVisible(shown);
+    // Only ever hidden here: shown while it has no parent yet, the label would open as a window
+    // of its own on the desktop until the layout takes it in.
+    if (!shown) {
+        label->hide();
+    }
     controls.Labels.insert(label->objectName(), label);
     return label;
 }

@@ -19,7 +19,14 @@ QRectF FittedRect(QSizeF content, QSizeF frame)
         return QRectF(QPointF(0, 0), frame);
     const qreal scale =
         std::min(frame.width() / content.width(), frame.height() / content.height());
-    QRectF rect(QPointF(0, 0), content * scale);
+    QSizeF fitted = content * scale;
+    // A frame whose proportions differ from the drawing's only by the rounding of its pixel size
+    // (500 x 325 at 1.5 times is 750 x 488) is filled: a half-covered edge row shows as a line.
+    if (frame.width() - fitted.width() < 1.0)
+        fitted.setWidth(frame.width());
+    if (frame.height() - fitted.height() < 1.0)
+        fitted.setHeight(frame.height());
+    QRectF rect(QPointF(0, 0), fitted);
     rect.moveCenter(QPointF(frame.width() / 2, frame.height() / 2));
     return rect;
 }

@@ -4,13 +4,10 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QHash>
-#include <QImage>
+#include <QPixmap>
 #include <QtGlobal>
 
-#include <algorithm>
 #include <array>
-
-#include "ui/PicturePainting.h"
 
 // The resource is compiled into a static library, where nothing else would pull its object file
 // into the program; naming its initialiser here does. Q_INIT_RESOURCE must be used outside any
@@ -34,7 +31,6 @@ constexpr std::array<const char*, kVenuePictureCount> kVenueNames = {
 
 constexpr int kNepal = 10;
 constexpr QSize kFlagFrame(80, 55);
-constexpr QSize kVenueSize(350, 200);
 
 void EnsureResources()
 {
@@ -42,99 +38,50 @@ void EnsureResources()
     Q_UNUSED(registered);
 }
 
-qreal DeviceRatio()
+// Every picture is rasterised when the game is built, at its size and at twice that. Screens of
+// higher density than 1 get the double raster, so a picture is drawn from at least as many pixels
+// as the screen shows it with; Qt scales it down where the ratio is below 2.
+qreal RasterRatio()
 {
-    // The highest ratio of any screen, so a picture stays sharp whichever screen its window is on;
-    // Qt scales it down on the others.
-    return qGuiApp ? std::max<qreal>(1.0, qGuiApp->devicePixelRatio()) : 1.0;
+    // The highest ratio of any screen, so a picture stays sharp whichever screen its window is on.
+    return qGuiApp && qGuiApp->devicePixelRatio() > 1.0 ? 2.0 : 1.0;
 }
 
-QSize DevicePixels(QSize size, qreal ratio)
+// Decoded pictures are kept for the life of the application object rather than in QPixmapCache,
+// whose limit the venue pictures at double density alone would overrun: there are few pictures,
+// each decoded once. They are let go as the application object goes, while pixmaps may still be
+// freed.
+QHash<QString, QPixmap>& LoadedPictures()
 {
-    return QSize(qRound(size.width() * ratio), qRound(size.height() * ratio));
+    static QHash<QString, QPixmap> loaded;
+    return loaded;
 }
 
-QString CacheKey(const QString& path, QSize size, qreal ratio)
+void ForgetLoadedPictures()
 {
-    return QStringLiteral("tidewick-picture:%1:%2x%3@%4")
-        .arg(path)
-        .arg(size.width())
-        .arg(size.height())
-        .arg(ratio);
+    LoadedPictures().clear();
 }
 
-// Kept for the life of the application object rather than in QPixmapCache, whose limit the venue
-// pictures at double density alone would overrun: there are few pictures, each drawn once. They
-// are let go as the application object goes, while pixmaps may still be freed.
-QHash<QString, QPixmap>& RenderedPictures()
-{
-    static QHash<QString, QPixmap> rendered;
-    return rendered;
-}
-
-void ForgetRenderedPictures()
-{
-    RenderedPictures().clear();
-}
-
-void KeepRendered(const QString& key, const QPixmap& pixmap)
-{
-    if (RenderedPictures().isEmpty())
-        qAddPostRoutine(ForgetRenderedPictures);
-    RenderedPictures().insert(key, pixmap);
-}
-
-QPixmap Cached(const QString& key)
-{
-    return RenderedPictures().value(key);
-}
-
-// Renders the SVG into a transparent frame of the given size, keeping its proportions and centring
-// it.
-QPixmap RenderFitted(const QString& path, QSize size)
+// `name` is the picture's path under rasters/ without ".png", such as "flags/nepal".
+QPixmap LoadRaster(const QString& name)
 {
     EnsureResources();
-    const qreal ratio = DeviceRatio();
-    const QString key = CacheKey(path, size, ratio);
-    if (QPixmap cached = Cached(key); !cached.isNull())
-        return cached;
+    const qreal ratio = RasterRatio();
+    const QString path =
+        QStringLiteral(":/rasters/%1%2.png").arg(name, ratio > 1.0 ? QStringLiteral("@2x") : "");
+    if (const auto found = LoadedPictures().constFind(path); found != LoadedPictures().cend())
+        return *found;
 
-    const QImage image = PaintSvgFitted(path, DevicePixels(size, ratio));
-    if (image.isNull()) {
-        qWarning("Cannot draw the picture %s", qPrintable(path));
+    QPixmap pixmap(path, "PNG");
+    if (pixmap.isNull()) {
+        qWarning("Cannot load the picture %s", qPrintable(path));
         return {};
     }
-    QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(ratio);
-    KeepRendered(key, pixmap);
+    if (LoadedPictures().isEmpty())
+        qAddPostRoutine(ForgetLoadedPictures);
+    LoadedPictures().insert(path, pixmap);
     return pixmap;
-}
-
-// The flag files are all 4:3. One whose flag is not (Nepal's pennant) is drawn on a plain
-// backdrop to fill the 4:3 box; shown upright, that box would leave the pennant tiny. So the
-// backdrop is cleared, the pennant cut out, and it alone is fitted into the frame.
-QPixmap RenderWithoutBackdrop(const QString& path, QSize size)
-{
-    EnsureResources();
-    const qreal ratio = DeviceRatio();
-    const QString key = CacheKey(path + QStringLiteral("#cut"), size, ratio);
-    if (QPixmap cached = Cached(key); !cached.isNull())
-        return cached;
-
-    const QImage image = PaintSvgWithoutBackdrop(path, DevicePixels(size, ratio));
-    if (image.isNull()) {
-        qWarning("Cannot draw the picture %s", qPrintable(path));
-        return {};
-    }
-    QPixmap pixmap = QPixmap::fromImage(image);
-    pixmap.setDevicePixelRatio(ratio);
-    KeepRendered(key, pixmap);
-    return pixmap;
-}
-
-QString PicturePath(const char* name)
-{
-    return QStringLiteral(":/pictures/%1.svg").arg(name);
 }
 
 }  // namespace
@@ -162,46 +109,41 @@ QString VenueResourcePath(int venueListIndex)
 
 QPixmap FlagPixmap(int teamIndex)
 {
-    const QString path = FlagResourcePath(teamIndex);
-    if (path.isEmpty())
+    if (teamIndex < 0 || teamIndex >= kFlagPictureCount)
         return {};
-    const QSize frame = FlagSize(teamIndex);
-    return frame.height() > frame.width() ? RenderWithoutBackdrop(path, frame)
-                                          : RenderFitted(path, frame);
+    return LoadRaster(QStringLiteral("flags/%1").arg(kFlagNames[teamIndex]));
 }
 
 QPixmap VenuePixmap(int venueListIndex)
 {
-    const QString path = VenueResourcePath(venueListIndex);
-    return path.isEmpty() ? QPixmap() : RenderFitted(path, kVenueSize);
+    if (venueListIndex < 0 || venueListIndex >= kVenuePictureCount)
+        return {};
+    return LoadRaster(QStringLiteral("venues/%1").arg(kVenueNames[venueListIndex]));
 }
 
 QPixmap SplashPixmap()
 {
-    return RenderFitted(PicturePath("splash"), QSize(500, 325));
+    return LoadRaster(QStringLiteral("splash"));
 }
 
 QPixmap LogoPixmap()
 {
-    return RenderFitted(PicturePath("logo"), QSize(100, 120));
+    return LoadRaster(QStringLiteral("logo"));
 }
 
 QPixmap BatAndBallPixmap()
 {
-    return RenderFitted(PicturePath("bat_and_ball"), QSize(113, 109));
+    return LoadRaster(QStringLiteral("bat_and_ball"));
 }
 
 QIcon AppIcon()
 {
     EnsureResources();
-    // Drawn at each size a desktop asks for rather than left to the SVG icon plugin, which a
-    // deployment may not carry.
+    // Rasterised at each size a desktop asks for, rather than left to the SVG icon plugin, which a
+    // deployment may not carry. A size is decoded only when asked for.
     QIcon icon;
     for (int side : {16, 20, 24, 32, 48, 64, 128, 256}) {
-        const QImage image = PaintSvgFitted(PicturePath("app_icon"), QSize(side, side));
-        if (image.isNull())
-            return icon;
-        icon.addPixmap(QPixmap::fromImage(image));
+        icon.addFile(QStringLiteral(":/rasters/app_icon/%1.png").arg(side), QSize(side, side));
     }
     return icon;
 }

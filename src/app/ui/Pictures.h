@@ -7,8 +7,10 @@
 
 namespace tidewick {
 
-// The game's pictures, drawn from SVG at the size each window shows them. Rendered pixmaps are
-// cached, so calling these again is cheap. All of them need a QGuiApplication.
+// The game's pictures at the size each window shows them, rasterised from SVG when the game is
+// built; a screen of higher pixel density than 1 gets them at twice the pixels, with the pixmap's
+// device pixel ratio set to 2. Loaded pixmaps are kept, so calling these again is cheap. All of
+// them need a QGuiApplication.
 
 inline constexpr int kFlagPictureCount = 20;   // team index order: 0 Australia ... 19 Zimbabwe
 inline constexpr int kVenuePictureCount = 12;  // venue list order: 0 Blackpool ... 11 Tenerife

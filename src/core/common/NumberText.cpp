@@ -36,11 +36,6 @@ int HexValue(char c)
     return -1;
 }
 
-[[noreturn]] void ThrowInvalidOperation()
-{
-    throw Error(std::string(messages::InvalidFloatOperation));
-}
-
 // The windowing toolkit switches the process to the user's number settings, where the decimal
 // separator may be a comma; rating files always use a point.
 double CLocaleStrtod(const std::string& text)
@@ -51,13 +46,9 @@ double CLocaleStrtod(const std::string& text)
 
 }  // namespace
 
-int Truncate(double value)
+[[noreturn]] void ThrowInvalidOperation()
 {
-    // Both bounds are exact doubles; anything strictly between them truncates into range.
-    if (!(value > -2147483649.0 && value < 2147483648.0)) {
-        ThrowInvalidOperation();
-    }
-    return static_cast<int>(value);
+    throw Error(std::string(messages::InvalidFloatOperation));
 }
 
 std::string IntToText(std::int64_t value)
@@ -185,24 +176,6 @@ double TextToReal(std::string_view text)
         ThrowInvalidFloat(text);
     }
     return value;
-}
-
-int CheckedAdd(int a, int b)
-{
-    int sum = 0;
-    if (__builtin_add_overflow(a, b, &sum)) {
-        ThrowInvalidOperation();
-    }
-    return sum;
-}
-
-int CheckedSubtract(int a, int b)
-{
-    int difference = 0;
-    if (__builtin_sub_overflow(a, b, &difference)) {
-        ThrowInvalidOperation();
-    }
-    return difference;
 }
 
 }  // namespace tidewick

@@ -6,10 +6,21 @@
 
 namespace tidewick {
 
+// Raises the system's "Invalid floating point operation".
+[[noreturn]] void ThrowInvalidOperation();
+
 // Real to whole number toward zero. A value that is not a number or lies outside the 32-bit
 // range is no whole number at all: it raises the system's "Invalid floating point operation"
-// rather than wrapping silently.
-int Truncate(double value);
+// rather than wrapping silently. Inline, with the checked sums below, because every press of the
+// simulator runs them many times.
+inline int Truncate(double value)
+{
+    // Both bounds are exact doubles; anything strictly between them truncates into range.
+    if (!(value > -2147483649.0 && value < 2147483648.0)) [[unlikely]] {
+        ThrowInvalidOperation();
+    }
+    return static_cast<int>(value);
+}
 
 // Whole numbers as the scoreboard shows them: plain decimal, "-" only when negative.
 std::string IntToText(std::int64_t value);
@@ -26,7 +37,22 @@ double TextToReal(std::string_view text);
 
 // Whole-number arithmetic on scoreboard counters: a result outside 32 bits is reported like any
 // other impossible number instead of overflowing.
-int CheckedAdd(int a, int b);
-int CheckedSubtract(int a, int b);
+inline int CheckedAdd(int a, int b)
+{
+    int sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) [[unlikely]] {
+        ThrowInvalidOperation();
+    }
+    return sum;
+}
+
+inline int CheckedSubtract(int a, int b)
+{
+    int difference = 0;
+    if (__builtin_sub_overflow(a, b, &difference)) [[unlikely]] {
+        ThrowInvalidOperation();
+    }
+    return difference;
+}
 
 }  // namespace tidewick

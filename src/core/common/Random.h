@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace tidewick {
@@ -25,7 +27,16 @@ public:
     void Set(std::uint32_t ms) { ms_ = ms % kMillisecondsPerDay; }
     void Advance(std::uint32_t ms)
     {
-        Set(static_cast<std::uint32_t>((std::uint64_t{ms_} + ms) % kMillisecondsPerDay));
+        // The simulator moves the clock on after every press; a step shorter than a day, as
+        // they all are, wraps with a subtraction instead of a division.
+        std::uint64_t next = std::uint64_t{ms_} + ms;
+        if (next >= kMillisecondsPerDay) {
+            next -= kMillisecondsPerDay;
+            if (next >= kMillisecondsPerDay) {
+                next %= kMillisecondsPerDay;
+            }
+        }
+        ms_ = static_cast<std::uint32_t>(next);
     }
 
     static constexpr std::uint32_t kMillisecondsPerDay = 24u * 60u * 60u * 1000u;
@@ -47,15 +58,35 @@ public:
     int RandomInt(int n)
     {
         Advance();
-        return static_cast<int>((std::uint64_t{seed_} * static_cast<std::uint32_t>(n)) >> 32);
+        return IntOf(seed_, n);
     }
 
     // A real in [0, 1).
     double RandomReal()
     {
         Advance();
-        return static_cast<double>(seed_) / 4294967296.0;
+        return RealOf(seed_);
     }
+
+    // The seeds of the next K draws, worked out side by side rather than one from the other, and
+    // the generator left after the last of them; IntOf and RealOf turn each into its draw. The
+    // draws are exactly those K calls of RandomInt or RandomReal would make.
+    template <std::size_t K>
+    std::array<std::uint32_t, K> NextSeeds()
+    {
+        static_assert(K >= 1 && K <= kLongestJump);
+        std::array<std::uint32_t, K> seeds{};
+        for (std::size_t k = 0; k < K; ++k) {
+            seeds[k] = kJump[k].Multiplier * seed_ + kJump[k].Increment;
+        }
+        seed_ = seeds[K - 1];
+        return seeds;
+    }
+    static int IntOf(std::uint32_t seed, int n)
+    {
+        return static_cast<int>((std::uint64_t{seed} * static_cast<std::uint32_t>(n)) >> 32);
+    }
+    static double RealOf(std::uint32_t seed) { return static_cast<double>(seed) / 4294967296.0; }
 
     std::uint32_t Seed() const { return seed_; }
     void SetSeed(std::uint32_t seed) { seed_ = seed; }
@@ -63,7 +94,26 @@ public:
     void SetClock(Clock& clock) { clock_ = &clock; }
 
 private:
-    void Advance() { seed_ = seed_ * 134775813u + 1u; }
+    static constexpr std::uint32_t kMultiplier = 134775813u;
+    static constexpr std::uint32_t kIncrement = 1u;
+
+    void Advance() { seed_ = seed_ * kMultiplier + kIncrement; }
+
+    // Step k + 1 of the sequence in one go: seed * Multiplier + Increment.
+    struct Jump {
+        std::uint32_t Multiplier;
+        std::uint32_t Increment;
+    };
+    static constexpr std::size_t kLongestJump = 8;
+    static constexpr std::array<Jump, kLongestJump> kJump = [] {
+        std::array<Jump, kLongestJump> jumps{};
+        Jump step{kMultiplier, kIncrement};
+        for (Jump& jump : jumps) {
+            jump = step;
+            step = {step.Multiplier * kMultiplier, step.Increment * kMultiplier + kIncrement};
+        }
+        return jumps;
+    }();
 
     Clock* clock_;
     std::uint32_t seed_ = 0;

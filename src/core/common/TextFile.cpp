@@ -66,6 +66,52 @@ void SyncDirectory(const std::filesystem::path& directory)
     }
 }
 
+// Flushes and closes a file written with `error` as the write's outcome; the first failure wins.
+int FlushAndClose(int fd, int error)
+{
+    if (error == 0 && ::fsync(fd) != 0) {
+        error = errno;
+    }
+    if (::close(fd) != 0 && error == 0) {
+        error = errno;
+    }
+    return error;
+}
+
+// A folder the player made read-only refuses the temporary file (or the rename) of a safe write,
+// though the file in it may still be writable.
+bool FolderRefusedNewFile(int errnoValue)
+{
+    return errnoValue == EACCES || errnoValue == EPERM || errnoValue == EROFS;
+}
+
+// The save of last resort where no new file can be made beside the target: empty the existing
+// file and write it again. Should that fail part-way, the old bytes are put back as far as the
+// disk allows. False, touching nothing, when the file cannot be opened for writing.
+bool RewriteInPlace(const std::filesystem::path& path, std::string_view bytes, ByteSink& out)
+{
+    std::string old;
+    try {
+        old = ReadFileBytes(path);
+    } catch (const Error&) {
+        return false;
+    }
+    const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const int error = FlushAndClose(fd, out.Write(fd, bytes));
+    if (error != 0) {
+        const int restore = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        if (restore >= 0) {
+            PosixSink posix;
+            FlushAndClose(restore, posix.Write(restore, old));
+        }
+        ThrowSystemError(error);
+    }
+    return true;
+}
+
 }  // namespace
 
 LineReader::LineReader(std::string bytes) : bytes_(std::move(bytes))
@@ -138,18 +184,21 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
-        ThrowSystemError(errno);
+        const int error = errno;
+        if (FolderRefusedNewFile(error) && RewriteInPlace(path, bytes, out)) {
+            return;
+        }
+        ThrowSystemError(error);
     }
     KeepPermissionsOf(path, fd);
-    int error = out.Write(fd, bytes);
-    if (error == 0 && ::fsync(fd) != 0) {
-        error = errno;
-    }
-    if (::close(fd) != 0 && error == 0) {
-        error = errno;
-    }
+    int error = FlushAndClose(fd, out.Write(fd, bytes));
     if (error == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) {
         error = errno;
+        ::unlink(temporary.c_str());
+        if (FolderRefusedNewFile(error) && RewriteInPlace(path, bytes, out)) {
+            return;
+        }
+        ThrowSystemError(error);
     }
     if (error != 0) {
         ::unlink(temporary.c_str());

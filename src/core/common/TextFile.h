@@ -52,7 +52,9 @@ public:
 
 // Replaces `path` with `bytes` so that the old file stays whole unless every byte of the new one
 // reached the disk: the bytes go to a temporary file beside the target, are flushed, and the
-// temporary file is renamed over the target. Failures raise an Error with the system's text
+// temporary file is renamed over the target. Where the folder refuses a new file (a read-only
+// folder) but the file itself is writable, the file is emptied and rewritten in place instead,
+// with the old bytes put back if that write fails. Failures raise an Error with the system's text
 // ("File access denied", "Disk full", "Invalid filename", "File not found").
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          ByteSink* sink = nullptr);

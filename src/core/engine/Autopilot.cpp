@@ -1,5 +1,7 @@
 #include "Autopilot.h"
 
+#include <limits>
+
 #include "common/NumberText.h"
 
 namespace tidewick {
@@ -32,17 +34,19 @@ void SteerChaseBowling(int& bowl, int rate, int required)
     }
 }
 
-// A side batting first is held against a par of wickets: one by ball 15, two by 43, three by 63,
-// four by 75.
+// The par of a side batting first: its first wicket by ball 15, the second by 43, the third by 63,
+// the fourth by 75.
+constexpr int kParBall[4] = {15, 43, 63, 75};
+
+// A side batting first is held against its par: it pushes on when ahead of it (w wickets down
+// after ball kParBall[w]) and holds back when behind (w down before ball kParBall[w - 1]).
 void SteerFirstInningsBatting(int& bat, int opponentBowl, int w, int n, Random& random)
 {
-    const bool aheadOfPar =
-        (w == 0 && n > 15) || (w == 1 && n > 43) || (w == 2 && n > 63) || (w == 3 && n > 75);
+    const bool aheadOfPar = w >= 0 && w <= 3 && n > kParBall[w];
     if (aheadOfPar) {
         bat = CheckedAdd(bat, 1);
     }
-    const bool behindPar =
-        (w == 1 && n < 15) || (w == 2 && n < 43) || (w == 3 && n < 63) || (w == 4 && n < 75);
+    const bool behindPar = w >= 1 && w <= 4 && n < kParBall[w - 1];
     if (behindPar) {
         bat = CheckedAdd(bat, -1);
     }
@@ -54,22 +58,26 @@ void SteerFirstInningsBatting(int& bat, int opponentBowl, int w, int n, Random& 
     }
 }
 
-// The bowling against a side batting first attacks in set windows for its wicket count, eases
-// off as wickets fail to come, and goes flat out once three and four are down.
+// The bowling against a side batting first, by the wickets w it has taken (0 to 2 here): it eases
+// off once ball kOverdueAfter[w] passes without the next wicket, attacks strictly between the
+// balls of its window, and keeps attacking while wickets come early.
+constexpr int kOverdueAfter[3] = {34, 54, 69};
+constexpr int kAttackAfter[3] = {26, 41, 49};
+constexpr int kAttackBefore[3] = {32, 46, 57};
+constexpr int kEarlyBefore[3] = {std::numeric_limits<int>::min(), 12, 30};
+
 void SteerFirstInningsBowling(int& bowl, int w, int n)
 {
-    const bool wicketsOverdue = (w == 0 && n > 34) || (w == 1 && n > 54) || (w == 2 && n > 69);
-    if (wicketsOverdue) {
-        bowl = CheckedAdd(bowl, -1);
-    }
-    const bool attackWindow = (w == 0 && 26 < n && n < 32) || (w == 1 && 41 < n && n < 46) ||
-                              (w == 2 && 49 < n && n < 57);
-    if (attackWindow) {
-        bowl = CheckedAdd(bowl, 1);
-    }
-    const bool earlyWickets = (w == 1 && n < 12) || (w == 2 && n < 30);
-    if (earlyWickets) {
-        bowl = CheckedAdd(bowl, 1);
+    if (w >= 0 && w <= 2) {
+        if (n > kOverdueAfter[w]) {
+            bowl = CheckedAdd(bowl, -1);
+        }
+        if (kAttackAfter[w] < n && n < kAttackBefore[w]) {
+            bowl = CheckedAdd(bowl, 1);
+        }
+        if (n < kEarlyBefore[w]) {
+            bowl = CheckedAdd(bowl, 1);
+        }
     }
     if (w == 3) {
         bowl = 18;
@@ -101,16 +109,6 @@ void SteerSide(Match& match, int steered, Random& random)
     }
 }
 
-void Clamp(int& value)
-{
-    if (value < 1) {
-        value = 1;
-    }
-    if (value > 20) {
-        value = 20;
-    }
-}
-
 }  // namespace
 
 void SteerAggression(Match& match, Random& random)
@@ -120,14 +118,6 @@ void SteerAggression(Match& match, Random& random)
     }
     if (match.PlayerCount == 0) {
         SteerSide(match, kHome, random);
-    }
-}
-
-void ClampAggression(Match& match)
-{
-    for (const int side : {kAway, kHome}) {
-        Clamp(match.Side(side).BatAgg);
-        Clamp(match.Side(side).BowlAgg);
     }
 }
 

@@ -11,7 +11,14 @@ namespace tidewick {
 // RandomInt(4) draw from the press's generator, so they shift every later draw of the press.
 void SteerAggression(Match& match, Random& random);
 
-// Forces all four aggression boxes into 1 to 20, whoever set them.
-void ClampAggression(Match& match);
+// Forces all four aggression boxes into 1 to 20, whoever set them. Inline so that the press reads
+// the clamped values straight back rather than from memory just written.
+inline void ClampAggression(Match& match)
+{
+    for (SideScoreboard& side : match.Board) {
+        side.BatAgg = side.BatAgg < 1 ? 1 : (side.BatAgg > 20 ? 20 : side.BatAgg);
+        side.BowlAgg = side.BowlAgg < 1 ? 1 : (side.BowlAgg > 20 ? 20 : side.BowlAgg);
+    }
+}
 
 }  // namespace tidewick

@@ -33,13 +33,14 @@ void DrawPressDraws(Match& match, Random& random)
     for (int i = 0; i < 4; ++i) {
         random.Reseed();
     }
-    random.RandomInt(12);
-    match.PhraseDraws.Bowled = random.RandomInt(12);
-    match.PhraseDraws.Caught = random.RandomInt(10);
-    match.PhraseDraws.Lbw = random.RandomInt(9);
-    match.PhraseDraws.Stumped = random.RandomInt(7);
-    match.PhraseDraws.RunOut = random.RandomInt(11);
-    match.FielderIndex = random.RandomInt(6);
+    // Seven draws: RandomInt(12), unused, then the five phrase draws and the fielder.
+    const auto seeds = random.NextSeeds<7>();
+    match.PhraseDraws.Bowled = Random::IntOf(seeds[1], 12);
+    match.PhraseDraws.Caught = Random::IntOf(seeds[2], 10);
+    match.PhraseDraws.Lbw = Random::IntOf(seeds[3], 9);
+    match.PhraseDraws.Stumped = Random::IntOf(seeds[4], 7);
+    match.PhraseDraws.RunOut = Random::IntOf(seeds[5], 11);
+    match.FielderIndex = Random::IntOf(seeds[6], 6);
 }
 
 void DrawAggressionFactors(Match& match, Random& random)
@@ -50,10 +51,12 @@ void DrawAggressionFactors(Match& match, Random& random)
     match.HomeBowlAggression = home.BowlAgg;
     match.AwayBatAggression = away.BatAgg;
     match.AwayBowlAggression = away.BowlAgg;
-    match.HomeBatFactor = BatFactor(match.HomeBatAggression, random.RandomReal());
-    match.HomeBowlFactor = BowlFactor(match.HomeBowlAggression, random.RandomReal());
-    match.AwayBatFactor = BatFactor(match.AwayBatAggression, random.RandomReal());
-    match.AwayBowlFactor = BowlFactor(match.AwayBowlAggression, random.RandomReal());
+    // Four RandomReal draws, in this order.
+    const auto seeds = random.NextSeeds<4>();
+    match.HomeBatFactor = BatFactor(match.HomeBatAggression, Random::RealOf(seeds[0]));
+    match.HomeBowlFactor = BowlFactor(match.HomeBowlAggression, Random::RealOf(seeds[1]));
+    match.AwayBatFactor = BatFactor(match.AwayBatAggression, Random::RealOf(seeds[2]));
+    match.AwayBowlFactor = BowlFactor(match.AwayBowlAggression, Random::RealOf(seeds[3]));
 }
 
 void CopyTickerColours(Match& match, int batting, bool text)

@@ -213,6 +213,26 @@ std::string RunsPhrase(int runs, int index, const PhraseNames& names)
     return Fill(Pick(RunsTable(runs), index), names);
 }
 
+int DismissalPhraseCount(int kind)
+{
+    if (kind >= 1 && kind <= 3) {
+        return static_cast<int>(kBowledPhrases.size());
+    }
+    if (kind >= 4 && kind <= 6) {
+        return static_cast<int>(kCaughtPhrases.size());
+    }
+    switch (kind) {
+        case 7:
+            return static_cast<int>(kLbwPhrases.size());
+        case 8:
+            return static_cast<int>(kStumpedPhrases.size());
+        case 9:
+            return static_cast<int>(kRunOutPhrases.size());
+        default:
+            return 0;
+    }
+}
+
 std::string DismissalPhrase(int kind, const DismissalDraws& draws, const PhraseNames& names)
 {
     if (kind >= 1 && kind <= 3) {

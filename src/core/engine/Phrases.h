@@ -21,6 +21,9 @@ int RunsPhraseCount(int runs);
 // Entry `index` of the phrase table for `runs`, filled with the names.
 std::string RunsPhrase(int runs, int index, const PhraseNames& names);
 
+// How many phrases describe dismissal kind 1 to 9.
+int DismissalPhraseCount(int kind);
+
 // The phrase for dismissal kind 1 to 9, from the index drawn for that kind at the start of the
 // press.
 std::string DismissalPhrase(int kind, const DismissalDraws& draws, const PhraseNames& names);

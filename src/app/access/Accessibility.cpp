@@ -1,0 +1,204 @@
+#include "access/Accessibility.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QLabel>
+#include <QWidget>
+
+#include <utility>
+
+#include "access/AccessibleNames.h"
+#include "access/Announcer.h"
+#include "setup/FixedLists.h"
+#include "shell/AppState.h"
+#include "ui/MatchWindowLayout.h"
+
+namespace tidewick {
+
+namespace {
+
+const char* const kSidePrefix[2] = {"Home", "Away"};
+
+// One control a row stands for: its side and its player number (0 for none).
+struct Instance {
+    int side = 0;
+    int player = 0;
+};
+
+std::vector<Instance> Instances(Repeat repeat)
+{
+    const auto players = [](int first, int last) {
+        std::vector<Instance> all;
+        for (int side = 0; side < 2; ++side) {
+            for (int player = first; player <= last; ++player) {
+                all.push_back({side, player});
+            }
+        }
+        return all;
+    };
+    switch (repeat) {
+        case Repeat::Once:
+            return {{0, 0}};
+        case Repeat::EachSide:
+            return players(0, 0);
+        case Repeat::EachBatsman:
+            return players(1, 5);
+        case Repeat::EachBowler:
+            return players(3, 5);
+    }
+    return {};
+}
+
+QString Fill(const char* pattern, const Instance& at, const SideNames& sides)
+{
+    QString text = QString::fromLatin1(pattern);
+    text.replace(QLatin1String("{Side}"), QLatin1String(kSidePrefix[at.side]));
+    text.replace(QLatin1String("{team}"), sides[static_cast<std::size_t>(at.side)]);
+    text.replace(QLatin1String("{other}"), sides[static_cast<std::size_t>(1 - at.side)]);
+    text.replace(QLatin1String("{n}"), QString::number(at.player));
+    return text;
+}
+
+// The label that captions a control sits beside it, in the same frame or the one around it.
+QLabel* CaptionOf(QWidget* control, const QString& caption)
+{
+    for (QWidget* frame = control->parentWidget(); frame != nullptr;
+         frame = frame->isWindow() ? nullptr : frame->parentWidget()) {
+        for (QLabel* label : frame->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            if (label->text() == caption) {
+                return label;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void Describe(QWidget* control, const AccessibleRow& row, const Instance& at,
+              const SideNames& sides)
+{
+    if (*row.name != '\0') {
+        control->setAccessibleName(Fill(row.name, at, sides));
+    }
+    if (*row.description != '\0') {
+        control->setAccessibleDescription(Fill(row.description, at, sides));
+    }
+    if (*row.caption != '\0') {
+        if (QLabel* label = CaptionOf(control, QString::fromLatin1(row.caption))) {
+            label->setBuddy(control);
+        }
+    }
+}
+
+void OrderTabs(QWidget* window)
+{
+    for (const TabChain& chain : TabChains()) {
+        if (window->objectName() != QLatin1String(chain.window)) {
+            continue;
+        }
+        QWidget* previous = nullptr;
+        for (const char* name : chain.controls) {
+            QWidget* control = window->findChild<QWidget*>(QString::fromLatin1(name));
+            if (previous != nullptr && control != nullptr) {
+                QWidget::setTabOrder(previous, control);
+            }
+            previous = control != nullptr ? control : previous;
+        }
+    }
+}
+
+// Pictures named after what they show, where the table cannot list them one by one: the flags.
+void NameFlags(QWidget* window)
+{
+    if (window->objectName() == QLatin1String("StatForm")) {
+        for (QAbstractButton* side : window->findChildren<QAbstractButton*>()) {
+            if (auto* flag =
+                    window->findChild<QLabel*>(QStringLiteral("Flag") + side->objectName())) {
+                flag->setAccessibleName(side->text() + QStringLiteral(" flag"));
+            }
+        }
+    }
+    if (window->objectName() != QLatin1String("FriendlyWatch")) {
+        return;
+    }
+    for (int team = 0; team < kTeamCount; ++team) {
+        const std::string_view side = TeamList[static_cast<std::size_t>(team)];
+        const QString name = QString::fromLatin1(side.data(), static_cast<qsizetype>(side.size()));
+        for (int image : {HomePanelImage(team), AwayPanelImage(team)}) {
+            if (auto* flag = window->findChild<QLabel*>(QStringLiteral("Image%1").arg(image))) {
+                flag->setAccessibleName(name + QStringLiteral(" flag"));
+            }
+        }
+    }
+}
+
+SideNames SidesOf(const AppState& state)
+{
+    const auto name = [](const std::string& team, const char* unnamed) {
+        return team.empty() ? QString::fromLatin1(unnamed) : QString::fromLatin1(team.c_str());
+    };
+    return {name(state.CurrentMatch.Header.FriendlyHomeTeamDisplayed, "Home Team"),
+            name(state.CurrentMatch.Header.FriendlyAwayTeamDisplayed, "Away Team")};
+}
+
+// Names the match window's controls afresh as it is shown: the sides were written into the match
+// header by the configuration before any showing.
+class MatchWindowNamer : public QObject {
+public:
+    MatchWindowNamer(QWidget* window, const AppState& state) : QObject(window), state_(state)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            DescribeWindow(static_cast<QWidget*>(watched), SidesOf(state_));
+        }
+        return false;
+    }
+
+private:
+    const AppState& state_;
+};
+
+}  // namespace
+
+QStringList ControlsOf(const AccessibleRow& row)
+{
+    QStringList names;
+    for (const Instance& at : Instances(row.repeat)) {
+        names << Fill(row.control, at, {});
+    }
+    return names;
+}
+
+void DescribeWindow(QWidget* window, const SideNames& sides)
+{
+    for (const AccessibleRow& row : AccessibleRows()) {
+        if (window->objectName() != QLatin1String(row.window)) {
+            continue;
+        }
+        for (const Instance& at : Instances(row.repeat)) {
+            if (auto* control = window->findChild<QWidget*>(Fill(row.control, at, sides))) {
+                Describe(control, row, at, sides);
+            }
+        }
+    }
+    NameFlags(window);
+    OrderTabs(window);
+}
+
+void InstallAccessibility(const std::vector<std::unique_ptr<QWidget>>& windows,
+                          const AppState& state)
+{
+    InstallLiveRegions();
+    for (const auto& window : windows) {
+        DescribeWindow(window.get(), SidesOf(state));
+        if (window->objectName() == QLatin1String("FriendlyWatch")) {
+            new MatchWindowNamer(window.get(), state);
+        }
+    }
+}
+
+}  // namespace tidewick

@@ -1,0 +1,178 @@
+#include "access/AccessibleNames.h"
+
+#include <array>
+
+namespace tidewick {
+
+namespace {
+
+using enum Repeat;
+
+// Names in the game's own words: the captions of the columns and rows a sighted player reads the
+// control under, and whose innings it is.
+constexpr AccessibleRow kRows[] = {
+    // The match window, from the header down.
+    {"FriendlyWatch", "MatchTeams", "", "", "Friendly Match - "},
+    {"FriendlyWatch", "WeatherDisplayed", "", "", "Weather:"},
+    {"FriendlyWatch", "VenueDisplayed", "", "", "Venue:"},
+    {"FriendlyWatch", "DateDisplayed", "", "", "Date:"},
+    {"FriendlyWatch", "TempDisplayed", "", "", "Temperature:"},
+    {"FriendlyWatch", "{Side}NameBox{n}", "{team} innings, batsman {n}", "", "", EachBatsman},
+    {"FriendlyWatch", "{Side}OutBox{n}", "{team} innings, batsman {n}, how out", "", "",
+     EachBatsman},
+    {"FriendlyWatch", "{Side}RunsBox{n}", "{team} innings, batsman {n}, runs", "", "", EachBatsman},
+    {"FriendlyWatch", "{Side}FacedBox{n}", "{team} innings, batsman {n}, balls", "", "",
+     EachBatsman},
+    {"FriendlyWatch", "{Side}TotalBox", "{team} innings, total", "", "Total", EachSide},
+    {"FriendlyWatch", "{Side}BatAggBox", "{team} innings, Batting Aggression",
+     "1 to 20: more aggression widens the spread of every ball, for better or worse",
+     "Batting Aggression", EachSide},
+    {"FriendlyWatch", "{Side}BatAggUp", "{team} innings, Batting Aggression, +",
+     "One more, up to 20", "", EachSide},
+    {"FriendlyWatch", "{Side}BatAggDown", "{team} innings, Batting Aggression, -",
+     "One less, down to 1", "", EachSide},
+    {"FriendlyWatch", "{Side}BowlAggBox", "{team} innings, Bowling Aggression",
+     "1 to 20: more aggression widens the spread of every ball, for better or worse",
+     "Bowling Aggression", EachSide},
+    {"FriendlyWatch", "{Side}BowlAggUp", "{team} innings, Bowling Aggression, +",
+     "One more, up to 20", "", EachSide},
+    {"FriendlyWatch", "{Side}BowlAggDown", "{team} innings, Bowling Aggression, -",
+     "One less, down to 1", "", EachSide},
+    // A side's bowlers stand in the other side's innings panel, where they bowled.
+    {"FriendlyWatch", "{Side}BowlerBox{n}", "{other} innings, {team} bowler {n}", "", "",
+     EachBowler},
+    {"FriendlyWatch", "{Side}BowlerBallsBox{n}", "{other} innings, {team} bowler {n}, balls", "",
+     "", EachBowler},
+    {"FriendlyWatch", "{Side}BowlerRunsBox{n}", "{other} innings, {team} bowler {n}, runs", "", "",
+     EachBowler},
+    {"FriendlyWatch", "{Side}BowlerWicketsBox{n}", "{other} innings, {team} bowler {n}, wickets",
+     "", "", EachBowler},
+    {"FriendlyWatch", "{Side}WicketsBox", "{team} innings, Wickets Lost", "", "Wickets Lost",
+     EachSide},
+    {"FriendlyWatch", "{Side}BallsBox", "{team} innings, Balls Faced", "", "Balls Faced", EachSide},
+    {"FriendlyWatch", "{Side}RunRateBox", "{team} innings, Strike Rate", "Runs per hundred balls",
+     "Strike Rate", EachSide},
+    {"FriendlyWatch", "RunsNeededBox", "Runs Needed", "What the side batting second still needs",
+     ""},
+    {"FriendlyWatch", "RunRateReqBox", "Required Strike Rate",
+     "Runs per hundred balls the side batting second needs from the balls left", ""},
+    {"FriendlyWatch", "NextBall", "", "Bowls one ball: the headline is read, then what happened",
+     ""},
+    {"FriendlyWatch", "Worm", "", "Opens the worm charts beside the match", ""},
+    {"FriendlyWatch", "Abandon", "", "Ends the match and goes back to the configuration", ""},
+    {"FriendlyWatch", "Exit", "", "Asks before ending the game", ""},
+    {"FriendlyWatch", "CommentaryA", "Headline", "The last ball, its bowler and its batsman", ""},
+    {"FriendlyWatch", "SaveText", "", "Writes the scorecard to a text file", ""},
+    {"FriendlyWatch", "CommentaryB", "Commentary", "What happened off the last ball", ""},
+
+    // The configuration window.
+    {"ConFriendly", "FriendlyHomeTeam", "Home Team", "", "&Home Team"},
+    {"ConFriendly", "RandomHome", "Random Home Team", "", ""},
+    {"ConFriendly", "FriendlyAwayTeam", "Away Team", "", "&Away Team"},
+    {"ConFriendly", "RandomAway", "Random Away Team", "", ""},
+    {"ConFriendly", "FriendlyVenue", "Venue", "", "&Venue"},
+    {"ConFriendly", "RandomVenue", "Random Venue", "", ""},
+    {"ConFriendly", "FriendlyWeather", "Weather", "", "&Weather"},
+    {"ConFriendly", "RandomWeather", "Random Weather", "", ""},
+    {"ConFriendly", "FriendlySeason", "Season", "", "&Season"},
+    {"ConFriendly", "RandomSeason", "Random Season", "", ""},
+    {"ConFriendly", "RandomSel", "", "Every choice at random", ""},
+    {"ConFriendly", "NoPlayer", "", "Number of Players: the computer plays both sides", ""},
+    {"ConFriendly", "OnePlayer", "", "Number of Players: you have the home side", ""},
+    {"ConFriendly", "TwoPlayer", "", "Number of Players: one of you for each side", ""},
+    {"ConFriendly", "PlayMatch", "", "A played match tosses the coin first", ""},
+
+    // The toss.
+    {"TossAndChoose", "ChoseHeads", "", "Choose Heads or Tails, Player One", ""},
+    {"TossAndChoose", "ChoseTails", "", "Choose Heads or Tails, Player One", ""},
+    {"TossAndChoose", "DisplayCoin", "", "The Coin has come up as", "The Coin has come up as:"},
+    {"TossAndChoose", "ChoseBat", "", "The home side bats first", ""},
+    {"TossAndChoose", "ChoseBowl", "", "The home side fields first", ""},
+    {"TossAndChoose", "DisplayChoice", "", "You will ... in the friendly match", "You will"},
+    {"TossAndChoose", "Cancel", "", "Back to the configuration", ""},
+
+    // The options.
+    {"OptionsForm", "DLScrollBar", "Difficulty Level",
+     "1 = Extremely Easy, 10 = Normal, 20 = Very Hard", "Choose\nDifficulty\nLevel"},
+    {"OptionsForm", "DispBox", "Difficulty Level chosen", "", ""},
+    {"OptionsForm", "CSScrollBar", "Commentary Speed", "5 = Very Fast, 18 = Normal, 30 = Very Slow",
+     "Choose\nCommentary\nSpeed"},
+    {"OptionsForm", "SpeedDispBox", "Commentary Speed chosen", "", ""},
+
+    // The records screen: each value under its row's caption.
+    {"RecForm", "HTotVal", "Highest Team Total, runs", "", "Highest Team Total"},
+    {"RecForm", "HTotWkt", "Highest Team Total, wickets", "", ""},
+    {"RecForm", "HTotTeam", "", "Highest Team Total, the side and its opponent", ""},
+    {"RecForm", "LTotVal", "Lowest Team Total, runs", "", "Lowest Team Total"},
+    {"RecForm", "LTotWkt", "Lowest Team Total, wickets", "", ""},
+    {"RecForm", "LTotTeam", "", "Lowest Team Total, the side and its opponent", ""},
+    {"RecForm", "HSRVal", "Highest Strike Rate", "", "Highest Strike Rate"},
+    {"RecForm", "HSRTeam", "", "Highest Strike Rate, the side and its opponent", ""},
+    {"RecForm", "IndVal", "Highest Ind. Score", "A star means not out", "Highest Ind. Score"},
+    {"RecForm", "IndName", "", "Highest Ind. Score, the player", ""},
+    {"RecForm", "IndTeam", "", "Highest Ind. Score, the side and its opponent", ""},
+    {"RecForm", "HBowlWkt", "Best Bowling Figures, wickets", "", "Best Bowling Figures"},
+    {"RecForm", "HBowlRun", "Best Bowling Figures, runs", "", ""},
+    {"RecForm", "HBowlName", "", "Best Bowling Figures, the player", ""},
+    {"RecForm", "HBowlTeam", "", "Best Bowling Figures, the side and its opponent", ""},
+    {"RecForm", "LBowlWkt", "Worst Bowling Figures, wickets", "", "Worst Bowling Figures"},
+    {"RecForm", "LBowlRun", "Worst Bowling Figures, runs", "", ""},
+    {"RecForm", "LBowlName", "", "Worst Bowling Figures, the player", ""},
+    {"RecForm", "LBowlTeam", "", "Worst Bowling Figures, the side and its opponent", ""},
+
+    // The pictures.
+    {"SplashScreen", "Image1", "A batsman playing on a beach", "", ""},
+    {"SplashScreen", "Image2", "Brackenfold", "The maker's logo", ""},
+    {"WelcomeMenu", "Image1", "Bat and ball", "", ""},
+    {"CleethorpesForm", "Image1", "Cleethorpes", "", ""},
+    {"BlackpoolForm", "Image1", "Blackpool", "", ""},
+    {"FileyForm", "Image1", "Filey", "", ""},
+    {"YarmouthForm", "Image1", "Great Yarmouth", "", ""},
+    {"MablethorpeForm", "Image1", "Mablethorpe", "", ""},
+    {"SkegnessForm", "Image1", "Skegness", "", ""},
+    {"ScarboroughForm", "Image1", "Scarborough", "", ""},
+    {"SwanageForm", "Image1", "Swanage", "", ""},
+    {"SydneyForm", "Image1", "Sydney", "", ""},
+    {"MajorcaForm", "Image1", "Majorca", "", ""},
+    {"TenerifeForm", "Image1", "Tenerife", "", ""},
+    {"BarbadosForm", "Image1", "Barbados", "", ""},
+
+    // The worm charts: the side buttons carry the sides' names.
+    {"WormForm", "HomeTeam", "", "Draws the home side's worm", ""},
+    {"WormForm", "AwayTeam", "", "Draws the away side's worm", ""},
+};
+
+constexpr std::array kMatchTabs{"NextBall", "Worm", "Abandon", "Exit", "SaveText"};
+constexpr std::array kConfigurationTabs{
+    "FriendlyHomeTeam", "RandomHome",   "FriendlyAwayTeam", "RandomAway",
+    "FriendlyVenue",    "RandomVenue",  "FriendlyWeather",  "RandomWeather",
+    "FriendlySeason",   "RandomSeason", "RandomSel",        "NoPlayer",
+    "OnePlayer",        "TwoPlayer",    "PlayMatch",        "MainMenu"};
+constexpr std::array kTossTabs{"ChoseHeads", "ChoseTails",     "TossCoin", "ChoseBat",
+                               "ChoseBowl",  "ConfirmBatBowl", "Go",       "Cancel"};
+constexpr std::array kMenuTabs{"Friendly", "Competitions", "Statistics", "About",
+                               "Records",  "Help",         "Exit",       "Options"};
+constexpr std::array kOptionsTabs{"DLScrollBar", "CSScrollBar", "OK", "Cancel"};
+constexpr std::array kQuitTabs{"Yes", "No"};
+constexpr std::array kWormTabs{"HomeTeam", "AwayTeam", "Reset"};
+
+constexpr TabChain kTabChains[] = {
+    {"FriendlyWatch", kMatchTabs}, {"ConFriendly", kConfigurationTabs},
+    {"TossAndChoose", kTossTabs},  {"WelcomeMenu", kMenuTabs},
+    {"OptionsForm", kOptionsTabs}, {"VerifyQuit", kQuitTabs},
+    {"WormForm", kWormTabs},
+};
+
+}  // namespace
+
+std::span<const AccessibleRow> AccessibleRows()
+{
+    return kRows;
+}
+
+std::span<const TabChain> TabChains()
+{
+    return kTabChains;
+}
+
+}  // namespace tidewick

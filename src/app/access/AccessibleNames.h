@@ -1,0 +1,34 @@
+#pragma once
+
+#include <span>
+
+namespace tidewick {
+
+// Which controls one row of the table names. A row written for each side stands for the home
+// control and the away control: "{Side}" in its control name becomes "Home" or "Away". A row for
+// the batsmen also stands for players 1 to 5, one for the bowlers for players 3 to 5: "{n}" in its
+// control name and in its texts becomes the player's number.
+enum class Repeat { Once, EachSide, EachBatsman, EachBowler };
+
+// What assistive technology is told about one control. In the name and the description, "{team}"
+// is the name of the side the control belongs to and "{other}" the opposing side's, filled in when
+// a match starts.
+struct AccessibleRow {
+    const char* window;       // the window's objectName
+    const char* control;      // the control's objectName
+    const char* name;         // empty: the control's own caption or text serves
+    const char* description;  // empty when the name says it all
+    const char* caption;      // text of the label beside it that becomes its buddy; may be empty
+    Repeat repeat = Repeat::Once;
+};
+
+// Every window's controls in reading order, for the keyboard's tab order.
+struct TabChain {
+    const char* window;
+    std::span<const char* const> controls;
+};
+
+std::span<const AccessibleRow> AccessibleRows();
+std::span<const TabChain> TabChains();
+
+}  // namespace tidewick

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QMargins>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+
+class QTimer;
+class QWidget;
+
+namespace tidewick {
+
+// Where a window of frame size `size` stands centred in `room`, kept inside it.
+QPoint CentredIn(const QRect& room, const QSize& size);
+
+// `topLeft` moved as little as needed for a window of frame size `size` to lie wholly in `room`.
+QPoint KeptInside(const QPoint& topLeft, const QSize& size, const QRect& room);
+
+// Keeps a top-level window where a player expects it: centred on its screen the first time it is
+// shown, back where it was left (or where the player moved it) every later time, and wholly on
+// the screen always. A window manager frames a window only once it is mapped, so the frame is
+// measured then and the window set right if the guess made before mapping was off.
+class WindowPlacement : public QObject {
+public:
+    // Places `window` from now on; the placement lives as long as the window.
+    static WindowPlacement* Install(QWidget* window);
+
+    // The placement of `window`, if it has one.
+    static WindowPlacement* Of(const QWidget* window);
+
+    // Until it is next hidden, the window stands beside `anchor` (to its right where the screen
+    // allows, else to its left) instead of where it was left.
+    void BesideOnNextShow(QWidget* anchor);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit WindowPlacement(QWidget* window);
+
+    QRect Room() const;
+    bool Framed() const;
+    QSize FrameSize() const;
+    QPoint Target(const QSize& frameSize) const;
+    void Place();
+    void Settle();
+
+    QWidget* window_;
+    QPointer<QWidget> anchor_;
+    QPoint left_;  // the frame's top-left when the window was last hidden
+    bool shownBefore_ = false;
+    QTimer* settling_;  // runs from a showing until the window stands framed in place
+    QElapsedTimer shownAt_;
+};
+
+}  // namespace tidewick

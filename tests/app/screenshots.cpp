@@ -1,0 +1,210 @@
+// Plays through the game on a real desktop and saves a picture of every window, frame and all,
+// as the window manager shows it, named after the window: scripts/screenshots.sh runs it on Xvfb
+// with openbox and writes docs/screenshots/.
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QWindow>
+
+#include <cstdio>
+
+#include "display/Commentary.h"
+#include "display/WormChart.h"
+#include "records/Records.h"
+#include "records/Stats.h"
+#include "setup/CFriendly.h"
+#include "setup/CoinToss.h"
+#include "shell/AboutTK.h"
+#include "shell/CheckQuit.h"
+#include "shell/Credits.h"
+#include "shell/MainMenu.h"
+#include "shell/Splash.h"
+#include "shell/TKHelp.h"
+#include "shell/TKOptions.h"
+#include "shell/VenueScreen.h"
+#include "shell_support.h"
+#include "ui/FriendlyInGame.h"
+
+using namespace shelltest;
+using tidewick::Windows;
+
+namespace {
+
+QString g_folder;
+int g_failures = 0;
+
+bool Framed(QWidget* window)
+{
+    return window->isVisible() && window->windowHandle() != nullptr &&
+           window->windowHandle()->isExposed() &&
+           (window->windowHandle()->frameMargins().top() > 0 ||
+            (window->windowFlags() & Qt::FramelessWindowHint));
+}
+
+// Waits for the window to be up, placed and painted, then takes it from the screen.
+void Shoot(QWidget* window)
+{
+    if (!QTest::qWaitFor([window] { return Framed(window); }, 5000)) {
+        std::fprintf(stderr, "%s never came up\n", qPrintable(window->objectName()));
+        ++g_failures;
+        return;
+    }
+    window->raise();
+    QTest::qWait(600);
+    const QPixmap picture = QGuiApplication::primaryScreen()->grabWindow(
+        0, window->frameGeometry().x(), window->frameGeometry().y(),
+        window->frameGeometry().width(), window->frameGeometry().height());
+    const QString file = QDir(g_folder).filePath(window->objectName() + QStringLiteral(".png"));
+    if (!picture.save(file)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+        ++g_failures;
+    }
+}
+
+// As the player clicks a button; a button that is missing or disabled spoils the run.
+void Press(QWidget* window, const char* name)
+{
+    QAbstractButton* button = Button(window, name);
+    if (button == nullptr || !button->isEnabled()) {
+        std::fprintf(stderr, "cannot press %s on %s\n", name, qPrintable(window->objectName()));
+        ++g_failures;
+        return;
+    }
+    const bool pushButton = qobject_cast<QPushButton*>(button) != nullptr;
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier,
+                      pushButton ? button->rect().center() : QPoint(6, button->height() / 2));
+}
+
+// As the player picks an item from a drop-down list.
+void Choose(QComboBox* list, int index)
+{
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
+void Open(QWidget* menu, const char* button, QWidget* window)
+{
+    Press(menu, button);
+    Shoot(window);
+}
+
+void ShootTheShell(Windows& w)
+{
+    Shoot(w.SplashScreen);
+    Key(w.SplashScreen, Qt::Key_Space);
+    Shoot(w.WelcomeMenu);
+    Open(w.WelcomeMenu, "Options", w.OptionsForm);
+    w.OptionsForm->close();
+    Open(w.WelcomeMenu, "Help", w.HelpBox);
+    w.HelpBox->close();
+    Open(w.WelcomeMenu, "About", w.AboutTK2K);
+    Open(w.AboutTK2K, "OK", w.TeamCredits);
+    w.TeamCredits->close();
+    Open(w.WelcomeMenu, "Records", w.RecForm);
+    w.RecForm->close();
+    Open(w.WelcomeMenu, "Statistics", w.StatForm);
+    w.StatForm->close();
+}
+
+// Every venue screen, each on the way to a watched match at its venue.
+void ShootTheVenues(Windows& w)
+{
+    auto* venue = Find<QComboBox>(w.ConFriendly, "FriendlyVenue");
+    for (int index = 0; index < venue->count(); ++index) {
+        Choose(venue, index);
+        Press(w.ConFriendly, "NoPlayer");
+        Press(w.ConFriendly, "PlayMatch");
+        QWidget* shown = nullptr;
+        QTest::qWaitFor(
+            [&] {
+                for (QWidget* screen : w.Venues) {
+                    if (screen->isVisible()) {
+                        shown = screen;
+                    }
+                }
+                return shown != nullptr;
+            },
+            5000);
+        if (shown == nullptr) {
+            ++g_failures;
+            return;
+        }
+        Shoot(shown);
+        Key(shown, Qt::Key_Space);
+        QTest::qWaitFor([&] { return Framed(w.FriendlyWatch); }, 5000);
+        Press(w.FriendlyWatch, "Abandon");
+        QTest::qWaitFor([&] { return Framed(w.ConFriendly); }, 5000);
+    }
+}
+
+// The clock moves on between presses, as it would for a player, so the balls differ.
+void PlayBalls(Game& game, int balls)
+{
+    Windows& w = game.W();
+    for (int ball = 0; ball < balls; ++ball) {
+        game.clock.Advance(1733);
+        Press(w.FriendlyWatch, "NextBall");
+        QTest::qWaitFor([&] { return !w.CommDispForm->isVisible(); }, 10000);
+    }
+}
+
+void ShootAMatch(Game& game)
+{
+    Windows& w = game.W();
+    Choose(Find<QComboBox>(w.ConFriendly, "FriendlyHomeTeam"), 15);  // Sri Lanka
+    Choose(Find<QComboBox>(w.ConFriendly, "FriendlyAwayTeam"), 13);  // Scotland
+    Press(w.ConFriendly, "OnePlayer");
+    Press(w.ConFriendly, "PlayMatch");
+    Shoot(w.TossAndChoose);
+    Press(w.TossAndChoose, "ChoseHeads");
+    Press(w.TossAndChoose, "TossCoin");
+    if (Button(w.TossAndChoose, "ChoseBat")->isEnabled()) {
+        Press(w.TossAndChoose, "ChoseBat");
+        Press(w.TossAndChoose, "ConfirmBatBowl");
+    }
+    Press(w.TossAndChoose, "Go");
+    for (QWidget* screen : w.Venues) {
+        if (screen->isVisible()) {
+            Key(screen, Qt::Key_Space);
+        }
+    }
+    QTest::qWaitFor([&] { return Framed(w.FriendlyWatch); }, 5000);
+    PlayBalls(game, 30);
+    Press(w.FriendlyWatch, "NextBall");
+    Shoot(w.CommDispForm);
+    QTest::qWaitFor([&] { return !w.CommDispForm->isVisible(); }, 10000);
+    Shoot(w.FriendlyWatch);
+    Press(w.FriendlyWatch, "Worm");
+    QTest::qWaitFor([&] { return Framed(w.WormForm); }, 5000);
+    Press(w.WormForm, "HomeTeam");
+    Shoot(w.WormForm);
+    Press(w.FriendlyWatch, "Exit");
+    Shoot(w.VerifyQuit);
+    Press(w.VerifyQuit, "No");
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: screenshots FOLDER\n");
+        return 2;
+    }
+    // The game runs in a scratch folder of its own.
+    g_folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    {
+        Game game;
+        Windows& w = game.W();
+        ShootTheShell(w);
+        Press(w.WelcomeMenu, "Friendly");
+        Shoot(w.ConFriendly);
+        ShootTheVenues(w);
+        ShootAMatch(game);
+    }
+    return g_failures == 0 ? 0 : 1;
+}

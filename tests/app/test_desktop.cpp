@@ -1,0 +1,453 @@
+// What only a real desktop shows: the game on an X server with a window manager, which frames
+// and places the windows, and with the fonts fontconfig really finds. Run by the desktop round of
+// the test command, never on the offscreen platform.
+
+#include <QAbstractItemView>
+#include <QFileDialog>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QTreeView>
+#include <QWindow>
+
+#include <functional>
+
+#include "display/WormChart.h"
+#include "setup/CFriendly.h"
+#include "setup/CoinToss.h"
+#include "shell/AboutTK.h"
+#include "shell/Credits.h"
+#include "shell/DialogSize.h"
+#include "shell/ErrorBox.h"
+#include "shell/MainMenu.h"
+#include "shell/Splash.h"
+#include "shell/TKHelp.h"
+#include "shell/TKOptions.h"
+#include "shell/VenueScreen.h"
+#include "shell_support.h"
+#include "ui/FriendlyInGame.h"
+
+using namespace shelltest;
+using tidewick::Windows;
+
+namespace {
+
+QRect Screen()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+// How long a window manager on a busy machine may take to map, frame and place a window.
+constexpr int kWait = 20000;
+
+// The player moves a window only once it has been up a while: by then the window manager has
+// framed and placed it.
+void LetSettle()
+{
+    QTest::qWait(1700);
+}
+
+// Mapped, and framed by the window manager.
+bool Framed(QWidget* window)
+{
+    return window->isVisible() && window->windowHandle() != nullptr &&
+           window->windowHandle()->isExposed() && window->windowHandle()->frameMargins().top() > 0;
+}
+
+bool CentredOnScreen(QWidget* window)
+{
+    const QPoint off = window->frameGeometry().center() - Screen().center();
+    return std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1;
+}
+
+// The window manager's close of a window, as its close box or Alt+F4 asks for it.
+void CloseByWindowManager(QWidget* window)
+{
+    const QString id = QString::number(window->winId());
+    QCOMPARE(QProcess::execute(QStringLiteral("wmctrl"),
+                               {QStringLiteral("-i"), QStringLiteral("-c"), id}),
+             0);
+}
+
+void PassSplash(Game& game)
+{
+    game.W().SplashScreen->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(game.W().SplashScreen, kWait));
+    Key(game.W().SplashScreen, Qt::Key_Space);
+    QTRY_VERIFY_WITH_TIMEOUT(Framed(game.W().WelcomeMenu), kWait);
+}
+
+void OpenConfiguration(Game& game, const char* players)
+{
+    PassSplash(game);
+    Click(game.W().WelcomeMenu, "Friendly");
+    QTRY_VERIFY_WITH_TIMEOUT(Framed(game.W().ConFriendly), kWait);
+    Click(game.W().ConFriendly, players);
+}
+
+// The width a title bar needs for `caption`: the caption in the window manager's bold type, with
+// its icon and three buttons beside it, each about 20 pixels wide, and a margin.
+int CaptionRoom(const QString& caption)
+{
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    return QFontMetrics(titleFont).horizontalAdvance(caption) + 5 * 20;
+}
+
+// Ink in a widget as drawn: how far its pixels are from its background, taken as the colour of
+// its top-left corner, summed over the whole widget.
+long long Ink(QWidget* widget)
+{
+    const QImage image = widget->grab().toImage();
+    const int background = qGray(image.pixel(0, 0));
+    long long ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            ink += std::abs(qGray(image.pixel(x, y)) - background);
+        }
+    }
+    return ink;
+}
+
+// Whether `field`, scrolled to the end of `text`, still shows its first character: then the whole
+// text is in view at once.
+bool ShowsWhole(QLineEdit* field, const QString& text)
+{
+    field->setText(text);
+    field->setCursorPosition(static_cast<int>(text.size()));
+    field->grab();  // the field scrolls to its cursor when it paints
+    const QRect contents = field->contentsRect();
+    return field->cursorPositionAt(QPoint(contents.left() + 4, contents.center().y())) == 0;
+}
+
+}  // namespace
+
+class DesktopTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void WindowsOpenCentredTheFirstTime();
+    void WindowsComeBackWhereTheyWereLeft();
+    void WindowsStayWhollyOnTheScreen();
+    void TheWormWindowStandsBesideTheMatchWindow();
+    void HeadingsShowInBold();
+    void MessageBoxesShowTheirCaptionWhole();
+    void TheSaveDialogShowsItsColumnsWhole();
+    void TheTossWindowsCloseBoxCancelsOnlyBeforeTheToss();
+    void ScoreboardFieldsShowTheShippedSquadsTextsWhole_data();
+    void ScoreboardFieldsShowTheShippedSquadsTextsWhole();
+    void ALongerTextShowsWholeInItsToolTip();
+};
+
+void DesktopTest::initTestCase()
+{
+    QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),
+             "these tests need an X server with a window manager");
+}
+
+void DesktopTest::WindowsOpenCentredTheFirstTime()
+{
+    Game game;
+    Windows& w = game.W();
+    QTRY_VERIFY_WITH_TIMEOUT(Framed(w.SplashScreen), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(CentredOnScreen(w.SplashScreen), kWait);
+    OpenConfiguration(game, "NoPlayer");
+    QTRY_VERIFY_WITH_TIMEOUT(CentredOnScreen(w.ConFriendly), kWait);
+    Click(w.ConFriendly, "PlayMatch");
+    Key(w.Venues[0], Qt::Key_Space);
+    QTRY_VERIFY_WITH_TIMEOUT(Framed(w.FriendlyWatch), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(CentredOnScreen(w.FriendlyWatch), kWait);
+}
+
+void DesktopTest::WindowsComeBackWhereTheyWereLeft()
+{
+    Game game;
+    Windows& w = game.W();
+    OpenConfiguration(game, "NoPlayer");
+    QTRY_VERIFY_WITH_TIMEOUT(CentredOnScreen(w.ConFriendly), kWait);
+    LetSettle();
+    // The player moves the configuration window, goes back to the menu and returns.
+    const QPoint moved = Screen().topLeft() + QPoint(37, 53);
+    w.ConFriendly->move(moved);
+    QTRY_COMPARE_WITH_TIMEOUT(w.ConFriendly->frameGeometry().topLeft(), moved, kWait);
+    QTest::qWait(200);
+    const QPoint menu = w.WelcomeMenu->frameGeometry().topLeft();
+    for (int round = 0; round < 3; ++round) {
+        Click(w.ConFriendly, "MainMenu");
+        QTRY_VERIFY_WITH_TIMEOUT(Framed(w.WelcomeMenu), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(w.WelcomeMenu->frameGeometry().topLeft(), menu, kWait);
+        Click(w.WelcomeMenu, "Friendly");
+        QTRY_VERIFY_WITH_TIMEOUT(Framed(w.ConFriendly), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(w.ConFriendly->frameGeometry().topLeft(), moved, kWait);
+    }
+    // A second match window comes back where the first one stood.
+    Click(w.ConFriendly, "PlayMatch");
+    Key(w.Venues[0], Qt::Key_Space);
+    QTRY_VERIFY_WITH_TIMEOUT(Framed(w.FriendlyWatch), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(CentredOnScreen(w.FriendlyWatch), kWait);
+    const QRect first = w.FriendlyWatch->frameGeometry();
+    Click(w.FriendlyWatch, "Abandon");
+    QTRY_VERIFY_WITH_TIMEOUT(Framed(w.ConFriendly), kWait);
+    Click(w.ConFriendly, "PlayMatch");
+    Key(w.Venues[0], Qt::Key_Space);
+    QTRY_VERIFY_WITH_TIMEOUT(Framed(w.FriendlyWatch), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(w.FriendlyWatch->frameGeometry(), first, kWait);
+}
+
+void DesktopTest::WindowsStayWhollyOnTheScreen()
+{
+    Game game;
+    Windows& w = game.W();
+    PassSplash(game);
+    Click(w.WelcomeMenu, "About");
+    QTRY_VERIFY_WITH_TIMEOUT(Framed(w.AboutTK2K), kWait);
+    LetSettle();
+    // Left hanging over the bottom right corner, the box comes back inside the screen's corner.
+    const QRect screen = Screen();
+    w.AboutTK2K->move(screen.bottomRight() - QPoint(40, 30));
+    QTest::qWait(300);
+    w.AboutTK2K->hide();
+    Click(w.WelcomeMenu, "About");
+    QTRY_VERIFY_WITH_TIMEOUT(Framed(w.AboutTK2K), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(screen.contains(w.AboutTK2K->frameGeometry()), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(w.AboutTK2K->frameGeometry().bottomRight(), screen.bottomRight(),
+                              kWait);
+}
+
+void DesktopTest::TheWormWindowStandsBesideTheMatchWindow()
+{
+    Game game;
+    Windows& w = game.W();
+    OpenConfiguration(game, "NoPlayer");
+    Click(w.ConFriendly, "PlayMatch");
+    Key(w.Venues[0], Qt::Key_Space);
+    QTRY_VERIFY_WITH_TIMEOUT(Framed(w.FriendlyWatch), kWait);
+    QTest::qWait(300);
+    Click(w.FriendlyWatch, "Worm");
+    QTRY_VERIFY_WITH_TIMEOUT(Framed(w.WormForm), kWait);
+    QTest::qWait(300);
+    // Where the screen has no room beside the match window, the worms may cover its right-hand
+    // part, never the home innings.
+    QWidget* home = Find<QWidget>(w.FriendlyWatch, "GroupBox1");
+    const QRect homePanel(home->mapToGlobal(QPoint(0, 0)), home->size());
+    QTRY_VERIFY_WITH_TIMEOUT(Screen().contains(w.WormForm->frameGeometry()) &&
+                                 !w.WormForm->frameGeometry().intersects(homePanel),
+                             kWait);
+    const QRect worm = w.WormForm->frameGeometry();
+    const QRect match = w.FriendlyWatch->frameGeometry();
+    const bool roomBeside = match.left() - Screen().left() >= worm.width() ||
+                            Screen().right() - match.right() >= worm.width();
+    if (roomBeside) {
+        QVERIFY(!worm.intersects(match));
+    }
+}
+
+void DesktopTest::HeadingsShowInBold()
+{
+    Game game;
+    Windows& w = game.W();
+    OpenConfiguration(game, "NoPlayer");
+    Click(w.ConFriendly, "PlayMatch");
+    Key(w.Venues[0], Qt::Key_Space);
+    QTRY_VERIFY_WITH_TIMEOUT(Framed(w.FriendlyWatch), kWait);
+    Click(w.FriendlyWatch, "Worm");
+    QTRY_VERIFY_WITH_TIMEOUT(Framed(w.WormForm), kWait);
+    QVERIFY(!Find<QPushButton>(w.WormForm, "HomeTeam")->text().isEmpty());
+    w.WelcomeMenu->show();
+    Click(w.WelcomeMenu, "About");
+    QTRY_VERIFY_WITH_TIMEOUT(Framed(w.AboutTK2K), kWait);
+    QList<QWidget*> headings{Find<QLabel>(w.SplashScreen, "Label1"),
+                             Find<QWidget>(w.WormForm, "HomeTeam")};
+    for (QLabel* label : w.AboutTK2K->findChildren<QLabel*>()) {
+        if (label->text() == QLatin1String("Tidewick 2002")) {
+            headings << label;
+        }
+    }
+    QCOMPARE(headings.size(), 3);
+    for (QWidget* heading : headings) {
+        const QFontInfo info(heading->font());
+        QVERIFY2(info.bold(), qPrintable(heading->window()->objectName()));
+        // As drawn: more ink than the same text in the face's regular weight.
+        const long long bold = Ink(heading);
+        QFont regular = heading->font();
+        regular.setBold(false);
+        heading->setFont(regular);
+        const long long plain = Ink(heading);
+        QVERIFY2(bold > plain * 103 / 100,
+                 qPrintable(QStringLiteral("%1: %2 against %3 in the regular face")
+                                .arg(heading->window()->objectName())
+                                .arg(bold)
+                                .arg(plain)));
+    }
+}
+
+void DesktopTest::MessageBoxesShowTheirCaptionWhole()
+{
+    Game game;
+    Windows& w = game.W();
+    QRect box;
+    QString caption;
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() != nullptr, kWait);
+        auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(shown != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(Framed(shown), kWait);
+        box = shown->frameGeometry();
+        caption = shown->windowTitle();
+        shown->accept();
+    });
+    tidewick::ShowErrorBox(w.SplashScreen, QStringLiteral("File not found"));
+    QVERIFY2(box.width() >= CaptionRoom(caption), qPrintable(QString::number(box.width())));
+
+    // The small windows of the game the same.
+    PassSplash(game);
+    for (const char* button : {"About", "Help", "Options"}) {
+        Click(w.WelcomeMenu, button);
+    }
+    Click(w.AboutTK2K, "OK");
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{w.HelpBox, w.OptionsForm, w.TeamCredits}) {
+        QTRY_VERIFY_WITH_TIMEOUT(Framed(window), kWait);
+        QVERIFY2(window->frameGeometry().width() >= CaptionRoom(window->windowTitle()),
+                 qPrintable(window->windowTitle()));
+    }
+    QVERIFY(w.AboutTK2K->width() >= CaptionRoom(w.AboutTK2K->windowTitle()));
+}
+
+void DesktopTest::TheSaveDialogShowsItsColumnsWhole()
+{
+    Game game;
+    Windows& w = game.W();
+    QFile card(QDir(game.folder).filePath(QStringLiteral("England v Australia 2091.txt")));
+    QVERIFY(card.open(QIODevice::WriteOnly));
+    card.write(QByteArray(2091, 'x'));
+    card.close();
+    OpenConfiguration(game, "NoPlayer");
+    Click(w.ConFriendly, "PlayMatch");
+    Key(w.Venues[0], Qt::Key_Space);
+    QTRY_VERIFY_WITH_TIMEOUT(Framed(w.FriendlyWatch), kWait);
+    bool looked = false;
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY_WITH_TIMEOUT(
+            qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr, kWait);
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        // However the looking ends, the dialog goes, or the click below would wait for ever.
+        const auto close = qScopeGuard([dialog] { dialog->reject(); });
+        dialog->setDirectory(game.folder);
+        auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        QVERIFY(list != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(list->model()->rowCount(list->rootIndex()) > 0, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(Framed(dialog), kWait);
+        QTest::qWait(200);
+        // The name, size, type and date of the scorecard saved earlier, each whole.
+        for (int column = 0; column <= 3; ++column) {
+            QHeaderView* header = list->header();
+            QVERIFY2(header->sectionSize(column) >=
+                         static_cast<QAbstractItemView*>(list)->sizeHintForColumn(column),
+                     qPrintable(QString::number(column)));
+            // In view without scrolling sideways.
+            QVERIFY2(header->sectionViewportPosition(column) + header->sectionSize(column) <=
+                         list->viewport()->width(),
+                     qPrintable(QString::number(column)));
+        }
+        QVERIFY(Screen().contains(dialog->frameGeometry()));
+        QVERIFY(dialog->frameGeometry().width() >= CaptionRoom(dialog->windowTitle()));
+        looked = true;
+    });
+    Click(w.FriendlyWatch, "SaveText");
+    QVERIFY(looked);
+}
+
+void DesktopTest::TheTossWindowsCloseBoxCancelsOnlyBeforeTheToss()
+{
+    Game game;
+    Windows& w = game.W();
+    OpenConfiguration(game, "OnePlayer");
+    Click(w.ConFriendly, "PlayMatch");
+    QTRY_VERIFY_WITH_TIMEOUT(Framed(w.TossAndChoose), kWait);
+    CloseByWindowManager(w.TossAndChoose);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.TossAndChoose->isVisible(), kWait);
+    QVERIFY(w.ConFriendly->isVisible());
+
+    Click(w.ConFriendly, "PlayMatch");
+    QTRY_VERIFY_WITH_TIMEOUT(Framed(w.TossAndChoose), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == w.TossAndChoose, kWait);
+    Click(w.TossAndChoose, "TossCoin");
+    CloseByWindowManager(w.TossAndChoose);
+    QTest::qWait(500);
+    QVERIFY(w.TossAndChoose->isVisible());
+}
+
+void DesktopTest::ScoreboardFieldsShowTheShippedSquadsTextsWhole_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    // The longest texts of the shipped squads, worked out from their files: Sri Lanka's opener
+    // has the longest full name (21 letters); Abeywickrama, Dissawardena, Haputhanthri and
+    // Auchterlonie the longest short names (12); South Africa the longest side's name.
+    QTest::newRow("full name") << "HomeNameBox1"
+                               << "Chathura Abeywickrama";
+    QTest::newRow("bowler") << "AwayBowlerBox3"
+                            << "Chathura Abeywickrama";
+    QTest::newRow("stumped") << "HomeOutBox1"
+                             << "st Kumarapeli b Dissawardena";
+    QTest::newRow("stumped, longest names") << "AwayOutBox5"
+                                            << "st Haputhanthri b Dissawardena";
+    QTest::newRow("caught, longest names") << "HomeOutBox3"
+                                           << "c Auchterlonie b Abeywickrama";
+    QTest::newRow("headline") << "CommentaryA"
+                              << "Ball 47: Calum Auchterlonie to Isuru Haputhanthri";
+    QTest::newRow("headline, longest names")
+        << "CommentaryA"
+        << "Ball 80: Chathura Abeywickrama to Simbarashe Chirombo";
+    QTest::newRow("win by runs") << "CommentaryB"
+                                 << "South Africa win by 112 runs";
+    QTest::newRow("innings closed") << "CommentaryB"
+                                    << "Innings Closed at 187 for 5 off 78 balls";
+    QTest::newRow("longest phrase")
+        << "CommentaryB"
+        << "Haputhanthri left a huge gap between bat and pad, and was clean bowled by Dissawardena";
+}
+
+void DesktopTest::ScoreboardFieldsShowTheShippedSquadsTextsWhole()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    Game game;
+    Windows& w = game.W();
+    OpenConfiguration(game, "NoPlayer");
+    Click(w.ConFriendly, "PlayMatch");
+    Key(w.Venues[0], Qt::Key_Space);
+    QTRY_VERIFY_WITH_TIMEOUT(Framed(w.FriendlyWatch), kWait);
+    auto* box = Find<QLineEdit>(w.FriendlyWatch, field.toLatin1().constData());
+    QVERIFY(box != nullptr);
+    QVERIFY2(ShowsWhole(box, text), qPrintable(text));
+    QCOMPARE(box->toolTip(), QString());
+    QVERIFY(Screen().contains(w.FriendlyWatch->frameGeometry()));
+}
+
+void DesktopTest::ALongerTextShowsWholeInItsToolTip()
+{
+    Game game;
+    Windows& w = game.W();
+    OpenConfiguration(game, "NoPlayer");
+    Click(w.ConFriendly, "PlayMatch");
+    Key(w.Venues[0], Qt::Key_Space);
+    QTRY_VERIFY_WITH_TIMEOUT(Framed(w.FriendlyWatch), kWait);
+    const QString edited = QStringLiteral("Maximilian Featherstonehaugh-Cholmondeley");
+    auto* name = Find<QLineEdit>(w.FriendlyWatch, "HomeNameBox2");
+    QVERIFY(!ShowsWhole(name, edited));
+    QCOMPARE(name->toolTip(), edited);
+    name->setText(QStringLiteral("Ann Lee"));
+    QCOMPARE(name->toolTip(), QString());
+}
+
+QTEST_MAIN(DesktopTest)
+#include "test_desktop.moc"

@@ -1,0 +1,243 @@
+// The game with the keyboard alone, as a screen reader's user plays it: at every step the focused
+// control's name and value, and what is read out without the focus moving.
+
+#include <QtTest>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <cstdint>
+
+#include "access_support.h"
+#include "game_windows.h"
+#include "shell_support.h"
+
+using namespace shelltest;
+using namespace accesstest;
+using windowstest::GameWindow;
+
+namespace {
+
+QWidget* Focused()
+{
+    return QApplication::focusWidget();
+}
+
+bool FocusedIsChecked()
+{
+    QAccessibleInterface* iface = Describe(Focused());
+    return iface != nullptr && iface->state().checked;
+}
+
+// The focus as a screen reader says it: the caption it is labelled by, or its own name, then its
+// value if it has one besides. A drop-down list's own name is its current item.
+QString Said(QWidget* control)
+{
+    QString name = NameOf(control);
+    const QString value = ValueOf(control);
+    if (name.isEmpty() || name == value) {
+        for (const auto& [label, relation] : Describe(control)->relations(QAccessible::Label)) {
+            name = label->text(QAccessible::Name);
+        }
+    }
+    return value.isEmpty() || value == name ? name : name + ": " + value;
+}
+
+// Tab until the focus reaches the control of that name, every control passed having a name.
+void TabTo(QWidget* window, const QString& name)
+{
+    for (int presses = 0; presses < 30 && Said(Focused()) != name; ++presses) {
+        QVERIFY2(!Said(Focused()).isEmpty(), qPrintable(Focused()->objectName()));
+        Key(window, Qt::Key_Tab);
+    }
+    QCOMPARE(Said(Focused()), name);
+}
+
+// Splash screen, main menu, "&Friendly": the configuration window with the keyboard on it.
+void OpenConfiguration()
+{
+    QVERIFY(QTest::qWaitForWindowActive(GameWindow("SplashScreen")));
+    Key(GameWindow("SplashScreen"), Qt::Key_Space);
+    QWidget* menu = GameWindow("WelcomeMenu");
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    QCOMPARE(Said(Focused()), QStringLiteral("Friendly"));
+    Key(menu, Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(GameWindow("ConFriendly")->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(GameWindow("ConFriendly")));
+    QCOMPARE(Said(Focused()), QStringLiteral("Home Team: England"));
+}
+
+// The coin by the game's generator: reseeded from the clock, one draw below 1000 (a second one
+// if the first is 500); above 500 is tails. Then, when the computer chooses, its draw: above 500
+// it fields first, below 500 it bats.
+struct Toss {
+    bool heads;
+    QString computerChoice;
+};
+
+Toss TossAt(std::uint32_t clockMs)
+{
+    std::uint32_t seed = NextSeed(clockMs);
+    int coin = DrawBelow(seed, 1000);
+    if (coin == 500) {
+        seed = NextSeed(seed);
+        coin = DrawBelow(seed, 1000);
+    }
+    seed = NextSeed(seed);
+    const int choice = DrawBelow(seed, 1000);
+    return {coin<500, choice> 500 ? QStringLiteral("field") : QStringLiteral("bat")};
+}
+
+// The first clock from `from` at which a call of heads wins or loses, as wanted.
+std::uint32_t ClockWhereHeads(bool wins, std::uint32_t from)
+{
+    std::uint32_t clock = from;
+    while (TossAt(clock).heads != wins) {
+        ++clock;
+    }
+    return clock;
+}
+
+}  // namespace
+
+class KeyOnlyTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(Listen()); }
+    void aWatchedMatchIsHeardBallByBall();
+    void theTossOfAOnePlayerMatch_data();
+    void theTossOfAOnePlayerMatch();
+};
+
+void KeyOnlyTest::aWatchedMatchIsHeardBallByBall()
+{
+    Game game;
+    OpenConfiguration();
+    QWidget* configuration = GameWindow("ConFriendly");
+    // Down the home list: the next side, picked as the player's own choice.
+    Key(configuration, Qt::Key_Down);
+    QCOMPARE(Said(Focused()), QStringLiteral("Home Team: Holland"));
+    // Tab reaches the players' group at its first button; Space selects it.
+    TabTo(configuration, QStringLiteral("None (Watch)"));
+    QVERIFY(!FocusedIsChecked());
+    Key(configuration, Qt::Key_Space);
+    QVERIFY(FocusedIsChecked());
+    // Enter plays the match: a watched match goes straight to the ground.
+    Key(configuration, Qt::Key_Return);
+    QWidget* venue = GameWindow("CleethorpesForm");
+    QVERIFY(QTest::qWaitForWindowActive(venue));
+    Key(venue, Qt::Key_Space);
+    QWidget* watch = GameWindow("FriendlyWatch");
+    QVERIFY(QTest::qWaitForWindowActive(watch));
+    QCOMPARE(Said(Focused()), QStringLiteral("Next Ball"));
+    QVERIFY(!Describe(Focused())->text(QAccessible::Description).isEmpty());
+
+    QWidget* ticker = GameWindow("CommDispForm");
+    auto* timer1 = ticker->findChild<QTimer*>(QStringLiteral("Timer1"));
+    auto* timer2 = ticker->findChild<QTimer*>(QStringLiteral("Timer2"));
+    auto* headlineField = Find<QLineEdit>(watch, "CommentaryA");
+    auto* commentaryField = Find<QLineEdit>(watch, "CommentaryB");
+    const QRegularExpression headlinePattern(QStringLiteral("^Ball (\\d+): .+ to .+$"));
+    TakeAnnounced();
+    int ball = 0;
+    int presses = 0;
+    QString lastHeard;
+    while (Focused() != nullptr && NameOf(Focused()) == QLatin1String("Next Ball") &&
+           Focused()->isEnabled() && presses < 200) {
+        game.clock.Advance(997);
+        // Space presses the focused button.
+        Key(watch, Qt::Key_Space);
+        ++presses;
+        QVERIFY(ticker->isVisible());
+        // The headline is heard as it appears: this ball's number, the bowler, the batsman. The
+        // count starts again with the second innings.
+        const QStringList headline = TakeAnnounced();
+        QCOMPARE(headline.size(), 1);
+        const QRegularExpressionMatch number = headlinePattern.match(headline.first());
+        QVERIFY2(number.hasMatch(), qPrintable(headline.first()));
+        const int shown = number.captured(1).toInt();
+        QVERIFY2(shown == ball + 1 || shown == 1, qPrintable(headline.first()));
+        ball = shown;
+
+        // Then what happened, in place of the headline.
+        matchtest::Tick(timer1);
+        const QStringList said = TakeAnnounced();
+        QCOMPARE(said.size(), 1);
+        const QString phrase = said.first();
+        QVERIFY(AnnouncedBy().size() >= 2 &&
+                AnnouncedBy().constLast() != AnnouncedBy()[AnnouncedBy().size() - 2]);
+        QVERIFY(!phrase.isEmpty());
+        QCOMPARE(phrase, Find<QLabel>(ticker, "Label1")->text());
+        matchtest::Tick(timer2);
+
+        // The scoreboard says what was heard; a line the ticker did not play, the close of an
+        // innings or the result, is heard as the scoreboard shows it.
+        QCOMPARE(ValueOf(headlineField), headline.first());
+        const QString line = ValueOf(commentaryField);
+        QCOMPARE(TakeAnnounced(), line == phrase ? QStringList() : QStringList{line});
+        lastHeard = line;
+        QCOMPARE(QApplication::activeWindow(), watch);
+    }
+    // Two innings of at most 80 balls; the last line heard is the result.
+    QVERIFY(presses > 10 && presses <= 160);
+    QVERIFY(!Find<QWidget>(watch, "NextBall")->isEnabled());
+    QVERIFY2(
+        lastHeard.contains(QLatin1String(" win by ")) || lastHeard.endsWith(QLatin1String("Tied")),
+        qPrintable(lastHeard));
+}
+
+void KeyOnlyTest::theTossOfAOnePlayerMatch_data()
+{
+    QTest::addColumn<bool>("headsWins");
+    QTest::newRow("Player One wins and bats first") << true;
+    QTest::newRow("Player One loses and the computer chooses") << false;
+}
+
+void KeyOnlyTest::theTossOfAOnePlayerMatch()
+{
+    QFETCH(bool, headsWins);
+    const std::uint32_t clock = ClockWhereHeads(headsWins, 36000000);
+    Game game(nullptr, clock);
+    OpenConfiguration();
+    // One Player is the starting choice; Enter plays the match, and the toss comes first.
+    Key(GameWindow("ConFriendly"), Qt::Key_Return);
+    QWidget* toss = GameWindow("TossAndChoose");
+    QVERIFY(QTest::qWaitForWindowActive(toss));
+    QCOMPARE(Said(Focused()), QStringLiteral("Toss the Coin"));
+    TakeAnnounced();
+
+    // An accelerator presses its button a moment later, as a click would.
+    Key(toss, Qt::Key_H, Qt::AltModifier);
+    QCOMPARE(Said(Focused()), QStringLiteral("Heads"));
+    QTRY_VERIFY(FocusedIsChecked());
+    Key(toss, Qt::Key_O, Qt::AltModifier);
+    QTRY_VERIFY(!Announced().isEmpty());
+    const QString coin = headsWins ? QStringLiteral("Heads") : QStringLiteral("Tails");
+    if (headsWins) {
+        QCOMPARE(TakeAnnounced(),
+                 QStringList{"The Coin has come up as: Heads. Choose which option to take, "
+                             "Player One."});
+        Key(toss, Qt::Key_B, Qt::AltModifier);
+        QCOMPARE(Said(Focused()), QStringLiteral("Bat First"));
+        QTRY_VERIFY(FocusedIsChecked());
+        Key(toss, Qt::Key_C, Qt::AltModifier);
+        QTRY_VERIFY(!Announced().isEmpty());
+        QCOMPARE(TakeAnnounced(), QStringList{"You will bat in the friendly match."});
+    } else {
+        QCOMPARE(TakeAnnounced(),
+                 QStringList{QStringLiteral("The Coin has come up as: Tails. You will %1 in the "
+                                            "friendly match.")
+                                 .arg(TossAt(clock).computerChoice)});
+    }
+    QCOMPARE(Find<QLabel>(toss, "DisplayCoin")->text(), coin);
+    // Both ways, "&Start the Match!" is the next key, and the ground is announced by its window.
+    Key(toss, Qt::Key_S, Qt::AltModifier);
+    QTRY_VERIFY(GameWindow("CleethorpesForm")->isVisible());
+    QVERIFY(!toss->isVisible());
+}
+
+QTEST_MAIN(KeyOnlyTest)
+#include "test_keyonly.moc"
