@@ -93,8 +93,11 @@ void CheckPicture(const QPixmap& pixmap, QSize expected)
 {
     QVERIFY(!pixmap.isNull());
     QCOMPARE(LogicalSize(pixmap), expected);
-    QCOMPARE(pixmap.devicePixelRatio(), qGuiApp->devicePixelRatio());
-    QCOMPARE(pixmap.size(), expected * qGuiApp->devicePixelRatio());
+    // The build rasterises every picture at 1x and 2x; a screen between the two gets the 2x
+    // raster, which Qt draws down to the screen's density rather than up from 1x.
+    const qreal density = qGuiApp->devicePixelRatio() > 1.0 ? 2.0 : 1.0;
+    QCOMPARE(pixmap.devicePixelRatio(), density);
+    QCOMPARE(pixmap.size(), expected * density);
     const QImage image = ImageOf(pixmap);
     QVERIFY2(!PaintedBounds(image).isEmpty(), "nothing painted");
     QVERIFY2(DistinctColours(image) >= 3, "flat picture");
