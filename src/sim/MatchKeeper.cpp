@@ -38,7 +38,10 @@ MatchKeeper::MatchKeeper(const SimSettings& settings, std::FILE* errors)
 
 void MatchKeeper::MatchClosed(const Match& match, std::uint64_t number)
 {
-    UpdateRecords(records_, match);
+    // Without a records file nothing ever reads the records, so a run does not keep them.
+    if (settings_.RecordsFile) {
+        UpdateRecords(records_, match);
+    }
     if (settings_.ScorecardDir) {
         // The export appends ".txt" to the chosen name.
         const auto chosen = *settings_.ScorecardDir / ("match-" + std::to_string(number));

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "common/Random.h"
 #include "setup/FixedLists.h"
@@ -34,6 +35,10 @@ constexpr std::string_view kUsage =
     "  --records FILE       load the records from FILE, update them after every match and save\n"
     "                       them back at the end\n"
     "  --scorecards DIR     save the scorecard of match N as DIR/match-N.txt\n"
+    "  --player-stats       after the summary, one line per player of every side met\n"
+    "  --csv FILE           with --player-stats, the same rows as CSV into FILE\n"
+    "  --league M           every side plays every other M times at home and M times away;\n"
+    "                       prints the table sorted by wins after the summary\n"
     "  --help               show this text\n"
     "  --version            show the version\n"
     "The squad files are read once, when the run starts, and every match replays them: a run\n"
@@ -71,6 +76,11 @@ const std::map<std::string_view, OptionHandler>& OptionsWithValue()
     static const std::map<std::string_view, OptionHandler> options{
         {"--data", [](SimSettings& s, std::string_view v) { s.DataDir = std::string(v); }},
         {"--records", [](SimSettings& s, std::string_view v) { s.RecordsFile = std::string(v); }},
+        {"--csv", [](SimSettings& s, std::string_view v) { s.CsvFile = std::string(v); }},
+        {"--league",
+         [](SimSettings& s, std::string_view v) {
+             s.League = WholeNumber<std::uint64_t>("--league", v, 1, UINT32_MAX);
+         }},
         {"--scorecards",
          [](SimSettings& s, std::string_view v) { s.ScorecardDir = std::string(v); }},
         {"--home",
@@ -152,16 +162,34 @@ void CheckSelectionsCanStand(const FriendlySelections& s)
     }
 }
 
+// A league picks its own sides, one pairing after another, and nobody plays: every match is
+// watched.
+void CheckLeagueCanStand(const SimSettings& settings, const std::set<std::string_view>& given)
+{
+    for (const std::string_view option :
+         {"--home", "--away", "--random", "--matches", "--players", "--bat-first"}) {
+        if (given.contains(option)) {
+            Fail("--league plays every pairing itself, watched; leave out " + std::string(option));
+        }
+    }
+    CheckSelectionsCanStand(FriendlySelections{0, 1, settings.Selections.Venue,
+                                               settings.Selections.Weather,
+                                               settings.Selections.Season, 0});
+}
+
 }  // namespace
 
 SimSettings ParseArguments(const std::vector<std::string_view>& arguments)
 {
     SimSettings settings;
-    bool batFirstGiven = false;
+    std::set<std::string_view> given;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view option = arguments[i];
+        given.insert(option);
         if (option == "--random") {
             settings.Random = true;
+        } else if (option == "--player-stats") {
+            settings.PlayerStats = true;
         } else if (option == "--log") {
             settings.Log = true;
         } else if (option == "--help") {
@@ -174,15 +202,19 @@ SimSettings ParseArguments(const std::vector<std::string_view>& arguments)
                 Fail(std::string(option) + " needs a value");
             }
             handler->second(settings, arguments[++i]);
-            batFirstGiven = batFirstGiven || option == "--bat-first";
         } else {
             Fail("unknown argument '" + std::string(option) + "'");
         }
     }
-    if (batFirstGiven && settings.Selections.PlayerCount == 0) {
+    if (given.contains("--bat-first") && settings.Selections.PlayerCount == 0) {
         Fail("--bat-first needs --players 1 or 2: a watched match draws its batting order");
     }
-    if (!settings.Random) {
+    if (settings.CsvFile && !settings.PlayerStats) {
+        Fail("--csv writes the rows of --player-stats; give both");
+    }
+    if (settings.League) {
+        CheckLeagueCanStand(settings, given);
+    } else if (!settings.Random) {
         CheckSelectionsCanStand(settings.Selections);
     }
     return settings;

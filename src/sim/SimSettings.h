@@ -32,6 +32,11 @@ struct SimSettings {
     std::optional<std::filesystem::path> RecordsFile;
     // Where each match's scorecard goes, as match-1.txt, match-2.txt and so on.
     std::optional<std::filesystem::path> ScorecardDir;
+    // Every player's figures after the summary, and as CSV into a file.
+    bool PlayerStats = false;
+    std::optional<std::filesystem::path> CsvFile;
+    // Every side plays every other this many times at home and as many away.
+    std::optional<std::uint64_t> League;
 };
 
 // Thrown for a command line the simulator cannot run; the text says what is wrong.

@@ -4,13 +4,12 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "common/Random.h"
 #include "engine/Match.h"
+#include "report/LeagueTable.h"
+#include "report/PlayerStats.h"
+#include "report/WatchedMatches.h"
 #include "setup/FixedLists.h"
-#include "setup/FriendlyConfiguration.h"
-#include "setup/Options.h"
 #include "setup/SquadFile.h"
-#include "setup/TossState.h"
 #include "sim/SimSettings.h"
 
 namespace tidewick::sim {
@@ -34,41 +33,36 @@ struct SimTotals {
     std::array<TeamTally, kTeamCount> Teams{};
 };
 
-// Plays matches the way the game does when the user watches: the configuration is handed on,
-// the match window opens (match start), and "&Next Ball" is pressed until the match is decided.
-// Time is a scripted clock that moves on by a fixed step after every press.
+// The watched matches of one run and what the run reports of them: the summary, every player's
+// figures and the league table.
 class Simulator {
 public:
     // `log`, when given, receives one line per press.
     Simulator(const SimSettings& settings, std::uint32_t firstPressMs, std::FILE* log);
 
-    // One match; a squad file that fails raises its Error.
+    // One match of the configured sides; a squad file that fails raises its Error.
     void PlayMatch();
+    // One match of the sides at these places in the list.
+    void PlayMatch(int homeTeam, int awayTeam);
 
     const SimTotals& Totals() const { return totals_; }
+    const PlayerStats& Players() const { return players_; }
+    const LeagueTable& League() const { return league_; }
     // The match as its window stands after the last ball.
-    const Match& LastMatch() const { return match_; }
+    const Match& LastMatch() const { return matches_.LastMatch(); }
 
 private:
-    void ConfigureMatch();
-    void PressUntilDecided();
-    void LogPress();
     void Tally();
-    std::uint32_t NextPressGap();
 
-    const SimSettings& settings_;
-    std::FILE* log_;
+    bool playerStats_;
+    bool leagueTable_;
     // Read once: the game reads the files at every match start, and a long run would spend much
     // of its time doing so.
     SquadSnapshot squads_;
-    ScriptedClock clock_;
-    Random random_{clock_};
-    Options options_;
-    FriendlyConfiguration configuration_;
-    TossState toss_;
-    Match match_;
+    WatchedMatches matches_;
     SimTotals totals_;
-    std::uint64_t jitterState_;
+    PlayerStats players_;
+    LeagueTable league_;
 };
 
 }  // namespace tidewick::sim

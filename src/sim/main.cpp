@@ -8,6 +8,9 @@
 
 #include "Version.h"
 #include "common/Error.h"
+#include "common/TextFile.h"
+#include "report/LeagueTable.h"
+#include "report/PlayerStats.h"
 #include "sim/MatchKeeper.h"
 #include "sim/SimReport.h"
 #include "sim/SimSettings.h"
@@ -17,6 +20,59 @@ namespace {
 
 constexpr int kExitError = 1;
 constexpr int kExitUsage = 2;
+
+// The configured sides `Matches` times, or every pairing of the league.
+void PlayAll(const tidewick::sim::SimSettings& settings, tidewick::sim::Simulator& simulator,
+             tidewick::sim::MatchKeeper& keeper)
+{
+    std::uint64_t played = 0;
+    if (!settings.League) {
+        for (std::uint64_t i = 0; i < settings.Matches; ++i) {
+            simulator.PlayMatch();
+            keeper.MatchClosed(simulator.LastMatch(), ++played);
+        }
+        return;
+    }
+    for (int home = 0; home < tidewick::kTeamCount; ++home) {
+        for (int away = 0; away < tidewick::kTeamCount; ++away) {
+            for (std::uint64_t i = 0; home != away && i < *settings.League; ++i) {
+                simulator.PlayMatch(home, away);
+                keeper.MatchClosed(simulator.LastMatch(), ++played);
+            }
+        }
+    }
+}
+
+// The summary and whatever else was asked for after it.
+std::string Report(const tidewick::sim::SimSettings& settings,
+                   const tidewick::sim::Simulator& simulator)
+{
+    std::string text = tidewick::sim::SummaryText(simulator.Totals());
+    if (settings.PlayerStats) {
+        text += tidewick::PlayerStatsText(simulator.Players());
+    }
+    if (settings.League) {
+        text += tidewick::LeagueText(simulator.League());
+    }
+    return text;
+}
+
+// The CSV rows, written safely: a failed write leaves an older file whole.
+bool WriteCsv(const tidewick::sim::SimSettings& settings, const tidewick::sim::Simulator& simulator)
+{
+    if (!settings.CsvFile) {
+        return true;
+    }
+    try {
+        tidewick::WriteFileAtomically(*settings.CsvFile,
+                                      tidewick::PlayerStatsCsv(simulator.Players()));
+        return true;
+    } catch (const tidewick::Error& e) {
+        const std::string text = tidewick::ErrorBoxText(e.Message()) + "\n";
+        std::fwrite(text.data(), 1, text.size(), stderr);
+        return false;
+    }
+}
 
 int Run(const tidewick::sim::SimSettings& settings)
 {
@@ -28,10 +84,7 @@ int Run(const tidewick::sim::SimSettings& settings)
     tidewick::sim::Simulator simulator(settings, firstPress, settings.Log ? stdout : nullptr);
     tidewick::sim::MatchKeeper keeper(settings, stderr);
     try {
-        for (std::uint64_t i = 0; i < settings.Matches; ++i) {
-            simulator.PlayMatch();
-            keeper.MatchClosed(simulator.LastMatch(), i + 1);
-        }
+        PlayAll(settings, simulator, keeper);
     } catch (const tidewick::Error& e) {
         std::fflush(stdout);
         const std::string text = tidewick::ErrorBoxText(e.Message()) + "\n";
@@ -40,9 +93,10 @@ int Run(const tidewick::sim::SimSettings& settings)
         return kExitError;
     }
     keeper.Finish();
-    const std::string summary = tidewick::sim::SummaryText(simulator.Totals());
-    std::fwrite(summary.data(), 1, summary.size(), stdout);
-    return std::fflush(stdout) == 0 && !keeper.WriteFailed() ? 0 : kExitError;
+    const std::string report = Report(settings, simulator);
+    std::fwrite(report.data(), 1, report.size(), stdout);
+    const bool csvWritten = WriteCsv(settings, simulator);
+    return std::fflush(stdout) == 0 && !keeper.WriteFailed() && csvWritten ? 0 : kExitError;
 }
 
 }  // namespace

@@ -44,6 +44,17 @@ bool Framed(QWidget* window)
             (window->windowFlags() & Qt::FramelessWindowHint));
 }
 
+// A wait that runs out is counted, so a run that missed a window fails instead of saving a
+// picture of whatever happened to be on the screen.
+template <typename Condition>
+void Await(Condition condition, int milliseconds)
+{
+    if (!QTest::qWaitFor(condition, milliseconds)) {
+        std::fprintf(stderr, "a window did not come up in time\n");
+        ++g_failures;
+    }
+}
+
 // Waits for the window to be up, placed and painted, then takes it from the screen.
 void Shoot(QWidget* window)
 {
@@ -118,7 +129,7 @@ void ShootTheVenues(Windows& w)
         Press(w.ConFriendly, "NoPlayer");
         Press(w.ConFriendly, "PlayMatch");
         QWidget* shown = nullptr;
-        QTest::qWaitFor(
+        Await(
             [&] {
                 for (QWidget* screen : w.Venues) {
                     if (screen->isVisible()) {
@@ -134,9 +145,9 @@ void ShootTheVenues(Windows& w)
         }
         Shoot(shown);
         Key(shown, Qt::Key_Space);
-        QTest::qWaitFor([&] { return Framed(w.FriendlyWatch); }, 5000);
+        Await([&] { return Framed(w.FriendlyWatch); }, 5000);
         Press(w.FriendlyWatch, "Abandon");
-        QTest::qWaitFor([&] { return Framed(w.ConFriendly); }, 5000);
+        Await([&] { return Framed(w.ConFriendly); }, 5000);
     }
 }
 
@@ -147,7 +158,7 @@ void PlayBalls(Game& game, int balls)
     for (int ball = 0; ball < balls; ++ball) {
         game.clock.Advance(1733);
         Press(w.FriendlyWatch, "NextBall");
-        QTest::qWaitFor([&] { return !w.CommDispForm->isVisible(); }, 10000);
+        Await([&] { return !w.CommDispForm->isVisible(); }, 10000);
     }
 }
 
@@ -171,14 +182,14 @@ void ShootAMatch(Game& game)
             Key(screen, Qt::Key_Space);
         }
     }
-    QTest::qWaitFor([&] { return Framed(w.FriendlyWatch); }, 5000);
+    Await([&] { return Framed(w.FriendlyWatch); }, 5000);
     PlayBalls(game, 30);
     Press(w.FriendlyWatch, "NextBall");
     Shoot(w.CommDispForm);
-    QTest::qWaitFor([&] { return !w.CommDispForm->isVisible(); }, 10000);
+    Await([&] { return !w.CommDispForm->isVisible(); }, 10000);
     Shoot(w.FriendlyWatch);
     Press(w.FriendlyWatch, "Worm");
-    QTest::qWaitFor([&] { return Framed(w.WormForm); }, 5000);
+    Await([&] { return Framed(w.WormForm); }, 5000);
     Press(w.WormForm, "HomeTeam");
     Shoot(w.WormForm);
     Press(w.FriendlyWatch, "Exit");

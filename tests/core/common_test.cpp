@@ -28,6 +28,35 @@ TEST(Random, FirstDrawsFromProgramStart)
     EXPECT_DOUBLE_EQ(random.RandomReal(), 870078620.0 / 4294967296.0);
 }
 
+// Reseeding follows the clock last handed over, whether it is scripted or the system's.
+TEST(Random, ReseedReadsTheClockLastSet)
+{
+    ScriptedClock first(1000);
+    ScriptedClock second(2000);
+    SystemClock system;
+    Random random(first);
+    random.Reseed();
+    EXPECT_EQ(random.Seed(), 1000u);
+    random.SetClock(second);
+    random.Reseed();
+    EXPECT_EQ(random.Seed(), 2000u);
+    second.Set(2500);
+    random.Reseed();
+    EXPECT_EQ(random.Seed(), 2500u);
+
+    random.SetClock(system);
+    const std::uint32_t before = system.MillisecondsOfDay();
+    random.Reseed();
+    const std::uint32_t after = system.MillisecondsOfDay();
+    if (before <= after) {  // not across midnight
+        EXPECT_GE(random.Seed(), before);
+        EXPECT_LE(random.Seed(), after);
+    }
+    random.SetClock(first);
+    random.Reseed();
+    EXPECT_EQ(random.Seed(), 1000u);
+}
+
 TEST(Random, ReseedTakesMillisecondsOfTheDayAndRepeatsWithinOneMillisecond)
 {
     ScriptedClock clock(((12 * 60 + 34) * 60 + 56) * 1000 + 789);

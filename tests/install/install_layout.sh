@@ -11,6 +11,7 @@ squads="$4"
 
 expect_file "$stage/games/tidewick" 755
 expect_file "$stage/games/tidewick-sim" 755
+expect_file "$stage/games/tidewick-squads" 755
 expect_file "$stage/libexec/tidewick2002/tidewick" 755
 expect_file "$stage/share/tidewick2002/records.cfg" 644
 for squad in "$squads"/*.txt; do
@@ -26,7 +27,7 @@ expect_eq "changelog version" \
     "$version"
 
 # Manual pages: compressed without name or time stamp, in section 6, and clean for man.
-for page in tidewick tidewick-sim; do
+for page in tidewick tidewick-sim tidewick-squads; do
     gz="$stage/share/man/man6/$page.6.gz"
     expect_file "$gz" 644
     [ -f "$gz" ] || continue
@@ -66,6 +67,24 @@ expect_eq "metainfo release" "$releases" "$version"
 for binary in tidewick tidewick-sim; do
     grep -q "<binary>$binary</binary>" "$metainfo" || fail "metainfo does not provide $binary"
 done
+
+# The squad workshop's entry and metainfo, beside the game's.
+squads_desktop="$stage/share/applications/$id.squads.desktop"
+squads_metainfo="$stage/share/metainfo/$id.squads.metainfo.xml"
+expect_file "$squads_desktop" 644
+expect_file "$squads_metainfo" 644
+expect_eq "desktop-file-validate (workshop)" "$(desktop-file-validate "$squads_desktop" 2>&1)" ""
+grep -qx 'Exec=tidewick-squads' "$squads_desktop" || fail "$squads_desktop does not start the workshop"
+grep -qx "Icon=$id" "$squads_desktop" || fail "$squads_desktop does not name the icon $id"
+appstreamcli validate --no-net --pedantic "$squads_metainfo" ||
+    fail "appstreamcli rejects $squads_metainfo"
+grep -q "<binary>tidewick-squads</binary>" "$squads_metainfo" ||
+    fail "metainfo does not provide tidewick-squads"
+# Installed, the workshop takes its shipped sides from the install, not from a source tree.
+"$stage/games/tidewick-squads" --version | grep -qx "tidewick-squads $version" ||
+    fail "tidewick-squads --version does not say $version"
+strings "$stage/games/tidewick-squads" | grep -x '\.\./share/tidewick2002' >/dev/null ||
+    fail "tidewick-squads does not look for the shipped squads beside it"
 
 # The icon: the SVG as drawn, and a PNG of the size its folder names. A PNG's width and height
 # are the two big-endian words at bytes 16 to 23.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -256,6 +257,14 @@ TEST_F(SimTest, BadArgumentsShowTheUsage)
         {"--weather", "Snowy"},
         {"--weather", "Snowy", "--season", "Winter", "--venue", "Majorca"},
         {"--venue", "Barbados", "--season", "Winter"},
+        // Reports that need something else, and leagues that cannot pick their own pairings.
+        {"--csv", "rows.csv"},
+        {"--league", "0"},
+        {"--league", "1", "--home", "India"},
+        {"--league", "1", "--matches", "2"},
+        {"--league", "1", "--random"},
+        {"--league", "1", "--players", "1"},
+        {"--league", "1", "--weather", "Snowy", "--season", "Winter", "--venue", "Majorca"},
     };
     for (const auto& arguments : cases) {
         const RunResult r = Run(arguments);
@@ -403,3 +412,95 @@ TEST_F(SimTest, ScorecardsAreSavedAsTheGameExportsThem)
 }
 
 }  // namespace
+
+TEST_F(SimTest, PlayerStatsFollowTheSummaryAndGoToCsv)
+{
+    // England all out for 0 in five balls to Australia's player 5; Australia's opener wins it
+    // with a single off England's player 5.
+    WriteForcedSquads();
+    const fs::path csv = Dir() / "rows.csv";
+    const RunResult r = Run({"--data", Squads().string(), "--players", "1", "--bat-first", "home",
+                             "--clock", "0", "--player-stats", "--csv", csv.string()});
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    const std::vector<std::string> lines = Lines(r.Out);
+    ASSERT_EQ(lines.size(), 5u + 10u);
+    EXPECT_EQ(lines[4].rfind("team England", 0), 0u);
+    const std::string tail = "balls-bowled 0 runs-conceded 0 wickets 0 bowling-average - economy -";
+    EXPECT_EQ(lines[5],
+              "player Australia\tAus 1\tinnings 1 runs 1 outs 0 balls 1 average - "
+              "strike-rate 100.00 " +
+                  tail);
+    EXPECT_EQ(lines[6],
+              "player Australia\tAus 2\tinnings 0 runs 0 outs 0 balls 0 average - "
+              "strike-rate - " +
+                  tail);
+    // Every wicket fell to him but a run out, which no bowler is credited with.
+    const std::regex bowler(
+        "player Australia\tAus 5\tinnings 0 runs 0 outs 0 balls 0 average - "
+        "strike-rate - balls-bowled 5 runs-conceded 0 wickets ([0-5]) "
+        "bowling-average (-|0.00) economy 0.00");
+    EXPECT_TRUE(std::regex_match(lines[9], bowler)) << lines[9];
+    for (int player = 1; player <= 4; ++player) {
+        EXPECT_EQ(lines[static_cast<std::size_t>(9 + player)],
+                  "player England\tEng " + std::to_string(player) +
+                      "\tinnings 1 runs 0 outs 1 balls 1 average 0.00 strike-rate 0.00 " + tail);
+    }
+    EXPECT_EQ(lines[14],
+              "player England\tEng 5\tinnings 1 runs 0 outs 1 balls 1 average 0.00 "
+              "strike-rate 0.00 balls-bowled 1 runs-conceded 1 wickets 0 "
+              "bowling-average - economy 6.00");
+
+    const std::vector<std::string> rows = Lines(Slurp(csv));
+    ASSERT_EQ(rows.size(), 11u);
+    EXPECT_EQ(rows[0],
+              "side,player,innings,runs,outs,balls,batting_average,strike_rate,"
+              "balls_bowled,runs_conceded,wickets,bowling_average,economy");
+    EXPECT_EQ(rows[1], "Australia,Aus 1,1,1,0,1,,100.00,0,0,0,,");
+    EXPECT_EQ(rows[10], "England,Eng 5,1,0,1,1,0.00,0.00,1,1,0,,6.00");
+}
+
+TEST_F(SimTest, LeagueOfOnePlaysEveryPairingHomeAndAway)
+{
+    const RunResult r =
+        Run({"--data", TIDEWICK_SOURCE_DIR "/assets/squads", "--clock", "0", "--league", "1"});
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    const std::vector<std::string> lines = Lines(r.Out);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(
+        lines.at(0), m,
+        std::regex("matches 380 balls [0-9]+ home-wins ([0-9]+) away-wins ([0-9]+) ties "
+                   "([0-9]+)")))
+        << lines.at(0);
+    const int decided = std::stoi(m[1]) + std::stoi(m[2]);
+    const int ties = std::stoi(m[3]);
+
+    const auto header = std::find(lines.begin(), lines.end(),
+                                  "pos side          played   won  lost  tied  share  for/ball  "
+                                  "against/ball");
+    ASSERT_NE(header, lines.end());
+    ASSERT_EQ(lines.end() - header, 21);
+    const std::regex row(
+        " *([0-9]+) (.{12}) +([0-9]+) +([0-9]+) +([0-9]+) +([0-9]+) +"
+        "([0-9.]+)% +([0-9.]+) +([0-9.]+)");
+    int won = 0, lost = 0, tied = 0;
+    int previousWins = 38;
+    std::set<std::string> sides;
+    for (auto line = header + 1; line != lines.end(); ++line) {
+        ASSERT_TRUE(std::regex_match(*line, m, row)) << *line;
+        EXPECT_EQ(std::stoi(m[1]), line - header);
+        sides.insert(m[2]);
+        const int played = std::stoi(m[3]), w = std::stoi(m[4]), l = std::stoi(m[5]),
+                  t = std::stoi(m[6]);
+        EXPECT_EQ(played, 38) << *line;
+        EXPECT_EQ(w + l + t, played) << *line;
+        EXPECT_LE(w, previousWins) << *line;
+        previousWins = w;
+        won += w;
+        lost += l;
+        tied += t;
+    }
+    EXPECT_EQ(sides.size(), 20u);
+    EXPECT_EQ(won, decided);
+    EXPECT_EQ(lost, decided);
+    EXPECT_EQ(tied, 2 * ties);
+}

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace tidewick {
 
@@ -50,9 +51,14 @@ private:
 // them.
 class Random {
 public:
-    explicit Random(Clock& clock) : clock_(&clock) {}
+    explicit Random(Clock& clock) { SetClock(clock); }
 
-    void Reseed() { seed_ = clock_->MillisecondsOfDay(); }
+    // A press reseeds several times; on the simulator's scripted clock the reading is a plain
+    // load rather than a call through the clock's table.
+    void Reseed()
+    {
+        seed_ = scripted_ != nullptr ? scripted_->MillisecondsOfDay() : clock_->MillisecondsOfDay();
+    }
 
     // A whole number from 0 to n - 1 (0 when n is 0).
     int RandomInt(int n)
@@ -75,10 +81,15 @@ public:
     std::array<std::uint32_t, K> NextSeeds()
     {
         static_assert(K >= 1 && K <= kLongestJump);
-        std::array<std::uint32_t, K> seeds{};
-        for (std::size_t k = 0; k < K; ++k) {
-            seeds[k] = kJump[k].Multiplier * seed_ + kJump[k].Increment;
+        // Spelt out draw by draw rather than as a loop, so that the compiler keeps every seed in
+        // a register instead of writing the array out and reading it back.
+        const std::uint32_t seed = seed_;
+        const auto seeds = [seed]<std::size_t... k>(std::index_sequence<k...>)
+        {
+            return std::array<std::uint32_t, K>{
+                (kJump[k].Multiplier * seed + kJump[k].Increment)...};
         }
+        (std::make_index_sequence<K>{});
         seed_ = seeds[K - 1];
         return seeds;
     }
@@ -91,7 +102,11 @@ public:
     std::uint32_t Seed() const { return seed_; }
     void SetSeed(std::uint32_t seed) { seed_ = seed; }
     Clock& ClockSource() const { return *clock_; }
-    void SetClock(Clock& clock) { clock_ = &clock; }
+    void SetClock(Clock& clock)
+    {
+        clock_ = &clock;
+        scripted_ = dynamic_cast<ScriptedClock*>(&clock);
+    }
 
 private:
     static constexpr std::uint32_t kMultiplier = 134775813u;
@@ -115,7 +130,8 @@ private:
         return jumps;
     }();
 
-    Clock* clock_;
+    Clock* clock_ = nullptr;
+    ScriptedClock* scripted_ = nullptr;  // the same clock when it is a scripted one
     std::uint32_t seed_ = 0;
 };
 

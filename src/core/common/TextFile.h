@@ -17,6 +17,8 @@ public:
 
     std::string ReadLine();
     bool AtEnd() const { return pos_ >= end_; }
+    // Bytes consumed so far, line ends included: what follows is the rest of the file.
+    std::size_t Position() const { return pos_; }
 
 private:
     std::string bytes_;

@@ -43,14 +43,15 @@ void DrawPressDraws(Match& match, Random& random)
     match.FielderIndex = Random::IntOf(seeds[6], 6);
 }
 
-void DrawAggressionFactors(Match& match, Random& random)
+// Takes the boxes from the press rather than reading them back from the scoreboard, where they
+// have just been written: the compiler would load them as one wide vector, which the store buffer
+// cannot forward, and every press would wait for the stores to drain.
+void DrawAggressionFactors(Match& match, Random& random, const AggressionBoxes& boxes)
 {
-    const SideScoreboard& home = match.Side(kHome);
-    const SideScoreboard& away = match.Side(kAway);
-    match.HomeBatAggression = home.BatAgg;
-    match.HomeBowlAggression = home.BowlAgg;
-    match.AwayBatAggression = away.BatAgg;
-    match.AwayBowlAggression = away.BowlAgg;
+    match.HomeBatAggression = boxes.Bat[kHome];
+    match.HomeBowlAggression = boxes.Bowl[kHome];
+    match.AwayBatAggression = boxes.Bat[kAway];
+    match.AwayBowlAggression = boxes.Bowl[kAway];
     // Four RandomReal draws, in this order.
     const auto seeds = random.NextSeeds<4>();
     match.HomeBatFactor = BatFactor(match.HomeBatAggression, Random::RealOf(seeds[0]));
@@ -183,6 +184,17 @@ void UpdateChase(Match& match, const BallSums& sums)
     }
 }
 
+// Without texts a press almost always leaves its lines empty; clearing the shown line then is
+// cheaper than a move-assignment of an empty string.
+void ShowLine(std::string& shown, std::string& line)
+{
+    if (line.empty()) {
+        shown.clear();
+    } else {
+        shown = std::move(line);
+    }
+}
+
 void BowlBall(Match& match, Random& random, int batting, PressText& text)
 {
     const int fielding = Other(batting);
@@ -223,8 +235,8 @@ void BowlBall(Match& match, Random& random, int batting, PressText& text)
     }
     CheckInningsAndResult(match, batting, text);
 
-    match.CommentaryA = std::move(text.Headline);
-    match.CommentaryB = std::move(text.Commentary);
+    ShowLine(match.CommentaryA, text.Headline);
+    ShowLine(match.CommentaryB, text.Commentary);
     if (!chasing) {
         match.NextBallEnabled = true;
     }
@@ -241,9 +253,9 @@ void NextBallClick(Match& match, Random& random, const PressOptions& options)
     }
     DrawPressDraws(match, random);
     match.WicketFell = false;
-    SteerAggression(match, random);
-    ClampAggression(match);
-    DrawAggressionFactors(match, random);
+    const AggressionBoxes boxes = Clamped(SteeredAggression(match, random));
+    SetAggression(match, boxes);
+    DrawAggressionFactors(match, random, boxes);
     PressText text{options.Text, {}, {}};
     if (match.BattingSide == kHome) {
         BowlBall(match, random, kHome, text);

@@ -33,7 +33,7 @@ void CloseInnings(Match& match, int batting, PressText& text)
 
 }  // namespace
 
-void CheckInningsAndResult(Match& match, int batting, PressText& text)
+void SettleInningsAndResult(Match& match, int batting, PressText& text)
 {
     if (match.InningsWickets == kPlayers) {
         CloseInnings(match, batting, text);

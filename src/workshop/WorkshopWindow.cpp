@@ -1,0 +1,216 @@
+#include "WorkshopWindow.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/base/Text.h"
+#include "app/pictures/Pictures.h"
+#include "core/common/Error.h"
+#include "core/common/TextFile.h"
+#include "core/setup/FixedLists.h"
+#include "workshop/SquadEditor.h"
+#include "workshop/TrialPanel.h"
+
+namespace tidewick::workshop {
+
+namespace {
+
+QString TeamText(int team)
+{
+    const std::string_view name = TeamList[static_cast<std::size_t>(team)];
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+}  // namespace
+
+WorkshopWindow::WorkshopWindow(std::filesystem::path dataFolder,
+                               std::filesystem::path shippedFolder, QWidget* parent)
+    : QWidget(parent),
+      dataFolder_(std::move(dataFolder)),
+      shippedFolder_(std::move(shippedFolder)),
+      question_([this](const QString& text) {
+          return QMessageBox::question(
+              this, windowTitle(), text,
+              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+      })
+{
+    setObjectName(QStringLiteral("WorkshopWindow"));
+    setWindowTitle(tr("Tidewick 2002 Squad Workshop"));
+    auto* layout = new QHBoxLayout(this);
+    sides_ = new QListWidget(this);
+    sides_->setObjectName(QStringLiteral("SideList"));
+    sides_->setIconSize(QSize(40, 40));
+    sides_->setMinimumWidth(210);
+    layout->addWidget(sides_);
+
+    auto* middle = new QVBoxLayout;
+    layout->addLayout(middle, 2);
+    fileStatus_ = new QLabel(this);
+    fileStatus_->setObjectName(QStringLiteral("FileStatus"));
+    fileStatus_->setWordWrap(true);
+    middle->addWidget(fileStatus_);
+    editor_ = new SquadEditor(this);
+    middle->addWidget(editor_);
+    auto* buttons = new QHBoxLayout;
+    middle->addLayout(buttons);
+    save_ = new QPushButton(tr("&Save"), this);
+    save_->setObjectName(QStringLiteral("SaveButton"));
+    restore_ = new QPushButton(tr("&Restore shipped side"), this);
+    restore_->setObjectName(QStringLiteral("RestoreButton"));
+    buttons->addWidget(save_);
+    buttons->addWidget(restore_);
+    buttons->addStretch();
+
+    trial_ = new TrialPanel(this);
+    layout->addWidget(trial_, 3);
+
+    BuildSideList();
+    connect(editor_, &SquadEditor::Edited, this, &WorkshopWindow::Refresh);
+    connect(save_, &QPushButton::clicked, this, [this] { Save(); });
+    connect(restore_, &QPushButton::clicked, this, &WorkshopWindow::RestoreShipped);
+    connect(trial_, &TrialPanel::TestRequested, this, &WorkshopWindow::StartTrial);
+    connect(sides_, &QListWidget::currentRowChanged, this, &WorkshopWindow::SideChosen);
+    sides_->setCurrentRow(0);
+    resize(1500, 820);
+}
+
+void WorkshopWindow::BuildSideList()
+{
+    for (int team = 0; team < kTeamCount; ++team) {
+        auto* item = new QListWidgetItem(QIcon(FlagPixmap(team)), TeamText(team), sides_);
+        item->setSizeHint(QSize(180, 44));
+    }
+}
+
+std::filesystem::path WorkshopWindow::FileOf(int team, const std::filesystem::path& folder) const
+{
+    return folder / SquadFileName(TeamList[static_cast<std::size_t>(team)]);
+}
+
+void WorkshopWindow::SideChosen(int row)
+{
+    if (row < 0 || row == team_) {
+        return;
+    }
+    if (team_ >= 0 && !SettleUnsaved()) {
+        const QSignalBlocker blocker(sides_);
+        sides_->setCurrentRow(team_);
+        return;
+    }
+    LoadSide(row);
+}
+
+void WorkshopWindow::LoadSide(int team)
+{
+    team_ = team;
+    try {
+        editor_->SetDraft(SquadDraft(ReadFileBytes(FileOf(team, dataFolder_))));
+        fileStatus_->setText(ToQt(FileOf(team, dataFolder_).string()));
+    } catch (const Error& e) {
+        editor_->SetDraft(SquadDraft());
+        fileStatus_->setText(
+            tr("%1: %2 Restore the shipped side to start from it.")
+                .arg(ToQt(FileOf(team, dataFolder_).string()), ToQt(ErrorBoxText(e.Message()))));
+    }
+    Refresh();
+}
+
+// True when the player is done with the edit: saved, thrown away, or there was none.
+bool WorkshopWindow::SettleUnsaved()
+{
+    if (!editor_->Draft().Edited()) {
+        return true;
+    }
+    const auto answer =
+        question_(tr("Save the changes to %1 before going on?").arg(TeamText(team_)));
+    if (answer == QMessageBox::Save) {
+        return Save();
+    }
+    return answer == QMessageBox::Discard;
+}
+
+bool WorkshopWindow::Save()
+{
+    if (!editor_->Loadable()) {
+        return false;
+    }
+    try {
+        std::filesystem::create_directories(dataFolder_);
+        const std::string bytes = editor_->Draft().Bytes();
+        WriteFileAtomically(FileOf(team_, dataFolder_), bytes, saveSink_);
+        editor_->SetDraft(SquadDraft(bytes));
+        fileStatus_->setText(tr("Saved %1").arg(ToQt(FileOf(team_, dataFolder_).string())));
+        Refresh();
+        return true;
+    } catch (const Error& e) {
+        QMessageBox::critical(this, windowTitle(), ToQt(ErrorBoxText(e.Message())));
+    } catch (const std::filesystem::filesystem_error& e) {
+        QMessageBox::critical(this, windowTitle(), QString::fromLocal8Bit(e.what()));
+    }
+    return false;
+}
+
+void WorkshopWindow::RestoreShipped()
+{
+    try {
+        const std::string bytes = ReadFileBytes(FileOf(team_, shippedFolder_));
+        // The player's own file, or an edit of it, is only replaced when the player says so.
+        std::error_code missing;
+        const bool ownFile = std::filesystem::exists(FileOf(team_, dataFolder_), missing);
+        if ((ownFile || editor_->Draft().Edited()) && editor_->Draft().Bytes() != bytes &&
+            !confirm_(tr("Replace %1 with the side that came with the game?")
+                          .arg(ToQt(FileOf(team_, dataFolder_).string())))) {
+            return;
+        }
+        std::filesystem::create_directories(dataFolder_);
+        WriteFileAtomically(FileOf(team_, dataFolder_), bytes);
+        LoadSide(team_);
+    } catch (const Error& e) {
+        QMessageBox::critical(this, windowTitle(), ToQt(ErrorBoxText(e.Message())));
+    } catch (const std::filesystem::filesystem_error& e) {
+        QMessageBox::critical(this, windowTitle(), QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void WorkshopWindow::StartTrial()
+{
+    if (!editor_->Loadable()) {
+        return;
+    }
+    std::vector<SquadShelf> shelves;
+    shelves.emplace_back(dataFolder_);
+    shelves.back().Put(team_, editor_->Draft().Bytes());
+    try {
+        const std::string shipped = ReadFileBytes(FileOf(team_, shippedFolder_));
+        shelves.emplace_back(dataFolder_);
+        shelves.back().Put(team_, shipped);
+    } catch (const Error&) {
+        // Without the shipped file there is nothing to compare with; the edited side still plays.
+    }
+    trial_->Start(team_, std::move(shelves));
+}
+
+void WorkshopWindow::Refresh()
+{
+    save_->setEnabled(editor_->Loadable());
+    trial_->SetTestable(editor_->Loadable());
+    const QString title = tr("Tidewick 2002 Squad Workshop - %1%2")
+                              .arg(TeamText(team_), editor_->Draft().Edited() ? "*" : "");
+    setWindowTitle(title);
+}
+
+void WorkshopWindow::closeEvent(QCloseEvent* event)
+{
+    if (!SettleUnsaved()) {
+        event->ignore();
+        return;
+    }
+    trial_->Stop();
+    event->accept();
+}
+
+}  // namespace tidewick::workshop

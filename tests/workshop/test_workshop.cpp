@@ -1,0 +1,458 @@
+// The squad workshop driven as a player drives it: sides picked in the list, fields typed into,
+// the buttons pressed, the questions and error boxes answered.
+
+#include <QtTest>
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <map>
+#include <memory>
+
+#include "../core/failing_sink.h"
+#include "workshop/SquadEditor.h"
+#include "workshop/WorkshopWindow.h"
+
+namespace {
+
+const QString kShipped = QStringLiteral(TIDEWICK_SQUAD_DIR);
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// Presses OK on the next modal box and keeps its text.
+void AnswerNextBox(QString* text)
+{
+    QTimer::singleShot(0, [text] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box != nullptr) {
+            *text = box->text();
+            box->accept();
+        }
+    });
+}
+
+struct SimFigures {
+    qint64 Innings = 0, Runs = 0, Outs = 0, Balls = 0, Bowled = 0, Conceded = 0, Wickets = 0;
+};
+
+QString TwoDecimals(qint64 part, qint64 whole, double scale)
+{
+    return whole == 0 ? QStringLiteral("-")
+                      : QString::asprintf("%.2f", scale * double(part) / double(whole));
+}
+
+}  // namespace
+
+class WorkshopTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void everyShippedSideSavesBackByteForByte();
+    void anEditKeepsTheLinesAfterTheTwentySecond();
+    void badFieldsShowTheGamesErrorAndDisableSave_data();
+    void badFieldsShowTheGamesErrorAndDisableSave();
+    void warningsShowAndSaveStillWorks();
+    void aFailedSaveLeavesTheOldFile();
+    void unsavedChangesAreAskedAbout();
+    void restoreShippedPutsBackTheFileThatCameWithTheGame();
+    void aColourPickedIsWrittenAsANumber();
+    void testThisSideEqualsTheSimulatorsFigures();
+    void cancelStopsTheTrialPromptlyAndTheWindowStaysLive();
+
+private:
+    QString FileOf(const QString& name) const { return dir_->filePath(name); }
+    template <typename T>
+    T* Find(const QString& name) const
+    {
+        T* widget = window_->findChild<T*>(name);
+        if (widget == nullptr) {
+            qFatal("no control named %s", qPrintable(name));
+        }
+        return widget;
+    }
+    void Type(const QString& field, const QString& text) const
+    {
+        auto* edit = Find<QLineEdit>(field);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        // Letters beyond ASCII come as an input method would commit them.
+        QInputMethodEvent typed;
+        typed.setCommitString(text);
+        QApplication::sendEvent(edit, &typed);
+    }
+    void Choose(int team) const { Find<QListWidget>("SideList")->setCurrentRow(team); }
+    void Click(const QString& button) const
+    {
+        QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton);
+    }
+    QString Note(const QString& name) const { return Find<QLabel>(name)->text(); }
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<tidewick::workshop::WorkshopWindow> window_;
+    QStringList questions_;
+    QMessageBox::StandardButton answer_ = QMessageBox::Cancel;
+};
+
+void WorkshopTest::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    for (const QString& name : QDir(kShipped).entryList({"*.txt"})) {
+        QVERIFY(QFile::copy(kShipped + "/" + name, FileOf(name)));
+    }
+    // A shipped side the player never touches stands apart from one in the player's folder.
+    window_ = std::make_unique<tidewick::workshop::WorkshopWindow>(dir_->path().toStdString(),
+                                                                   kShipped.toStdString());
+    questions_.clear();
+    window_->SetQuestion([this](const QString& text) {
+        questions_ << text;
+        return answer_;
+    });
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+void WorkshopTest::cleanup()
+{
+    window_.reset();
+    dir_.reset();
+}
+
+void WorkshopTest::everyShippedSideSavesBackByteForByte()
+{
+    auto* list = Find<QListWidget>("SideList");
+    QCOMPARE(list->count(), 20);
+    for (int team = 0; team < list->count(); ++team) {
+        Choose(team);
+        QVERIFY(Find<QPushButton>("SaveButton")->isEnabled());
+        Click("SaveButton");
+        QCOMPARE(questions_.size(), 0);
+    }
+    for (const QString& name : QDir(kShipped).entryList({"*.txt"})) {
+        QCOMPARE(ReadAll(FileOf(name)), ReadAll(kShipped + "/" + name));
+    }
+}
+
+void WorkshopTest::anEditKeepsTheLinesAfterTheTwentySecond()
+{
+    const QByteArray shipped = ReadAll(FileOf("Canada.txt"));
+    WriteAll(FileOf("Canada.txt"), shipped + "My notes\r\n\x1a");
+    Choose(2);
+    Type("FullNameEdit3", "Ada Lovelace");
+    Click("SaveButton");
+    QList<QByteArray> lines = shipped.split('\n');
+    lines[2] = "Ada Lovelace\r";
+    QCOMPARE(ReadAll(FileOf("Canada.txt")), lines.join('\n') + "My notes\r\n\x1a");
+    QVERIFY(!window_->windowTitle().endsWith('*'));
+}
+
+void WorkshopTest::badFieldsShowTheGamesErrorAndDisableSave_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("good");
+    QTest::newRow("two points") << "BatRatingEdit1"
+                                << "BatRatingNote1"
+                                << "1.5.2"
+                                << "'1.5.2' is not a valid floating point value"
+                                << "12";
+    QTest::newRow("empty") << "BowlRatingEdit4"
+                           << "BowlRatingNote4"
+                           << ""
+                           << "'' is not a valid floating point value"
+                           << "-3.5e1";
+    QTest::newRow("too large") << "BatRatingEdit5"
+                               << "BatRatingNote5"
+                               << "1e400"
+                               << "'1e400' is not a valid floating point value"
+                               << "1e300";
+    QTest::newRow("unknown name") << "TextColourEdit"
+                                  << "TextColourNote"
+                                  << "clPink"
+                                  << "'clPink' is not a valid integer value"
+                                  << "clwhite";
+    QTest::newRow("beyond colours") << "BackColourEdit"
+                                    << "BackColourNote"
+                                    << "$1000000"
+                                    << "'$1000000' is no colour: plain colours run from 0 to "
+                                       "$FFFFFF"
+                                    << "$100000";
+    QTest::newRow("not Latin-1") << "ShortNameEdit2"
+                                 << "ShortNameNote2" << QString::fromUtf8("\u017bak")
+                                 << "Squad files hold Latin-1 letters only"
+                                 << QString::fromUtf8("\u00c5se");
+}
+
+void WorkshopTest::badFieldsShowTheGamesErrorAndDisableSave()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, note);
+    QFETCH(QString, text);
+    QFETCH(QString, error);
+    QFETCH(QString, good);
+    const QByteArray before = ReadAll(FileOf("Australia.txt"));
+    Type(field, text);
+    QCOMPARE(Note(note), error);
+    QVERIFY(Find<QLabel>(note)->isVisibleTo(window_.get()));
+    QVERIFY(!Find<QPushButton>("SaveButton")->isEnabled());
+    QVERIFY(!Find<QPushButton>("TestButton")->isEnabled());  // nor can it be played
+    QTest::keyClick(window_.get(), Qt::Key_S, Qt::AltModifier);
+    QCOMPARE(ReadAll(FileOf("Australia.txt")), before);
+
+    Type(field, good);
+    QCOMPARE(Note(note), QString());
+    QVERIFY(Find<QPushButton>("SaveButton")->isEnabled());
+    QVERIFY(Find<QPushButton>("TestButton")->isEnabled());
+    Click("SaveButton");
+    QVERIFY(ReadAll(FileOf("Australia.txt")).contains("\r\n" + good.toLatin1() + "\r\n"));
+}
+
+void WorkshopTest::warningsShowAndSaveStillWorks()
+{
+    Choose(4);  // England
+    const QString fourth = Find<QLineEdit>("ShortNameEdit4")->text();
+    Type("ShortNameEdit2", fourth);
+    QCOMPARE(Note("ShortNameNote2"), QStringLiteral("Same short name as player 4"));
+    QCOMPARE(Note("ShortNameNote4"), QStringLiteral("Same short name as player 2"));
+    Type("TextColourEdit", "clYellow");
+    Type("BackColourEdit", "clWhite");
+    const QString contrast =
+        QStringLiteral("Text and background too alike to read: contrast 1.0:1, below 3:1");
+    QCOMPARE(Note("TextColourNote"), contrast);
+    QCOMPARE(Note("BackColourNote"), contrast);
+    QVERIFY(Find<QPushButton>("SaveButton")->isEnabled());
+    Click("SaveButton");
+    const QList<QByteArray> lines = ReadAll(FileOf("England.txt")).split('\n');
+    QCOMPARE(lines[6], fourth.toLatin1() + "\r");
+    QCOMPARE(lines[20], QByteArray("clYellow\r"));
+    QCOMPARE(lines[21], QByteArray("clWhite\r"));
+}
+
+void WorkshopTest::aFailedSaveLeavesTheOldFile()
+{
+    const QByteArray before = ReadAll(FileOf("Australia.txt"));
+    tidewick::FailingSink disk(40, ENOSPC);
+    window_->SetSaveSink(&disk);
+    Type("FullNameEdit1", "Somebody Else");
+    QString shown;
+    AnswerNextBox(&shown);
+    Click("SaveButton");
+    QCOMPARE(shown, QStringLiteral("Disk full."));
+    QCOMPARE(ReadAll(FileOf("Australia.txt")), before);
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden).size(), 20);
+    // The edit is still there to save once the disk has room.
+    QCOMPARE(Find<QLineEdit>("FullNameEdit1")->text(), QStringLiteral("Somebody Else"));
+    QVERIFY(window_->windowTitle().endsWith('*'));
+    window_->SetSaveSink(nullptr);
+    Click("SaveButton");
+    QVERIFY(ReadAll(FileOf("Australia.txt")).startsWith("Somebody Else\r\n"));
+}
+
+void WorkshopTest::unsavedChangesAreAskedAbout()
+{
+    auto* list = Find<QListWidget>("SideList");
+    const QByteArray before = ReadAll(FileOf("Australia.txt"));
+    Type("BatRatingEdit2", "99");
+
+    // Cancel: the side stays chosen and the edit stays.
+    answer_ = QMessageBox::Cancel;
+    Choose(1);
+    QCOMPARE(questions_.size(), 1);
+    QCOMPARE(list->currentRow(), 0);
+    QCOMPARE(Find<QLineEdit>("BatRatingEdit2")->text(), QStringLiteral("99"));
+    QVERIFY(!window_->close());
+    QCOMPARE(questions_.size(), 2);
+    QVERIFY(window_->isVisible());
+
+    // Discard: on to the next side, the file untouched.
+    answer_ = QMessageBox::Discard;
+    Choose(1);
+    QCOMPARE(list->currentRow(), 1);
+    QCOMPARE(ReadAll(FileOf("Australia.txt")), before);
+
+    // Save: written before moving on; no question when nothing was edited.
+    Type("BowlRatingEdit3", "3.25");
+    answer_ = QMessageBox::Save;
+    Choose(2);
+    QCOMPARE(questions_.size(), 4);
+    QCOMPARE(ReadAll(FileOf("Bangladesh.txt")).split('\n')[17], QByteArray("3.25\r"));
+    Choose(3);
+    QCOMPARE(questions_.size(), 4);
+}
+
+void WorkshopTest::restoreShippedPutsBackTheFileThatCameWithTheGame()
+{
+    QStringList asked;
+    bool yes = false;
+    window_->SetConfirmation([&](const QString& text) {
+        asked << text;
+        return yes;
+    });
+    // The player's own side is replaced only when the player agrees.
+    const QByteArray mine = ReadAll(FileOf("India.txt")).replace("Vikrant", "Vik");
+    WriteAll(FileOf("India.txt"), mine);
+    Choose(6);
+    Click("RestoreButton");
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(ReadAll(FileOf("India.txt")), mine);
+    yes = true;
+    Click("RestoreButton");
+    QCOMPARE(ReadAll(FileOf("India.txt")), ReadAll(kShipped + "/India.txt"));
+    QCOMPARE(asked.size(), 2);
+
+    // A missing file is simply put back.
+    QVERIFY(QFile::remove(FileOf("Kenya.txt")));
+    Choose(8);  // Kenya, missing from the player's folder
+    QVERIFY(Find<QLabel>("FileStatus")->text().contains("File not found."));
+    QCOMPARE(Find<QLineEdit>("FullNameEdit1")->text(), QString());
+    Click("RestoreButton");
+    QCOMPARE(asked.size(), 2);
+    QCOMPARE(ReadAll(FileOf("Kenya.txt")), ReadAll(kShipped + "/Kenya.txt"));
+    QVERIFY(!Find<QLineEdit>("FullNameEdit1")->text().isEmpty());
+    QVERIFY(Find<QPushButton>("SaveButton")->isEnabled());
+}
+
+void WorkshopTest::aColourPickedIsWrittenAsANumber()
+{
+    window_->findChild<tidewick::workshop::SquadEditor*>()->SetColourPicker(
+        [](const QColor&) { return QColor(0x12, 0x34, 0x56); });
+    Click("BackColourPick");
+    // Blue in the high byte, red in the low one, as the files hold colours.
+    QCOMPARE(Find<QLineEdit>("BackColourEdit")->text(), QStringLiteral("$563412"));
+    QCOMPARE(Find<QLabel>("BallPreview")->palette().color(QPalette::Window),
+             QColor(0x12, 0x34, 0x56));
+    QVERIFY(window_->windowTitle().endsWith('*'));
+}
+
+// The trial of an edited, unsaved side is the simulator's run of every pairing on a folder that
+// holds the edit: the figures shown are worked out here from the simulator's own rows.
+void WorkshopTest::testThisSideEqualsTheSimulatorsFigures()
+{
+    Type("BatRatingEdit1", "30");
+    Find<QSpinBox>("MatchesBox")->setValue(1);
+    Click("TestButton");
+    QVERIFY(!Find<QPushButton>("TestButton")->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(Find<QPushButton>("TestButton")->isEnabled(), 60000);
+    auto* progress = Find<QProgressBar>("TrialProgress");
+    QCOMPARE(progress->maximum(), 76);  // 19 opponents, home and away, edited and shipped
+    QCOMPARE(progress->value(), 76);
+
+    QTemporaryDir edited;
+    for (const QString& name : QDir(dir_->path()).entryList({"*.txt"})) {
+        QVERIFY(QFile::copy(FileOf(name), edited.filePath(name)));
+    }
+    QList<QByteArray> lines = ReadAll(FileOf("Australia.txt")).split('\n');
+    lines[10] = "30\r";
+    WriteAll(edited.filePath("Australia.txt"), lines.join('\n'));
+
+    std::map<QString, SimFigures> players;
+    QStringList names;
+    int won = 0;
+    const QStringList sides{"Bangladesh",  "Canada",   "Denmark",     "England",      "Holland",
+                            "India",       "Ireland",  "Kenya",       "Namibia",      "Nepal",
+                            "New Zealand", "Pakistan", "Scotland",    "South Africa", "Sri Lanka",
+                            "UAE",         "USA",      "West Indies", "Zimbabwe"};
+    for (const QString& opponent : sides) {
+        for (const bool home : {true, false}) {
+            QProcess sim;
+            sim.start(TIDEWICK_SIM_BINARY,
+                      {"--data", edited.path(), "--home", home ? "Australia" : opponent, "--away",
+                       home ? opponent : "Australia", "--clock", "43200000", "--player-stats"});
+            QVERIFY(sim.waitForFinished(30000));
+            QCOMPARE(sim.exitCode(), 0);
+            for (const QString& line :
+                 QString::fromLatin1(sim.readAllStandardOutput()).split('\n')) {
+                if (line.startsWith("team Australia\t")) {
+                    won += line.section(' ', 4, 4).toInt();
+                }
+                if (!line.startsWith("player Australia\t")) {
+                    continue;
+                }
+                const QString name = line.section('\t', 1, 1);
+                const QStringList f = line.section('\t', 2).split(' ');
+                SimFigures& p = players[name];
+                if (!names.contains(name)) {
+                    names << name;
+                }
+                p.Innings += f[1].toLongLong();
+                p.Runs += f[3].toLongLong();
+                p.Outs += f[5].toLongLong();
+                p.Balls += f[7].toLongLong();
+                p.Bowled += f[13].toLongLong();
+                p.Conceded += f[15].toLongLong();
+                p.Wickets += f[17].toLongLong();
+            }
+        }
+    }
+    QCOMPARE(names.size(), 5);
+
+    auto* table = Find<QTableWidget>("TrialPlayers");
+    QCOMPARE(table->rowCount(), 5);
+    for (int row = 0; row < 5; ++row) {
+        const SimFigures& p = players[names[row]];
+        QCOMPARE(table->item(row, 0)->text(), names[row]);
+        QCOMPARE(table->item(row, 1)->text(), TwoDecimals(p.Runs, p.Outs, 1));
+        QCOMPARE(table->item(row, 3)->text(), TwoDecimals(p.Runs, p.Balls, 100));
+        QCOMPARE(table->item(row, 5)->text(), TwoDecimals(p.Conceded, p.Wickets, 1));
+        QCOMPARE(table->item(row, 7)->text(), TwoDecimals(p.Conceded, p.Bowled, 6));
+    }
+    auto* sidesTable = Find<QTableWidget>("TrialSides");
+    QCOMPARE(sidesTable->item(19, 0)->text(), QStringLiteral("Overall"));
+    QCOMPARE(sidesTable->item(19, 1)->text(), TwoDecimals(won, 38, 100));
+    // The shipped side, beside it, played as shipped: its opener never scored 30 ratings' worth.
+    QVERIFY(!sidesTable->item(19, 2)->text().isEmpty());
+}
+
+void WorkshopTest::cancelStopsTheTrialPromptlyAndTheWindowStaysLive()
+{
+    Find<QSpinBox>("MatchesBox")->setValue(10000);
+    Click("TestButton");
+    auto* progress = Find<QProgressBar>("TrialProgress");
+    QTRY_VERIFY_WITH_TIMEOUT(progress->value() > 0, 10000);
+
+    // The window answers while the matches play.
+    Type("BatRatingEdit2", "abc");
+    QCOMPARE(Note("BatRatingNote2"), QStringLiteral("'abc' is not a valid floating point value"));
+    Type("BatRatingEdit2", "17.5");
+    QCOMPARE(Note("BatRatingNote2"), QString());
+    QVERIFY(!Find<QPushButton>("TestButton")->isEnabled());
+
+    QElapsedTimer timer;
+    timer.start();
+    Click("CancelButton");
+    QTRY_VERIFY_WITH_TIMEOUT(Find<QPushButton>("TestButton")->isEnabled(), 2000);
+    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY(progress->value() < progress->maximum());
+    QVERIFY(Find<QLabel>("TrialStatus")->text().startsWith("Cancelled after "));
+}
+
+QTEST_MAIN(WorkshopTest)
+#include "test_workshop.moc"
