@@ -91,6 +91,15 @@ void OpenConfiguration(Game& game, const char* players)
     Click(game.W().ConFriendly, players);
 }
 
+// Presses Play Match in the configuration window and passes the first venue screen, as a player
+// would; true once the match window is up in its frame.
+[[nodiscard]] bool ShowMatchWindow(Windows& w)
+{
+    Click(w.ConFriendly, "PlayMatch");
+    Key(w.Venues[0], Qt::Key_Space);
+    return QTest::qWaitFor([&] { return Framed(w.FriendlyWatch); }, kWait);
+}
+
 // The width a title bar needs for `caption`: the caption in the window manager's bold type, with
 // its icon and three buttons beside it, each about 20 pixels wide, and a margin.
 int CaptionRoom(const QString& caption)
@@ -160,9 +169,7 @@ void DesktopTest::WindowsOpenCentredTheFirstTime()
     QTRY_VERIFY_WITH_TIMEOUT(CentredOnScreen(w.SplashScreen), kWait);
     OpenConfiguration(game, "NoPlayer");
     QTRY_VERIFY_WITH_TIMEOUT(CentredOnScreen(w.ConFriendly), kWait);
-    Click(w.ConFriendly, "PlayMatch");
-    Key(w.Venues[0], Qt::Key_Space);
-    QTRY_VERIFY_WITH_TIMEOUT(Framed(w.FriendlyWatch), kWait);
+    QVERIFY(ShowMatchWindow(w));
     QTRY_VERIFY_WITH_TIMEOUT(CentredOnScreen(w.FriendlyWatch), kWait);
 }
 
@@ -188,16 +195,12 @@ void DesktopTest::WindowsComeBackWhereTheyWereLeft()
         QTRY_COMPARE_WITH_TIMEOUT(w.ConFriendly->frameGeometry().topLeft(), moved, kWait);
     }
     // A second match window comes back where the first one stood.
-    Click(w.ConFriendly, "PlayMatch");
-    Key(w.Venues[0], Qt::Key_Space);
-    QTRY_VERIFY_WITH_TIMEOUT(Framed(w.FriendlyWatch), kWait);
+    QVERIFY(ShowMatchWindow(w));
     QTRY_VERIFY_WITH_TIMEOUT(CentredOnScreen(w.FriendlyWatch), kWait);
     const QRect first = w.FriendlyWatch->frameGeometry();
     Click(w.FriendlyWatch, "Abandon");
     QTRY_VERIFY_WITH_TIMEOUT(Framed(w.ConFriendly), kWait);
-    Click(w.ConFriendly, "PlayMatch");
-    Key(w.Venues[0], Qt::Key_Space);
-    QTRY_VERIFY_WITH_TIMEOUT(Framed(w.FriendlyWatch), kWait);
+    QVERIFY(ShowMatchWindow(w));
     QTRY_COMPARE_WITH_TIMEOUT(w.FriendlyWatch->frameGeometry(), first, kWait);
 }
 
@@ -226,9 +229,7 @@ void DesktopTest::TheWormWindowStandsBesideTheMatchWindow()
     Game game;
     Windows& w = game.W();
     OpenConfiguration(game, "NoPlayer");
-    Click(w.ConFriendly, "PlayMatch");
-    Key(w.Venues[0], Qt::Key_Space);
-    QTRY_VERIFY_WITH_TIMEOUT(Framed(w.FriendlyWatch), kWait);
+    QVERIFY(ShowMatchWindow(w));
     QTest::qWait(300);
     Click(w.FriendlyWatch, "Worm");
     QTRY_VERIFY_WITH_TIMEOUT(Framed(w.WormForm), kWait);
@@ -254,9 +255,7 @@ void DesktopTest::HeadingsShowInBold()
     Game game;
     Windows& w = game.W();
     OpenConfiguration(game, "NoPlayer");
-    Click(w.ConFriendly, "PlayMatch");
-    Key(w.Venues[0], Qt::Key_Space);
-    QTRY_VERIFY_WITH_TIMEOUT(Framed(w.FriendlyWatch), kWait);
+    QVERIFY(ShowMatchWindow(w));
     Click(w.FriendlyWatch, "Worm");
     QTRY_VERIFY_WITH_TIMEOUT(Framed(w.WormForm), kWait);
     QVERIFY(!Find<QPushButton>(w.WormForm, "HomeTeam")->text().isEmpty());
@@ -330,9 +329,7 @@ void DesktopTest::TheSaveDialogShowsItsColumnsWhole()
     card.write(QByteArray(2091, 'x'));
     card.close();
     OpenConfiguration(game, "NoPlayer");
-    Click(w.ConFriendly, "PlayMatch");
-    Key(w.Venues[0], Qt::Key_Space);
-    QTRY_VERIFY_WITH_TIMEOUT(Framed(w.FriendlyWatch), kWait);
+    QVERIFY(ShowMatchWindow(w));
     bool looked = false;
     QTimer::singleShot(0, [&] {
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -423,9 +420,7 @@ void DesktopTest::ScoreboardFieldsShowTheShippedSquadsTextsWhole()
     Game game;
     Windows& w = game.W();
     OpenConfiguration(game, "NoPlayer");
-    Click(w.ConFriendly, "PlayMatch");
-    Key(w.Venues[0], Qt::Key_Space);
-    QTRY_VERIFY_WITH_TIMEOUT(Framed(w.FriendlyWatch), kWait);
+    QVERIFY(ShowMatchWindow(w));
     auto* box = Find<QLineEdit>(w.FriendlyWatch, field.toLatin1().constData());
     QVERIFY(box != nullptr);
     QVERIFY2(ShowsWhole(box, text), qPrintable(text));
@@ -438,9 +433,7 @@ void DesktopTest::ALongerTextShowsWholeInItsToolTip()
     Game game;
     Windows& w = game.W();
     OpenConfiguration(game, "NoPlayer");
-    Click(w.ConFriendly, "PlayMatch");
-    Key(w.Venues[0], Qt::Key_Space);
-    QTRY_VERIFY_WITH_TIMEOUT(Framed(w.FriendlyWatch), kWait);
+    QVERIFY(ShowMatchWindow(w));
     const QString edited = QStringLiteral("Maximilian Featherstonehaugh-Cholmondeley");
     auto* name = Find<QLineEdit>(w.FriendlyWatch, "HomeNameBox2");
     QVERIFY(!ShowsWhole(name, edited));
