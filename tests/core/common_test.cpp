@@ -92,6 +92,31 @@ TEST(Random, SeedsAheadMatchSingleSteps)
     }
 }
 
+// Skip<K> lands where K draws would, and the conditional reseed is a reseed and one draw when
+// asked for and nothing at all otherwise.
+TEST(Random, ShortcutsLeaveTheGeneratorWhereTheLongWayWould)
+{
+    ScriptedClock clock(43200123);
+    for (std::uint32_t start : {0u, 7u, 0xFFFFFFFFu}) {
+        Random shortcut(clock);
+        Random longWay(clock);
+        shortcut.SetSeed(start);
+        longWay.SetSeed(start);
+        shortcut.Skip<7>();
+        for (int i = 0; i < 7; ++i) {
+            longWay.RandomInt(12);
+        }
+        EXPECT_EQ(shortcut.Seed(), longWay.Seed()) << start;
+
+        shortcut.ReseedAndStepIf(false);
+        EXPECT_EQ(shortcut.Seed(), longWay.Seed()) << start;
+        shortcut.ReseedAndStepIf(true);
+        longWay.Reseed();
+        longWay.RandomInt(20);
+        EXPECT_EQ(shortcut.Seed(), longWay.Seed()) << start;
+    }
+}
+
 TEST(Random, ScriptedClockWrapsAtMidnight)
 {
     constexpr std::uint32_t kDay = ScriptedClock::kMillisecondsPerDay;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 #include "engine/Dismissal.h"
 #include "engine_support.h"
 
@@ -21,6 +24,21 @@ TEST(EngineDismissal, HowOutTextForEveryKind)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(HowOutText(c.kind, "Jones", c.fielder, "Gray"), c.text) << c.kind;
+    }
+}
+
+// The scoreboard's entry is written over in place: nothing of a longer entry before it is left,
+// and a kind that does not exist leaves the entry as it was.
+TEST(EngineDismissal, HowOutTextWrittenOverAnOldEntry)
+{
+    std::string entry = "c Somebody-Longer-Than-Fifteen b Another";
+    WriteHowOutText(entry, 1, "Jones", "Fox", "Gray");
+    EXPECT_EQ(entry, "b Jones");
+    WriteHowOutText(entry, 8, "Jones", "Fox", "Gray");
+    EXPECT_EQ(entry, "st Gray b Jones");
+    for (int kind : {0, 10, -1}) {
+        EXPECT_THROW(WriteHowOutText(entry, kind, "Jones", "Fox", "Gray"), std::out_of_range);
+        EXPECT_EQ(entry, "st Gray b Jones") << kind;
     }
 }
 

@@ -60,6 +60,19 @@ public:
         seed_ = scripted_ != nullptr ? scripted_->MillisecondsOfDay() : clock_->MillisecondsOfDay();
     }
 
+    // What Reseed followed by one draw leaves, taken only when `draw` holds. Without a branch:
+    // a press decides on the runs just drawn, and a branch on them would be a coin toss for the
+    // processor to predict.
+    void ReseedAndStepIf(bool draw)
+    {
+        const std::uint32_t drawn =
+            (scripted_ != nullptr ? scripted_->MillisecondsOfDay() : clock_->MillisecondsOfDay()) *
+                kMultiplier +
+            kIncrement;
+        const std::uint32_t keep = draw ? 0u : ~0u;
+        seed_ = (seed_ & keep) | (drawn & ~keep);
+    }
+
     // A whole number from 0 to n - 1 (0 when n is 0).
     int RandomInt(int n)
     {
@@ -80,18 +93,32 @@ public:
     template <std::size_t K>
     std::array<std::uint32_t, K> NextSeeds()
     {
+        const auto seeds = SeedsAfter<K>(seed_);
+        seed_ = seeds[K - 1];
+        return seeds;
+    }
+
+    // Passes over the next K draws in one step, as K draws whose values nobody needs would.
+    template <std::size_t K>
+    void Skip()
+    {
+        static_assert(K >= 1 && K <= kLongestJump);
+        seed_ = kJump[K - 1].Multiplier * seed_ + kJump[K - 1].Increment;
+    }
+
+    // The seeds of the K draws that follow a generator standing at `seed`.
+    template <std::size_t K>
+    static std::array<std::uint32_t, K> SeedsAfter(std::uint32_t seed)
+    {
         static_assert(K >= 1 && K <= kLongestJump);
         // Spelt out draw by draw rather than as a loop, so that the compiler keeps every seed in
         // a register instead of writing the array out and reading it back.
-        const std::uint32_t seed = seed_;
-        const auto seeds = [seed]<std::size_t... k>(std::index_sequence<k...>)
+        return [seed]<std::size_t... k>(std::index_sequence<k...>)
         {
             return std::array<std::uint32_t, K>{
                 (kJump[k].Multiplier * seed + kJump[k].Increment)...};
         }
         (std::make_index_sequence<K>{});
-        seed_ = seeds[K - 1];
-        return seeds;
     }
     static int IntOf(std::uint32_t seed, int n)
     {

@@ -157,7 +157,10 @@ struct SideBoxes {
 
 }  // namespace autopilot
 
-inline AggressionBoxes SteeredAggression(const Match& match, Random& random)
+// Always inlined into the press: returned from a call, the four boxes come back in two registers
+// that the clamp's vector code stores and reloads as one wide load, which the store buffer cannot
+// forward, and that stall cost the press about a quarter of its time.
+[[gnu::always_inline]] inline AggressionBoxes SteeredAggression(const Match& match, Random& random)
 {
     const SideScoreboard& homeBoard = match.Side(kHome);
     const SideScoreboard& awayBoard = match.Side(kAway);

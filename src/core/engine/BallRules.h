@@ -16,7 +16,7 @@ namespace tidewick {
 // the 10th.
 inline int BowlerOfBall(int ball)
 {
-    constexpr int kBowlerOfOver[10] = {5, 4, 5, 4, 5, 4, 5, 3, 4, 3};
+    static constexpr int kBowlerOfOver[10] = {5, 4, 5, 4, 5, 4, 5, 3, 4, 3};
     const int over = (ball - 1) / 8;
     return kBowlerOfOver[over < 0 ? 0 : (over > 9 ? 9 : over)];
 }

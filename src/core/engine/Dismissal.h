@@ -16,6 +16,10 @@ inline constexpr int kRunOut = 9;
 std::string HowOutText(int kind, std::string_view bowler, std::string_view fielder,
                        std::string_view keeper);
 
+// The same entry written over `text`; an unknown kind leaves `text` as it was.
+void WriteHowOutText(std::string& text, int kind, std::string_view bowler, std::string_view fielder,
+                     std::string_view keeper);
+
 // Dismisses the batsman on strike after a ball of no runs: draws the fielder and the kind, writes
 // his how-out text, counts the wicket and credits the bowler unless it was a run out. `batting`
 // is the side batting and the current batsman and bowler are those of the ball in hand.

@@ -27,20 +27,16 @@ std::size_t Slot(int player)
     return static_cast<std::size_t>(player - 1);
 }
 
-// The draws every press makes before anything else, wicket or not. The first is never used.
+// The draws every press makes before anything else, wicket or not: RandomInt(12), never used,
+// then the five phrase draws and the fielder. Only a wicket needs their values (see
+// DismissBatsman), so the press keeps the seed they come from.
 void DrawPressDraws(Match& match, Random& random)
 {
-    for (int i = 0; i < 4; ++i) {
-        random.Reseed();
-    }
-    // Seven draws: RandomInt(12), unused, then the five phrase draws and the fielder.
-    const auto seeds = random.NextSeeds<7>();
-    match.PhraseDraws.Bowled = Random::IntOf(seeds[1], 12);
-    match.PhraseDraws.Caught = Random::IntOf(seeds[2], 10);
-    match.PhraseDraws.Lbw = Random::IntOf(seeds[3], 9);
-    match.PhraseDraws.Stumped = Random::IntOf(seeds[4], 7);
-    match.PhraseDraws.RunOut = Random::IntOf(seeds[5], 11);
-    match.FielderIndex = Random::IntOf(seeds[6], 6);
+    // The press reseeds four times running, and only the last reading of the clock counts; one
+    // reading is that last one, taken a few nanoseconds sooner.
+    random.Reseed();
+    match.PressDrawSeed = random.Seed();
+    random.Skip<7>();
 }
 
 // Takes the boxes from the press rather than reading them back from the scoreboard, where they
@@ -150,16 +146,16 @@ void WriteBallLines(const Match& match, int batting, PressText& text)
 void ChooseRunsPhrase(Match& match, Random& random, int batting, PressText& text)
 {
     const int count = RunsPhraseCount(match.BallRuns);
-    if (count > 0) {
+    if (!text.Enabled) {
+        random.ReseedAndStepIf(count > 0);
+    } else if (count > 0) {
         random.Reseed();
         const int index = random.RandomInt(count);
-        if (text.Enabled) {
-            const PhraseNames names{SquadOf(match, batting).ShortName[Slot(match.Batsman)],
-                                    SquadOf(match, Other(batting)).ShortName[Slot(match.Bowler)],
-                                    {},
-                                    {}};
-            text.Commentary = RunsPhrase(match.BallRuns, index, names);
-        }
+        const PhraseNames names{SquadOf(match, batting).ShortName[Slot(match.Batsman)],
+                                SquadOf(match, Other(batting)).ShortName[Slot(match.Bowler)],
+                                {},
+                                {}};
+        text.Commentary = RunsPhrase(match.BallRuns, index, names);
     }
     HandToTicker(match, text);
 }

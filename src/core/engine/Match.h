@@ -133,6 +133,9 @@ struct Match {
     int Batsman = 0;  // player number of the batting side
     int Bowler = 0;   // player number of the fielding side
     int BallRuns = 0;
+    // Every press draws the fielder and the dismissal phrases first, wicket or not; they are
+    // worked out from the generator's seed at that point only when a wicket falls.
+    std::uint32_t PressDrawSeed = 0;
     int FielderIndex = 0;
     int DismissalKind = 0;
     DismissalDraws PhraseDraws;

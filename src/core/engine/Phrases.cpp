@@ -175,7 +175,7 @@ std::string Fill(std::string_view pattern, const PhraseNames& names)
     return text;
 }
 
-std::span<const std::string_view> RunsTable(int runs)
+constexpr std::span<const std::string_view> RunsTable(int runs)
 {
     switch (runs) {
         case 1:
@@ -193,6 +193,17 @@ std::span<const std::string_view> RunsTable(int runs)
     }
 }
 
+constexpr bool CountsMatchTables()
+{
+    for (int runs = -1; runs <= static_cast<int>(kRunsPhraseCounts.size()); ++runs) {
+        if (RunsTable(runs).size() != static_cast<std::size_t>(RunsPhraseCount(runs))) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(CountsMatchTables(), "kRunsPhraseCounts must give the size of each runs table");
+
 std::string_view Pick(std::span<const std::string_view> table, int index)
 {
     if (index < 0 || static_cast<std::size_t>(index) >= table.size()) {
@@ -202,11 +213,6 @@ std::string_view Pick(std::span<const std::string_view> table, int index)
 }
 
 }  // namespace
-
-int RunsPhraseCount(int runs)
-{
-    return static_cast<int>(RunsTable(runs).size());
-}
 
 std::string RunsPhrase(int runs, int index, const PhraseNames& names)
 {
