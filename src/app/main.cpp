@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/base/AppState.h"
+#include "app/base/FontConfigAhead.h"
 #include "app/base/StartupProbe.h"
 #include "app/shell/SplashWindow.h"
 #include "core/common/Random.h"
@@ -12,7 +13,9 @@ int main(int argc, char* argv[])
     if (const auto status = tidewick::AnswerCommandLine(argc, argv)) {
         return *status;
     }
+    tidewick::FontConfigAhead fontConfig;
     QApplication app(argc, argv);
+    fontConfig.Wait();
     tidewick::SystemClock clock;
     tidewick::AppState state(clock);
     // The splash screen is on the screen while the other windows are being made.

@@ -1,11 +1,17 @@
 // The build's rasteriser from outside, as the build runs it: small drawings whose pixels can be
-// worked out by hand, and the failures that must stop a build.
+// worked out by hand, and the failures that must stop a build. Then the game's raster file, which
+// the rasteriser writes and the game's picture loader reads.
 #include <QtTest>
 
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QtEndian>
+
+#include <cstdint>
+
+#include "app/pictures/RasterFile.h"
 
 namespace {
 
@@ -39,6 +45,11 @@ private slots:
     void cutBackdropFitsWhatIsLeft();
     void failuresStopTheBuildAndLeaveNoPng_data();
     void failuresStopTheBuildAndLeaveNoPng();
+    void rasterFileHoldsWhatThePngHolds_data();
+    void rasterFileHoldsWhatThePngHolds();
+    void rasterFileKeepsRunsLiteralsAndTransparency();
+    void damagedRasterFileGivesNoImage_data();
+    void damagedRasterFileGivesNoImage();
 
 private:
     QString Write(const char* name, const char* svg)
@@ -158,6 +169,94 @@ void RasterizeTest::failuresStopTheBuildAndLeaveNoPng()
     QCOMPARE(Rasterize(arguments), status);
     QVERIFY(!QFile::exists(dir_.filePath(QStringLiteral("out.png"))));
     QVERIFY(!QFile::exists(dir_.filePath(QStringLiteral("none/out.png"))));
+}
+
+void RasterizeTest::rasterFileHoldsWhatThePngHolds_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("opaque");
+    QTest::newRow("transparent frame") << 30 << false;
+    QTest::newRow("opaque") << 60 << true;
+}
+
+void RasterizeTest::rasterFileHoldsWhatThePngHolds()
+{
+    QFETCH(int, height);
+    QFETCH(bool, opaque);
+    const QString svg = Write("halves.svg", kHalves);
+    const QString png = dir_.filePath(QStringLiteral("halves.png"));
+    const QString raster = dir_.filePath(QStringLiteral("halves.raster"));
+    for (const QString& out : {png, raster}) {
+        QCOMPARE(Rasterize({svg, out, QStringLiteral("80"), QString::number(height)}), 0);
+    }
+    QFile file(raster);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QImage decoded = tidewick::DecodeRaster(file.readAll());
+    QCOMPARE(decoded.size(), QSize(80, height));
+    QCOMPARE(decoded.format(), opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(decoded.convertToFormat(QImage::Format_ARGB32),
+             QImage(png).convertToFormat(QImage::Format_ARGB32));
+}
+
+void RasterizeTest::rasterFileKeepsRunsLiteralsAndTransparency()
+{
+    // Every kind of stretch the packing tells apart: runs of one, two and three, a long run
+    // across the end of a row, literal pixels between runs, and half-transparent pixels.
+    QImage image(7, 5, QImage::Format_ARGB32);
+    image.fill(QColor(10, 20, 30));
+    const QRgb varied[] = {qRgba(255, 0, 0, 255), qRgba(0, 255, 0, 128), qRgba(0, 0, 255, 0),
+                           qRgba(1, 2, 3, 255)};
+    for (int x = 0; x < 7; ++x) {
+        image.setPixel(x, 0, varied[x % 4]);
+    }
+    image.setPixel(0, 1, varied[0]);
+    image.setPixel(1, 1, varied[0]);
+    image.setPixel(6, 4, varied[1]);
+    const QImage decoded = tidewick::DecodeRaster(tidewick::EncodeRaster(image));
+    QCOMPARE(decoded.format(), QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(decoded, image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+
+    QImage plain(300, 2, QImage::Format_RGB32);
+    plain.fill(Qt::darkGreen);
+    QCOMPARE(tidewick::DecodeRaster(tidewick::EncodeRaster(plain)), plain);
+}
+
+void RasterizeTest::damagedRasterFileGivesNoImage_data()
+{
+    // A whole file for a 4 x 1 RGB32 image: one run of four pixels.
+    const auto word = [](std::int64_t value) {
+        char bytes[4];
+        qToLittleEndian(static_cast<std::uint32_t>(value), bytes);
+        return QByteArray(bytes, 4);
+    };
+    const auto header = [&](std::int64_t width, std::int64_t height, std::int64_t format) {
+        return QByteArray("TWR1") + word(width) + word(height) + word(format);
+    };
+    const QByteArray rgb32Header = header(4, 1, QImage::Format_RGB32);
+    const QByteArray whole = rgb32Header + word(-4) + word(0xFF112233);
+    QVERIFY(!tidewick::DecodeRaster(whole).isNull());
+
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("another magic") << QByteArray("PNG1") + whole.mid(4);
+    QTest::newRow("header alone") << rgb32Header;
+    QTest::newRow("cut short") << whole.left(whole.size() - 2);
+    QTest::newRow("bytes left over") << whole + word(1);
+    QTest::newRow("too few pixels") << rgb32Header + word(-3) + word(0xFF112233);
+    QTest::newRow("run past the end") << rgb32Header + word(-5) + word(0xFF112233);
+    QTest::newRow("literals past the data") << rgb32Header + word(4) + word(1) + word(2);
+    QTest::newRow("empty packet") << rgb32Header + word(0) + word(-4) + word(0xFF112233);
+    QTest::newRow("most negative count") << rgb32Header + word(INT32_MIN) + word(1);
+    QTest::newRow("no width") << header(0, 1, QImage::Format_RGB32) + word(-4) + word(1);
+    QTest::newRow("absurd height")
+        << header(4, 0x7FFFFFFF, QImage::Format_RGB32) + word(-4) + word(1);
+    QTest::newRow("unknown format") << header(4, 1, QImage::Format_Indexed8) + word(-4) + word(1);
+}
+
+void RasterizeTest::damagedRasterFileGivesNoImage()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(tidewick::DecodeRaster(bytes).isNull());
 }
 
 QTEST_GUILESS_MAIN(RasterizeTest)

@@ -1,11 +1,13 @@
-// tidewick-rasterize-svg: draws one of the game's SVG pictures into a PNG when the game is built,
-// with the game's own painting code, so a window can show a ready raster instead of drawing the
-// SVG while the player waits.
+// tidewick-rasterize-svg: draws one of the game's SVG pictures into a raster when the game is
+// built, with the game's own painting code, so a window can show a ready raster instead of drawing
+// the SVG while the player waits.
 //
-//   tidewick-rasterize-svg [--cut-backdrop] SVG PNG WIDTH HEIGHT
+//   tidewick-rasterize-svg [--cut-backdrop] SVG OUT WIDTH HEIGHT
 //
-// WIDTH and HEIGHT are the PNG's size in pixels. --cut-backdrop clears the plain backdrop of a
-// drawing that does not fill its own box and fits what is left (Nepal's pennant).
+// OUT is a PNG, or the game's own raster file when it ends in ".raster"
+// (app/pictures/RasterFile.h). WIDTH and HEIGHT are its size in pixels. --cut-backdrop clears the
+// plain backdrop of a drawing that does not fill its own box and fits what is left (Nepal's
+// pennant).
 #include <QGuiApplication>
 #include <QImage>
 #include <QSaveFile>
@@ -15,6 +17,7 @@
 
 #include "QuickPng.h"
 #include "app/pictures/PicturePainting.h"
+#include "app/pictures/RasterFile.h"
 
 namespace {
 
@@ -22,7 +25,7 @@ constexpr int kLargestSide = 4096;
 
 int Usage()
 {
-    std::fputs("usage: tidewick-rasterize-svg [--cut-backdrop] SVG PNG WIDTH HEIGHT\n", stderr);
+    std::fputs("usage: tidewick-rasterize-svg [--cut-backdrop] SVG OUT WIDTH HEIGHT\n", stderr);
     return 2;
 }
 
@@ -43,7 +46,7 @@ int main(int argc, char* argv[])
     if (arguments.size() != 4)
         return Usage();
     const QString& svg = arguments[0];
-    const QString& png = arguments[1];
+    const QString& out = arguments[1];
     const QSize pixels(Side(arguments[2]), Side(arguments[3]));
     if (pixels.isEmpty())
         return Usage();
@@ -54,12 +57,13 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "tidewick-rasterize-svg: cannot draw %s\n", qPrintable(svg));
         return 1;
     }
-    // Written beside the target and renamed over it, so a failed run never leaves half a PNG
+    const QByteArray bytes = out.endsWith(QStringLiteral(".raster")) ? tidewick::EncodeRaster(image)
+                                                                     : tidewick::QuickPng(image);
+    // Written beside the target and renamed over it, so a failed run never leaves half a file
     // that the next build would take for up to date.
-    QSaveFile file(png);
-    if (!file.open(QIODevice::WriteOnly) || file.write(tidewick::QuickPng(image)) < 0 ||
-        !file.commit()) {
-        std::fprintf(stderr, "tidewick-rasterize-svg: cannot write %s: %s\n", qPrintable(png),
+    QSaveFile file(out);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit()) {
+        std::fprintf(stderr, "tidewick-rasterize-svg: cannot write %s: %s\n", qPrintable(out),
                      qPrintable(file.errorString()));
         return 1;
     }

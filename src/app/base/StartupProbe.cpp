@@ -43,6 +43,11 @@ private:
                              .count();
         std::fprintf(stderr, "first paint after %.1f ms\n",
                      static_cast<double>(now - launchNs_) / 1e6);
+        if (std::getenv("TIDEWICK_STARTUP_PROBE_EXIT") != nullptr) {
+            // A profiler then sees only the work up to the first paint (bench/startup-profile.sh).
+            std::fflush(stderr);
+            std::_Exit(0);
+        }
         reported_ = true;
         QuitWhenDone();
     }

@@ -5,12 +5,14 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QPixmap>
+#include <QResource>
 #include <QtGlobal>
 
 #include <array>
 #include <cstddef>
 #include <string_view>
 
+#include "app/pictures/RasterFile.h"
 #include "core/setup/FixedLists.h"
 
 // The resource is compiled into a static library, where nothing else would pull its object file
@@ -61,17 +63,18 @@ void ForgetLoadedPictures()
     LoadedPictures().clear();
 }
 
-// `name` is the picture's path under rasters/ without ".png", such as "flags/nepal".
+// `name` is the picture's path under rasters/ without ".raster", such as "flags/nepal".
 QPixmap LoadRaster(const QString& name)
 {
     EnsureResources();
     const qreal ratio = RasterRatio();
     const QString path =
-        QStringLiteral(":/rasters/%1%2.png").arg(name, ratio > 1.0 ? QStringLiteral("@2x") : "");
+        QStringLiteral(":/rasters/%1%2.raster").arg(name, ratio > 1.0 ? QStringLiteral("@2x") : "");
     if (const auto found = LoadedPictures().constFind(path); found != LoadedPictures().cend())
         return *found;
 
-    QPixmap pixmap(path, "PNG");
+    const QResource resource(path);
+    QPixmap pixmap = QPixmap::fromImage(DecodeRaster(resource.uncompressedData()));
     if (pixmap.isNull()) {
         qWarning("Cannot load the picture %s", qPrintable(path));
         return {};

@@ -18,8 +18,12 @@ namespace {
 constexpr int kPictureWidth = 500;
 constexpr int kPictureHeight = 325;
 
-QLabel* Caption(QWidget* parent, const char* name, const QString& text, const QFont& font, int y)
+QLabel* Caption(QWidget* parent, const char* name, const QString& text, QFont font, int y)
 {
+    // The captions are fixed English text, which their font covers by itself. Without merging,
+    // Qt does not have fontconfig sort the system's fonts into a fallback list for them before the
+    // splash screen can paint.
+    font.setStyleStrategy(QFont::NoFontMerging);
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(font);
