@@ -7,35 +7,20 @@
 #
 #   bench/startup-profile.sh [game binary]
 set -euo pipefail
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${TIDEWICK_BUILD_DIR:-$root/build}"
-targets=(startup_bare)
-[ -n "${1:-}" ] || targets+=(tidewick)
-cmake --build "$build" --target "${targets[@]}" >/dev/null
-game="$(realpath "${1:-$build/src/app/tidewick}")"
-bare="$(realpath "$build/bench/startup_bare")"
+source "$(dirname "${BASH_SOURCE[0]}")/startup-common.sh"
 for tool in xvfb-run openbox valgrind callgrind_annotate; do
     command -v "$tool" >/dev/null || { echo "startup-profile.sh: needs $tool" >&2; exit 2; }
 done
+startup_programs "${1:-}"
+startup_scratch_folder
 
-data="$(mktemp -d)"
-trap 'rm -rf "$data"' EXIT
-cp "$root"/assets/squads/*.txt "$root/assets/records.cfg" "$data"/
-export XDG_RUNTIME_DIR="$data/runtime"
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
-cd "$data"
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-    openbox >/dev/null 2>&1 &
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-        sleep 0.1
-    done
+startup_on_desktop '
     for program in game bare; do
         binary="$1"; [ "$program" = bare ] && binary="$2"
         TIDEWICK_STARTUP_PROBE=$(date +%s%N) TIDEWICK_STARTUP_PROBE_EXIT=1 \
             valgrind --tool=callgrind --separate-threads=yes \
             --callgrind-out-file="$program.%p" "$binary" >/dev/null 2>&1
-    done' _ "$game" "$bare"
+    done' "$game" "$bare"
 
 # The main thread's file is the first of each program's; other threads and forked helpers are not
 # on the way to the first paint.

@@ -10,40 +10,21 @@
 # The bare program is built in the build tree (TIDEWICK_BUILD_DIR, default build/) first; so is
 # the game, unless a binary is given.
 set -euo pipefail
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${TIDEWICK_BUILD_DIR:-$root/build}"
+source "$(dirname "${BASH_SOURCE[0]}")/startup-common.sh"
 runs="${2:-9}"
 if [ "$runs" -lt 7 ]; then
     echo "startup.sh: at least 7 runs, so the median means something" >&2
     exit 2
 fi
-targets=(startup_bare)
-[ -n "${1:-}" ] || targets+=(tidewick)
-cmake --build "$build" --target "${targets[@]}" >/dev/null
-game="$(realpath "${1:-$build/src/app/tidewick}")"
-bare="$(realpath "$build/bench/startup_bare")"
 for tool in xvfb-run openbox; do
     command -v "$tool" >/dev/null || { echo "startup.sh: needs $tool (apt-get install xvfb openbox)" >&2; exit 2; }
 done
+startup_programs "${1:-}"
+startup_scratch_folder
+data="$startup_data"
 
-# A scratch start-up directory with the squads and a records file, so no error box holds up the
-# splash screen.
-data="$(mktemp -d)"
-trap 'rm -rf "$data"' EXIT
-cp "$root"/assets/squads/*.txt "$root/assets/records.cfg" "$data"/
-export XDG_RUNTIME_DIR="$data/runtime"
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
-
-cd "$data"
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+startup_on_desktop '
     game="$1"; bare="$2"; runs="$3"
-    openbox >/dev/null 2>&1 &
-    wm=$!
-    # The window manager owns the screen once it has set its supporting window.
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-        sleep 0.1
-    done
     once() { # label binary
         printf "%s " "$1"
         TIDEWICK_STARTUP_PROBE=$(date +%s%N) /usr/bin/time -f "peak %M KB" "$2" 2>&1 | tr "\n" " "
@@ -55,8 +36,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     for i in $(seq "$runs"); do
         once game "$game"
         once bare "$bare"
-    done
-    kill "$wm"' _ "$game" "$bare" "$runs" | tee "$data/runs.txt"
+    done' "$game" "$bare" "$runs" | tee "$data/runs.txt"
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 field() { # program, pattern

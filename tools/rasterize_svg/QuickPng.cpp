@@ -1,5 +1,7 @@
 #include "QuickPng.h"
 
+#include "app/pictures/RasterFile.h"
+
 #include <QtEndian>
 
 #include <array>
@@ -43,25 +45,12 @@ void AppendChunk(QByteArray& out, const char* type, const QByteArray& data)
     AppendBigEndian(out, Crc32(typed));
 }
 
-bool Opaque(const QImage& image)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(line[x]) != 255) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 QByteArray QuickPng(const QImage& source)
 {
     const QImage image = source.convertToFormat(QImage::Format_ARGB32);
-    const bool opaque = Opaque(image);
+    const bool opaque = EveryPixelOpaque(image);
     const int channels = opaque ? 3 : 4;
 
     QByteArray rows;

@@ -30,7 +30,9 @@ std::uint32_t ReadLittleEndian(const char* at)
     return qFromLittleEndian<std::uint32_t>(at);
 }
 
-bool Opaque(const QImage& image)
+}  // namespace
+
+bool EveryPixelOpaque(const QImage& image)
 {
     if (!image.hasAlphaChannel()) {
         return true;
@@ -46,6 +48,8 @@ bool Opaque(const QImage& image)
     }
     return true;
 }
+
+namespace {
 
 std::size_t RunLength(std::span<const std::uint32_t> pixels, std::size_t from)
 {
@@ -121,7 +125,7 @@ bool Unpack(QByteArrayView packets, std::span<std::uint32_t> pixels)
 QByteArray EncodeRaster(const QImage& image)
 {
     const QImage pixels = image.convertToFormat(
-        Opaque(image) ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+        EveryPixelOpaque(image) ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     QByteArray out;
     out.append(kMagic, 4);
     AppendLittleEndian(out, static_cast<std::uint32_t>(pixels.width()));

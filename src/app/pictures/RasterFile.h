@@ -14,6 +14,9 @@ namespace tidewick {
 // splash screen's time in inflating and unfiltering. The game's resource compresses the files
 // further.
 
+// Whether no pixel of the image lets anything behind it show through.
+bool EveryPixelOpaque(const QImage& image);
+
 // Opaque images as RGB32, any others as premultiplied ARGB32.
 QByteArray EncodeRaster(const QImage& image);
 
