@@ -60,9 +60,11 @@ bool Framed(QWidget* window)
            window->windowHandle()->isExposed() && window->windowHandle()->frameMargins().top() > 0;
 }
 
+// The frame as the window manager shows it, from the native window: for a moment after mapping the
+// widget's own frame geometry can still be 1 x 1 pixel.
 bool CentredOnScreen(QWidget* window)
 {
-    const QPoint off = window->frameGeometry().center() - Screen().center();
+    const QPoint off = window->windowHandle()->frameGeometry().center() - Screen().center();
     return std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1;
 }
 

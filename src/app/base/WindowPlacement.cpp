@@ -115,18 +115,23 @@ QRect WindowPlacement::Room() const
     return screen != nullptr ? screen->availableGeometry() : QRect();
 }
 
+// Mapped and framed, with the widget's frame agreeing with the margins the window manager reports:
+// for a moment after mapping the widget can still give a frame of 1 x 1 pixel.
 bool WindowPlacement::Framed() const
 {
     const QWindow* handle = window_->windowHandle();
-    return handle != nullptr && handle->isExposed() && !handle->frameMargins().isNull();
+    if (handle == nullptr || !handle->isExposed() || handle->frameMargins().isNull()) {
+        return false;
+    }
+    return window_->frameGeometry().size() == window_->size().grownBy(handle->frameMargins());
 }
 
 // The frame as the window manager drew it, or as it is likely to draw it before it has.
 QSize WindowPlacement::FrameSize() const
 {
-    if (Framed()) {
-        KnownFrame() = window_->windowHandle()->frameMargins();
-        return window_->frameGeometry().size();
+    const QWindow* handle = window_->windowHandle();
+    if (handle != nullptr && handle->isExposed() && !handle->frameMargins().isNull()) {
+        KnownFrame() = handle->frameMargins();
     }
     if (window_->windowFlags() & Qt::FramelessWindowHint) {
         return window_->size();
@@ -153,13 +158,16 @@ void WindowPlacement::Place()
     }
     window_->move(Target(FrameSize()));
     shownAt_.start();
+    checksInPlace_ = 0;
     settling_->start();
 }
 
-// Once the frame is on and the window stands where it should, whatever moves it next is the
-// player.
+// Once the frame is on and the window has stood where it should for a few checks running,
+// whatever moves it next is the player. A single check is not enough: a window manager may still
+// apply a placement of its own just after the window first reports where it stands.
 void WindowPlacement::Settle()
 {
+    constexpr int kChecksToSettle = 3;
     if (!window_->isVisible() || Room().isEmpty()) {
         return;
     }
@@ -168,9 +176,10 @@ void WindowPlacement::Settle()
         return;
     }
     const QPoint target = Target(FrameSize());
-    if (window_->frameGeometry().topLeft() != target) {
+    if (!Framed() || window_->frameGeometry().topLeft() != target) {
+        checksInPlace_ = 0;
         window_->move(target);
-    } else if (Framed()) {
+    } else if (++checksInPlace_ >= kChecksToSettle) {
         settling_->stop();
     }
 }
