@@ -150,6 +150,7 @@ private slots:
     void TheWormWindowStandsBesideTheMatchWindow();
     void HeadingsShowInBold();
     void MessageBoxesShowTheirCaptionWhole();
+    void AnErrorBeforeAnyWindowOpensCentred();
     void TheSaveDialogShowsItsColumnsWhole();
     void TheTossWindowsCloseBoxCancelsOnlyBeforeTheToss();
     void ScoreboardFieldsShowTheShippedSquadsTextsWhole_data();
@@ -287,6 +288,22 @@ void DesktopTest::HeadingsShowInBold()
                                 .arg(bold)
                                 .arg(plain)));
     }
+}
+
+// A records file that fails to load is reported while the splash screen is being made, before
+// any window has been shown or placed.
+void DesktopTest::AnErrorBeforeAnyWindowOpensCentred()
+{
+    QWidget neverShown;
+    bool centred = false;
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() != nullptr, kWait);
+        QWidget* shown = QApplication::activeModalWidget();
+        centred = QTest::qWaitFor([&] { return Framed(shown) && CentredOnScreen(shown); }, kWait);
+        qobject_cast<QMessageBox*>(shown)->accept();
+    });
+    tidewick::ShowErrorBox(&neverShown, QStringLiteral("File not found"));
+    QVERIFY(centred);
 }
 
 void DesktopTest::MessageBoxesShowTheirCaptionWhole()

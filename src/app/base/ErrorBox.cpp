@@ -5,6 +5,7 @@
 #include "app/access/Announcer.h"
 #include "app/base/DialogSize.h"
 #include "app/base/Text.h"
+#include "app/base/WindowPlacement.h"
 #include "core/common/Error.h"
 
 namespace tidewick {
@@ -16,6 +17,11 @@ void ShowErrorBox(QWidget* parent, const QString& message)
                     QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("ErrorBox"));
     FitCaption(box);
+    // Qt centres a box over its window; before that window has ever been shown, as when the
+    // records fail to load at start-up, that is at the screen's top-left corner.
+    if (parent == nullptr || !parent->window()->isVisible()) {
+        WindowPlacement::Install(&box);
+    }
     Announce(&box, ToQt(text));
     box.exec();
 }
