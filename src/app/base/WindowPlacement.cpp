@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 
 #include "app/base/Placement.h"
 
@@ -115,23 +116,29 @@ QRect WindowPlacement::Room() const
     return screen != nullptr ? screen->availableGeometry() : QRect();
 }
 
+// The frame's margins once the window is mapped and the window manager has reported them.
+std::optional<QMargins> WindowPlacement::ReportedFrame() const
+{
+    const QWindow* handle = window_->windowHandle();
+    if (handle == nullptr || !handle->isExposed() || handle->frameMargins().isNull()) {
+        return std::nullopt;
+    }
+    return handle->frameMargins();
+}
+
 // Mapped and framed, with the widget's frame agreeing with the margins the window manager reports:
 // for a moment after mapping the widget can still give a frame of 1 x 1 pixel.
 bool WindowPlacement::Framed() const
 {
-    const QWindow* handle = window_->windowHandle();
-    if (handle == nullptr || !handle->isExposed() || handle->frameMargins().isNull()) {
-        return false;
-    }
-    return window_->frameGeometry().size() == window_->size().grownBy(handle->frameMargins());
+    const std::optional<QMargins> frame = ReportedFrame();
+    return frame && window_->frameGeometry().size() == window_->size().grownBy(*frame);
 }
 
 // The frame as the window manager drew it, or as it is likely to draw it before it has.
 QSize WindowPlacement::FrameSize() const
 {
-    const QWindow* handle = window_->windowHandle();
-    if (handle != nullptr && handle->isExposed() && !handle->frameMargins().isNull()) {
-        KnownFrame() = handle->frameMargins();
+    if (const std::optional<QMargins> frame = ReportedFrame()) {
+        KnownFrame() = *frame;
     }
     if (window_->windowFlags() & Qt::FramelessWindowHint) {
         return window_->size();

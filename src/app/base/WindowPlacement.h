@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <optional>
+
 class QTimer;
 class QWidget;
 
@@ -42,6 +44,7 @@ private:
     explicit WindowPlacement(QWidget* window);
 
     QRect Room() const;
+    std::optional<QMargins> ReportedFrame() const;
     bool Framed() const;
     QSize FrameSize() const;
     QPoint Target(const QSize& frameSize) const;

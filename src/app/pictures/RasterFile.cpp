@@ -30,27 +30,6 @@ std::uint32_t ReadLittleEndian(const char* at)
     return qFromLittleEndian<std::uint32_t>(at);
 }
 
-}  // namespace
-
-bool EveryPixelOpaque(const QImage& image)
-{
-    if (!image.hasAlphaChannel()) {
-        return true;
-    }
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < argb.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-        for (int x = 0; x < argb.width(); ++x) {
-            if (qAlpha(line[x]) != 255) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
-namespace {
-
 std::size_t RunLength(std::span<const std::uint32_t> pixels, std::size_t from)
 {
     std::size_t end = from + 1;
@@ -121,6 +100,23 @@ bool Unpack(QByteArrayView packets, std::span<std::uint32_t> pixels)
 }
 
 }  // namespace
+
+bool EveryPixelOpaque(const QImage& image)
+{
+    if (!image.hasAlphaChannel()) {
+        return true;
+    }
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(line[x]) != 255) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
 QByteArray EncodeRaster(const QImage& image)
 {

@@ -10,9 +10,9 @@ namespace tidewick {
 // each a little-endian 32-bit number) is followed by the pixels, row after row, 32 bits each in
 // little-endian order, as packets: a little-endian 32-bit count n, then n pixels as they are when
 // n is positive, or one pixel repeated -n times when n is negative. The game's pictures are flat
-// drawings with long runs of one colour, so unpacking is mostly filling; a PNG spent most of the
-// splash screen's time in inflating and unfiltering. The game's resource compresses the files
-// further.
+// drawings with long runs of one colour, so unpacking is mostly filling, where a PNG spends its
+// time inflating and unfiltering. The game's resource compresses a file further only where that
+// pays.
 
 // Whether no pixel of the image lets anything behind it show through.
 bool EveryPixelOpaque(const QImage& image);

@@ -53,22 +53,14 @@ class Random {
 public:
     explicit Random(Clock& clock) { SetClock(clock); }
 
-    // A press reseeds several times; on the simulator's scripted clock the reading is a plain
-    // load rather than a call through the clock's table.
-    void Reseed()
-    {
-        seed_ = scripted_ != nullptr ? scripted_->MillisecondsOfDay() : clock_->MillisecondsOfDay();
-    }
+    void Reseed() { seed_ = ClockReading(); }
 
     // What Reseed followed by one draw leaves, taken only when `draw` holds. Without a branch:
     // a press decides on the runs just drawn, and a branch on them would be a coin toss for the
     // processor to predict.
     void ReseedAndStepIf(bool draw)
     {
-        const std::uint32_t drawn =
-            (scripted_ != nullptr ? scripted_->MillisecondsOfDay() : clock_->MillisecondsOfDay()) *
-                kMultiplier +
-            kIncrement;
+        const std::uint32_t drawn = ClockReading() * kMultiplier + kIncrement;
         const std::uint32_t keep = draw ? 0u : ~0u;
         seed_ = (seed_ & keep) | (drawn & ~keep);
     }
@@ -140,6 +132,13 @@ private:
     static constexpr std::uint32_t kIncrement = 1u;
 
     void Advance() { seed_ = seed_ * kMultiplier + kIncrement; }
+
+    // A press reads the clock several times; on the simulator's scripted clock the reading is a
+    // plain load rather than a call through the clock's table.
+    std::uint32_t ClockReading() const
+    {
+        return scripted_ != nullptr ? scripted_->MillisecondsOfDay() : clock_->MillisecondsOfDay();
+    }
 
     // Step k + 1 of the sequence in one go: seed * Multiplier + Increment.
     struct Jump {
