@@ -98,6 +98,7 @@ private slots:
     void NoCallLosesTheToss();
     void TwoPlayersChooseWhoeverWins();
     void CancelOnlyBeforeTheToss();
+    void EscCancelsOnlyWhereCancelDoes();
     void TheTossByKeyboardAlone();
 };
 
@@ -450,6 +451,37 @@ void SetupWindowsTest::CancelOnlyBeforeTheToss()
     Click(toss, "Cancel");
     QVERIFY(!toss->isVisible());
     QVERIFY(w.ConFriendly->isVisible());
+}
+
+void SetupWindowsTest::EscCancelsOnlyWhereCancelDoes()
+{
+    Game game(&kRecords, kHeadsClock);
+    OpenToss(game, "OnePlayer");
+    Windows& w = game.W();
+    QWidget* toss = w.TossAndChoose;
+    Click(toss, "ChoseTails");  // the focus on a choice, not on a button
+    Key(toss, Qt::Key_Escape);
+    QVERIFY(!toss->isVisible());
+    QVERIFY(w.ConFriendly->isVisible());
+
+    // Once the coin is down there is no going back: not by the button, not by Esc. Player One
+    // lost this toss, so the computer has chosen and "&Start the Match!" waits, untouched by Esc.
+    Click(w.ConFriendly, "PlayMatch");
+    QVERIFY(QTest::qWaitForWindowActive(toss));
+    Click(toss, "ChoseTails");
+    Click(toss, "TossCoin");
+    QVERIFY(!Button(toss, "Cancel")->isEnabled());
+    QVERIFY(Button(toss, "Go")->isEnabled());
+    const QString coin = Text(toss, "DisplayCoin");
+    const QString choice = Text(toss, "DisplayChoice");
+    Key(toss, Qt::Key_Escape);
+    QTest::qWait(50);
+    QVERIFY(toss->isVisible());
+    for (const QWidget* venue : w.Venues) {
+        QVERIFY(!venue->isVisible());
+    }
+    QCOMPARE(Text(toss, "DisplayCoin"), coin);
+    QCOMPARE(Text(toss, "DisplayChoice"), choice);
 }
 
 void SetupWindowsTest::TheTossByKeyboardAlone()

@@ -116,6 +116,8 @@ void TossWindow::AddButtons(QVBoxLayout* layout)
     buttons->addWidget(Cancel);
     buttons->addStretch();
     layout->addLayout(buttons);
+    // Esc goes back to the configuration exactly as the button does, and so only while it may.
+    SetCancelButton(Cancel);
 }
 
 void TossWindow::ConnectControls()
