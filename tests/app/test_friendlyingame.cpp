@@ -15,6 +15,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
 #include "app/setup/ConfigurationWindow.h"
 #include "app/shell/QuitWindow.h"
 #include "core/engine/Scoreboard.h"
@@ -81,6 +85,38 @@ QByteArray FileBytes(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
+
+// Sets environment variables for as long as it lives, then puts back what was there.
+class EnvironmentFor {
+public:
+    EnvironmentFor(std::initializer_list<std::pair<const char*, QString>> values)
+    {
+        for (const auto& [name, value] : values) {
+            saved_.push_back({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+            qputenv(name, QFile::encodeName(value));
+        }
+    }
+    ~EnvironmentFor()
+    {
+        for (const Saved& saved : saved_) {
+            if (saved.wasSet) {
+                qputenv(saved.name, saved.value);
+            } else {
+                qunsetenv(saved.name);
+            }
+        }
+    }
+    EnvironmentFor(const EnvironmentFor&) = delete;
+    EnvironmentFor& operator=(const EnvironmentFor&) = delete;
+
+private:
+    struct Saved {
+        const char* name;
+        QByteArray value;
+        bool wasSet;
+    };
+    std::vector<Saved> saved_;
+};
 
 }  // namespace
 
@@ -555,6 +591,85 @@ private slots:
             QCOMPARE(FileBytes(chosen + ".txt"),
                      answer == QMessageBox::No ? QByteArray("an earlier match") : kScorecard);
         }
+    }
+
+    // The dialog opens in the player's own folders: the desktop as the desktop's settings name it,
+    // else the documents, else home; the game's own folder is never one of them.
+    void theSaveDialogStartsInThePlayersOwnFolder_data()
+    {
+        QTest::addColumn<QStringList>("made");  // folders made under the scratch home
+        QTest::addColumn<QString>("start");     // where the dialog opens, under that home
+        QTest::addColumn<bool>("homeIsTheGamesFolder");
+        QTest::newRow("desktop named in the settings")
+            << QStringList{"Bureau", "Desktop", "Documents"} << "Bureau" << false;
+        QTest::newRow("desktop") << QStringList{"Desktop", "Documents"} << "Desktop" << false;
+        QTest::newRow("documents") << QStringList{"Documents"} << "Documents" << false;
+        QTest::newRow("home") << QStringList{} << "" << false;
+        QTest::newRow("home is the game's folder") << QStringList{} << "/" << true;
+    }
+
+    void theSaveDialogStartsInThePlayersOwnFolder()
+    {
+        QFETCH(QStringList, made);
+        QFETCH(QString, start);
+        QFETCH(bool, homeIsTheGamesFolder);
+        QTemporaryDir scratch;
+        const QString home = homeIsTheGamesFolder ? game_->folder.path() : scratch.path();
+        for (const QString& folder : made) {
+            QVERIFY(QDir(home).mkpath(folder));
+        }
+        QVERIFY(QDir(scratch.path()).mkpath("config"));
+        if (made.contains("Bureau")) {
+            QFile dirs(scratch.filePath("config/user-dirs.dirs"));
+            QVERIFY(dirs.open(QIODevice::WriteOnly));
+            dirs.write("XDG_DESKTOP_DIR=\"$HOME/Bureau\"\n");
+        }
+        const EnvironmentFor environment{{"HOME", home},
+                                         {"XDG_CONFIG_HOME", scratch.filePath("config")}};
+        const QString expected =
+            start.startsWith('/') ? start : QDir::cleanPath(home + QLatin1Char('/') + start);
+
+        Show();
+        QString opened;
+        matchtest::ModalAnswer<QFileDialog> look([&](QFileDialog* dialog) {
+            opened = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        QTest::mouseClick(Button("SaveText"), Qt::LeftButton);
+        QVERIFY(look.Answered());
+        QCOMPARE(opened, expected);
+        QVERIFY(QDir(opened) != QDir(game_->folder.path()));
+    }
+
+    // A scorecard named after a squad would have replaced the squad file, as ".txt" is added to
+    // every name: such a name is refused, in any letter case and whether the squad is there or
+    // not (Sri Lanka's is not); the squad stays whole and the dialog stays open.
+    void theSaveDialogRefusesTheGamesOwnFiles()
+    {
+        Show();
+        const QByteArray squad = FileBytes(game_->folder.filePath("England.txt"));
+        for (const char* name : {"England", "ENGLAND", "SL"}) {
+            bool stillOpen = false;
+            QString refusal;
+            matchtest::ModalAnswer<QFileDialog> save([&](QFileDialog* dialog) {
+                matchtest::MessageBoxAnswer box;
+                dialog->selectFile(game_->folder.filePath(QString::fromLatin1(name)));
+                QMetaObject::invokeMethod(dialog, "accept");
+                QVERIFY(box.Answered());
+                refusal = box.Text();
+                stillOpen = dialog->isVisible();
+                dialog->reject();
+            });
+            QTest::mouseClick(Button("SaveText"), Qt::LeftButton);
+            QVERIFY(save.Answered());
+            QVERIFY2(stillOpen, name);
+            QVERIFY2(refusal.contains(QString::fromLatin1(name) + ".txt is one of the game's own "
+                                                                  "files"),
+                     qPrintable(refusal));
+        }
+        QCOMPARE(FileBytes(game_->folder.filePath("England.txt")), squad);
+        QCOMPARE(QDir(game_->folder.path()).entryList(QDir::Files),
+                 QStringList({"Australia.txt", "England.txt"}));
     }
 
     void cancellingTheDialogWritesNothing()

@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,7 +11,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -25,6 +23,7 @@
 #include "app/base/ErrorBox.h"
 #include "app/base/Text.h"
 #include "app/match/FieldFit.h"
+#include "app/match/ScorecardDialog.h"
 #include "core/engine/Engine.h"
 #include "core/engine/Scoreboard.h"
 #include "core/records/Scorecard.h"
@@ -182,18 +181,7 @@ void MatchWindow::SaveTextClick()
 {
     RunHandler(this, [this] {
         const Match& match = state_.CurrentMatch;
-        QFileDialog dialog(this, QStringLiteral("Save Scorecard as Text File"));
-        dialog.setObjectName(QStringLiteral("SaveDialog"));
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setNameFilter(QStringLiteral("Text Files (*.txt)"));
-        const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-        if (!desktop.isEmpty() && QDir(desktop).exists()) {
-            dialog.setDirectory(desktop);
-        }
-        dialog.selectFile(ToQt(SuggestedScorecardName(match)));
-        FitFileDialog(dialog);
+        ScorecardDialog dialog(this, state_.StartupDir, ToQt(SuggestedScorecardName(match)));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
             return;
         }
