@@ -10,9 +10,12 @@
 
 #include "app/base/Text.h"
 #include "app/display/DesktopColours.h"
+#include "app/display/TickerWindow.h"
+#include "app/match/FieldFit.h"
 #include "core/common/Colour.h"
 #include "core/common/Error.h"
 #include "core/engine/Match.h"
+#include "core/engine/ShownTexts.h"
 
 namespace tidewick::workshop {
 
@@ -22,6 +25,19 @@ namespace {
 constexpr int kStripWidth = 492;
 constexpr int kPhraseWidth = 480;
 constexpr int kPhrasePoints = 14;
+
+// A note stands on a line of its own under its player's row, so it says which field it is about.
+QString NoteText(std::size_t line, const std::string& note)
+{
+    if (note.empty() || line >= kTextColourLine) {
+        return ToQt(note);
+    }
+    const char* field = line < ShortNameLine(1)    ? "Full name"
+                        : line < BatRatingLine(1)  ? "Short name"
+                        : line < BowlRatingLine(1) ? "Batting"
+                                                   : "Bowling";
+    return QString::fromLatin1(field) + QStringLiteral(": ") + ToQt(note);
+}
 
 constexpr char kErrorStyle[] = "color: #b00020;";
 constexpr char kWarningStyle[] = "color: #8a5a00;";
@@ -108,6 +124,16 @@ SquadEditor::SquadEditor(QWidget* parent)
     Recheck();
 }
 
+SquadEditor::~SquadEditor() = default;
+
+void SquadEditor::SetUsualRatings(std::optional<RatingRanges> usual)
+{
+    usual_ = usual;
+    Recheck();
+}
+
+// Each player's notes go on a line under his row that spans the four fields, so a sentence has
+// room and is never wrapped a word at a time under a narrow rating field.
 void SquadEditor::BuildPlayerRows(QGridLayout* grid)
 {
     const QStringList headings{tr("Full name"), tr("Short name"), tr("Batting"), tr("Bowling")};
@@ -119,10 +145,17 @@ void SquadEditor::BuildPlayerRows(QGridLayout* grid)
         const QString role = player >= 3 ? tr("%1 (bowls)").arg(player) : QString::number(player);
         grid->addWidget(new QLabel(role, this), row, 0);
         const QString n = QString::number(player);
-        AddField(grid, row, 1, FullNameLine(player), QStringLiteral("FullName"), n);
-        AddField(grid, row, 2, ShortNameLine(player), QStringLiteral("ShortName"), n);
-        AddField(grid, row, 3, BatRatingLine(player), QStringLiteral("BatRating"), n);
-        AddField(grid, row, 4, BowlRatingLine(player), QStringLiteral("BowlRating"), n);
+        auto* notes = new QVBoxLayout;
+        notes->setSpacing(0);
+        notes->addWidget(
+            AddField(grid, row, 1, FullNameLine(player), QStringLiteral("FullName"), n));
+        notes->addWidget(
+            AddField(grid, row, 2, ShortNameLine(player), QStringLiteral("ShortName"), n));
+        notes->addWidget(
+            AddField(grid, row, 3, BatRatingLine(player), QStringLiteral("BatRating"), n));
+        notes->addWidget(
+            AddField(grid, row, 4, BowlRatingLine(player), QStringLiteral("BowlRating"), n));
+        grid->addLayout(notes, row + 1, 1, 1, 4);
     }
 }
 
@@ -136,7 +169,7 @@ void SquadEditor::BuildColourRows(QGridLayout* grid, int row)
         const auto& [line, name] = colours[i];
         const int at = row + 2 * static_cast<int>(i);
         grid->addWidget(new QLabel(captions[static_cast<int>(i)], this), at, 0);
-        AddField(grid, at, 1, line, name, QString());
+        grid->addWidget(AddField(grid, at, 1, line, name, QString()), at + 1, 1, 1, 4);
         auto* pick = new QPushButton(tr("Pick..."), this);
         pick->setObjectName(name + QStringLiteral("Pick"));
         grid->addWidget(pick, at, 2);
@@ -144,8 +177,8 @@ void SquadEditor::BuildColourRows(QGridLayout* grid, int row)
     }
 }
 
-QLineEdit* SquadEditor::AddField(QGridLayout* grid, int row, int column, std::size_t line,
-                                 const QString& kind, const QString& player)
+QLabel* SquadEditor::AddField(QGridLayout* grid, int row, int column, std::size_t line,
+                              const QString& kind, const QString& player)
 {
     auto* field = new QLineEdit(this);
     field->setObjectName(kind + QStringLiteral("Edit") + player);
@@ -153,13 +186,14 @@ QLineEdit* SquadEditor::AddField(QGridLayout* grid, int row, int column, std::si
     auto* note = new QLabel(this);
     note->setObjectName(kind + QStringLiteral("Note") + player);
     note->setWordWrap(true);
+    note->setTextFormat(Qt::PlainText);
+    note->hide();
     grid->addWidget(field, row, column);
-    grid->addWidget(note, row + 1, column, 1, player.isEmpty() ? 4 : 1);
     fields_[line] = field;
     notes_[line] = note;
     connect(field, &QLineEdit::textEdited, this,
             [this, line](const QString& text) { FieldEdited(line, text); });
-    return field;
+    return note;
 }
 
 void SquadEditor::SetDraft(SquadDraft draft)
@@ -191,7 +225,8 @@ void SquadEditor::PickColour(std::size_t line)
 
 void SquadEditor::Recheck()
 {
-    check_ = CheckSquad(draft_, OnThisDesktop);
+    check_ = CheckSquad(draft_, OnThisDesktop, usual_);
+    CheckNameWidths();
     unencodable_ = 0;
     for (std::size_t line = 0; line < kSquadLines; ++line) {
         if (!FitsLatin1(fields_[line]->text())) {
@@ -203,11 +238,41 @@ void SquadEditor::Recheck()
     ShowPreview();
 }
 
+// What the match shows of a name is measured in the match's own fields and fonts, so it is the
+// windows' to judge, not the core's.
+void SquadEditor::CheckNameWidths()
+{
+    if (!scoreboard_) {
+        scoreboard_ = std::make_unique<ScoreboardRoom>();
+    }
+    for (int player = 1; player <= kPlayers; ++player) {
+        for (const std::size_t line : {FullNameLine(player), ShortNameLine(player)}) {
+            const std::string& name = draft_.Line(line);
+            const bool full = line == FullNameLine(player);
+            const bool scoreboard =
+                scoreboard_->ShowsWhole(full ? NamesToFit{name, "", ""} : NamesToFit{"", name, ""});
+            // The ticker's phrase shrinks to fit; its headline, with the full names, does not.
+            const bool ticker = !full || TickerWindow::ShowsHeadlineWhole(ToQt(
+                                             TextsToFitWith({name, "", ""}).Headlines.front()));
+            if (scoreboard && ticker) {
+                continue;
+            }
+            const char* where = !scoreboard && !ticker ? "the scoreboard and the ticker show"
+                                : !scoreboard          ? "the scoreboard shows"
+                                                       : "the ticker shows";
+            if (check_.Warnings[line].empty()) {
+                check_.Warnings[line] =
+                    std::string("Longer than ") + where + " in full: it will be cut";
+            }
+        }
+    }
+}
+
 void SquadEditor::ShowNotes()
 {
     for (std::size_t line = 0; line < kSquadLines; ++line) {
         const bool error = !check_.Errors[line].empty();
-        notes_[line]->setText(ToQt(error ? check_.Errors[line] : check_.Warnings[line]));
+        notes_[line]->setText(NoteText(line, error ? check_.Errors[line] : check_.Warnings[line]));
         notes_[line]->setStyleSheet(QString::fromLatin1(error ? kErrorStyle : kWarningStyle));
         notes_[line]->setVisible(!notes_[line]->text().isEmpty());
     }

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include "core/squads/SquadChecks.h"
 #include "core/squads/SquadDraft.h"
@@ -12,6 +14,10 @@
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+
+namespace tidewick {
+class ScoreboardRoom;
+}
 
 namespace tidewick::workshop {
 
@@ -23,6 +29,10 @@ class SquadEditor : public QWidget {
 
 public:
     explicit SquadEditor(QWidget* parent = nullptr);
+    ~SquadEditor() override;
+
+    // The ratings the game's own sides have; one beyond them is warned about.
+    void SetUsualRatings(std::optional<RatingRanges> usual);
 
     // Shows `draft` in the fields and judges it.
     void SetDraft(SquadDraft draft);
@@ -45,12 +55,13 @@ private:
     void BuildPlayerRows(QGridLayout* grid);
     void BuildColourRows(QGridLayout* grid, int row);
     // The field is named kind + "Edit" + player ("BatRatingEdit3"), its note kind + "Note" +
-    // player; the colours have no player number.
-    QLineEdit* AddField(QGridLayout* grid, int row, int column, std::size_t line,
-                        const QString& kind, const QString& player);
+    // player; the colours have no player number. The note is placed by the caller.
+    QLabel* AddField(QGridLayout* grid, int row, int column, std::size_t line, const QString& kind,
+                     const QString& player);
     void FieldEdited(std::size_t line, const QString& text);
     void PickColour(std::size_t line);
     void Recheck();
+    void CheckNameWidths();
     void ShowNotes();
     void ShowPreview();
 
@@ -62,6 +73,8 @@ private:
     QLabel* ballPreview_ = nullptr;
     QLabel* wicketPreview_ = nullptr;
     std::function<QColor(const QColor&)> picker_;
+    std::optional<RatingRanges> usual_;
+    std::unique_ptr<ScoreboardRoom> scoreboard_;
 };
 
 }  // namespace tidewick::workshop

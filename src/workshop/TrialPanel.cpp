@@ -19,6 +19,7 @@ namespace tidewick::workshop {
 namespace {
 
 constexpr int kPollMs = 50;
+constexpr int kNameColumnWidth = 180;
 
 QTableWidget* MakeTable(QWidget* parent, const char* name, const QStringList& headings)
 {
@@ -28,7 +29,15 @@ QTableWidget* MakeTable(QWidget* parent, const char* name, const QStringList& he
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->verticalHeader()->setVisible(false);
     table->verticalHeader()->setDefaultSectionSize(22);
+    // The figures take the width they need; the first column, of names, is kept to a width and
+    // cuts what is longer (whole in its tooltip), so a long name never pushes the figures out of
+    // sight. Whatever still does not fit scrolls.
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Interactive);
+    table->horizontalHeader()->resizeSection(0, kNameColumnWidth);
+    table->setTextElideMode(Qt::ElideRight);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    table->setMinimumSize(200, 120);
     return table;
 }
 
@@ -37,6 +46,8 @@ void SetCell(QTableWidget* table, int row, int column, const QString& text)
     auto* item = new QTableWidgetItem(text);
     if (column > 0) {
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    } else {
+        item->setToolTip(text);
     }
     table->setItem(row, column, item);
 }
@@ -73,10 +84,12 @@ TrialPanel::TrialPanel(QWidget* parent) : QWidget(parent)
     cancel_->setObjectName(QStringLiteral("CancelButton"));
     cancel_->setEnabled(false);
     controls->addWidget(cancel_);
+    controls->addStretch(1);
+    // On a row of its own: beside the buttons it would take the width a small screen lacks.
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("TrialProgress"));
     progress_->setValue(0);
-    controls->addWidget(progress_, 1);
+    layout->addWidget(progress_);
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("TrialStatus"));
     status_->setWordWrap(true);

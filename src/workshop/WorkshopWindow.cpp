@@ -1,17 +1,22 @@
 #include "WorkshopWindow.h"
 
 #include <QCloseEvent>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "app/base/Text.h"
+#include "app/base/WindowPlacement.h"
 #include "app/pictures/Pictures.h"
 #include "core/common/Error.h"
 #include "core/common/TextFile.h"
 #include "core/setup/FixedLists.h"
+#include "core/squads/SquadChecks.h"
 #include "workshop/SquadEditor.h"
 #include "workshop/TrialPanel.h"
 
@@ -29,14 +34,7 @@ QString TeamText(int team)
 
 WorkshopWindow::WorkshopWindow(std::filesystem::path dataFolder,
                                std::filesystem::path shippedFolder, QWidget* parent)
-    : QWidget(parent),
-      dataFolder_(std::move(dataFolder)),
-      shippedFolder_(std::move(shippedFolder)),
-      question_([this](const QString& text) {
-          return QMessageBox::question(
-              this, windowTitle(), text,
-              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
-      })
+    : QWidget(parent), dataFolder_(std::move(dataFolder)), shippedFolder_(std::move(shippedFolder))
 {
     setObjectName(QStringLiteral("WorkshopWindow"));
     setWindowTitle(tr("Tidewick 2002 Squad Workshop"));
@@ -44,7 +42,7 @@ WorkshopWindow::WorkshopWindow(std::filesystem::path dataFolder,
     sides_ = new QListWidget(this);
     sides_->setObjectName(QStringLiteral("SideList"));
     sides_->setIconSize(QSize(40, 40));
-    sides_->setMinimumWidth(210);
+    sides_->setMinimumWidth(190);
     layout->addWidget(sides_);
 
     auto* middle = new QVBoxLayout;
@@ -54,6 +52,7 @@ WorkshopWindow::WorkshopWindow(std::filesystem::path dataFolder,
     fileStatus_->setWordWrap(true);
     middle->addWidget(fileStatus_);
     editor_ = new SquadEditor(this);
+    editor_->SetUsualRatings(RatingRangesIn(shippedFolder_));
     middle->addWidget(editor_);
     auto* buttons = new QHBoxLayout;
     middle->addLayout(buttons);
@@ -75,7 +74,47 @@ WorkshopWindow::WorkshopWindow(std::filesystem::path dataFolder,
     connect(trial_, &TrialPanel::TestRequested, this, &WorkshopWindow::StartTrial);
     connect(sides_, &QListWidget::currentRowChanged, this, &WorkshopWindow::SideChosen);
     sides_->setCurrentRow(0);
-    resize(1500, 820);
+    WindowPlacement::Install(this);
+}
+
+void WorkshopWindow::setVisible(bool visible)
+{
+    if (visible && !fitted_) {
+        fitted_ = true;
+        FitToScreen();
+    }
+    QWidget::setVisible(visible);
+}
+
+// Room for the trial's tables where the screen has it, but never more than the screen the window
+// opens on (the one under the pointer, where a window manager puts a new window), frame and all.
+void WorkshopWindow::FitToScreen()
+{
+    constexpr QSize kRoomy(1500, 820);
+    // Room for a title bar and borders before the window manager has said how wide they are.
+    constexpr QMargins kFrameAllowance(8, 40, 8, 8);
+    QScreen* onScreen = QGuiApplication::screenAt(QCursor::pos());
+    if (onScreen == nullptr) {
+        onScreen = screen();
+    }
+    if (onScreen == nullptr) {
+        resize(kRoomy);
+        return;
+    }
+    setScreen(onScreen);
+    const QSize room = onScreen->availableGeometry().marginsRemoved(kFrameAllowance).size();
+    resize(kRoomy.boundedTo(room).expandedTo(minimumSizeHint()));
+}
+
+QMessageBox::StandardButton WorkshopWindow::Ask(const QString& text,
+                                                QMessageBox::StandardButtons buttons,
+                                                QMessageBox::StandardButton safe)
+{
+    QMessageBox box(QMessageBox::Question, windowTitle(), text, buttons, this);
+    box.setObjectName(QStringLiteral("WorkshopQuestion"));
+    box.setDefaultButton(safe);
+    box.setEscapeButton(buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel : safe);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
 void WorkshopWindow::BuildSideList()
@@ -126,7 +165,8 @@ bool WorkshopWindow::SettleUnsaved()
         return true;
     }
     const auto answer =
-        question_(tr("Save the changes to %1 before going on?").arg(TeamText(team_)));
+        Ask(tr("Save the changes to %1 before going on?").arg(TeamText(team_)),
+            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (answer == QMessageBox::Save) {
         return Save();
     }
@@ -162,8 +202,9 @@ void WorkshopWindow::RestoreShipped()
         std::error_code missing;
         const bool ownFile = std::filesystem::exists(FileOf(team_, dataFolder_), missing);
         if ((ownFile || editor_->Draft().Edited()) && editor_->Draft().Bytes() != bytes &&
-            !confirm_(tr("Replace %1 with the side that came with the game?")
-                          .arg(ToQt(FileOf(team_, dataFolder_).string())))) {
+            Ask(tr("Replace %1 with the side that came with the game?")
+                    .arg(ToQt(FileOf(team_, dataFolder_).string())),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
             return;
         }
         std::filesystem::create_directories(dataFolder_);

@@ -3,7 +3,6 @@
 #include <QWidget>
 
 #include <filesystem>
-#include <functional>
 
 #include <QMessageBox>
 
@@ -27,18 +26,11 @@ public:
     WorkshopWindow(std::filesystem::path dataFolder, std::filesystem::path shippedFolder,
                    QWidget* parent = nullptr);
 
-    // How the unsaved-changes question is asked; a message box unless a test sets another way.
-    // Answers Save, Discard or Cancel.
-    using Question = std::function<QMessageBox::StandardButton(const QString&)>;
-    void SetQuestion(Question question) { question_ = std::move(question); }
-
-    // How a yes-or-no question is asked before the player's own file is replaced; a message box
-    // unless a test sets another way.
-    using Confirmation = std::function<bool(const QString&)>;
-    void SetConfirmation(Confirmation confirm) { confirm_ = std::move(confirm); }
-
     // Where a save's bytes go: the disk unless a test hands in a sink that fails part-way.
     void SetSaveSink(ByteSink* sink) { saveSink_ = sink; }
+
+    // The first showing sizes the window to the screen it opens on.
+    void setVisible(bool visible) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -47,6 +39,10 @@ private:
     void BuildSideList();
     void SideChosen(int row);
     void LoadSide(int team);
+    // Asks over the window, with `safe` as the answer Enter gives.
+    QMessageBox::StandardButton Ask(const QString& text, QMessageBox::StandardButtons buttons,
+                                    QMessageBox::StandardButton safe);
+    void FitToScreen();
     bool SettleUnsaved();
     bool Save();
     void RestoreShipped();
@@ -63,8 +59,7 @@ private:
     QPushButton* save_ = nullptr;
     QPushButton* restore_ = nullptr;
     QLabel* fileStatus_ = nullptr;
-    Question question_;
-    Confirmation confirm_;
+    bool fitted_ = false;
     ByteSink* saveSink_ = nullptr;
 };
 

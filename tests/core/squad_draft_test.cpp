@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "common/TextFile.h"
@@ -106,7 +108,7 @@ TEST(SquadDraft, AShortFileGrowsToTwentyTwoLinesWhenEdited)
     EXPECT_EQ(draft.Bytes().size(), CrLfLines(lines).size() + 9 + 8);
 }
 
-TEST(SquadChecks, BadFieldsShowTheGamesOwnErrorAndStopTheSave)
+TEST(SquadChecks, BadFieldsSayWhatToWriteAndStopTheSave)
 {
     struct Case {
         std::size_t line;
@@ -114,12 +116,19 @@ TEST(SquadChecks, BadFieldsShowTheGamesOwnErrorAndStopTheSave)
         std::string error;
     };
     const std::vector<Case> cases{
-        {BatRatingLine(1), "1.5.2", "'1.5.2' is not a valid floating point value"},
-        {BowlRatingLine(5), "", "'' is not a valid floating point value"},
-        {BatRatingLine(3), "1e400", "'1e400' is not a valid floating point value"},
-        {BowlRatingLine(2), "12 runs", "'12 runs' is not a valid floating point value"},
-        {kTextColourLine, "clPink", "'clPink' is not a valid integer value"},
-        {kBackColourLine, "navy", "'navy' is not a valid integer value"},
+        {BatRatingLine(1), "1.5.2", "'1.5.2' is not a number: write a rating such as 12 or 15.5"},
+        {BowlRatingLine(5), "", "A rating is needed here, such as 12 or 15.5"},
+        {BowlRatingLine(1), "   ", "A rating is needed here, such as 12 or 15.5"},
+        {BatRatingLine(3), "1e400", "'1e400' is too large a number for the game"},
+        {BowlRatingLine(2), "12 runs",
+         "'12 runs' is not a number: write a rating such as 12 or 15.5"},
+        {BatRatingLine(2), "inf", "'inf' is not a number: write a rating such as 12 or 15.5"},
+        {kTextColourLine, "clPink",
+         "'clPink' is no colour the game knows: write a name such as clNavy or a number such as "
+         "$800000"},
+        {kBackColourLine, "navy",
+         "'navy' is no colour the game knows: write a name such as clNavy or a number such as "
+         "$800000"},
         {kBackColourLine, "$1000000",
          "'$1000000' is no colour: plain colours run from 0 to $FFFFFF"},
         {FullNameLine(2), "Two\rLines", "A line break or Ctrl-Z would cut the file here"},
@@ -188,7 +197,8 @@ TEST(SquadChecks, ContrastBelowThreeToOneWarns)
         draft.SetLine(kTextColourLine, c.text);
         draft.SetLine(kBackColourLine, c.back);
         const SquadCheck check = CheckSquad(draft);
-        EXPECT_EQ(check.Warnings[kTextColourLine], c.warning) << c.text << " on " << c.back;
+        // Once, under the pair, not once under each colour.
+        EXPECT_EQ(check.Warnings[kTextColourLine], "") << c.text << " on " << c.back;
         EXPECT_EQ(check.Warnings[kBackColourLine], c.warning) << c.text << " on " << c.back;
         EXPECT_TRUE(check.Loads);
     }
@@ -202,6 +212,71 @@ TEST(SquadChecks, DesktopColoursAreJudgedByWhatTheDesktopShows)
     EXPECT_EQ(CheckSquad(draft).Warnings[kBackColourLine], "");  // unknown without a desktop
     const auto dark = [](ColourValue) { return std::optional<Rgb>(Rgb{20, 20, 20}); };
     EXPECT_NE(CheckSquad(draft, dark).Warnings[kBackColourLine], "");
+}
+
+// The shipped sides bat from 7 to 18.5 and bowl from 3.5 to 21 (read off the twenty files).
+TEST(SquadChecks, RatingsBeyondTheShippedSidesWarnButDoNotStopTheSave)
+{
+    const std::optional<RatingRanges> usual =
+        RatingRangesIn(std::filesystem::path(TIDEWICK_SOURCE_DIR) / "assets/squads");
+    ASSERT_TRUE(usual.has_value());
+    EXPECT_EQ(usual->Batting.Low, 7);
+    EXPECT_EQ(usual->Batting.High, 18.5);
+    EXPECT_EQ(usual->Bowling.Low, 3.5);
+    EXPECT_EQ(usual->Bowling.High, 21);
+
+    struct Case {
+        std::size_t line;
+        std::string text;
+        std::string warning;
+    };
+    const std::vector<Case> cases{
+        {BatRatingLine(1), "40",
+         "40 is outside the batting ratings of the game's sides, 7 to 18.5"},
+        {BatRatingLine(5), "6.99",
+         "6.99 is outside the batting ratings of the game's sides, 7 to 18.5"},
+        {BatRatingLine(2), "7", ""},
+        {BatRatingLine(2), "18.5", ""},
+        {BowlRatingLine(3), "-3",
+         "-3 is outside the bowling ratings of the game's sides, 3.5 to 21"},
+        {BowlRatingLine(1), "999",
+         "999 is outside the bowling ratings of the game's sides, 3.5 to 21"},
+        {BowlRatingLine(1), " 2.1e1 ", ""},
+        {BowlRatingLine(4), "3.5", ""},
+    };
+    for (const Case& c : cases) {
+        const SquadCheck check = CheckSquad(Edited(c.line, c.text), PlainColour, usual);
+        EXPECT_EQ(check.Warnings[c.line], c.warning) << c.text;
+        EXPECT_EQ(check.Errors[c.line], "") << c.text;
+        EXPECT_TRUE(check.Loads) << c.text;
+    }
+    // Without the shipped sides to go by, any number passes.
+    EXPECT_EQ(CheckSquad(Edited(BatRatingLine(1), "40")).Warnings[BatRatingLine(1)], "");
+}
+
+TEST(SquadChecks, TheUsualRangesSpanEverySideThatLoads)
+{
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("rating-ranges-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    WriteFileAtomically(folder / "Kenya.txt",
+                        CrLfLines(SquadLines("K", {"10", "12", "9", "11", "10",  //
+                                                   "1", "2", "8", "9", "7"})));
+    WriteFileAtomically(folder / "WI.txt",
+                        CrLfLines(SquadLines("W", {"8", "15", "14", "13", "10",  //
+                                                   "4", "5", "6", "12", "3"})));
+    // A side that does not load is left out, however wild its other lines.
+    WriteFileAtomically(folder / "India.txt",
+                        CrLfLines(SquadLines("I", {"99", "99", "99", "99", "99",  //
+                                                   "x", "0", "0", "0", "0"})));
+    const std::optional<RatingRanges> usual = RatingRangesIn(folder);
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(usual.has_value());
+    EXPECT_EQ(usual->Batting.Low, 8);
+    EXPECT_EQ(usual->Batting.High, 15);
+    EXPECT_EQ(usual->Bowling.Low, 1);
+    EXPECT_EQ(usual->Bowling.High, 12);
+    EXPECT_FALSE(RatingRangesIn(folder).has_value());
 }
 
 TEST(ContrastRatio, RunsFromOneToTwentyOne)

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +54,36 @@ void AnswerNextBox(QString* text)
     });
 }
 
+// Answers every message box that comes up while it lives with `button`, and keeps their texts:
+// the window's own boxes are driven, never a stand-in. A box without that button is closed as Esc
+// would close it, so an unexpected question shows in the texts instead of hanging the test.
+class BoxAnswers {
+public:
+    explicit BoxAnswers(QMessageBox::StandardButton button)
+    {
+        poll_.setInterval(5);
+        QObject::connect(&poll_, &QTimer::timeout, &poll_, [this, button] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible()) {
+                return;
+            }
+            texts_ << box->text();
+            if (QAbstractButton* answer = box->button(button)) {
+                answer->click();
+            } else {
+                box->reject();
+            }
+        });
+        poll_.start();
+    }
+
+    const QStringList& Texts() const { return texts_; }
+
+private:
+    QTimer poll_;
+    QStringList texts_;
+};
+
 struct SimFigures {
     qint64 Innings = 0, Runs = 0, Outs = 0, Balls = 0, Bowled = 0, Conceded = 0, Wickets = 0;
 };
@@ -81,6 +112,8 @@ private slots:
     void unsavedChangesAreAskedAbout();
     void restoreShippedPutsBackTheFileThatCameWithTheGame();
     void aColourPickedIsWrittenAsANumber();
+    void theColourDialogPicksAColour();
+    void ratingsAndNamesBeyondWhatTheGameShowsWarnOnce();
     void testThisSideEqualsTheSimulatorsFigures();
     void cancelStopsTheTrialPromptlyAndTheWindowStaysLive();
 
@@ -113,10 +146,20 @@ private:
     }
     QString Note(const QString& name) const { return Find<QLabel>(name)->text(); }
 
+    // The notes that show, each with the note's name.
+    QStringList ShownNotes() const
+    {
+        QStringList shown;
+        for (const QLabel* note : window_->findChildren<QLabel*>()) {
+            if (note->objectName().contains("Note") && note->isVisibleTo(window_.get())) {
+                shown << note->objectName() + ": " + note->text();
+            }
+        }
+        return shown;
+    }
+
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<tidewick::workshop::WorkshopWindow> window_;
-    QStringList questions_;
-    QMessageBox::StandardButton answer_ = QMessageBox::Cancel;
 };
 
 void WorkshopTest::init()
@@ -129,11 +172,6 @@ void WorkshopTest::init()
     // A shipped side the player never touches stands apart from one in the player's folder.
     window_ = std::make_unique<tidewick::workshop::WorkshopWindow>(dir_->path().toStdString(),
                                                                    kShipped.toStdString());
-    questions_.clear();
-    window_->SetQuestion([this](const QString& text) {
-        questions_ << text;
-        return answer_;
-    });
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 }
@@ -148,12 +186,15 @@ void WorkshopTest::everyShippedSideSavesBackByteForByte()
 {
     auto* list = Find<QListWidget>("SideList");
     QCOMPARE(list->count(), 20);
+    const BoxAnswers none(QMessageBox::Cancel);
     for (int team = 0; team < list->count(); ++team) {
         Choose(team);
+        // The game's own sides are the measure of the notes: none of them earns one.
+        QCOMPARE(ShownNotes(), QStringList());
         QVERIFY(Find<QPushButton>("SaveButton")->isEnabled());
         Click("SaveButton");
-        QCOMPARE(questions_.size(), 0);
     }
+    QCOMPARE(none.Texts(), QStringList());
     for (const QString& name : QDir(kShipped).entryList({"*.txt"})) {
         QCOMPARE(ReadAll(FileOf(name)), ReadAll(kShipped + "/" + name));
     }
@@ -179,26 +220,28 @@ void WorkshopTest::badFieldsShowTheGamesErrorAndDisableSave_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("error");
     QTest::addColumn<QString>("good");
+    const QString notANumber =
+        QStringLiteral(" is not a number: write a rating such as 12 or 15.5");
+    const QString noColour = QStringLiteral(
+        "' is no colour the game knows: write a name such as clNavy or a number such as $800000");
     QTest::newRow("two points") << "BatRatingEdit1"
                                 << "BatRatingNote1"
                                 << "1.5.2"
-                                << "'1.5.2' is not a valid floating point value"
-                                << "12";
+                                << "Batting: '1.5.2'" + notANumber << "12";
     QTest::newRow("empty") << "BowlRatingEdit4"
                            << "BowlRatingNote4"
                            << ""
-                           << "'' is not a valid floating point value"
-                           << "-3.5e1";
+                           << "Bowling: A rating is needed here, such as 12 or 15.5"
+                           << "1.75e1";
     QTest::newRow("too large") << "BatRatingEdit5"
                                << "BatRatingNote5"
                                << "1e400"
-                               << "'1e400' is not a valid floating point value"
-                               << "1e300";
+                               << "Batting: '1e400' is too large a number for the game"
+                               << "1.2e1";
     QTest::newRow("unknown name") << "TextColourEdit"
                                   << "TextColourNote"
                                   << "clPink"
-                                  << "'clPink' is not a valid integer value"
-                                  << "clwhite";
+                                  << "'clPink" + noColour << "clwhite";
     QTest::newRow("beyond colours") << "BackColourEdit"
                                     << "BackColourNote"
                                     << "$1000000"
@@ -207,7 +250,7 @@ void WorkshopTest::badFieldsShowTheGamesErrorAndDisableSave_data()
                                     << "$100000";
     QTest::newRow("not Latin-1") << "ShortNameEdit2"
                                  << "ShortNameNote2" << QString::fromUtf8("\u017bak")
-                                 << "Squad files hold Latin-1 letters only"
+                                 << "Short name: Squad files hold Latin-1 letters only"
                                  << QString::fromUtf8("\u00c5se");
 }
 
@@ -240,14 +283,16 @@ void WorkshopTest::warningsShowAndSaveStillWorks()
     Choose(4);  // England
     const QString fourth = Find<QLineEdit>("ShortNameEdit4")->text();
     Type("ShortNameEdit2", fourth);
-    QCOMPARE(Note("ShortNameNote2"), QStringLiteral("Same short name as player 4"));
-    QCOMPARE(Note("ShortNameNote4"), QStringLiteral("Same short name as player 2"));
+    QCOMPARE(Note("ShortNameNote2"), QStringLiteral("Short name: Same short name as player 4"));
+    QCOMPARE(Note("ShortNameNote4"), QStringLiteral("Short name: Same short name as player 2"));
     Type("TextColourEdit", "clYellow");
     Type("BackColourEdit", "clWhite");
+    // Said once, under the pair of colours.
     const QString contrast =
         QStringLiteral("Text and background too alike to read: contrast 1.0:1, below 3:1");
-    QCOMPARE(Note("TextColourNote"), contrast);
-    QCOMPARE(Note("BackColourNote"), contrast);
+    QCOMPARE(ShownNotes(), QStringList({"ShortNameNote2: Short name: Same short name as player 4",
+                                        "ShortNameNote4: Short name: Same short name as player 2",
+                                        "BackColourNote: " + contrast}));
     QVERIFY(Find<QPushButton>("SaveButton")->isEnabled());
     Click("SaveButton");
     const QList<QByteArray> lines = ReadAll(FileOf("England.txt")).split('\n');
@@ -281,60 +326,101 @@ void WorkshopTest::unsavedChangesAreAskedAbout()
     auto* list = Find<QListWidget>("SideList");
     const QByteArray before = ReadAll(FileOf("Australia.txt"));
     Type("BatRatingEdit2", "99");
+    const QString question = QStringLiteral("Save the changes to %1 before going on?");
 
-    // Cancel: the side stays chosen and the edit stays.
-    answer_ = QMessageBox::Cancel;
-    Choose(1);
-    QCOMPARE(questions_.size(), 1);
-    QCOMPARE(list->currentRow(), 0);
-    QCOMPARE(Find<QLineEdit>("BatRatingEdit2")->text(), QStringLiteral("99"));
-    QVERIFY(!window_->close());
-    QCOMPARE(questions_.size(), 2);
-    QVERIFY(window_->isVisible());
+    // Cancel: the side stays chosen and the edit stays, also when the window is closed.
+    {
+        const BoxAnswers cancel(QMessageBox::Cancel);
+        Choose(1);
+        QCOMPARE(list->currentRow(), 0);
+        QCOMPARE(Find<QLineEdit>("BatRatingEdit2")->text(), QStringLiteral("99"));
+        QVERIFY(!window_->close());
+        QVERIFY(window_->isVisible());
+        QCOMPARE(cancel.Texts(),
+                 QStringList({question.arg("Australia"), question.arg("Australia")}));
+    }
 
     // Discard: on to the next side, the file untouched.
-    answer_ = QMessageBox::Discard;
-    Choose(1);
-    QCOMPARE(list->currentRow(), 1);
-    QCOMPARE(ReadAll(FileOf("Australia.txt")), before);
+    {
+        const BoxAnswers discard(QMessageBox::Discard);
+        Choose(1);
+        QCOMPARE(list->currentRow(), 1);
+        QCOMPARE(ReadAll(FileOf("Australia.txt")), before);
+        QCOMPARE(discard.Texts().size(), 1);
+    }
 
     // Save: written before moving on; no question when nothing was edited.
-    Type("BowlRatingEdit3", "3.25");
-    answer_ = QMessageBox::Save;
-    Choose(2);
-    QCOMPARE(questions_.size(), 4);
-    QCOMPARE(ReadAll(FileOf("Bangladesh.txt")).split('\n')[17], QByteArray("3.25\r"));
-    Choose(3);
-    QCOMPARE(questions_.size(), 4);
+    {
+        const BoxAnswers save(QMessageBox::Save);
+        Type("BowlRatingEdit3", "3.25");
+        Choose(2);
+        QCOMPARE(ReadAll(FileOf("Bangladesh.txt")).split('\n')[17], QByteArray("3.25\r"));
+        Choose(3);
+        QCOMPARE(save.Texts(), QStringList({question.arg("Bangladesh")}));
+    }
+
+    // Enter takes the safe answer: the edit is saved, not lost.
+    Type("FullNameEdit1", "Dan Dare");
+    QTimer::singleShot(0, [] {
+        QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr);
+        QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return);
+    });
+    QVERIFY(window_->close());
+    QVERIFY(ReadAll(FileOf("Denmark.txt")).startsWith("Dan Dare\r\n"));
 }
 
+// The question is the window's own message box, answered here as a player would answer it: on a
+// side that differs from the shipped one and on one that does not, where nothing is asked.
 void WorkshopTest::restoreShippedPutsBackTheFileThatCameWithTheGame()
 {
-    QStringList asked;
-    bool yes = false;
-    window_->SetConfirmation([&](const QString& text) {
-        asked << text;
-        return yes;
-    });
+    const QString question = QStringLiteral("Replace %1 with the side that came with the game?")
+                                 .arg(FileOf("India.txt"));
     // The player's own side is replaced only when the player agrees.
     const QByteArray mine = ReadAll(FileOf("India.txt")).replace("Vikrant", "Vik");
     WriteAll(FileOf("India.txt"), mine);
     Choose(6);
-    Click("RestoreButton");
-    QCOMPARE(asked.size(), 1);
-    QCOMPARE(ReadAll(FileOf("India.txt")), mine);
-    yes = true;
-    Click("RestoreButton");
-    QCOMPARE(ReadAll(FileOf("India.txt")), ReadAll(kShipped + "/India.txt"));
-    QCOMPARE(asked.size(), 2);
+    {
+        const BoxAnswers no(QMessageBox::No);
+        Click("RestoreButton");
+        QCOMPARE(no.Texts(), QStringList{question});
+        QCOMPARE(ReadAll(FileOf("India.txt")), mine);
+    }
+    {
+        const BoxAnswers yes(QMessageBox::Yes);
+        Click("RestoreButton");
+        QCOMPARE(yes.Texts(), QStringList{question});
+        QCOMPARE(ReadAll(FileOf("India.txt")), ReadAll(kShipped + "/India.txt"));
+        QCOMPARE(Find<QLineEdit>("FullNameEdit1")->text(),
+                 QString::fromLatin1(ReadAll(kShipped + "/India.txt").split('\r').first()));
+    }
+    // An edit not yet saved is an edit of the player's too.
+    Type("FullNameEdit2", "Somebody");
+    {
+        const BoxAnswers yes(QMessageBox::Yes);
+        Click("RestoreButton");
+        QCOMPARE(yes.Texts(), QStringList{question});
+        QCOMPARE(ReadAll(FileOf("India.txt")), ReadAll(kShipped + "/India.txt"));
+        QVERIFY(!window_->windowTitle().endsWith('*'));
+    }
+
+    // The side as it shipped: nothing to ask, nothing lost.
+    {
+        const BoxAnswers none(QMessageBox::No);
+        Click("RestoreButton");
+        QCOMPARE(none.Texts(), QStringList());
+        QCOMPARE(ReadAll(FileOf("India.txt")), ReadAll(kShipped + "/India.txt"));
+    }
 
     // A missing file is simply put back.
     QVERIFY(QFile::remove(FileOf("Kenya.txt")));
     Choose(8);  // Kenya, missing from the player's folder
     QVERIFY(Find<QLabel>("FileStatus")->text().contains("File not found."));
     QCOMPARE(Find<QLineEdit>("FullNameEdit1")->text(), QString());
-    Click("RestoreButton");
-    QCOMPARE(asked.size(), 2);
+    {
+        const BoxAnswers none(QMessageBox::No);
+        Click("RestoreButton");
+        QCOMPARE(none.Texts(), QStringList());
+    }
     QCOMPARE(ReadAll(FileOf("Kenya.txt")), ReadAll(kShipped + "/Kenya.txt"));
     QVERIFY(!Find<QLineEdit>("FullNameEdit1")->text().isEmpty());
     QVERIFY(Find<QPushButton>("SaveButton")->isEnabled());
@@ -350,6 +436,63 @@ void WorkshopTest::aColourPickedIsWrittenAsANumber()
     QCOMPARE(Find<QLabel>("BallPreview")->palette().color(QPalette::Window),
              QColor(0x12, 0x34, 0x56));
     QVERIFY(window_->windowTitle().endsWith('*'));
+}
+
+void WorkshopTest::theColourDialogPicksAColour()
+{
+    bool picked = false;
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(qobject_cast<QColorDialog*>(QApplication::activeModalWidget()) != nullptr);
+        auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        dialog->setCurrentColor(QColor(0x12, 0x34, 0x56));
+        dialog->accept();
+        picked = true;
+    });
+    Click("TextColourPick");
+    QVERIFY(picked);
+    QCOMPARE(Find<QLineEdit>("TextColourEdit")->text(), QStringLiteral("$563412"));
+
+    // Cancelled, the colour stays.
+    QTimer::singleShot(0, [] {
+        QTRY_VERIFY(qobject_cast<QColorDialog*>(QApplication::activeModalWidget()) != nullptr);
+        qobject_cast<QColorDialog*>(QApplication::activeModalWidget())->reject();
+    });
+    Click("TextColourPick");
+    QCOMPARE(Find<QLineEdit>("TextColourEdit")->text(), QStringLiteral("$563412"));
+}
+
+// What the game would take but plays or shows badly is said once, beside the field, and the
+// side can still be saved. The shipped sides bat from 7 to 18.5.
+void WorkshopTest::ratingsAndNamesBeyondWhatTheGameShowsWarnOnce()
+{
+    Choose(4);  // England
+    Type("BatRatingEdit1", "40");
+    QCOMPARE(ShownNotes(), QStringList{"BatRatingNote1: Batting: 40 is outside the batting ratings "
+                                       "of the game's sides, 7 to 18.5"});
+
+    const QString longName = QString(88, QLatin1Char('W'));
+    Type("FullNameEdit2", longName);
+    QCOMPARE(ShownNotes(),
+             QStringList({"BatRatingNote1: Batting: 40 is outside the batting ratings of the "
+                          "game's sides, 7 to 18.5",
+                          "FullNameNote2: Full name: Longer than the scoreboard and the ticker "
+                          "show in full: it will be cut"}));
+    Type("ShortNameEdit3", longName);
+    QCOMPARE(
+        Note("ShortNameNote3"),
+        QStringLiteral("Short name: Longer than the scoreboard shows in full: it will be cut"));
+
+    // A note has the width of the row, not of its field: one line, or two at most.
+    auto* note = Find<QLabel>("BatRatingNote1");
+    QVERIFY2(note->width() > 2 * Find<QLineEdit>("BatRatingEdit1")->width(),
+             qPrintable(QString::number(note->width())));
+    QVERIFY(note->height() <= 3 * note->fontMetrics().height());
+
+    QVERIFY(Find<QPushButton>("SaveButton")->isEnabled());
+    Click("SaveButton");
+    const QList<QByteArray> lines = ReadAll(FileOf("England.txt")).split('\n');
+    QCOMPARE(lines[1], longName.toLatin1() + "\r");
+    QCOMPARE(lines[10], QByteArray("40\r"));
 }
 
 // The trial of an edited, unsaved side is the simulator's run of every pairing on a folder that
@@ -440,7 +583,8 @@ void WorkshopTest::cancelStopsTheTrialPromptlyAndTheWindowStaysLive()
 
     // The window answers while the matches play.
     Type("BatRatingEdit2", "abc");
-    QCOMPARE(Note("BatRatingNote2"), QStringLiteral("'abc' is not a valid floating point value"));
+    QCOMPARE(Note("BatRatingNote2"),
+             QStringLiteral("Batting: 'abc' is not a number: write a rating such as 12 or 15.5"));
     Type("BatRatingEdit2", "17.5");
     QCOMPARE(Note("BatRatingNote2"), QString());
     QVERIFY(!Find<QPushButton>("TestButton")->isEnabled());

@@ -22,6 +22,13 @@ constexpr int kPhrasePoints = 14;
 constexpr int kSmallestPhrasePoints = 1;
 constexpr int kHeadlinePixels = 19;
 
+QFont HeadlineFont()
+{
+    QFont font(QStringLiteral("Comic Sans MS"));
+    font.setPixelSize(kHeadlinePixels);
+    return font;
+}
+
 QLabel* MakeLabel(QWidget* parent, const char* name, const QFont& font)
 {
     auto* label = new QLabel(parent);
@@ -55,10 +62,8 @@ TickerWindow::TickerWindow(AppState& state)
 
     QFont phraseFont(QStringLiteral("Comic Sans MS"));
     phraseFont.setPointSize(kPhrasePoints);
-    QFont headlineFont(QStringLiteral("Comic Sans MS"));
-    headlineFont.setPixelSize(kHeadlinePixels);
     label1_ = MakeLabel(this, "Label1", phraseFont);
-    label2_ = MakeLabel(this, "Label2", headlineFont);
+    label2_ = MakeLabel(this, "Label2", HeadlineFont());
     label1_->move(0, kLabelTop);
     label2_->move(0, kLabelTop);
 
@@ -66,6 +71,15 @@ TickerWindow::TickerWindow(AppState& state)
     timer2_ = MakeTimer(this, "Timer2");
     connect(timer1_, &QTimer::timeout, this, [this] { Timer1Timer(); });
     connect(timer2_, &QTimer::timeout, this, [this] { Timer2Timer(); });
+}
+
+bool TickerWindow::ShowsHeadlineWhole(const QString& headline)
+{
+    QLabel probe;
+    probe.setFont(HeadlineFont());
+    probe.setTextFormat(Qt::PlainText);
+    probe.setText(headline);
+    return probe.sizeHint().width() <= kStripWidth;
 }
 
 void TickerWindow::ShowBall()

@@ -25,6 +25,10 @@ public:
 
     explicit TickerWindow(AppState& state);
 
+    // Whether the strip shows `headline` whole: it is shown at one size, and what overruns the
+    // strip is cut.
+    static bool ShowsHeadlineWhole(const QString& headline);
+
     // The window the strip stands over, in its middle.
     void PlaceOver(QWidget* window) { anchor_ = window; }
 

@@ -5,11 +5,14 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QWidget>
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "app/base/Text.h"
+#include "app/match/MatchWindowLayout.h"
 #include "core/common/Error.h"
 #include "core/engine/Match.h"
 #include "core/engine/ShownTexts.h"
@@ -28,6 +31,29 @@ constexpr int kNameCeiling = 220;
 constexpr int kHowOutCeiling = 300;
 constexpr int kHeadlineCeiling = 480;
 constexpr int kCommentaryCeiling = 620;
+
+// Which texts a field of the scoreboard must show, and how wide it may grow for them.
+struct FieldKind {
+    std::vector<std::string> TextsToFit::*Texts;
+    int Ceiling;
+};
+
+std::optional<FieldKind> KindOf(const QString& name)
+{
+    if (name.contains(QLatin1String("NameBox")) || name.contains(QLatin1String("BowlerBox"))) {
+        return FieldKind{&TextsToFit::Names, kNameCeiling};
+    }
+    if (name.contains(QLatin1String("OutBox"))) {
+        return FieldKind{&TextsToFit::HowOut, kHowOutCeiling};
+    }
+    if (name == QLatin1String("CommentaryA")) {
+        return FieldKind{&TextsToFit::Headlines, kHeadlineCeiling};
+    }
+    if (name == QLatin1String("CommentaryB")) {
+        return FieldKind{&TextsToFit::Commentary, kCommentaryCeiling};
+    }
+    return std::nullopt;
+}
 
 std::vector<Squad> SquadsIn(const std::filesystem::path& folder)
 {
@@ -150,22 +176,41 @@ void FitScoreboardTexts(const QHash<QString, QLineEdit*>& fields,
 {
     const std::vector<Squad> squads = SquadsIn(squadFolder);
     for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
-        const QString& name = it.key();
         QLineEdit& field = *it.value();
-        const TextsToFit texts = TextsToFitWith(WidestNamesFor(field, squads));
-        if (name.contains(QLatin1String("NameBox")) || name.contains(QLatin1String("BowlerBox"))) {
-            WidenToShow(field, texts.Names, kNameCeiling);
-        } else if (name.contains(QLatin1String("OutBox"))) {
-            WidenToShow(field, texts.HowOut, kHowOutCeiling);
-        } else if (name == QLatin1String("CommentaryA")) {
-            WidenToShow(field, texts.Headlines, kHeadlineCeiling);
-        } else if (name == QLatin1String("CommentaryB")) {
-            WidenToShow(field, texts.Commentary, kCommentaryCeiling);
-        } else {
+        const auto kind = KindOf(it.key());
+        if (!kind) {
             continue;
         }
+        WidenToShow(field, TextsToFitWith(WidestNamesFor(field, squads)).*kind->Texts,
+                    kind->Ceiling);
         ShowCutTextInToolTip(field);
     }
+}
+
+ScoreboardRoom::ScoreboardRoom() : scoreboard_(std::make_unique<QWidget>())
+{
+    BuildMatchWindow(scoreboard_.get(), controls_);
+}
+
+ScoreboardRoom::~ScoreboardRoom() = default;
+
+bool ScoreboardRoom::ShowsWhole(const NamesToFit& names) const
+{
+    const TextsToFit texts = TextsToFitWith(names);
+    for (auto it = controls_.Fields.cbegin(); it != controls_.Fields.cend(); ++it) {
+        const auto kind = KindOf(it.key());
+        if (!kind) {
+            continue;
+        }
+        const QLineEdit& field = *it.value();
+        const int room = std::max(field.minimumWidth(), kind->Ceiling);
+        for (const std::string& text : texts.*kind->Texts) {
+            if (WidthToShow(field, ToQt(text)) > room) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 }  // namespace tidewick

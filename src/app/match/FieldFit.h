@@ -4,10 +4,15 @@
 #include <QString>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/match/MatchWindowLayout.h"
+#include "core/engine/ShownTexts.h"
+
 class QLineEdit;
+class QWidget;
 
 namespace tidewick {
 
@@ -25,5 +30,22 @@ void ShowCutTextInToolTip(QLineEdit& field);
 // a longer text, from an edited squad, shows whole in the field's tooltip.
 void FitScoreboardTexts(const QHash<QString, QLineEdit*>& fields,
                         const std::filesystem::path& squadFolder);
+
+// The scoreboard's fields as the match window builds them, off screen, to measure names against:
+// whether every text a squad with `names` can give shows whole once its field has grown as far as
+// the match window lets it.
+class ScoreboardRoom {
+public:
+    ScoreboardRoom();
+    ~ScoreboardRoom();
+    ScoreboardRoom(const ScoreboardRoom&) = delete;
+    ScoreboardRoom& operator=(const ScoreboardRoom&) = delete;
+
+    bool ShowsWhole(const NamesToFit& names) const;
+
+private:
+    std::unique_ptr<QWidget> scoreboard_;
+    MatchWindowControls controls_;
+};
 
 }  // namespace tidewick

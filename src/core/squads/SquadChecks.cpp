@@ -1,11 +1,16 @@
 #include "SquadChecks.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "common/Error.h"
 #include "common/NumberText.h"
 #include "engine/Match.h"
+#include "setup/FixedLists.h"
 #include "setup/SquadFile.h"
 
 namespace tidewick {
@@ -44,14 +49,54 @@ void CheckLineBreaks(const SquadDraft& draft, SquadCheck& check)
     }
 }
 
-void CheckRatings(const SquadDraft& draft, SquadCheck& check)
+// A rating as the player would write it: the shortest decimal that reads back the same.
+std::string RatingText(double value)
+{
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(buffer, end);
+}
+
+// What a rating line that is no number should tell the player, who may never have met the game's
+// own words for it.
+std::string NotANumber(const std::string& text)
+{
+    if (text.find_first_not_of(' ') == std::string::npos) {
+        return "A rating is needed here, such as 12 or 15.5";
+    }
+    errno = 0;
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (errno == ERANGE && std::isinf(value)) {
+        return "'" + text + "' is too large a number for the game";
+    }
+    return "'" + text + "' is not a number: write a rating such as 12 or 15.5";
+}
+
+void CheckRatings(const SquadDraft& draft, SquadCheck& check,
+                  const std::optional<RatingRanges>& usual)
 {
     for (int player = 1; player <= kPlayers; ++player) {
-        for (const std::size_t line : {BatRatingLine(player), BowlRatingLine(player)}) {
+        const std::array<std::pair<std::size_t, const char*>, 2> lines{
+            {{BatRatingLine(player), "batting"}, {BowlRatingLine(player), "bowling"}}};
+        for (const auto& [line, kind] : lines) {
+            double rating = 0;
             try {
-                TextToReal(draft.Line(line));
-            } catch (const Error& e) {
-                Note(check.Errors[line], e.Message());
+                rating = TextToReal(draft.Line(line));
+            } catch (const Error&) {
+                Note(check.Errors[line], NotANumber(draft.Line(line)));
+                continue;
+            }
+            if (!usual) {
+                continue;
+            }
+            const RatingRange& range =
+                line == BatRatingLine(player) ? usual->Batting : usual->Bowling;
+            if (rating < range.Low || rating > range.High) {
+                Note(check.Warnings[line], RatingText(rating) + " is outside the " + kind +
+                                               " ratings of the game's sides, " +
+                                               RatingText(range.Low) + " to " +
+                                               RatingText(range.High));
             }
         }
     }
@@ -83,8 +128,10 @@ std::optional<ColourValue> CheckColour(const SquadDraft& draft, std::size_t line
     ColourValue value = 0;
     try {
         value = ColourFromText(draft.Line(line));
-    } catch (const Error& e) {
-        Note(check.Errors[line], e.Message());
+    } catch (const Error&) {
+        Note(check.Errors[line], "'" + draft.Line(line) +
+                                     "' is no colour the game knows: write a name such as "
+                                     "clNavy or a number such as $800000");
         return std::nullopt;
     }
     if (value > 0x00FFFFFFu && !IsSystemColour(value) && value != kColourNone) {
@@ -113,7 +160,7 @@ void CheckContrast(const SquadDraft& draft, const ColourResolver& resolve, Squad
         std::snprintf(buffer, sizeof buffer,
                       "Text and background too alike to read: contrast %.1f:1, below 3:1",
                       std::floor(ratio * 10) / 10);
-        Note(check.Warnings[kTextColourLine], buffer);
+        // Said once, under the second colour of the pair.
         Note(check.Warnings[kBackColourLine], buffer);
     }
 }
@@ -147,11 +194,38 @@ double ContrastRatio(const Rgb& a, const Rgb& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-SquadCheck CheckSquad(const SquadDraft& draft, const ColourResolver& resolve)
+std::optional<RatingRanges> RatingRangesIn(const std::filesystem::path& folder)
+{
+    std::optional<RatingRanges> ranges;
+    const auto widen = [](RatingRange& range, double value) {
+        range.Low = std::min(range.Low, value);
+        range.High = std::max(range.High, value);
+    };
+    for (const std::string_view team : TeamList) {
+        Squad squad;
+        try {
+            LoadSquad(squad, folder, team);
+        } catch (const Error&) {
+            continue;  // a side that does not load says nothing of what ratings are usual
+        }
+        if (!ranges) {
+            ranges = RatingRanges{{squad.BatRating[0], squad.BatRating[0]},
+                                  {squad.BowlRating[0], squad.BowlRating[0]}};
+        }
+        for (std::size_t player = 0; player < squad.BatRating.size(); ++player) {
+            widen(ranges->Batting, squad.BatRating[player]);
+            widen(ranges->Bowling, squad.BowlRating[player]);
+        }
+    }
+    return ranges;
+}
+
+SquadCheck CheckSquad(const SquadDraft& draft, const ColourResolver& resolve,
+                      const std::optional<RatingRanges>& usual)
 {
     SquadCheck check;
     CheckLineBreaks(draft, check);
-    CheckRatings(draft, check);
+    CheckRatings(draft, check, usual);
     CheckNames(draft, check, FullNameLine, "full name");
     CheckNames(draft, check, ShortNameLine, "short name");
     CheckContrast(draft, resolve, check);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,10 +31,27 @@ double ContrastRatio(const Rgb& a, const Rgb& b);
 
 inline constexpr double kReadableContrast = 3.0;
 
+// The span of one kind of rating, lowest to highest.
+struct RatingRange {
+    double Low = 0;
+    double High = 0;
+};
+
+// The ratings the game's own sides are given: a rating far outside them plays, but makes a side
+// no match for any other (or unbeatable) and carries its freak scores into the records.
+struct RatingRanges {
+    RatingRange Batting;
+    RatingRange Bowling;
+};
+
+// The ranges of the ratings of the twenty sides in `folder`, over every side whose file loads;
+// none when none does.
+std::optional<RatingRanges> RatingRangesIn(const std::filesystem::path& folder);
+
 // A draft judged line by line.
 struct SquadCheck {
     // What stops a match start from loading the file, or a colour that would raise an error at
-    // every ball, in the game's words; empty when fine.
+    // every ball, said so that a player knows what to write instead; empty when fine.
     std::array<std::string, kSquadLines> Errors;
     // What the game lets pass but plays badly; empty when fine.
     std::array<std::string, kSquadLines> Warnings;
@@ -41,6 +59,8 @@ struct SquadCheck {
     bool Loads = false;
 };
 
-SquadCheck CheckSquad(const SquadDraft& draft, const ColourResolver& resolve = PlainColour);
+// With `usual`, a rating outside it is warned about.
+SquadCheck CheckSquad(const SquadDraft& draft, const ColourResolver& resolve = PlainColour,
+                      const std::optional<RatingRanges>& usual = std::nullopt);
 
 }  // namespace tidewick
