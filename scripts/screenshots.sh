@@ -9,3 +9,7 @@ folder="${2:-$root/docs/screenshots}"
 cmake --build "$build" --target tidewick_screenshots
 mkdir -p "$folder"
 "$root/scripts/with-desktop.sh" "$build/tests/app/tidewick_screenshots" "$folder"
+# The squad workshop as it opens on a laptop's screen.
+cmake --build "$build" --target test_workshop_desktop
+TIDEWICK_SCREEN=1366x768 TIDEWICK_SCREENSHOT_DIR="$folder" \
+    "$root/scripts/with-desktop.sh" "$build/tests/workshop/test_workshop_desktop"

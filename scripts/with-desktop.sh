@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs a command on a private X server (Xvfb, 1280 x 1024) with the openbox window manager, as a
-# player's desktop would be, and stops both when the command ends: with-desktop.sh COMMAND [ARGS].
+# Runs a command on a private X server (Xvfb, 1280 x 1024, or the size in TIDEWICK_SCREEN) with the
+# openbox window manager, as a player's desktop would be, and stops both when the command ends:
+# with-desktop.sh COMMAND [ARGS].
 set -euo pipefail
 [ $# -gt 0 ] || { echo "usage: with-desktop.sh COMMAND [ARGS]" >&2; exit 2; }
 
@@ -17,7 +18,7 @@ trap finish EXIT
 
 # The server picks a free display itself and writes its number once it is ready, so parallel
 # runs never clash over a fixed number.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+Xvfb -displayfd 3 -screen 0 "${TIDEWICK_SCREEN:-1280x1024}x24" -nolisten tcp \
     3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do

@@ -1,0 +1,145 @@
+// The squad workshop on a laptop's screen, 1366 x 768, framed by a real window manager: it opens
+// within the screen with every control in view, and lays out from 1280 x 720 up. Given a folder in
+// TIDEWICK_SCREENSHOT_DIR, it leaves a picture of the window there.
+
+#include <QtTest>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include <memory>
+
+#include "app/pictures/Pictures.h"
+#include "workshop/WorkshopWindow.h"
+
+namespace {
+
+const QString kShipped = QStringLiteral(TIDEWICK_SQUAD_DIR);
+constexpr int kWait = 20000;
+
+bool Framed(QWidget* window)
+{
+    return window->isVisible() && window->windowHandle() != nullptr &&
+           window->windowHandle()->isExposed() && window->windowHandle()->frameMargins().top() > 0;
+}
+
+// Where `widget` stands on the screen.
+QRect OnScreen(const QWidget* widget)
+{
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+// One match per pairing of the side in the editor, played to the end.
+void RunTrial(QWidget& window)
+{
+    window.findChild<QSpinBox*>(QStringLiteral("MatchesBox"))->setValue(1);
+    auto* test = window.findChild<QPushButton*>(QStringLiteral("TestButton"));
+    QTest::mouseClick(test, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(test->isEnabled(), kWait);
+}
+
+}  // namespace
+
+class WorkshopDesktopTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void everyControlIsOnTheScreen();
+
+private:
+    QTemporaryDir dir_;
+};
+
+void WorkshopDesktopTest::initTestCase()
+{
+    QVERIFY(dir_.isValid());
+    for (const QString& name : QDir(kShipped).entryList({"*.txt"})) {
+        QVERIFY(QFile::copy(kShipped + "/" + name, dir_.filePath(name)));
+    }
+    tidewick::InstallFontSubstitutions();
+}
+
+void WorkshopDesktopTest::everyControlIsOnTheScreen()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(screen.size(), QSize(1366, 768));
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+
+    tidewick::workshop::WorkshopWindow window(dir_.path().toStdString(), kShipped.toStdString());
+    window.show();
+    QTRY_VERIFY_WITH_TIMEOUT(Framed(&window), kWait);
+    // Placed, and left alone by the window manager for a moment.
+    QTRY_VERIFY_WITH_TIMEOUT(room.contains(window.windowHandle()->frameGeometry()), kWait);
+    QTest::qWait(500);
+    QVERIFY2(room.contains(window.windowHandle()->frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(window.frameGeometry().x())
+                            .arg(window.frameGeometry().y())
+                            .arg(window.frameGeometry().width())
+                            .arg(window.frameGeometry().height())));
+
+    const QSize placed = window.frameGeometry().size();
+    RunTrial(window);
+
+    const QString folder = qEnvironmentVariable("TIDEWICK_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        window.raise();
+        QTest::qWait(600);
+        const QRect shot = window.frameGeometry();
+        const QPixmap picture = QGuiApplication::primaryScreen()->grabWindow(
+            0, shot.x(), shot.y(), shot.width(), shot.height());
+        QVERIFY(picture.save(QDir(folder).filePath(QStringLiteral("SquadWorkshop.png"))));
+    }
+
+    // A name as long as a player may type does not push anything out of view.
+    auto* name = window.findChild<QLineEdit*>(QStringLiteral("FullNameEdit1"));
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, QString(88, QLatin1Char('W')));
+    RunTrial(window);
+    QTest::qWait(200);
+    QCOMPARE(window.frameGeometry().size(), placed);
+    // The name is cut in its column, whole in its tooltip, and the figures scroll into view.
+    auto* players = window.findChild<QTableWidget*>(QStringLiteral("TrialPlayers"));
+    QCOMPARE(players->item(0, 0)->toolTip(), QString(88, QLatin1Char('W')));
+    QVERIFY(players->columnWidth(0) < players->viewport()->width() / 2);
+
+    int looked = 0;
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        const bool interactive = qobject_cast<QAbstractButton*>(control) != nullptr ||
+                                 qobject_cast<QLineEdit*>(control) != nullptr ||
+                                 qobject_cast<QAbstractItemView*>(control) != nullptr ||
+                                 control->objectName() == QLatin1String("MatchesBox") ||
+                                 control->objectName() == QLatin1String("TrialProgress");
+        if (!interactive || control->objectName().isEmpty() || !control->isVisibleTo(&window)) {
+            continue;
+        }
+        ++looked;
+        QVERIFY2(room.contains(OnScreen(control)), qPrintable(control->objectName()));
+        QVERIFY2(
+            window.rect().contains(QRect(control->mapTo(&window, QPoint(0, 0)), control->size())),
+            qPrintable(control->objectName()));
+    }
+    // The list, 22 fields, two Pick buttons, Save and Restore, the trial's box, two buttons, its
+    // progress and its two tables.
+    QVERIFY2(looked >= 33, qPrintable(QString::number(looked)));
+
+    // From 1280 x 720 up: the laid-out window, frame and all, fits that screen too.
+    const QMargins frame = window.windowHandle()->frameMargins();
+    QVERIFY2(window.minimumSizeHint().grownBy(frame).width() <= 1280,
+             qPrintable(QString::number(window.minimumSizeHint().width())));
+    QVERIFY2(window.minimumSizeHint().grownBy(frame).height() <= 720,
+             qPrintable(QString::number(window.minimumSizeHint().height())));
+}
+
+QTEST_MAIN(WorkshopDesktopTest)
+#include "test_workshop_desktop.moc"
