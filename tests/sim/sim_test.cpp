@@ -448,7 +448,7 @@ TEST_F(SimTest, PlayerStatsFollowTheSummaryAndGoToCsv)
     EXPECT_EQ(lines[14],
               "player England\tEng 5\tinnings 1 runs 0 outs 1 balls 1 average 0.00 "
               "strike-rate 0.00 balls-bowled 1 runs-conceded 1 wickets 0 "
-              "bowling-average - economy 6.00");
+              "bowling-average - economy 8.00");  // 1 run off 1 ball, 8 balls an over
 
     const std::vector<std::string> rows = Lines(Slurp(csv));
     ASSERT_EQ(rows.size(), 11u);
@@ -456,7 +456,7 @@ TEST_F(SimTest, PlayerStatsFollowTheSummaryAndGoToCsv)
               "side,player,innings,runs,outs,balls,batting_average,strike_rate,"
               "balls_bowled,runs_conceded,wickets,bowling_average,economy");
     EXPECT_EQ(rows[1], "Australia,Aus 1,1,1,0,1,,100.00,0,0,0,,");
-    EXPECT_EQ(rows[10], "England,Eng 5,1,0,1,1,0.00,0.00,1,1,0,,6.00");
+    EXPECT_EQ(rows[10], "England,Eng 5,1,0,1,1,0.00,0.00,1,1,0,,8.00");
 }
 
 TEST_F(SimTest, LeagueOfOnePlaysEveryPairingHomeAndAway)
