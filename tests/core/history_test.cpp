@@ -291,10 +291,11 @@ TEST(MatchHistory, ARecordTakesTheScoreboardAndReadsBackAsItWasWritten)
 
     const std::string line = FormatRecord(record);
     // One line with its version first; the tab and backslash of the name are escaped.
-    EXPECT_EQ(line.rfind("TW1\tthen\tC\tCup\\tof\\\\Sand\tSemi\tGt Yarmouth\tWindy\t1\tH\tKenya\t16\t0\t9"
-                         "\tK One\tn16/9\tK Two\t-0/0\t",
-                         0),
-              0u)
+    EXPECT_EQ(
+        line.rfind("TW1\tthen\tC\tCup\\tof\\\\Sand\tSemi\tGt Yarmouth\tWindy\t1\tH\tKenya\t16\t0\t9"
+                   "\tK One\tn16/9\tK Two\t-0/0\t",
+                   0),
+        0u)
         << line;
     EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1);
     EXPECT_TRUE(line.ends_with("\r\n"));
@@ -324,10 +325,7 @@ protected:
         bytes << in.rdbuf();
         return bytes.str();
     }
-    void Write(const std::string& bytes) const
-    {
-        std::ofstream(File(), std::ios::binary) << bytes;
-    }
+    void Write(const std::string& bytes) const { std::ofstream(File(), std::ios::binary) << bytes; }
 
     fs::path dir_;
 };

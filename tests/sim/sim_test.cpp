@@ -411,6 +411,45 @@ TEST_F(SimTest, ScorecardsAreSavedAsTheGameExportsThem)
     EXPECT_EQ(Lines(lost.Out).at(0).rfind("matches 2 balls ", 0), 0u);
 }
 
+TEST_F(SimTest, HistoryKeepsEveryMatchOnALineOfItsOwnAndRunsAppend)
+{
+    // England all out for 0 in five balls, Australia's opener wins it with a single.
+    WriteForcedSquads();
+    const fs::path history = Dir() / "history.txt";
+    const std::vector<std::string> arguments{
+        "--data", Squads().string(), "--players", "1",         "--clock",
+        "0",      "--matches",       "2",         "--history", history.string()};
+    ASSERT_EQ(Run(arguments).Status, 0);
+    const RunResult again = Run(arguments);
+    ASSERT_EQ(again.Status, 0) << again.Err;
+
+    std::string england;
+    for (int i = 1; i <= 5; ++i) {
+        england += "\tEng " + std::to_string(i) + "\to0/1";
+    }
+    const std::regex record(
+        "TW1\t[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}\tF\t\t\tCleethorpes\tSunny\t0\tA"
+        "\tEngland\t0\t5\t5" +
+        england +
+        "\t0/0/0\t0/0/0\t1/1/0"
+        "\tAustralia\t1\t0\t1\tAus 1\tn1/1\tAus 2\t-0/0\tAus 3\t-0/0\tAus 4\t-0/0"
+        "\tAus 5\t-0/0\t0/0/0\t0/0/0\t5/0/[0-5]\t#[0-9a-f]{8}\r");
+    const std::vector<std::string> lines = Lines(Slurp(history));
+    ASSERT_EQ(lines.size(), 4u);
+    for (const std::string& line : lines) {
+        EXPECT_TRUE(std::regex_match(line, record)) << line;
+    }
+    EXPECT_TRUE(fs::exists(Dir() / "history.txt.lock"));
+
+    // A folder that is not there is reported once, and the matches are still played.
+    const RunResult lost = Run({"--data", Squads().string(), "--clock", "0", "--matches", "3",
+                                "--history", (Dir() / "gone" / "history.txt").string()});
+    EXPECT_EQ(lost.Status, 1);
+    EXPECT_EQ(lost.Err,
+              "File not found: " + (Dir() / "gone" / "history.txt.lock").string() + ".\n");
+    EXPECT_EQ(Lines(lost.Out).at(0).rfind("matches 3 balls ", 0), 0u);
+}
+
 }  // namespace
 
 TEST_F(SimTest, PlayerStatsFollowTheSummaryAndGoToCsv)

@@ -84,8 +84,8 @@ void HistoryStats::AddSide(const MatchRecord& record, int side)
                             ? "by " + Plural(won.Total - lost.Total, "run", "runs")
                             : "by " + Plural(kPlayers - won.Wickets, "wicket", "wickets");
     }
-    for (WinLoss* tally : {&stats.All, record.Kind.IsFriendly() ? &stats.Friendlies
-                                                                : &stats.Competitions}) {
+    for (WinLoss* tally :
+         {&stats.All, record.Kind.IsFriendly() ? &stats.Friendlies : &stats.Competitions}) {
         ++tally->Played;
         ++(result.Outcome == SideOutcome::Won    ? tally->Won
            : result.Outcome == SideOutcome::Lost ? tally->Lost
@@ -163,9 +163,12 @@ std::string TotalText(int runs, int wickets, int balls)
 std::string OutcomeText(const SideResult& result)
 {
     switch (result.Outcome) {
-        case SideOutcome::Won: return "Won " + result.Margin;
-        case SideOutcome::Lost: return "Lost " + result.Margin;
-        case SideOutcome::Tied: break;
+        case SideOutcome::Won:
+            return "Won " + result.Margin;
+        case SideOutcome::Lost:
+            return "Lost " + result.Margin;
+        case SideOutcome::Tied:
+            break;
     }
     return "Tied";
 }

@@ -102,10 +102,10 @@ private:
 };
 
 // Texts the statistics are shown in.
-std::string ScoreText(int runs, bool notOut);              // 57, 57*
-std::string BowlingText(int wickets, int runs);            // 3/20
-std::string TotalText(int runs, int wickets, int balls);   // 134/3 (80)
-std::string OutcomeText(const SideResult& result);         // Won by 12 runs, Tied
-std::string KindText(const MatchKind& kind);               // Friendly, or "Cup, Final"
+std::string ScoreText(int runs, bool notOut);             // 57, 57*
+std::string BowlingText(int wickets, int runs);           // 3/20
+std::string TotalText(int runs, int wickets, int balls);  // 134/3 (80)
+std::string OutcomeText(const SideResult& result);        // Won by 12 runs, Tied
+std::string KindText(const MatchKind& kind);              // Friendly, or "Cup, Final"
 
 }  // namespace tidewick

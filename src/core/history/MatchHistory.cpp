@@ -50,11 +50,20 @@ void AppendEscaped(std::string& out, std::string_view text)
 {
     for (char c : text) {
         switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '\t': out += "\\t"; break;
-            case '\r': out += "\\r"; break;
-            case '\n': out += "\\n"; break;
-            default: out += c;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            default:
+                out += c;
         }
     }
 }
@@ -72,11 +81,20 @@ std::optional<std::string> Unescaped(std::string_view field)
             return std::nullopt;
         }
         switch (field[i]) {
-            case '\\': text += '\\'; break;
-            case 't': text += '\t'; break;
-            case 'r': text += '\r'; break;
-            case 'n': text += '\n'; break;
-            default: return std::nullopt;
+            case '\\':
+                text += '\\';
+                break;
+            case 't':
+                text += '\t';
+                break;
+            case 'r':
+                text += '\r';
+                break;
+            case 'n':
+                text += '\n';
+                break;
+            default:
+                return std::nullopt;
         }
     }
     return text;
@@ -308,7 +326,7 @@ MatchRecord RecordOfMatch(const Match& match, const MatchKind& kind, std::string
             BattingLine& line = kept.Batting[static_cast<std::size_t>(player - 1)];
             line.Name = match.NameBoxes[static_cast<std::size_t>(side)]
                                        [static_cast<std::size_t>(player - 1)];
-            line.Status = batting.HowOut.empty()       ? Batted::No
+            line.Status = batting.HowOut.empty()        ? Batted::No
                           : batting.HowOut == "not out" ? Batted::NotOut
                                                         : Batted::Out;
             line.Runs = batting.Runs;
@@ -477,10 +495,9 @@ std::string SkippedWarning(const std::vector<SkippedRecord>& skipped)
     }
     const bool one = skipped.size() == 1;
     return std::string(one ? "A record" : std::to_string(skipped.size()) + " records") + " of " +
-           std::string(kHistoryFileName) + " could not be read and " +
-           (one ? "was" : "were") + " left out (line" + (one ? " " : "s ") + lines +
-           "); the file keeps " + (one ? "it" : "them") + " as " + (one ? "it is" : "they are") +
-           ".";
+           std::string(kHistoryFileName) + " could not be read and " + (one ? "was" : "were") +
+           " left out (line" + (one ? " " : "s ") + lines + "); the file keeps " +
+           (one ? "it" : "them") + " as " + (one ? "it is" : "they are") + ".";
 }
 
 }  // namespace tidewick
