@@ -94,20 +94,20 @@ QTableWidget* Table(const char* name, const QString& what, const QStringList& co
     return table;
 }
 
-// A table whose rows all show, with no scrolling of its own.
-void FitHeight(QTableWidget* table)
+// A table whose every row and column shows, with no scrolling of its own.
+void FitContents(QTableWidget* table)
 {
-    int height = table->horizontalHeader()->sizeHint().height() + 2 * table->frameWidth();
-    for (int row = 0; row < table->rowCount(); ++row) {
-        height += table->verticalHeader()->sectionSize(row);
-    }
-    table->setFixedHeight(height);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->horizontalHeader()->setStretchLastSection(false);
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
 }
 
 void SetCell(QTableWidget* table, int row, int column, const std::string& text)
 {
     auto* item = new QTableWidgetItem(ToQt(text));
-    if (column > 0 || table->verticalHeader()->isVisible()) {
+    if (column > 0 || !table->verticalHeader()->isHidden()) {
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     table->setItem(row, column, item);
@@ -216,6 +216,8 @@ SideStatsWindow::SideStatsWindow(AppState& state) : GameWindow(Frame::Sizeable),
                    QStringLiteral("Played")},
                   {QStringLiteral("Highest Total"), QStringLiteral("Lowest Total"),
                    QStringLiteral("Best Innings"), QStringLiteral("Best Bowling")});
+    FitContents(winLoss_);
+    FitContents(best_);
     careers_ =
         Table("CareerTable", QStringLiteral("Players"),
               {QStringLiteral("Player"), QStringLiteral("Matches"), QStringLiteral("Innings"),
@@ -295,7 +297,6 @@ void SideStatsWindow::Fill(const SideStats& stats, const std::string& warning)
             SetCell(winLoss_, row, column++, Number(value));
         }
     }
-    FitHeight(winLoss_);
 
     const auto total = [](const std::optional<TotalMark>& mark, int row, QTableWidget* table) {
         for (int column = 0; column < 4; ++column) {
@@ -325,7 +326,6 @@ void SideStatsWindow::Fill(const SideStats& stats, const std::string& warning)
         SetCell(best_, 3, 2, bowling->When.Opponent);
         SetCell(best_, 3, 3, bowling->When.PlayedAt);
     }
-    FitHeight(best_);
 
     careers_->setRowCount(static_cast<int>(stats.Careers.size()));
     for (int row = 0; row < careers_->rowCount(); ++row) {

@@ -63,7 +63,7 @@ void HistoryStats::AddSide(const MatchRecord& record, int side)
         return;
     }
     SideStats& stats = sides_[static_cast<std::size_t>(*team)];
-    const Occasion when{other.Team, record.PlayedAt};
+    const auto when = [&] { return Occasion{other.Team, record.PlayedAt}; };
 
     SideResult result;
     result.PlayedAt = record.PlayedAt;
@@ -94,10 +94,10 @@ void HistoryStats::AddSide(const MatchRecord& record, int side)
     stats.Results.push_back(std::move(result));
 
     if (Higher(own, stats.Highest)) {
-        stats.Highest = TotalOf(own, when);
+        stats.Highest = TotalOf(own, when());
     }
     if (own.CompletedInnings() && Lower(own, stats.Lowest)) {
-        stats.Lowest = TotalOf(own, when);
+        stats.Lowest = TotalOf(own, when());
     }
 
     for (int player = 1; player <= kPlayers; ++player) {
@@ -116,13 +116,16 @@ void HistoryStats::AddSide(const MatchRecord& record, int side)
         if (line.Status != Batted::No) {
             figures.Innings = 1;
             figures.Outs = line.Status == Batted::Out ? 1 : 0;
-            const InningsMark innings{line.Name, line.Runs, line.Status == Batted::NotOut,
-                                      line.Balls, when};
+            // Marks are copied only when beaten: most innings beat nothing.
+            const auto innings = [&] {
+                return InningsMark{line.Name, line.Runs, line.Status == Batted::NotOut, line.Balls,
+                                   when()};
+            };
             if (Better(line, career->Highest)) {
-                career->Highest = innings;
+                career->Highest = innings();
             }
             if (Better(line, stats.BestInnings)) {
-                stats.BestInnings = innings;
+                stats.BestInnings = innings();
             }
         }
         if (player >= 3) {
@@ -131,12 +134,14 @@ void HistoryStats::AddSide(const MatchRecord& record, int side)
             figures.RunsConceded = bowler.Runs;
             figures.Wickets = bowler.Wickets;
             if (bowler.Balls > 0) {
-                const BowlingMark mark{line.Name, bowler.Wickets, bowler.Runs, when};
+                const auto mark = [&] {
+                    return BowlingMark{line.Name, bowler.Wickets, bowler.Runs, when()};
+                };
                 if (Better(bowler, career->Best)) {
-                    career->Best = mark;
+                    career->Best = mark();
                 }
                 if (Better(bowler, stats.BestBowling)) {
-                    stats.BestBowling = mark;
+                    stats.BestBowling = mark();
                 }
             }
         }

@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <optional>
 
@@ -34,14 +36,24 @@ constexpr std::size_t kLongestRecord = 16 * 1024;
     throw Error(std::string(SystemErrorText(errnoValue)) + ": " + file.string());
 }
 
-// A damaged line's checksum no longer matches, whatever was changed in it.
+// A damaged line's checksum no longer matches, whatever was changed in it. Eight bytes at a step:
+// a reader goes through thousands of lines each time a side's page opens.
 std::uint32_t Checksum(std::string_view text)
 {
-    std::uint32_t hash = 2166136261u;
-    for (unsigned char c : text) {
-        hash = (hash ^ c) * 16777619u;
+    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15u;
+    std::uint64_t hash = text.size();
+    while (text.size() >= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data(), 8);
+        hash = (hash ^ word) * kMultiplier;
+        hash ^= hash >> 29;
+        text.remove_prefix(8);
     }
-    return hash;
+    for (unsigned char c : text) {
+        hash = (hash ^ c) * kMultiplier;
+    }
+    hash ^= hash >> 32;
+    return static_cast<std::uint32_t>(hash);
 }
 
 // Names are the squads' 8-bit texts: the few bytes that would split a field or a line are
@@ -70,6 +82,9 @@ void AppendEscaped(std::string& out, std::string_view text)
 
 std::optional<std::string> Unescaped(std::string_view field)
 {
+    if (field.find('\\') == std::string_view::npos) {
+        return std::string(field);
+    }
     std::string text;
     text.reserve(field.size());
     for (std::size_t i = 0; i < field.size(); ++i) {
@@ -156,7 +171,9 @@ void AppendSide(std::string& out, const SideRecord& side)
     }
 }
 
-bool ParseSide(const std::vector<std::string_view>& fields, std::size_t at, SideRecord& side)
+using Fields = std::array<std::string_view, kFields>;
+
+bool ParseSide(const Fields& fields, std::size_t at, SideRecord& side)
 {
     auto team = Unescaped(fields[at]);
     if (!team || !WholeField(fields[at + 1], side.Total) ||
@@ -214,18 +231,17 @@ std::optional<std::string> ParseRecord(std::string_view line, MatchRecord& recor
         sum != Checksum(line.substr(0, mark))) {
         return "damaged";
     }
-    std::vector<std::string_view> fields;
-    fields.reserve(kFields);
+    Fields fields{};
+    std::size_t count = 0;
     std::string_view rest = line.substr(0, mark);
-    while (true) {
+    bool more = true;
+    while (more && count < kFields) {
         const std::size_t tab = rest.find(kSeparator);
-        fields.push_back(rest.substr(0, tab));
-        if (tab == std::string_view::npos) {
-            break;
-        }
-        rest.remove_prefix(tab + 1);
+        fields[count++] = rest.substr(0, tab);
+        more = tab != std::string_view::npos;
+        rest.remove_prefix(more ? tab + 1 : rest.size());
     }
-    if (fields.size() != kFields) {
+    if (count != kFields || more) {
         return "damaged";
     }
     auto playedAt = Unescaped(fields[1]);
@@ -373,6 +389,8 @@ std::string FormatRecord(const MatchRecord& record)
 HistoryContents ParseHistory(std::string_view bytes)
 {
     HistoryContents contents;
+    contents.Records.reserve(
+        static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')));
     int lineNumber = 0;
     while (!bytes.empty()) {
         ++lineNumber;
