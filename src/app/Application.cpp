@@ -20,6 +20,7 @@
 #include "app/match/MatchWindow.h"
 #include "app/pictures/Pictures.h"
 #include "app/records/RecordsWindow.h"
+#include "app/records/SideStatsWindow.h"
 #include "app/records/StatisticsWindow.h"
 #include "app/setup/ConfigurationWindow.h"
 #include "app/setup/TossWindow.h"
@@ -130,6 +131,7 @@ Application::Application(AppState& state, const std::function<void(QWidget* spla
     windows_.WormForm = Create<WormWindow>();
     windows_.RecForm = Create<RecordsWindow>();
     windows_.StatForm = Create<StatisticsWindow>();
+    windows_.SideStatForm = Create<SideStatsWindow>();
     windows_.CommDispForm = Create<TickerWindow>();
     for (const auto& window : created_) {
         // The ticker strip places itself over the match window.
@@ -176,6 +178,12 @@ void Application::ConnectShell()
     Opens(w.AboutTK2K, &AboutWindow::creditsRequested, w.TeamCredits);
     Opens(w.RecForm, &RecordsWindow::mainMenuRequested, w.WelcomeMenu);
     Opens(w.StatForm, &StatisticsWindow::mainMenuRequested, w.WelcomeMenu);
+    QObject::connect(w.StatForm, &StatisticsWindow::sideRequested, w.SideStatForm,
+                     [page = w.SideStatForm](int team) {
+                         page->ShowSide(team);
+                         BringToFront(page);
+                     });
+    Opens(w.SideStatForm, &SideStatsWindow::statisticsRequested, w.StatForm);
 }
 
 // From the configuration, through the toss for a played match, to the venue and the match.

@@ -16,6 +16,7 @@ class QuitWindow;
 class WormWindow;
 class RecordsWindow;
 class StatisticsWindow;
+class SideStatsWindow;
 class TickerWindow;
 
 // Every window of the game, created once at start-up in this order and only shown, hidden and
@@ -38,6 +39,8 @@ struct Windows {
     WormWindow* WormForm = nullptr;
     RecordsWindow* RecForm = nullptr;
     StatisticsWindow* StatForm = nullptr;
+    // One side's page of the statistics, for any of the twenty.
+    SideStatsWindow* SideStatForm = nullptr;
     TickerWindow* CommDispForm = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/Error.h"
+#include "history/MatchHistory.h"
 #include "records/RecordsFile.h"
 #include "records/RecordsUpdate.h"
 #include "records/Scorecard.h"
@@ -46,6 +47,11 @@ void MatchKeeper::MatchClosed(const Match& match, std::uint64_t number)
         // The export appends ".txt" to the chosen name.
         const auto chosen = *settings_.ScorecardDir / ("match-" + std::to_string(number));
         writeFailed_ |= !Reported(errors_, [&] { ExportScorecardFile(match, chosen); });
+    }
+    if (settings_.HistoryFile && !historyFailed_) {
+        historyFailed_ = !Reported(
+            errors_, [&] { KeepCompletedMatch(*settings_.HistoryFile, match, MatchKind{}); });
+        writeFailed_ |= historyFailed_;
     }
 }
 

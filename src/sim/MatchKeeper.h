@@ -10,9 +10,9 @@
 namespace tidewick::sim {
 
 // What outlives each match when the command line asks for it: the all-time records, kept as the
-// game keeps them (loaded at the start, updated as every match closes, saved at the end), and
-// each match's scorecard. Failures are reported on `errors` in the error box's words and play
-// goes on, as it does in the game.
+// game keeps them (loaded at the start, updated as every match closes, saved at the end), each
+// match's scorecard, and the match history. Failures are reported on `errors` in the error box's
+// words and play goes on, as it does in the game.
 class MatchKeeper {
 public:
     MatchKeeper(const SimSettings& settings, std::FILE* errors);
@@ -21,7 +21,7 @@ public:
     void MatchClosed(const Match& match, std::uint64_t number);
     void Finish();
 
-    // A scorecard or the records could not be written.
+    // A scorecard, the records or the history could not be written.
     bool WriteFailed() const { return writeFailed_; }
 
 private:
@@ -29,6 +29,8 @@ private:
     std::FILE* errors_;
     GameRecords records_;
     bool writeFailed_ = false;
+    // One failed append is reported; the rest of the run would only repeat it.
+    bool historyFailed_ = false;
 };
 
 }  // namespace tidewick::sim

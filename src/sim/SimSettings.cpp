@@ -34,6 +34,7 @@ constexpr std::string_view kUsage =
     "  --log                print CommentaryA, a tab and CommentaryB after every press\n"
     "  --records FILE       load the records from FILE, update them after every match and save\n"
     "                       them back at the end\n"
+    "  --history FILE       append every completed match to FILE, the game's match history\n"
     "  --scorecards DIR     save the scorecard of match N as DIR/match-N.txt\n"
     "  --player-stats       after the summary, one line per player of every side met\n"
     "  --csv FILE           with --player-stats, the same rows as CSV into FILE\n"
@@ -77,6 +78,7 @@ const std::map<std::string_view, OptionHandler>& OptionsWithValue()
         {"--data", [](SimSettings& s, std::string_view v) { s.DataDir = std::string(v); }},
         {"--records", [](SimSettings& s, std::string_view v) { s.RecordsFile = std::string(v); }},
         {"--csv", [](SimSettings& s, std::string_view v) { s.CsvFile = std::string(v); }},
+        {"--history", [](SimSettings& s, std::string_view v) { s.HistoryFile = std::string(v); }},
         {"--league",
          [](SimSettings& s, std::string_view v) {
              s.League = WholeNumber<std::uint64_t>("--league", v, 1, UINT32_MAX);

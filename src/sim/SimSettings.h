@@ -30,6 +30,8 @@ struct SimSettings {
     bool Version = false;
     // The game's records file, loaded before the first match and saved after the last.
     std::optional<std::filesystem::path> RecordsFile;
+    // The match history every completed match is appended to, as the game keeps it.
+    std::optional<std::filesystem::path> HistoryFile;
     // Where each match's scorecard goes, as match-1.txt, match-2.txt and so on.
     std::optional<std::filesystem::path> ScorecardDir;
     // Every player's figures after the summary, and as CSV into a file.

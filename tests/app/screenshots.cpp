@@ -15,6 +15,7 @@
 #include "app/display/WormWindow.h"
 #include "app/match/MatchWindow.h"
 #include "app/records/RecordsWindow.h"
+#include "app/records/SideStatsWindow.h"
 #include "app/records/StatisticsWindow.h"
 #include "app/setup/ConfigurationWindow.h"
 #include "app/setup/TossWindow.h"
@@ -26,6 +27,8 @@
 #include "app/shell/QuitWindow.h"
 #include "app/shell/SplashWindow.h"
 #include "app/shell/VenueWindow.h"
+#include "core/history/MatchHistory.h"
+#include "core/report/WatchedMatches.h"
 #include "shell_support.h"
 
 using namespace shelltest;
@@ -117,7 +120,35 @@ void ShootTheShell(Windows& w)
     Open(w.WelcomeMenu, "Records", w.RecForm);
     w.RecForm->close();
     Open(w.WelcomeMenu, "Statistics", w.StatForm);
+    Open(w.StatForm, "England", w.SideStatForm);
+    w.SideStatForm->close();
     w.StatForm->close();
+}
+
+// A season of England's watched matches in the game's history, home and away against the
+// others in turn, so that the side's page has figures to show.
+void KeepASeason(const QString& folder)
+{
+    constexpr int kEngland = 4;
+    const tidewick::SquadSnapshot squads(folder.toStdString());
+    tidewick::WatchSettings settings;
+    settings.FirstPressMs = 43'200'000;
+    settings.JitterMs = 997;
+    tidewick::WatchedMatches matches(settings, squads);
+    const auto history = tidewick::HistoryFileIn(folder.toStdString());
+    for (int match = 0; match < 24; ++match) {
+        const int other = (match % 19 < kEngland ? match % 19 : match % 19 + 1);
+        if (match % 2 == 0) {
+            matches.SetTeams(kEngland, other);
+        } else {
+            matches.SetTeams(other, kEngland);
+        }
+        matches.PlayMatch();
+        char playedAt[32];
+        std::snprintf(playedAt, sizeof playedAt, "2026-%02d-%02d 14:%02d", 5 + match / 8,
+                      1 + 3 * (match % 8), 10 + match);
+        tidewick::AppendRecord(history, tidewick::RecordOfMatch(matches.LastMatch(), {}, playedAt));
+    }
 }
 
 // Every venue screen, each on the way to a watched match at its venue.
@@ -211,6 +242,7 @@ int main(int argc, char* argv[])
     {
         Game game;
         Windows& w = game.W();
+        KeepASeason(game.folder);
         ShootTheShell(w);
         Press(w.WelcomeMenu, "Friendly");
         Shoot(w.ConFriendly);

@@ -6,11 +6,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
 
+#include "app/display/TickerWindow.h"
+#include "app/match/MatchWindow.h"
 #include "app/records/RecordsWindow.h"
+#include "app/records/SideStatsWindow.h"
 #include "app/records/StatisticsWindow.h"
+#include "app/setup/ConfigurationWindow.h"
 #include "app/shell/MainMenuWindow.h"
 #include "app/shell/SplashWindow.h"
+#include "core/history/MatchHistory.h"
+#include "game_windows.h"
 #include "shell_support.h"
 
 using namespace shelltest;
@@ -58,6 +66,7 @@ private slots:
     void ReturnToMainMenu_data();
     void ReturnToMainMenu();
     void StatisticsScreenShowsTheTwentySides();
+    void ASidesPageShowsTheMatchesPlayed();
 };
 
 void RecordScreensTest::RecordsScreenShowsEveryRecord()
@@ -224,7 +233,7 @@ void RecordScreensTest::StatisticsScreenShowsTheTwentySides()
         const auto& [name, caption] = sides[i];
         auto* side = Find<QPushButton>(screen, name);
         QCOMPARE(side->text(), QString::fromLatin1(caption));
-        QVERIFY2(!side->isEnabled(), name);
+        QVERIFY2(side->isEnabled(), name);
         const QByteArray flagName = QByteArray("Flag") + name;
         auto* flag = Find<QLabel>(screen, flagName.constData());
         const QSize frame = QByteArray(name) == "Nepal" ? QSize(38, 55) : QSize(80, 55);
@@ -249,6 +258,106 @@ void RecordScreensTest::StatisticsScreenShowsTheTwentySides()
             QVERIFY(buttons[i]->y() > buttons[i - 5]->y());
         }
     }
+}
+
+namespace {
+
+constexpr int kIndia = 6;
+constexpr int kKenya = 8;
+
+// "&Next Ball", each ball played out on the ticker, `balls` times or until the result.
+void PressNextBall(Game& game, int balls)
+{
+    Windows& w = game.W();
+    auto* timer1 = w.CommDispForm->findChild<QTimer*>(QStringLiteral("Timer1"));
+    auto* timer2 = w.CommDispForm->findChild<QTimer*>(QStringLiteral("Timer2"));
+    QAbstractButton* nextBall = Button(w.FriendlyWatch, "NextBall");
+    for (int press = 0; press < balls && nextBall->isEnabled(); ++press) {
+        game.clock.Advance(1237);
+        Click(w.FriendlyWatch, "NextBall");
+        matchtest::Tick(timer1);
+        matchtest::Tick(timer2);
+    }
+}
+
+QString Cell(QWidget* page, const char* table, int row, int column)
+{
+    QTableWidgetItem* item = Find<QTableWidget>(page, table)->item(row, column);
+    return item != nullptr ? item->text() : QString();
+}
+
+}  // namespace
+
+// Two watched matches of India against Kenya played to the end, and a third closed half-way:
+// India's page counts the two, with the figures their scoreboards showed.
+void RecordScreensTest::ASidesPageShowsTheMatchesPlayed()
+{
+    Game game(&kRecords);
+    Windows& w = game.W();
+    int won = 0, lost = 0, tied = 0, openerRuns = 0, highest = 0;
+    QString lastResult;
+    for (int match = 0; match < 2; ++match) {
+        windowstest::StartWatchedMatch(kIndia, kKenya);
+        PressNextBall(game, 200);
+        const tidewick::Match& played = game.state.CurrentMatch;
+        QVERIFY(!Button(w.FriendlyWatch, "NextBall")->isEnabled());
+        const int india = played.Side(tidewick::kHome).Total;
+        const int kenya = played.Side(tidewick::kAway).Total;
+        won += india > kenya;
+        lost += india < kenya;
+        tied += india == kenya;
+        lastResult = india > kenya ? "Won by " : india < kenya ? "Lost by " : "Tied";
+        openerRuns += played.Side(tidewick::kHome).Batting[0].Runs;
+        highest = std::max(highest, india);
+        Click(w.FriendlyWatch, "Abandon");
+        QVERIFY(w.ConFriendly->isVisible());
+    }
+    const std::string opener = game.state.CurrentMatch.NameBoxes[tidewick::kHome][0];
+    windowstest::StartWatchedMatch(kIndia, kKenya);
+    PressNextBall(game, 30);
+    Click(w.FriendlyWatch, "Abandon");
+    QFile history(QDir(game.folder).filePath(QStringLiteral("history.txt")));
+    QVERIFY(history.open(QIODevice::ReadOnly));
+    QCOMPARE(history.readAll().count('\n'), 2);
+
+    Click(w.ConFriendly, "MainMenu");
+    QVERIFY(QTest::qWaitForWindowActive(w.WelcomeMenu));
+    Click(w.WelcomeMenu, "Statistics");
+    QVERIFY(QTest::qWaitForWindowActive(w.StatForm));
+    Click(w.StatForm, "India");
+    QWidget* page = w.SideStatForm;
+    QVERIFY(page->isVisible());
+    QCOMPARE(page->windowTitle(), QStringLiteral("Tidewick 2002 - India Statistics"));
+    const QStringList all = {"2", QString::number(won), QString::number(lost),
+                             QString::number(tied)};
+    const QStringList friendlies = all;
+    const QStringList competitions = {"0", "0", "0", "0"};
+    for (int column = 0; column < 4; ++column) {
+        QCOMPARE(Cell(page, "WinLossTable", 0, column), all[column]);
+        QCOMPARE(Cell(page, "WinLossTable", 1, column), friendlies[column]);
+        QCOMPARE(Cell(page, "WinLossTable", 2, column), competitions[column]);
+    }
+    QVERIFY(Cell(page, "BestTable", 0, 0).startsWith(QString::number(highest) + "/"));
+    QCOMPARE(Cell(page, "BestTable", 0, 2), QStringLiteral("Kenya"));
+    QCOMPARE(Cell(page, "CareerTable", 0, 0), QString::fromLatin1(opener.c_str()));
+    QCOMPARE(Cell(page, "CareerTable", 0, 1), QStringLiteral("2"));
+    QCOMPARE(Cell(page, "CareerTable", 0, 3), QString::number(openerRuns));
+    QCOMPARE(Find<QTableWidget>(page, "CareerTable")->rowCount(), 5);
+    QCOMPARE(Find<QTableWidget>(page, "LastResults")->rowCount(), 2);
+    QCOMPARE(Cell(page, "LastResults", 0, 1), QStringLiteral("Friendly"));
+    QCOMPARE(Cell(page, "LastResults", 0, 2), QStringLiteral("Kenya"));
+    QVERIFY2(Cell(page, "LastResults", 0, 5).startsWith(lastResult),
+             qPrintable(Cell(page, "LastResults", 0, 5)));
+    QVERIFY(!Find<QLabel>(page, "HistoryNote")->isVisible());
+
+    // A side that has not played says so; Esc goes back to the twenty sides.
+    Key(page, Qt::Key_Escape);
+    QVERIFY(!page->isVisible());
+    QVERIFY(w.StatForm->isVisible());
+    Click(w.StatForm, "Zimbabwe");
+    QCOMPARE(Cell(page, "WinLossTable", 0, 0), QStringLiteral("0"));
+    QCOMPARE(Find<QTableWidget>(page, "CareerTable")->rowCount(), 0);
+    QVERIFY(Find<QLabel>(page, "HistoryNote")->text().startsWith("No matches of Zimbabwe"));
 }
 
 QTEST_MAIN(RecordScreensTest)

@@ -58,7 +58,7 @@ TEST(PlayerFigures, AveragesRatesAndEconomyHaveNoValueWithoutTheirDivisor)
     EXPECT_EQ(FigureText(BattingAverage(bowler)), "-");
     EXPECT_EQ(FigureText(StrikeRate(bowler)), "250.00");
     EXPECT_EQ(FigureText(BowlingAverage(bowler)), "7.75");
-    EXPECT_EQ(FigureText(Economy(bowler)), "9.30");
+    EXPECT_EQ(FigureText(Economy(bowler)), "12.40");  // 31 runs x 8 / 20 balls
     const PlayerFigures batsman{2, 7, 3, 9, 0, 0, 0};
     EXPECT_EQ(FigureText(BattingAverage(batsman)), "2.33");
     EXPECT_EQ(FigureText(StrikeRate(batsman)), "77.78");
@@ -80,7 +80,7 @@ TEST(PlayerStats, TwoMatchesAddUpInTextAndCsv)
         << text;
     EXPECT_NE(text.find("player England\tH, Three\tinnings 2 runs 16 outs 0 balls 8 average - "
                         "strike-rate 200.00 balls-bowled 16 runs-conceded 18 wickets 4 "
-                        "bowling-average 4.50 economy 6.75\n"),
+                        "bowling-average 4.50 economy 9.00\n"),
               std::string::npos)
         << text;
     EXPECT_LT(text.find("player Australia"), text.find("player England"));  // list order
@@ -90,7 +90,7 @@ TEST(PlayerStats, TwoMatchesAddUpInTextAndCsv)
     EXPECT_EQ(csv.substr(0, csv.find('\n')),
               "side,player,innings,runs,outs,balls,batting_average,strike_rate,balls_bowled,"
               "runs_conceded,wickets,bowling_average,economy");
-    EXPECT_NE(csv.find("\nEngland,\"H, Three\",2,16,0,8,,200.00,16,18,4,4.50,6.75\n"),
+    EXPECT_NE(csv.find("\nEngland,\"H, Three\",2,16,0,8,,200.00,16,18,4,4.50,9.00\n"),
               std::string::npos)
         << csv;
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 11);

@@ -411,6 +411,45 @@ TEST_F(SimTest, ScorecardsAreSavedAsTheGameExportsThem)
     EXPECT_EQ(Lines(lost.Out).at(0).rfind("matches 2 balls ", 0), 0u);
 }
 
+TEST_F(SimTest, HistoryKeepsEveryMatchOnALineOfItsOwnAndRunsAppend)
+{
+    // England all out for 0 in five balls, Australia's opener wins it with a single.
+    WriteForcedSquads();
+    const fs::path history = Dir() / "history.txt";
+    const std::vector<std::string> arguments{
+        "--data", Squads().string(), "--players", "1",         "--clock",
+        "0",      "--matches",       "2",         "--history", history.string()};
+    ASSERT_EQ(Run(arguments).Status, 0);
+    const RunResult again = Run(arguments);
+    ASSERT_EQ(again.Status, 0) << again.Err;
+
+    std::string england;
+    for (int i = 1; i <= 5; ++i) {
+        england += "\tEng " + std::to_string(i) + "\to0/1";
+    }
+    const std::regex record(
+        "TW1\t[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}\tF\t\t\tCleethorpes\tSunny\t0\tA"
+        "\tEngland\t0\t5\t5" +
+        england +
+        "\t0/0/0\t0/0/0\t1/1/0"
+        "\tAustralia\t1\t0\t1\tAus 1\tn1/1\tAus 2\t-0/0\tAus 3\t-0/0\tAus 4\t-0/0"
+        "\tAus 5\t-0/0\t0/0/0\t0/0/0\t5/0/[0-5]\t#[0-9a-f]{8}\r");
+    const std::vector<std::string> lines = Lines(Slurp(history));
+    ASSERT_EQ(lines.size(), 4u);
+    for (const std::string& line : lines) {
+        EXPECT_TRUE(std::regex_match(line, record)) << line;
+    }
+    EXPECT_TRUE(fs::exists(Dir() / "history.txt.lock"));
+
+    // A folder that is not there is reported once, and the matches are still played.
+    const RunResult lost = Run({"--data", Squads().string(), "--clock", "0", "--matches", "3",
+                                "--history", (Dir() / "gone" / "history.txt").string()});
+    EXPECT_EQ(lost.Status, 1);
+    EXPECT_EQ(lost.Err,
+              "File not found: " + (Dir() / "gone" / "history.txt.lock").string() + ".\n");
+    EXPECT_EQ(Lines(lost.Out).at(0).rfind("matches 3 balls ", 0), 0u);
+}
+
 }  // namespace
 
 TEST_F(SimTest, PlayerStatsFollowTheSummaryAndGoToCsv)
@@ -448,7 +487,7 @@ TEST_F(SimTest, PlayerStatsFollowTheSummaryAndGoToCsv)
     EXPECT_EQ(lines[14],
               "player England\tEng 5\tinnings 1 runs 0 outs 1 balls 1 average 0.00 "
               "strike-rate 0.00 balls-bowled 1 runs-conceded 1 wickets 0 "
-              "bowling-average - economy 6.00");
+              "bowling-average - economy 8.00");  // 1 run off 1 ball, 8 balls an over
 
     const std::vector<std::string> rows = Lines(Slurp(csv));
     ASSERT_EQ(rows.size(), 11u);
@@ -456,7 +495,7 @@ TEST_F(SimTest, PlayerStatsFollowTheSummaryAndGoToCsv)
               "side,player,innings,runs,outs,balls,batting_average,strike_rate,"
               "balls_bowled,runs_conceded,wickets,bowling_average,economy");
     EXPECT_EQ(rows[1], "Australia,Aus 1,1,1,0,1,,100.00,0,0,0,,");
-    EXPECT_EQ(rows[10], "England,Eng 5,1,0,1,1,0.00,0.00,1,1,0,,6.00");
+    EXPECT_EQ(rows[10], "England,Eng 5,1,0,1,1,0.00,0.00,1,1,0,,8.00");
 }
 
 TEST_F(SimTest, LeagueOfOnePlaysEveryPairingHomeAndAway)

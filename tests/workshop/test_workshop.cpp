@@ -565,7 +565,8 @@ void WorkshopTest::testThisSideEqualsTheSimulatorsFigures()
         QCOMPARE(table->item(row, 1)->text(), TwoDecimals(p.Runs, p.Outs, 1));
         QCOMPARE(table->item(row, 3)->text(), TwoDecimals(p.Runs, p.Balls, 100));
         QCOMPARE(table->item(row, 5)->text(), TwoDecimals(p.Conceded, p.Wickets, 1));
-        QCOMPARE(table->item(row, 7)->text(), TwoDecimals(p.Conceded, p.Bowled, 6));
+        // Economy is runs per over of eight balls.
+        QCOMPARE(table->item(row, 7)->text(), TwoDecimals(p.Conceded, p.Bowled, 8));
     }
     auto* sidesTable = Find<QTableWidget>("TrialSides");
     QCOMPARE(sidesTable->item(19, 0)->text(), QStringLiteral("Overall"));

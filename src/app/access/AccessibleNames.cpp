@@ -120,6 +120,17 @@ constexpr AccessibleRow kRows[] = {
     {"RecForm", "LBowlName", "", "Worst Bowling Figures, the player", ""},
     {"RecForm", "LBowlTeam", "", "Worst Bowling Figures, the side and its opponent", ""},
 
+    // A side's page of the statistics: its tables are read cell by cell under their headings.
+    {"SideStatForm", "WinLossTable", "Results: played, won, lost and tied",
+     "All matches, friendlies and competitions", ""},
+    {"SideStatForm", "BestTable", "Best and worst",
+     "Highest and lowest totals, best innings and best bowling", ""},
+    {"SideStatForm", "CareerTable", "Players",
+     "Every player's career for the side under the name he played under", ""},
+    {"SideStatForm", "LastResults", "Last results", "The latest match first", ""},
+    {"SideStatForm", "ResultsChart", "Results over time", "", ""},
+    {"SideStatForm", "Button1", "", "Back to the twenty sides", ""},
+
     // The pictures.
     {"SplashScreen", "Image1", "A batsman playing on a beach", "", ""},
     {"SplashScreen", "Image2", "Brackenfold", "The maker's logo", ""},
@@ -156,11 +167,23 @@ constexpr std::array kOptionsTabs{"DLScrollBar", "CSScrollBar", "OK", "Cancel"};
 constexpr std::array kQuitTabs{"Yes", "No"};
 constexpr std::array kWormTabs{"HomeTeam", "AwayTeam", "Reset"};
 
+constexpr std::array kStatisticsTabs{
+    "Australia", "Bangladesh", "Canada",  "Denmark", "England", "Holland",  "India",
+    "Ireland",   "Kenya",      "Namibia", "Nepal",   "NZ",      "Pakistan", "Scotland",
+    "SA",        "SriLanka",   "UAE",     "USA",     "WI",      "Zimbabwe", "Button1"};
+constexpr std::array kSideStatisticsTabs{"WinLossTable", "BestTable",    "CareerTable",
+                                         "LastResults",  "ResultsChart", "Button1"};
+
 constexpr TabChain kTabChains[] = {
-    {"FriendlyWatch", kMatchTabs}, {"ConFriendly", kConfigurationTabs},
-    {"TossAndChoose", kTossTabs},  {"WelcomeMenu", kMenuTabs},
-    {"OptionsForm", kOptionsTabs}, {"VerifyQuit", kQuitTabs},
+    {"FriendlyWatch", kMatchTabs},
+    {"ConFriendly", kConfigurationTabs},
+    {"TossAndChoose", kTossTabs},
+    {"WelcomeMenu", kMenuTabs},
+    {"OptionsForm", kOptionsTabs},
+    {"VerifyQuit", kQuitTabs},
     {"WormForm", kWormTabs},
+    {"StatForm", kStatisticsTabs},
+    {"SideStatForm", kSideStatisticsTabs},
 };
 
 }  // namespace

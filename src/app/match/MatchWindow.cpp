@@ -26,6 +26,7 @@
 #include "app/match/ScorecardDialog.h"
 #include "core/engine/Engine.h"
 #include "core/engine/Scoreboard.h"
+#include "core/history/MatchHistory.h"
 #include "core/records/Scorecard.h"
 #include "core/setup/AggressionControls.h"
 #include "core/setup/FixedLists.h"
@@ -135,6 +136,7 @@ void MatchWindow::FormClose()
     RunHandler(this, [this] {
         emit configurationRequested();
         state_.Keeper.MatchClosed(state_.CurrentMatch);
+        KeepCompletedMatch(HistoryFileIn(state_.StartupDir), state_.CurrentMatch, MatchKind{});
     });
 }
 

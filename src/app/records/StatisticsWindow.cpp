@@ -60,7 +60,8 @@ StatisticsWindow::StatisticsWindow(AppState&) : GameWindow(Frame::Sizeable)
         auto* side = new QPushButton(ToQt(std::string(button.Name)), this);
         side->setObjectName(ToQt(std::string(button.ControlName)));
         side->setFixedWidth(96);
-        side->setEnabled(false);
+        connect(side, &QPushButton::clicked, this,
+                [this, team] { RunHandler(this, [this, team] { emit sideRequested(team); }); });
         const int row = (team / kColumns) * 2;
         const int column = team % kColumns;
         grid->addWidget(flag, row, column, Qt::AlignHCenter | Qt::AlignBottom);
@@ -90,6 +91,11 @@ void StatisticsWindow::showEvent(QShowEvent* event)
         if (flag->pixmap().isNull()) {
             flag->setPixmap(FlagFor(team));
         }
+    }
+    // Enter returns to the menu until the player moves to a side; coming back from a side's
+    // page, the focus is still on that side.
+    if (focusWidget() == nullptr) {
+        Button1->setFocus();
     }
     GameWindow::showEvent(event);
 }

@@ -12,7 +12,7 @@ namespace tidewick {
 
 struct AppState;
 
-// "Team Statistics": the twenty sides, each a flag above a button that leads nowhere yet.
+// "Team Statistics": the twenty sides, each a flag above a button that opens the side's page.
 class StatisticsWindow : public GameWindow {
     Q_OBJECT
 
@@ -21,6 +21,8 @@ public:
 
 signals:
     void mainMenuRequested();
+    // A side's button: its place in the team list.
+    void sideRequested(int team);
 
 protected:
     void showEvent(QShowEvent* event) override;

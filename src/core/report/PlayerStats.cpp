@@ -89,7 +89,7 @@ std::optional<double> BowlingAverage(const PlayerFigures& figures)
 
 std::optional<double> Economy(const PlayerFigures& figures)
 {
-    return Ratio(figures.RunsConceded, figures.BallsBowled, 6.0);
+    return Ratio(figures.RunsConceded, figures.BallsBowled, static_cast<double>(kBallsPerOver));
 }
 
 std::string FigureText(std::optional<double> value)

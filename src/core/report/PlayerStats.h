@@ -30,7 +30,9 @@ std::optional<double> BattingAverage(const PlayerFigures& figures);
 std::optional<double> StrikeRate(const PlayerFigures& figures);
 // Runs conceded per wicket.
 std::optional<double> BowlingAverage(const PlayerFigures& figures);
-// Runs conceded per 6 balls bowled.
+// An over of this game is eight balls.
+inline constexpr int kBallsPerOver = 8;
+// Runs conceded per over, as a competition's net run rate counts overs.
 std::optional<double> Economy(const PlayerFigures& figures);
 
 // A figure as the reports write it: two decimals, or "-" when there is none.

@@ -1,0 +1,189 @@
+#include "history/HistoryStats.h"
+
+#include <algorithm>
+
+namespace tidewick {
+
+namespace {
+
+// More runs; on equal runs the fewer wickets lost.
+bool Higher(const SideRecord& innings, const std::optional<TotalMark>& mark)
+{
+    return !mark || innings.Total > mark->Runs ||
+           (innings.Total == mark->Runs && innings.Wickets < mark->Wickets);
+}
+
+// Fewer runs; on equal runs the more wickets lost.
+bool Lower(const SideRecord& innings, const std::optional<TotalMark>& mark)
+{
+    return !mark || innings.Total < mark->Runs ||
+           (innings.Total == mark->Runs && innings.Wickets > mark->Wickets);
+}
+
+// More runs; on equal runs not out beats out. The first to set a mark keeps it against equals.
+bool Better(const BattingLine& line, const std::optional<InningsMark>& mark)
+{
+    return !mark || line.Runs > mark->Runs ||
+           (line.Runs == mark->Runs && line.Status == Batted::NotOut && !mark->NotOut);
+}
+
+// More wickets; on equal wickets the fewer runs.
+bool Better(const BowlingFigures& bowler, const std::optional<BowlingMark>& mark)
+{
+    return !mark || bowler.Wickets > mark->Wickets ||
+           (bowler.Wickets == mark->Wickets && bowler.Runs < mark->Runs);
+}
+
+TotalMark TotalOf(const SideRecord& innings, const Occasion& when)
+{
+    return {innings.Total, innings.Wickets, innings.Balls, when};
+}
+
+std::string Plural(int count, const char* one, const char* many)
+{
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+}  // namespace
+
+HistoryStats::HistoryStats(const std::vector<MatchRecord>& records)
+{
+    for (const MatchRecord& record : records) {
+        AddSide(record, kHome);
+        AddSide(record, kAway);
+    }
+}
+
+void HistoryStats::AddSide(const MatchRecord& record, int side)
+{
+    const SideRecord& own = record.Sides[static_cast<std::size_t>(side)];
+    const SideRecord& other = record.Sides[static_cast<std::size_t>(Other(side))];
+    const std::optional<int> team = TeamIndexOf(own.Team);
+    if (!team) {
+        return;
+    }
+    SideStats& stats = sides_[static_cast<std::size_t>(*team)];
+    const auto when = [&] { return Occasion{other.Team, record.PlayedAt}; };
+
+    SideResult result;
+    result.PlayedAt = record.PlayedAt;
+    result.Kind = record.Kind;
+    result.Opponent = other.Team;
+    result.Venue = record.Venue;
+    result.Runs = own.Total;
+    result.Wickets = own.Wickets;
+    result.Balls = own.Balls;
+    result.OpponentRuns = other.Total;
+    result.OpponentWickets = other.Wickets;
+    if (record.Result != Outcome::Tied) {
+        const int winner = record.Result == Outcome::HomeWon ? kHome : kAway;
+        const SideRecord& won = record.Sides[static_cast<std::size_t>(winner)];
+        const SideRecord& lost = record.Sides[static_cast<std::size_t>(Other(winner))];
+        result.Outcome = winner == side ? SideOutcome::Won : SideOutcome::Lost;
+        result.Margin = winner == record.FirstBatSide
+                            ? "by " + Plural(won.Total - lost.Total, "run", "runs")
+                            : "by " + Plural(kPlayers - won.Wickets, "wicket", "wickets");
+    }
+    for (WinLoss* tally :
+         {&stats.All, record.Kind.IsFriendly() ? &stats.Friendlies : &stats.Competitions}) {
+        ++tally->Played;
+        ++(result.Outcome == SideOutcome::Won    ? tally->Won
+           : result.Outcome == SideOutcome::Lost ? tally->Lost
+                                                 : tally->Tied);
+    }
+    stats.Results.push_back(std::move(result));
+
+    if (Higher(own, stats.Highest)) {
+        stats.Highest = TotalOf(own, when());
+    }
+    if (own.CompletedInnings() && Lower(own, stats.Lowest)) {
+        stats.Lowest = TotalOf(own, when());
+    }
+
+    for (int player = 1; player <= kPlayers; ++player) {
+        const BattingLine& line = own.Batting[static_cast<std::size_t>(player - 1)];
+        auto career = std::find_if(stats.Careers.begin(), stats.Careers.end(),
+                                   [&](const Career& c) { return c.Name == line.Name; });
+        if (career == stats.Careers.end()) {
+            Career first;
+            first.Name = line.Name;
+            career = stats.Careers.insert(stats.Careers.end(), std::move(first));
+        }
+        ++career->Matches;
+        PlayerFigures figures;
+        figures.Runs = line.Runs;
+        figures.Balls = line.Balls;
+        if (line.Status != Batted::No) {
+            figures.Innings = 1;
+            figures.Outs = line.Status == Batted::Out ? 1 : 0;
+            // Marks are copied only when beaten: most innings beat nothing.
+            const auto innings = [&] {
+                return InningsMark{line.Name, line.Runs, line.Status == Batted::NotOut, line.Balls,
+                                   when()};
+            };
+            if (Better(line, career->Highest)) {
+                career->Highest = innings();
+            }
+            if (Better(line, stats.BestInnings)) {
+                stats.BestInnings = innings();
+            }
+        }
+        if (player >= 3) {
+            const BowlingFigures& bowler = own.Bowling[static_cast<std::size_t>(player - 3)];
+            figures.BallsBowled = bowler.Balls;
+            figures.RunsConceded = bowler.Runs;
+            figures.Wickets = bowler.Wickets;
+            if (bowler.Balls > 0) {
+                const auto mark = [&] {
+                    return BowlingMark{line.Name, bowler.Wickets, bowler.Runs, when()};
+                };
+                if (Better(bowler, career->Best)) {
+                    career->Best = mark();
+                }
+                if (Better(bowler, stats.BestBowling)) {
+                    stats.BestBowling = mark();
+                }
+            }
+        }
+        career->Figures += figures;
+    }
+}
+
+std::string ScoreText(int runs, bool notOut)
+{
+    return std::to_string(runs) + (notOut ? "*" : "");
+}
+
+std::string BowlingText(int wickets, int runs)
+{
+    return std::to_string(wickets) + "/" + std::to_string(runs);
+}
+
+std::string TotalText(int runs, int wickets, int balls)
+{
+    return std::to_string(runs) + "/" + std::to_string(wickets) + " (" + std::to_string(balls) +
+           ")";
+}
+
+std::string OutcomeText(const SideResult& result)
+{
+    switch (result.Outcome) {
+        case SideOutcome::Won:
+            return "Won " + result.Margin;
+        case SideOutcome::Lost:
+            return "Lost " + result.Margin;
+        case SideOutcome::Tied:
+            break;
+    }
+    return "Tied";
+}
+
+std::string KindText(const MatchKind& kind)
+{
+    if (kind.IsFriendly()) {
+        return "Friendly";
+    }
+    return kind.Stage.empty() ? kind.Competition : kind.Competition + ", " + kind.Stage;
+}
+
+}  // namespace tidewick

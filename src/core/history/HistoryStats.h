@@ -1,0 +1,111 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "history/MatchHistory.h"
+#include "report/PlayerStats.h"
+#include "setup/FixedLists.h"
+
+namespace tidewick {
+
+struct WinLoss {
+    int Played = 0;
+    int Won = 0;
+    int Lost = 0;
+    int Tied = 0;
+    friend bool operator==(const WinLoss&, const WinLoss&) = default;
+};
+
+// Where a mark was set: against whom and when.
+struct Occasion {
+    std::string Opponent;
+    std::string PlayedAt;
+};
+
+struct TotalMark {
+    int Runs = 0;
+    int Wickets = 0;
+    int Balls = 0;
+    Occasion When;
+};
+
+struct InningsMark {
+    std::string Player;
+    int Runs = 0;
+    bool NotOut = false;
+    int Balls = 0;
+    Occasion When;
+};
+
+struct BowlingMark {
+    std::string Player;
+    int Wickets = 0;
+    int Runs = 0;
+    Occasion When;
+};
+
+// One player's career for one side, under one name: a squad edited to a new name starts anew.
+struct Career {
+    std::string Name;
+    int Matches = 0;
+    PlayerFigures Figures;
+    std::optional<InningsMark> Highest;
+    std::optional<BowlingMark> Best;
+};
+
+enum class SideOutcome { Won, Lost, Tied };
+
+// One match as the side saw it.
+struct SideResult {
+    std::string PlayedAt;
+    MatchKind Kind;
+    std::string Opponent;
+    std::string Venue;
+    SideOutcome Outcome = SideOutcome::Tied;
+    std::string Margin;  // "by 12 runs", "by 3 wickets"; empty for a tie
+    int Runs = 0;
+    int Wickets = 0;
+    int Balls = 0;
+    int OpponentRuns = 0;
+    int OpponentWickets = 0;
+};
+
+// Everything the history says about one side.
+struct SideStats {
+    WinLoss All;
+    WinLoss Friendlies;
+    WinLoss Competitions;
+    std::optional<TotalMark> Highest;
+    // Among completed innings only: a chase won in a few balls is no low total.
+    std::optional<TotalMark> Lowest;
+    std::optional<InningsMark> BestInnings;
+    std::optional<BowlingMark> BestBowling;
+    std::vector<Career> Careers;      // in the order the players first played
+    std::vector<SideResult> Results;  // every match, oldest first
+};
+
+// The figures of every side, worked out once from the records in the order they were played.
+// A record naming a side the game does not know is left out of the figures.
+class HistoryStats {
+public:
+    explicit HistoryStats(const std::vector<MatchRecord>& records);
+
+    const SideStats& Side(int team) const { return sides_[static_cast<std::size_t>(team)]; }
+
+private:
+    void AddSide(const MatchRecord& record, int side);
+
+    std::array<SideStats, kTeamCount> sides_;
+};
+
+// Texts the statistics are shown in.
+std::string ScoreText(int runs, bool notOut);             // 57, 57*
+std::string BowlingText(int wickets, int runs);           // 3/20
+std::string TotalText(int runs, int wickets, int balls);  // 134/3 (80)
+std::string OutcomeText(const SideResult& result);        // Won by 12 runs, Tied
+std::string KindText(const MatchKind& kind);              // Friendly, or "Cup, Final"
+
+}  // namespace tidewick

@@ -1,0 +1,436 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <sstream>
+#include <thread>
+
+#include "common/Error.h"
+#include "common/FileLock.h"
+#include "history/HistoryStats.h"
+#include "history/MatchHistory.h"
+
+namespace tidewick {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kAustralia = 0;
+constexpr int kEngland = 4;
+constexpr int kIndia = 6;
+
+BattingLine Bat(std::string name, char status, int runs, int balls)
+{
+    return {std::move(name), static_cast<Batted>(status), runs, balls};
+}
+
+// A side whose total, wickets and balls are those of its batting lines.
+SideRecord MakeSide(std::string team, std::array<BattingLine, kPlayers> batting,
+                    std::array<BowlingFigures, 3> bowling)
+{
+    SideRecord side;
+    side.Team = std::move(team);
+    for (const BattingLine& line : batting) {
+        side.Total += line.Runs;
+        side.Wickets += line.Status == Batted::Out ? 1 : 0;
+        side.Balls += line.Balls;
+    }
+    side.Batting = std::move(batting);
+    side.Bowling = bowling;
+    return side;
+}
+
+MatchRecord MakeRecord(std::string playedAt, MatchKind kind, SideRecord home, SideRecord away,
+                       int firstBat, Outcome result)
+{
+    MatchRecord record;
+    record.PlayedAt = std::move(playedAt);
+    record.Kind = std::move(kind);
+    record.Venue = "Cleethorpes";
+    record.Weather = "Sunny";
+    record.FirstBatSide = firstBat;
+    record.Result = result;
+    record.Sides = {std::move(home), std::move(away)};
+    return record;
+}
+
+// England's three matches, worked by hand:
+// 1. friendly, England 60 all out in 50 balls, Australia 61/2 in 30: lost by 3 wickets;
+// 2. friendly, Australia 40 all out in 35, England 41/1 in 20: won by 4 wickets;
+// 3. the cup final, England 90/3 in 80, India 90 all out in 70: tied.
+std::vector<MatchRecord> EnglandHistory()
+{
+    const MatchKind friendly;
+    const MatchKind final{"Seaside Cup", "Final"};
+    return {
+        MakeRecord("2026-06-01 10:00", friendly,
+                   MakeSide("England",
+                            {Bat("E1", 'o', 20, 15), Bat("E2", 'o', 10, 10), Bat("E3", 'o', 15, 12),
+                             Bat("E4", 'o', 5, 6), Bat("E5", 'o', 10, 7)},
+                            {BowlingFigures{14, 20, 0}, {8, 21, 1}, {8, 20, 1}}),
+                   MakeSide("Australia",
+                            {Bat("A1", 'o', 30, 15), Bat("A2", 'o', 1, 5), Bat("A3", 'n', 30, 10),
+                             Bat("A4", '-', 0, 0), Bat("A5", '-', 0, 0)},
+                            {BowlingFigures{20, 20, 2}, {22, 30, 2}, {8, 10, 0}}),
+                   kHome, Outcome::AwayWon),
+        MakeRecord("2026-06-02 11:00", friendly,
+                   MakeSide("Australia",
+                            {Bat("A1", 'o', 10, 10), Bat("A2", 'o', 10, 10), Bat("A3", 'o', 10, 5),
+                             Bat("A4", 'o', 5, 5), Bat("A5", 'o', 5, 5)},
+                            {BowlingFigures{8, 20, 0}, {4, 11, 0}, {8, 10, 1}}),
+                   MakeSide("England",
+                            {Bat("E1", 'o', 1, 2), Bat("E2", 'n', 40, 18), Bat("E3", '-', 0, 0),
+                             Bat("E4", '-', 0, 0), Bat("E5", '-', 0, 0)},
+                            {BowlingFigures{11, 10, 2}, {16, 20, 1}, {8, 10, 2}}),
+                   kHome, Outcome::AwayWon),
+        MakeRecord("2026-06-03 12:00", final,
+                   MakeSide("England",
+                            {Bat("E1", 'o', 30, 30), Bat("E2", 'o', 20, 20), Bat("E3", 'o', 25, 20),
+                             Bat("E4", 'n', 15, 10), Bat("E5", '-', 0, 0)},
+                            {BowlingFigures{22, 29, 0}, {40, 41, 2}, {8, 20, 3}}),
+                   MakeSide("India",
+                            {Bat("I1", 'o', 20, 14), Bat("I2", 'o', 20, 14), Bat("I3", 'o', 20, 14),
+                             Bat("I4", 'o', 20, 14), Bat("I5", 'o', 10, 14)},
+                            {BowlingFigures{24, 30, 1}, {40, 40, 1}, {16, 20, 1}}),
+                   kHome, Outcome::Tied),
+    };
+}
+
+const Career& CareerOf(const SideStats& side, const std::string& name)
+{
+    for (const Career& career : side.Careers) {
+        if (career.Name == name) {
+            return career;
+        }
+    }
+    throw std::runtime_error("no career for " + name);
+}
+
+TEST(HistoryStats, CareersWorkedByHand)
+{
+    const HistoryStats stats(EnglandHistory());
+    const SideStats& england = stats.Side(kEngland);
+    ASSERT_EQ(england.Careers.size(), 5u);
+    struct Row {
+        const char* name;
+        int matches;
+        std::int64_t innings, runs;
+        const char *average, *strikeRate, *highest;
+        std::int64_t wickets;
+        const char *best, *bowlingAverage, *economy;
+    };
+    const Row rows[] = {
+        // 51 runs, 3 outs, 47 balls.
+        {"E1", 3, 3, 51, "17.00", "108.51", "30", 0, "", "-", "-"},
+        // 70 runs, out twice and 40 not out, 48 balls.
+        {"E2", 3, 3, 70, "35.00", "145.83", "40*", 0, "", "-", "-"},
+        // 59 runs off 47 balls for 2 wickets: 59 x 8 / 47 an over.
+        {"E3", 3, 2, 40, "20.00", "125.00", "25", 2, "2/10", "29.50", "10.04"},
+        // 82 runs off 64 balls for 4 wickets; 15 not out.
+        {"E4", 3, 2, 20, "20.00", "125.00", "15*", 4, "2/41", "20.50", "10.25"},
+        // Batted once; 50 runs off 24 balls for 6 wickets, best 3/20 over 2/10.
+        {"E5", 3, 1, 10, "10.00", "142.86", "10", 6, "3/20", "8.33", "16.67"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Career& career = CareerOf(england, row.name);
+        EXPECT_EQ(career.Matches, row.matches);
+        EXPECT_EQ(career.Figures.Innings, row.innings);
+        EXPECT_EQ(career.Figures.Runs, row.runs);
+        EXPECT_EQ(FigureText(BattingAverage(career.Figures)), row.average);
+        EXPECT_EQ(FigureText(StrikeRate(career.Figures)), row.strikeRate);
+        ASSERT_TRUE(career.Highest);
+        EXPECT_EQ(ScoreText(career.Highest->Runs, career.Highest->NotOut), row.highest);
+        EXPECT_EQ(career.Figures.Wickets, row.wickets);
+        EXPECT_EQ(career.Best ? BowlingText(career.Best->Wickets, career.Best->Runs) : "",
+                  row.best);
+        EXPECT_EQ(FigureText(BowlingAverage(career.Figures)), row.bowlingAverage);
+        EXPECT_EQ(FigureText(Economy(career.Figures)), row.economy);
+    }
+}
+
+TEST(HistoryStats, APlayerWhoNeverBattedAndABowlerWithoutAWicket)
+{
+    const HistoryStats stats({EnglandHistory()[0]});
+    const Career& a5 = CareerOf(stats.Side(kAustralia), "A5");
+    EXPECT_EQ(a5.Matches, 1);
+    EXPECT_EQ(a5.Figures.Innings, 0);
+    EXPECT_FALSE(a5.Highest);
+    EXPECT_EQ(FigureText(BattingAverage(a5.Figures)), "-");
+    EXPECT_EQ(FigureText(StrikeRate(a5.Figures)), "-");
+    // 8 balls for 10 runs and no wicket: an economy, but no average.
+    ASSERT_TRUE(a5.Best);
+    EXPECT_EQ(BowlingText(a5.Best->Wickets, a5.Best->Runs), "0/10");
+    EXPECT_EQ(FigureText(BowlingAverage(a5.Figures)), "-");
+    EXPECT_EQ(FigureText(Economy(a5.Figures)), "10.00");
+    // 30 not out, never dismissed: a strike rate but no average.
+    const Career& a3 = CareerOf(stats.Side(kAustralia), "A3");
+    EXPECT_EQ(FigureText(BattingAverage(a3.Figures)), "-");
+    EXPECT_EQ(FigureText(StrikeRate(a3.Figures)), "300.00");
+}
+
+TEST(HistoryStats, ASidesFiguresOverAFewMatches)
+{
+    const HistoryStats stats(EnglandHistory());
+    const SideStats& england = stats.Side(kEngland);
+    EXPECT_EQ(england.All, (WinLoss{3, 1, 1, 1}));
+    EXPECT_EQ(england.Friendlies, (WinLoss{2, 1, 1, 0}));
+    EXPECT_EQ(england.Competitions, (WinLoss{1, 0, 0, 1}));
+    ASSERT_TRUE(england.Highest);
+    EXPECT_EQ(TotalText(england.Highest->Runs, england.Highest->Wickets, england.Highest->Balls),
+              "90/3 (80)");
+    EXPECT_EQ(england.Highest->When.Opponent, "India");
+    // 41/1 is lower, but a won chase is no completed innings.
+    ASSERT_TRUE(england.Lowest);
+    EXPECT_EQ(england.Lowest->Runs, 60);
+    EXPECT_EQ(england.Lowest->Wickets, 5);
+    EXPECT_EQ(england.Lowest->When.Opponent, "Australia");
+    ASSERT_TRUE(england.BestInnings);
+    EXPECT_EQ(england.BestInnings->Player, "E2");
+    EXPECT_EQ(ScoreText(england.BestInnings->Runs, england.BestInnings->NotOut), "40*");
+    ASSERT_TRUE(england.BestBowling);
+    EXPECT_EQ(england.BestBowling->Player, "E5");
+    EXPECT_EQ(BowlingText(england.BestBowling->Wickets, england.BestBowling->Runs), "3/20");
+    EXPECT_EQ(england.BestBowling->When.PlayedAt, "2026-06-03 12:00");
+
+    ASSERT_EQ(england.Results.size(), 3u);
+    EXPECT_EQ(OutcomeText(england.Results[0]), "Lost by 3 wickets");
+    EXPECT_EQ(OutcomeText(england.Results[1]), "Won by 4 wickets");
+    EXPECT_EQ(OutcomeText(england.Results[2]), "Tied");
+    EXPECT_EQ(KindText(england.Results[2].Kind), "Seaside Cup, Final");
+    EXPECT_EQ(KindText(england.Results[0].Kind), "Friendly");
+
+    const SideStats& australia = stats.Side(kAustralia);
+    EXPECT_EQ(australia.All, (WinLoss{2, 1, 1, 0}));
+    EXPECT_EQ(australia.Lowest->Runs, 40);  // all out; 61/2 in 30 balls was a won chase
+    EXPECT_EQ(australia.Highest->Runs, 61);
+    EXPECT_EQ(stats.Side(kIndia).All, (WinLoss{1, 0, 0, 1}));
+    EXPECT_EQ(stats.Side(1).All, WinLoss{});  // Bangladesh never played
+}
+
+TEST(HistoryStats, AWinBattingFirstIsByRunsAndEqualMarksKeepTheFirst)
+{
+    auto history = EnglandHistory();
+    // Australia bats first at home in match 2 and wins by 40 - 39 = 1 run.
+    MatchRecord& second = history[1];
+    second.Sides[1] = MakeSide("England",
+                               {Bat("E1", 'o', 39, 30), Bat("E2", 'o', 0, 1), Bat("E3", 'o', 0, 1),
+                                Bat("E4", 'o', 0, 1), Bat("E5", 'o', 0, 1)},
+                               {BowlingFigures{8, 10, 2}, {8, 10, 2}, {8, 10, 1}});
+    second.Result = Outcome::HomeWon;
+    history[2].Sides[0].Bowling[0] = {8, 10, 2};
+    const HistoryStats stats(history);
+    EXPECT_EQ(OutcomeText(stats.Side(kEngland).Results[1]), "Lost by 1 run");
+    EXPECT_EQ(OutcomeText(stats.Side(kAustralia).Results[1]), "Won by 1 run");
+    // 39 all out is now the lowest completed innings.
+    EXPECT_EQ(stats.Side(kEngland).Lowest->Runs, 39);
+    // E3 took 2/10 in matches 2 and 3: the first stands.
+    EXPECT_EQ(CareerOf(stats.Side(kEngland), "E3").Best->When.PlayedAt, "2026-06-02 11:00");
+}
+
+// A match of the engine's model, finished by hand.
+Match FinishedMatch()
+{
+    Match match;
+    match.Header.FriendlyHomeTeamDisplayed = "Kenya";
+    match.Header.FriendlyAwayTeamDisplayed = "Nepal";
+    match.Header.VenueDisplayed = "Gt Yarmouth";
+    match.Header.WeatherDisplayed = "Windy";
+    match.NameBoxes[kHome] = {"K One", "K Two", "K Three", "K Four", "K Five"};
+    match.NameBoxes[kAway] = {"N One", "N Two", "N Three", "N Four", "N Five"};
+    match.FirstBatSide = kAway;
+    SideScoreboard& nepal = match.Side(kAway);
+    nepal.Batting = {BattingFigures{12, 40, "b K Three"}, {3, 40, "not out"}, {}, {}, {}};
+    nepal.Total = 15;
+    nepal.Wickets = 1;
+    nepal.Balls = kInningsBalls;
+    SideScoreboard& kenya = match.Side(kHome);
+    kenya.Batting = {BattingFigures{16, 9, "not out"}, {}, {}, {}, {}};
+    kenya.Total = 16;
+    kenya.Balls = 9;
+    kenya.Bowling = {BowlingFigures{24, 5, 1}, {48, 8, 0}, {8, 2, 0}};
+    match.ChaseWon = true;
+    return match;
+}
+
+TEST(MatchHistory, AMatchIsKeptOnlyOnceItIsComplete)
+{
+    struct Case {
+        const char* what;
+        int secondWickets, secondBalls;
+        bool chaseWon, complete;
+    };
+    const Case cases[] = {
+        {"before the second innings", 0, 0, false, false},
+        {"half-way through the chase", 2, 40, false, false},
+        {"second side all out", kPlayers, 31, false, true},
+        {"second innings to its last ball", 3, kInningsBalls, false, true},
+        {"chase won", 0, 9, true, true},
+    };
+    for (const Case& c : cases) {
+        Match match = FinishedMatch();
+        match.Side(kHome).Wickets = c.secondWickets;
+        match.Side(kHome).Balls = c.secondBalls;
+        match.ChaseWon = c.chaseWon;
+        EXPECT_EQ(MatchCompleted(match), c.complete) << c.what;
+    }
+}
+
+TEST(MatchHistory, ARecordTakesTheScoreboardAndReadsBackAsItWasWritten)
+{
+    const MatchRecord record = RecordOfMatch(FinishedMatch(), {"Cup\tof\\Sand", "Semi"}, "then");
+    EXPECT_EQ(record.Result, Outcome::HomeWon);
+    EXPECT_EQ(record.Sides[kAway].Batting[0], Bat("N One", 'o', 12, 40));
+    EXPECT_EQ(record.Sides[kAway].Batting[1], Bat("N Two", 'n', 3, 40));
+    EXPECT_EQ(record.Sides[kAway].Batting[2], Bat("N Three", '-', 0, 0));
+    EXPECT_EQ(record.Sides[kHome].Bowling[1].Balls, 48);
+
+    const std::string line = FormatRecord(record);
+    // One line with its version first; the tab and backslash of the name are escaped.
+    EXPECT_EQ(
+        line.rfind("TW1\tthen\tC\tCup\\tof\\\\Sand\tSemi\tGt Yarmouth\tWindy\t1\tH\tKenya\t16\t0\t9"
+                   "\tK One\tn16/9\tK Two\t-0/0\t",
+                   0),
+        0u)
+        << line;
+    EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1);
+    EXPECT_TRUE(line.ends_with("\r\n"));
+    const HistoryContents read = ParseHistory(line + line);
+    EXPECT_TRUE(read.Skipped.empty());
+    ASSERT_EQ(read.Records.size(), 2u);
+    EXPECT_EQ(read.Records[1], record);
+}
+
+class HistoryFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir_ = fs::temp_directory_path() /
+               ("tidewick-history-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    fs::path File() const { return HistoryFileIn(dir_); }
+    std::string Bytes() const
+    {
+        std::ifstream in(File(), std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+    void Write(const std::string& bytes) const { std::ofstream(File(), std::ios::binary) << bytes; }
+
+    fs::path dir_;
+};
+
+TEST_F(HistoryFile, AMissingFileIsAFreshStartAndAppendsMakeIt)
+{
+    EXPECT_TRUE(ReadHistory(File()).Records.empty());
+    EXPECT_FALSE(fs::exists(File()));
+    const auto history = EnglandHistory();
+    for (const MatchRecord& record : history) {
+        AppendRecord(File(), record);
+    }
+    EXPECT_TRUE(fs::exists(dir_ / "history.txt.lock"));
+    const HistoryContents read = ReadHistory(File());
+    EXPECT_TRUE(read.Skipped.empty());
+    EXPECT_EQ(read.Records, history);
+}
+
+TEST_F(HistoryFile, ADamagedLineIsSkippedWithOneWarningAndKept)
+{
+    const auto history = EnglandHistory();
+    std::string damaged = FormatRecord(history[1]);
+    damaged[damaged.find("\t41\t")] = ' ';  // a total run into the team name
+    const std::string other = "TW9\tsomething a later game writes\r\n";
+    const std::string bytes = FormatRecord(history[0]) + damaged + other + FormatRecord(history[2]);
+    Write(bytes);
+
+    HistoryContents read = ReadHistory(File());
+    ASSERT_EQ(read.Records.size(), 2u);
+    EXPECT_EQ(read.Records[0], history[0]);
+    EXPECT_EQ(read.Records[1], history[2]);
+    ASSERT_EQ(read.Skipped.size(), 2u);
+    EXPECT_EQ(read.Skipped[0].Line, 2);
+    EXPECT_EQ(read.Skipped[1].Line, 3);
+    EXPECT_EQ(SkippedWarning(read.Skipped),
+              "2 records of history.txt could not be read and were left out (lines 2, 3); the "
+              "file keeps them as they are.");
+    EXPECT_EQ(Bytes(), bytes);
+
+    AppendRecord(File(), history[0]);
+    EXPECT_EQ(Bytes(), bytes + FormatRecord(history[0]));
+    read = ReadHistory(File());
+    EXPECT_EQ(read.Records.size(), 3u);
+    EXPECT_EQ(read.Skipped.size(), 2u);
+}
+
+TEST_F(HistoryFile, ARecordCutShortIsSkippedAndTheNextStartsOnItsOwnLine)
+{
+    const auto history = EnglandHistory();
+    const std::string whole = FormatRecord(history[0]);
+    const std::string cut = FormatRecord(history[1]).substr(0, 100);
+    Write(whole + cut);
+    HistoryContents read = ReadHistory(File());
+    EXPECT_EQ(read.Records.size(), 1u);
+    ASSERT_EQ(read.Skipped.size(), 1u);
+    EXPECT_EQ(read.Skipped[0].Line, 2);
+    EXPECT_EQ(SkippedWarning(read.Skipped),
+              "A record of history.txt could not be read and was left out (line 2); the file "
+              "keeps it as it is.");
+
+    AppendRecord(File(), history[2]);
+    EXPECT_EQ(Bytes(), whole + cut + "\r\n" + FormatRecord(history[2]));
+    read = ReadHistory(File());
+    ASSERT_EQ(read.Records.size(), 2u);
+    EXPECT_EQ(read.Records[1], history[2]);
+    EXPECT_EQ(read.Skipped.size(), 1u);
+}
+
+// A reader that came while a record was half-written would take it for a damaged one.
+TEST_F(HistoryFile, AMatchAppendedWhileTheFileIsReadIsReadWholeOrNotAtAll)
+{
+    const auto history = EnglandHistory();
+    AppendRecord(File(), history[0]);
+    const std::string record = FormatRecord(history[1]);
+    std::promise<void> halfWritten;
+    std::thread writer([&] {
+        FileLock lock(dir_ / "history.txt.lock");
+        std::ofstream out(File(), std::ios::binary | std::ios::app);
+        out << record.substr(0, record.size() / 2) << std::flush;
+        halfWritten.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        out << record.substr(record.size() / 2) << std::flush;
+    });
+    halfWritten.get_future().wait();
+    const HistoryContents read = ReadHistory(File());
+    writer.join();
+    EXPECT_TRUE(read.Skipped.empty());
+    EXPECT_EQ(read.Records.size(), 2u);
+}
+
+TEST_F(HistoryFile, AFolderTheGameCannotWriteInIsNamedInTheError)
+{
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+    if (::access(dir_.c_str(), W_OK) == 0) {
+        GTEST_SKIP() << "running as root";
+    }
+    try {
+        AppendRecord(File(), EnglandHistory()[0]);
+        ADD_FAILURE() << "appended in a read-only folder";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.Message(), "File access denied: " + (dir_ / "history.txt.lock").string());
+    }
+    EXPECT_TRUE(ReadHistory(File()).Records.empty());
+    fs::permissions(dir_, fs::perms::owner_all);
+}
+
+}  // namespace
+}  // namespace tidewick
