@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/base/Text.h"
+#include "app/guide/GuideWindow.h"
 #include "app/pictures/Pictures.h"
 #include "core/common/Error.h"
 #include "core/common/TextFile.h"
@@ -76,7 +77,12 @@ WorkshopWindow::WorkshopWindow(std::filesystem::path dataFolder,
     connect(sides_, &QListWidget::currentRowChanged, this, &WorkshopWindow::SideChosen);
     sides_->setCurrentRow(0);
     resize(1500, 820);
+
+    guide_ = std::make_unique<GuideWindow>();
+    InstallGuideKey(this, guide_.get(), GuidePageOf(objectName()));
 }
+
+WorkshopWindow::~WorkshopWindow() = default;
 
 void WorkshopWindow::BuildSideList()
 {
@@ -210,6 +216,8 @@ void WorkshopWindow::closeEvent(QCloseEvent* event)
         return;
     }
     trial_->Stop();
+    // The workshop ends with its own window; an open guide would keep it running unseen.
+    guide_->close();
     event->accept();
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include <QMessageBox>
 
@@ -12,6 +13,10 @@
 class QLabel;
 class QListWidget;
 class QPushButton;
+
+namespace tidewick {
+class GuideWindow;
+}
 
 namespace tidewick::workshop {
 
@@ -26,6 +31,10 @@ class WorkshopWindow : public QWidget {
 public:
     WorkshopWindow(std::filesystem::path dataFolder, std::filesystem::path shippedFolder,
                    QWidget* parent = nullptr);
+    ~WorkshopWindow() override;
+
+    // The game's guide, which F1 opens at the workshop's page.
+    GuideWindow* Guide() const { return guide_.get(); }
 
     // How the unsaved-changes question is asked; a message box unless a test sets another way.
     // Answers Save, Discard or Cancel.
@@ -66,6 +75,7 @@ private:
     Question question_;
     Confirmation confirm_;
     ByteSink* saveSink_ = nullptr;
+    std::unique_ptr<GuideWindow> guide_;
 };
 
 }  // namespace tidewick::workshop
