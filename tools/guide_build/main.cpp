@@ -48,12 +48,15 @@ QString LinksToHtml(QString markdown)
     return markdown.replace(link, QStringLiteral("](\\1.html\\2)"));
 }
 
-// Qt writes the build machine's default font into the body; the game's browser has its own, at the
-// player's scale.
-QString WithoutFixedFont(QString html)
+// Qt writes the build machine's default font into the body and its own blue into every link; the
+// game's browser has the player's font at the player's scale, and the desktop's link colour.
+QString WithPlayersFontAndColours(QString html)
 {
     static const QRegularExpression body(QStringLiteral(R"(<body style="[^"]*">)"));
-    return html.replace(body, QStringLiteral("<body>"));
+    static const QRegularExpression linkColour(QStringLiteral(
+        R"re(<a href="([^"]*)"><span style=" color:#[0-9a-f]{6};">([^<]*)</span></a>)re"));
+    html.replace(body, QStringLiteral("<body>"));
+    return html.replace(linkColour, QStringLiteral(R"(<a href="\1">\2</a>)"));
 }
 
 // `text` in lines of at most kWidth characters, the first after `first`, the rest after `indent`.
@@ -144,7 +147,7 @@ int main(int argc, char* argv[])
         const QString title = document.begin().text();
         document.setMetaInformation(QTextDocument::DocumentTitle, title);
         const QString name = QFileInfo(page).completeBaseName() + QStringLiteral(".html");
-        if (!Write(htmlDir.filePath(name), WithoutFixedFont(document.toHtml()).toUtf8())) {
+        if (!Write(htmlDir.filePath(name), WithPlayersFontAndColours(document.toHtml()).toUtf8())) {
             return 1;
         }
         const QStringList lines = PlainText(document);

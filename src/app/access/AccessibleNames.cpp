@@ -161,6 +161,8 @@ constexpr AccessibleRow kRows[] = {
     {"Guide", "GuideFind", "Find in the guide", "Enter finds the next place on the page", "&Find:"},
     {"Guide", "GuideFindNext", "", "Finds the next place on the page", ""},
     {"Guide", "GuideText", "Guide page", "", ""},
+    {"Guide", "GuideScrollDown", "Guide page, up and down", "", ""},
+    {"Guide", "GuideScrollAcross", "Guide page, across", "", ""},
 };
 
 constexpr std::array kMatchTabs{"NextBall", "Worm", "Abandon", "Exit", "SaveText"};

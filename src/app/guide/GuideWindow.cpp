@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
@@ -56,7 +57,6 @@ GuideWindow::GuideWindow() : GameWindow(Frame::Sizeable)
     forward_ = Named<QPushButton>("GuideForward", QStringLiteral("For&ward"));
     auto* findCaption = new QLabel(QStringLiteral("&Find:"));
     find_ = Named<QLineEdit>("GuideFind");
-    find_->setClearButtonEnabled(true);
     findCaption->setBuddy(find_);
     findNext_ = Named<QPushButton>("GuideFindNext", QStringLiteral("Find &Next"));
     findStatus_ = Named<QLabel>("GuideFindStatus");
@@ -65,6 +65,8 @@ GuideWindow::GuideWindow() : GameWindow(Frame::Sizeable)
     // text so that a screen reader can read it line by line and the player select from it.
     text_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     text_->setOpenExternalLinks(false);
+    text_->verticalScrollBar()->setObjectName(QStringLiteral("GuideScrollDown"));
+    text_->horizontalScrollBar()->setObjectName(QStringLiteral("GuideScrollAcross"));
     close_ = Named<QPushButton>("GuideClose", QStringLiteral("Close"));
     SetCancelButton(close_);
 
