@@ -55,7 +55,10 @@ QString WithPlayersFontAndColours(QString html)
     static const QRegularExpression body(QStringLiteral(R"(<body style="[^"]*">)"));
     static const QRegularExpression linkColour(QStringLiteral(
         R"re(<a href="([^"]*)"><span style=" color:#[0-9a-f]{6};">([^<]*)</span></a>)re"));
+    // Qt's reader sets no space above a heading, which runs a section into the one before it.
+    static const QRegularExpression heading(QStringLiteral(R"(<h([23]) style=" margin-top:0px;)"));
     html.replace(body, QStringLiteral("<body>"));
+    html.replace(heading, QStringLiteral(R"(<h\1 style=" margin-top:12px;)"));
     return html.replace(linkColour, QStringLiteral(R"(<a href="\1">\2</a>)"));
 }
 
