@@ -17,6 +17,7 @@
 #include "app/base/WindowPlacement.h"
 #include "app/display/TickerWindow.h"
 #include "app/display/WormWindow.h"
+#include "app/guide/GuideWindow.h"
 #include "app/match/MatchWindow.h"
 #include "app/pictures/Pictures.h"
 #include "app/records/RecordsWindow.h"
@@ -133,6 +134,11 @@ Application::Application(AppState& state, const std::function<void(QWidget* spla
     windows_.StatForm = Create<StatisticsWindow>();
     windows_.SideStatForm = Create<SideStatsWindow>();
     windows_.CommDispForm = Create<TickerWindow>();
+    {
+        auto guide = std::make_unique<GuideWindow>();
+        windows_.Guide = guide.get();
+        created_.push_back(std::move(guide));
+    }
     for (const auto& window : created_) {
         // The ticker strip places itself over the match window.
         if (!(window->windowFlags() & Qt::FramelessWindowHint)) {
@@ -184,6 +190,13 @@ void Application::ConnectShell()
                          BringToFront(page);
                      });
     Opens(w.SideStatForm, &SideStatsWindow::statisticsRequested, w.StatForm);
+    QObject::connect(w.HelpBox, &HelpWindow::guideRequested, w.Guide,
+                     [guide = w.Guide] { guide->Open(GuidePageOf(QString())); });
+    for (const auto& window : created_) {
+        if (window.get() != w.Guide) {
+            InstallGuideKey(window.get(), w.Guide, GuidePageOf(window->objectName()));
+        }
+    }
 }
 
 // From the configuration, through the toss for a played match, to the venue and the match.

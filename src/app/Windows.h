@@ -18,6 +18,7 @@ class RecordsWindow;
 class StatisticsWindow;
 class SideStatsWindow;
 class TickerWindow;
+class GuideWindow;
 
 // Every window of the game, created once at start-up in this order and only shown, hidden and
 // closed afterwards. Only the application (and the tests) hold it: a window asks for the next
@@ -42,6 +43,8 @@ struct Windows {
     // One side's page of the statistics, for any of the twenty.
     SideStatsWindow* SideStatForm = nullptr;
     TickerWindow* CommDispForm = nullptr;
+    // The guide, which every window opens with F1.
+    GuideWindow* Guide = nullptr;
 };
 
 }  // namespace tidewick

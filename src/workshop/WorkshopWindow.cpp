@@ -12,6 +12,7 @@
 
 #include "app/base/Text.h"
 #include "app/base/WindowPlacement.h"
+#include "app/guide/GuideWindow.h"
 #include "app/pictures/Pictures.h"
 #include "core/common/Error.h"
 #include "core/common/TextFile.h"
@@ -75,6 +76,9 @@ WorkshopWindow::WorkshopWindow(std::filesystem::path dataFolder,
     connect(sides_, &QListWidget::currentRowChanged, this, &WorkshopWindow::SideChosen);
     sides_->setCurrentRow(0);
     WindowPlacement::Install(this);
+
+    guide_ = std::make_unique<GuideWindow>();
+    InstallGuideKey(this, guide_.get(), GuidePageOf(objectName()));
 }
 
 void WorkshopWindow::setVisible(bool visible)
@@ -116,6 +120,8 @@ QMessageBox::StandardButton WorkshopWindow::Ask(const QString& text,
     box.setEscapeButton(buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel : safe);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
+
+WorkshopWindow::~WorkshopWindow() = default;
 
 void WorkshopWindow::BuildSideList()
 {
@@ -251,6 +257,8 @@ void WorkshopWindow::closeEvent(QCloseEvent* event)
         return;
     }
     trial_->Stop();
+    // The workshop ends with its own window; an open guide would keep it running unseen.
+    guide_->close();
     event->accept();
 }
 

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <filesystem>
+#include <memory>
 
 #include <QMessageBox>
 
@@ -11,6 +12,10 @@
 class QLabel;
 class QListWidget;
 class QPushButton;
+
+namespace tidewick {
+class GuideWindow;
+}
 
 namespace tidewick::workshop {
 
@@ -25,6 +30,10 @@ class WorkshopWindow : public QWidget {
 public:
     WorkshopWindow(std::filesystem::path dataFolder, std::filesystem::path shippedFolder,
                    QWidget* parent = nullptr);
+    ~WorkshopWindow() override;
+
+    // The game's guide, which F1 opens at the workshop's page.
+    GuideWindow* Guide() const { return guide_.get(); }
 
     // Where a save's bytes go: the disk unless a test hands in a sink that fails part-way.
     void SetSaveSink(ByteSink* sink) { saveSink_ = sink; }
@@ -61,6 +70,7 @@ private:
     QLabel* fileStatus_ = nullptr;
     bool fitted_ = false;
     ByteSink* saveSink_ = nullptr;
+    std::unique_ptr<GuideWindow> guide_;
 };
 
 }  // namespace tidewick::workshop

@@ -13,6 +13,7 @@
 
 #include "app/display/TickerWindow.h"
 #include "app/display/WormWindow.h"
+#include "app/guide/GuideWindow.h"
 #include "app/match/MatchWindow.h"
 #include "app/records/RecordsWindow.h"
 #include "app/records/SideStatsWindow.h"
@@ -58,8 +59,9 @@ void Await(Condition condition, int milliseconds)
     }
 }
 
-// Waits for the window to be up, placed and painted, then takes it from the screen.
-void Shoot(QWidget* window)
+// Waits for the window to be up, placed and painted, then takes it from the screen, into a file
+// named after the window unless a name is given.
+void Shoot(QWidget* window, const QString& name = QString())
 {
     if (!QTest::qWaitFor([window] { return Framed(window); }, 5000)) {
         std::fprintf(stderr, "%s never came up\n", qPrintable(window->objectName()));
@@ -71,7 +73,8 @@ void Shoot(QWidget* window)
     const QPixmap picture = QGuiApplication::primaryScreen()->grabWindow(
         0, window->frameGeometry().x(), window->frameGeometry().y(),
         window->frameGeometry().width(), window->frameGeometry().height());
-    const QString file = QDir(g_folder).filePath(window->objectName() + QStringLiteral(".png"));
+    const QString file = QDir(g_folder).filePath((name.isEmpty() ? window->objectName() : name) +
+                                                 QStringLiteral(".png"));
     if (!picture.save(file)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
         ++g_failures;
@@ -113,6 +116,8 @@ void ShootTheShell(Windows& w)
     Open(w.WelcomeMenu, "Options", w.OptionsForm);
     w.OptionsForm->close();
     Open(w.WelcomeMenu, "Help", w.HelpBox);
+    Open(w.HelpBox, "OpenGuide", w.Guide);
+    w.Guide->close();
     w.HelpBox->close();
     Open(w.WelcomeMenu, "About", w.AboutTK2K);
     Open(w.AboutTK2K, "OK", w.TeamCredits);
@@ -219,6 +224,12 @@ void ShootAMatch(Game& game)
     Shoot(w.CommDispForm);
     Await([&] { return !w.CommDispForm->isVisible(); }, 10000);
     Shoot(w.FriendlyWatch);
+    // F1 in the match, and the page on aggression the match's page leads to.
+    Key(w.FriendlyWatch, Qt::Key_F1);
+    Shoot(w.Guide, QStringLiteral("GuideMatch"));
+    w.Guide->Open(QStringLiteral("aggression"));
+    Shoot(w.Guide, QStringLiteral("GuideAggression"));
+    w.Guide->close();
     Press(w.FriendlyWatch, "Worm");
     Await([&] { return Framed(w.WormForm); }, 5000);
     Press(w.WormForm, "HomeTeam");

@@ -3,6 +3,7 @@
 
 #include <QtTest>
 
+#include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QComboBox>
 #include <QLabel>
@@ -81,6 +82,7 @@ private slots:
     void namesSayWhoseInningsTheyBelongToForEachMatch();
     void labelsAreTheBuddiesOfWhatTheyCaption();
     void tabOrderFollowsTheReadingOrder();
+    void controlsWhoseCaptionSaysLittleShowATip();
     void tossResultIsSaidAsItChanges_data();
     void tossResultIsSaidAsItChanges();
     void errorBoxIsReadOutAsItAppears();
@@ -213,6 +215,43 @@ void AccessibilityTest::labelsAreTheBuddiesOfWhatTheyCaption()
         }
         QVERIFY2(labelled, c.control);
     }
+}
+
+// "+", "-", "Random" and a bare scroll bar say nothing of what they change: the pointer resting on
+// one shows what it does, in words that name what it changes.
+void AccessibilityTest::controlsWhoseCaptionSaysLittleShowATip()
+{
+    Game game;
+    int tipped = 0;
+    for (QWidget* window : AllWindows()) {
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            auto* button = qobject_cast<QAbstractButton*>(control);
+            // The scroll bars of a text move its view and say so in their names.
+            bool inText = false;
+            for (QWidget* up = control->parentWidget(); up != nullptr; up = up->parentWidget()) {
+                inText = inText || qobject_cast<QAbstractScrollArea*>(up) != nullptr;
+            }
+            const bool optionBar = qobject_cast<QAbstractSlider*>(control) != nullptr && !inText;
+            const bool bare =
+                optionBar ||
+                (button != nullptr && QStringList{"+", "-", "Random"}.contains(button->text()));
+            if (!bare) {
+                continue;
+            }
+            const QString where = window->objectName() + "." + control->objectName();
+            QVERIFY2(control->toolTip().size() > 20, qPrintable(where));
+            ++tipped;
+        }
+    }
+    // The eight aggression buttons, the five Random buttons and the two option bars.
+    QCOMPARE(tipped, 15);
+    const auto tip = [](const char* window, const char* control) {
+        return Control(GameWindow(window), control)->toolTip();
+    };
+    QVERIFY(tip("FriendlyWatch", "AwayBowlAggUp").startsWith("Bowling Aggression up one"));
+    QVERIFY(tip("FriendlyWatch", "HomeBatAggDown").startsWith("Batting Aggression down one"));
+    QVERIFY(tip("ConFriendly", "RandomVenue").contains("venue"));
+    QVERIFY(tip("OptionsForm", "DLScrollBar").startsWith("Difficulty Level"));
 }
 
 // Tab moves on along a line, down to the next line, or over to the next column; never back.

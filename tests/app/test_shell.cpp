@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include "app/base/Placement.h"
+#include "app/guide/GuideWindow.h"
 #include "app/match/MatchWindow.h"
 #include "app/records/RecordsWindow.h"
 #include "app/records/SideStatsWindow.h"
@@ -119,9 +120,10 @@ void ShellTest::StartUpCreatesEveryWindowAndShowsOnlyTheSplash()
     Game game(&kRecords);
     Windows& w = game.W();
     const QList<QWidget*> created = {
-        w.SplashScreen,  w.AboutTK2K,     w.HelpBox,     w.OptionsForm,  w.ConFriendly,
-        w.TossAndChoose, w.FriendlyWatch, w.WelcomeMenu, w.TeamCredits,  w.VerifyQuit,
-        w.WormForm,      w.RecForm,       w.StatForm,    w.SideStatForm, w.CommDispForm};
+        w.SplashScreen, w.AboutTK2K,     w.HelpBox,       w.OptionsForm,
+        w.ConFriendly,  w.TossAndChoose, w.FriendlyWatch, w.WelcomeMenu,
+        w.TeamCredits,  w.VerifyQuit,    w.WormForm,      w.RecForm,
+        w.StatForm,     w.SideStatForm,  w.CommDispForm,  w.Guide};
     for (QWidget* window : created) {
         QVERIFY(window != nullptr);
     }

@@ -19,6 +19,15 @@ for squad in "$squads"/*.txt; do
     expect_file "$installed" 644
     cmp -s "$squad" "$installed" || fail "$installed differs from $squad"
 done
+# README.TXT, the guide as text: Latin-1 (no UTF-8 sequence), CR LF at the end of every line.
+readme="$stage/share/tidewick2002/README.TXT"
+expect_file "$readme" 644
+if [ -f "$readme" ]; then
+    grep -q 'Batting and bowling aggression' "$readme" || fail "$readme lacks the guide's text"
+    expect_eq "lines of $readme without CR LF" "$(grep -cv $'\r$' "$readme")" 0
+    expect_eq "UTF-8 sequences in $readme" \
+        "$(LC_ALL=C grep -c $'[\xc2-\xf4][\x80-\xbf]' "$readme")" 0
+fi
 expect_eq "shipped squad files" "$(ls "$stage/share/tidewick2002"/*.txt | wc -l)" 20
 expect_file "$stage/share/doc/tidewick2002/copyright" 644
 expect_file "$stage/share/doc/tidewick2002/changelog.gz" 644
@@ -41,6 +50,15 @@ for page in tidewick tidewick-sim tidewick-squads; do
     expect_eq "man's warnings for $page.6" "$warnings" ""
     zcat "$gz" | grep -q "^\.TH .* \"Tidewick 2002 $version\"" ||
         fail "$page.6 does not name version $version"
+done
+
+# The game's and the workshop's pages point to the guide and to README.TXT.
+for page in tidewick tidewick-squads; do
+    text="$(zcat "$stage/share/man/man6/$page.6.gz" | sed -n '/^\.SH GUIDE/,/^\.SH /p')"
+    [ -n "$text" ] || fail "$page.6 has no GUIDE section"
+    for words in F1 README.TXT; do
+        grep -qF "$words" <<<"$text" || fail "the GUIDE section of $page.6 does not name $words"
+    done
 done
 
 # Every option the simulator accepts is in its manual page.

@@ -55,6 +55,7 @@ expect_shipped_files() {  # folder
     done
     [ -w "$1/records.cfg" ] && [ "$(stat -c %A "$1/records.cfg" | cut -c3)" = w ] ||
         fail "$1/records.cfg is not writable by its owner"
+    cmp -s "$1/README.TXT" "$shipped/README.TXT" || fail "$1/README.TXT is not the shipped one"
 }
 
 mkdir -m 700 "$scratch/runtime"
@@ -80,6 +81,54 @@ XDG_DATA_HOME="$xdg" start_game "$xdg/tidewick2002"
 expect_shipped_files "$xdg/tidewick2002"
 cmp -s "$xdg/tidewick2002/records.cfg" "$shipped/records.cfg" ||
     fail "the starting records.cfg is not the shipped one"
+
+# README.TXT from one version to the next. Each version is a copy of the installed launcher in a
+# tree of its own, beside the shipped squads and a README.TXT of that version, with a game that
+# only ends: what is checked happens before the game starts.
+version_tree() {  # folder readme-file
+    mkdir -p "$1/games" "$1/libexec/tidewick2002" "$1/share/tidewick2002"
+    cp "$launcher" "$1/games/tidewick"
+    printf '#!/bin/sh\nexit 0\n' >"$1/libexec/tidewick2002/tidewick"
+    chmod 755 "$1/libexec/tidewick2002/tidewick"
+    cp "$shipped"/*.txt "$shipped/records.cfg" "$1/share/tidewick2002/"
+    cp "$2" "$1/share/tidewick2002/README.TXT"
+}
+printf 'Tidewick 2002 Guide\r\n===================\r\n\r\nAn older text.\r\n' >"$scratch/old-readme"
+version_tree "$scratch/older" "$scratch/old-readme"
+version_tree "$scratch/newer" "$shipped/README.TXT"
+run_version() {  # tree data-folder
+    "$1/games/tidewick" --data "$2" >"$scratch/out" 2>&1 || {
+        cat "$scratch/out" >&2
+        fail "the launcher in $1 failed for $2"
+    }
+}
+for folder in unedited edited own; do
+    run_version "$scratch/older" "$scratch/$folder"
+    cmp -s "$scratch/$folder/README.TXT" "$scratch/old-readme" ||
+        fail "the older version did not put its README.TXT into $folder"
+done
+printf 'My notes\r\n' >>"$scratch/edited/README.TXT"
+cp "$scratch/edited/README.TXT" "$scratch/edited.before"
+rm -f "$scratch/own/README.TXT" "$scratch/own"/.README*
+printf 'My own README\r\n' >"$scratch/own/README.TXT"
+for folder in unedited edited own; do
+    run_version "$scratch/newer" "$scratch/$folder"
+done
+cmp -s "$scratch/unedited/README.TXT" "$shipped/README.TXT" ||
+    fail "an unedited older README.TXT was not brought up to date"
+cmp -s "$scratch/edited/README.TXT" "$scratch/edited.before" ||
+    fail "a README.TXT the player edited was replaced"
+expect_eq "a README.TXT the launcher never wrote" "$(cat "$scratch/own/README.TXT")" \
+    "$(printf 'My own README\r')"
+# Once the player deletes an edited copy, the next start brings the shipped one back.
+rm "$scratch/edited/README.TXT"
+run_version "$scratch/newer" "$scratch/edited"
+cmp -s "$scratch/edited/README.TXT" "$shipped/README.TXT" ||
+    fail "a deleted README.TXT did not come back"
+# And the shipped one is kept up to date afterwards, as an unedited copy.
+run_version "$scratch/older" "$scratch/edited"
+cmp -s "$scratch/edited/README.TXT" "$scratch/old-readme" ||
+    fail "a README.TXT written by the launcher was not replaced by another version's"
 
 # Folders it cannot use: a message naming the folder, status 1, and no game.
 touch "$scratch/a-file"

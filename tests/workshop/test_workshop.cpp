@@ -16,12 +16,14 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 
 #include <cerrno>
 #include <map>
 #include <memory>
 
 #include "../core/failing_sink.h"
+#include "app/guide/GuideWindow.h"
 #include "workshop/SquadEditor.h"
 #include "workshop/WorkshopWindow.h"
 
@@ -116,6 +118,7 @@ private slots:
     void ratingsAndNamesBeyondWhatTheGameShowsWarnOnce();
     void testThisSideEqualsTheSimulatorsFigures();
     void cancelStopsTheTrialPromptlyAndTheWindowStaysLive();
+    void f1OpensTheGuideAtTheSquadFilesPage();
 
 private:
     QString FileOf(const QString& name) const { return dir_->filePath(name); }
@@ -597,6 +600,23 @@ void WorkshopTest::cancelStopsTheTrialPromptlyAndTheWindowStaysLive()
     QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
     QVERIFY(progress->value() < progress->maximum());
     QVERIFY(Find<QLabel>("TrialStatus")->text().startsWith("Cancelled after "));
+}
+
+// The guide's page on the squad file's 22 lines is the one a squad author wants, and closing the
+// workshop takes the guide with it rather than leaving the program running unseen.
+void WorkshopTest::f1OpensTheGuideAtTheSquadFilesPage()
+{
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    tidewick::GuideWindow* guide = window_->Guide();
+    QVERIFY(!guide->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QTRY_VERIFY(guide->isVisible());
+    QCOMPARE(guide->Page(), QStringLiteral("workshop"));
+    auto* text = guide->findChild<QTextBrowser*>(QStringLiteral("GuideText"));
+    QVERIFY(text->toPlainText().contains(QStringLiteral("The squad file's 22 lines")));
+    window_->close();
+    QVERIFY(!guide->isVisible());
 }
 
 QTEST_MAIN(WorkshopTest)

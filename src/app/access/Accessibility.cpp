@@ -79,6 +79,9 @@ void Describe(QWidget* control, const AccessibleRow& row, const Instance& at,
     if (*row.description != '\0') {
         control->setAccessibleDescription(Fill(row.description, at, sides));
     }
+    if (*row.tip != '\0') {
+        control->setToolTip(Fill(row.tip, at, sides));
+    }
     if (*row.caption != '\0') {
         if (QLabel* label = CaptionOf(control, QString::fromLatin1(row.caption))) {
             label->setBuddy(control);

@@ -28,16 +28,24 @@ constexpr AccessibleRow kRows[] = {
      "1 to 20: more aggression widens the spread of every ball, for better or worse",
      "Batting Aggression", EachSide},
     {"FriendlyWatch", "{Side}BatAggUp", "{team} innings, Batting Aggression, +",
-     "One more, up to 20", "", EachSide},
+     "One more, up to 20", "", EachSide,
+     "Batting Aggression up one, at most 20: a wider spread of runs, more boundaries and more "
+     "wickets"},
     {"FriendlyWatch", "{Side}BatAggDown", "{team} innings, Batting Aggression, -",
-     "One less, down to 1", "", EachSide},
+     "One less, down to 1", "", EachSide,
+     "Batting Aggression down one, at least 1: steadier scoring, fewer boundaries and fewer "
+     "wickets"},
     {"FriendlyWatch", "{Side}BowlAggBox", "{team} innings, Bowling Aggression",
      "1 to 20: more aggression widens the spread of every ball, for better or worse",
      "Bowling Aggression", EachSide},
     {"FriendlyWatch", "{Side}BowlAggUp", "{team} innings, Bowling Aggression, +",
-     "One more, up to 20", "", EachSide},
+     "One more, up to 20", "", EachSide,
+     "Bowling Aggression up one, at most 20: a wider spread of every ball this side bowls, more "
+     "wickets and more boundaries"},
     {"FriendlyWatch", "{Side}BowlAggDown", "{team} innings, Bowling Aggression, -",
-     "One less, down to 1", "", EachSide},
+     "One less, down to 1", "", EachSide,
+     "Bowling Aggression down one, at least 1: every ball this side bowls stays nearer the "
+     "usual"},
     // A side's bowlers stand in the other side's innings panel, where they bowled.
     {"FriendlyWatch", "{Side}BowlerBox{n}", "{other} innings, {team} bowler {n}", "", "",
      EachBowler},
@@ -67,15 +75,15 @@ constexpr AccessibleRow kRows[] = {
 
     // The configuration window.
     {"ConFriendly", "FriendlyHomeTeam", "Home Team", "", "&Home Team"},
-    {"ConFriendly", "RandomHome", "Random Home Team", "", ""},
+    {"ConFriendly", "RandomHome", "Random Home Team", "", "", Once, "Picks a home team at random"},
     {"ConFriendly", "FriendlyAwayTeam", "Away Team", "", "&Away Team"},
-    {"ConFriendly", "RandomAway", "Random Away Team", "", ""},
+    {"ConFriendly", "RandomAway", "Random Away Team", "", "", Once, "Picks an away team at random"},
     {"ConFriendly", "FriendlyVenue", "Venue", "", "&Venue"},
-    {"ConFriendly", "RandomVenue", "Random Venue", "", ""},
+    {"ConFriendly", "RandomVenue", "Random Venue", "", "", Once, "Picks a venue at random"},
     {"ConFriendly", "FriendlyWeather", "Weather", "", "&Weather"},
-    {"ConFriendly", "RandomWeather", "Random Weather", "", ""},
+    {"ConFriendly", "RandomWeather", "Random Weather", "", "", Once, "Picks the weather at random"},
     {"ConFriendly", "FriendlySeason", "Season", "", "&Season"},
-    {"ConFriendly", "RandomSeason", "Random Season", "", ""},
+    {"ConFriendly", "RandomSeason", "Random Season", "", "", Once, "Picks a season at random"},
     {"ConFriendly", "RandomSel", "", "Every choice at random", ""},
     {"ConFriendly", "NoPlayer", "", "Number of Players: the computer plays both sides", ""},
     {"ConFriendly", "OnePlayer", "", "Number of Players: you have the home side", ""},
@@ -93,10 +101,14 @@ constexpr AccessibleRow kRows[] = {
 
     // The options.
     {"OptionsForm", "DLScrollBar", "Difficulty Level",
-     "1 = Extremely Easy, 10 = Normal, 20 = Very Hard", "Choose\nDifficulty\nLevel"},
+     "1 = Extremely Easy, 10 = Normal, 20 = Very Hard", "Choose\nDifficulty\nLevel", Once,
+     "Difficulty Level: the higher, the more scoring leans to the away side (the computer's with "
+     "one player); counts from the next match"},
     {"OptionsForm", "DispBox", "Difficulty Level chosen", "", ""},
     {"OptionsForm", "CSScrollBar", "Commentary Speed", "5 = Very Fast, 18 = Normal, 30 = Very Slow",
-     "Choose\nCommentary\nSpeed"},
+     "Choose\nCommentary\nSpeed", Once,
+     "Commentary Speed: how long the ticker shows each line, in tenths of a second; counts from "
+     "the next ball"},
     {"OptionsForm", "SpeedDispBox", "Commentary Speed chosen", "", ""},
 
     // The records screen: each value under its row's caption.
@@ -151,6 +163,17 @@ constexpr AccessibleRow kRows[] = {
     // The worm charts: the side buttons carry the sides' names.
     {"WormForm", "HomeTeam", "", "Draws the home side's worm", ""},
     {"WormForm", "AwayTeam", "", "Draws the away side's worm", ""},
+
+    // The help box and the guide.
+    {"HelpBox", "OpenGuide", "", "Opens the guide to playing Tidewick 2002", ""},
+    {"Guide", "GuideContents", "", "Goes to the guide's first page", ""},
+    {"Guide", "GuideBack", "", "Goes back to the page seen before", ""},
+    {"Guide", "GuideForward", "", "Goes forward again to the page seen after", ""},
+    {"Guide", "GuideFind", "Find in the guide", "Enter finds the next place on the page", "&Find:"},
+    {"Guide", "GuideFindNext", "", "Finds the next place on the page", ""},
+    {"Guide", "GuideText", "Guide page", "", ""},
+    {"Guide", "GuideScrollDown", "Guide page, up and down", "", ""},
+    {"Guide", "GuideScrollAcross", "Guide page, across", "", ""},
 };
 
 constexpr std::array kMatchTabs{"NextBall", "Worm", "Abandon", "Exit", "SaveText"};
@@ -166,6 +189,9 @@ constexpr std::array kMenuTabs{"Friendly", "Competitions", "Statistics", "About"
 constexpr std::array kOptionsTabs{"DLScrollBar", "CSScrollBar", "OK", "Cancel"};
 constexpr std::array kQuitTabs{"Yes", "No"};
 constexpr std::array kWormTabs{"HomeTeam", "AwayTeam", "Reset"};
+constexpr std::array kHelpTabs{"OK", "OpenGuide"};
+constexpr std::array kGuideTabs{"GuideContents", "GuideBack", "GuideForward", "GuideFind",
+                                "GuideFindNext", "GuideText", "GuideClose"};
 
 constexpr std::array kStatisticsTabs{
     "Australia", "Bangladesh", "Canada",  "Denmark", "England", "Holland",  "India",
@@ -184,6 +210,8 @@ constexpr TabChain kTabChains[] = {
     {"WormForm", kWormTabs},
     {"StatForm", kStatisticsTabs},
     {"SideStatForm", kSideStatisticsTabs},
+    {"HelpBox", kHelpTabs},
+    {"Guide", kGuideTabs},
 };
 
 }  // namespace

@@ -20,6 +20,9 @@ struct AccessibleRow {
     const char* description;  // empty when the name says it all
     const char* caption;      // text of the label beside it that becomes its buddy; may be empty
     Repeat repeat = Repeat::Once;
+    // A tip shown when the pointer rests on a control whose caption does not say what it does
+    // ("+", "Random", a bare scroll bar); empty for none.
+    const char* tip = "";
 };
 
 // Every window's controls in reading order, for the keyboard's tab order.

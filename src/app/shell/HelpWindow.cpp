@@ -1,5 +1,6 @@
 #include "app/shell/HelpWindow.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -23,6 +24,8 @@ HelpWindow::HelpWindow(AppState&) : GameWindow(Frame::Dialog)
     OK->setFont(bold);
     SetDefaultButton(OK);
     SetCancelButton(OK);
+    OpenGuide = new QPushButton(QStringLiteral("Open the &Guide"));
+    OpenGuide->setObjectName(QStringLiteral("OpenGuide"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 16, 24, 16);
@@ -32,10 +35,17 @@ HelpWindow::HelpWindow(AppState&) : GameWindow(Frame::Dialog)
         layout->addWidget(line);
     }
     layout->addSpacing(6);
-    layout->addWidget(OK, 0, Qt::AlignHCenter);
+    // "OK" stays first, so the box opens with the focus on it and Enter still closes it.
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(OK);
+    buttons->addWidget(OpenGuide);
+    buttons->addStretch();
+    layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(OK, &QPushButton::clicked, this, [this] { close(); });
+    connect(OpenGuide, &QPushButton::clicked, this, &HelpWindow::guideRequested);
 }
 
 }  // namespace tidewick
