@@ -3,8 +3,6 @@
 #include <string>
 
 #include "common/Error.h"
-#include "records/RecordsFile.h"
-#include "records/RecordsUpdate.h"
 #include "records/Scorecard.h"
 
 namespace tidewick::sim {
@@ -32,7 +30,7 @@ MatchKeeper::MatchKeeper(const SimSettings& settings, std::FILE* errors)
     if (settings_.RecordsFile) {
         // A missing or damaged file leaves the records it could not read at their start values;
         // the game starts all the same.
-        Reported(errors_, [&] { LoadRecords(records_, *settings_.RecordsFile); });
+        Reported(errors_, [&] { keeper_.LoadFile(*settings_.RecordsFile); });
     }
 }
 
@@ -40,7 +38,7 @@ void MatchKeeper::MatchClosed(const Match& match, std::uint64_t number)
 {
     // Without a records file nothing ever reads the records, so a run does not keep them.
     if (settings_.RecordsFile) {
-        UpdateRecords(records_, match);
+        keeper_.MatchClosed(match);
     }
     if (settings_.ScorecardDir) {
         // The export appends ".txt" to the chosen name.
@@ -52,7 +50,7 @@ void MatchKeeper::MatchClosed(const Match& match, std::uint64_t number)
 void MatchKeeper::Finish()
 {
     if (settings_.RecordsFile) {
-        writeFailed_ |= !Reported(errors_, [&] { SaveRecords(records_, *settings_.RecordsFile); });
+        writeFailed_ |= !Reported(errors_, [&] { keeper_.SaveAtEnd(); });
     }
 }
 

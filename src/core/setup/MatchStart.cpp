@@ -1,5 +1,6 @@
 #include "MatchStart.h"
 
+#include "common/Error.h"
 #include "common/NumberText.h"
 #include "setup/FixedLists.h"
 #include "setup/SquadFile.h"
@@ -106,6 +107,22 @@ double ConditionsFactorFor(std::string_view weather, int temperatureC, double pr
     return factor;
 }
 
+namespace {
+
+// Says which side's file failed and where it is, before what was wrong with it.
+void LoadSide(Squad& squad, const SquadFiles& files, int side, const std::string& team)
+{
+    try {
+        LoadSquad(squad, files, team);
+    } catch (const Error& e) {
+        throw Error(FileErrorText(
+            side == kHome ? "Cannot read the home squad" : "Cannot read the away squad",
+            files.PathOf(team), e));
+    }
+}
+
+}  // namespace
+
 AggressionButtons StartMatch(Match& match, Random& random, const Options& options,
                              const std::filesystem::path& startupDir)
 {
@@ -117,8 +134,8 @@ AggressionButtons StartMatch(Match& match, Random& random, const Options& option
 {
     const MatchHeader& header = match.Header;
     match.NextBallEnabled = false;
-    LoadSquad(match.Squads[kHome], squadFiles, header.FriendlyHomeTeamDisplayed);
-    LoadSquad(match.Squads[kAway], squadFiles, header.FriendlyAwayTeamDisplayed);
+    LoadSide(match.Squads[kHome], squadFiles, kHome, header.FriendlyHomeTeamDisplayed);
+    LoadSide(match.Squads[kAway], squadFiles, kAway, header.FriendlyAwayTeamDisplayed);
 
     match.InningsCaption[kHome] = header.FriendlyHomeTeamDisplayed + " Innings";
     match.InningsCaption[kAway] = header.FriendlyAwayTeamDisplayed + " Innings";
