@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
+#include <csignal>
+
 #include "app/base/Placement.h"
 #include "app/match/MatchWindow.h"
 #include "app/records/RecordsWindow.h"
@@ -111,6 +113,9 @@ private slots:
     void QuitConfirmationYesUpdatesTheRecordsAndEnds_data();
     void QuitConfirmationYesUpdatesTheRecordsAndEnds();
     void AFailedSaveIsReportedAndTheProgramStillEnds();
+    void AFailedSaveCanBeTriedAgain();
+    void ARecordIsSavedWhenItsMatchCloses();
+    void SigtermEndsTheGameAsTheQuitConfirmationDoes();
 };
 
 void ShellTest::StartUpCreatesEveryWindowAndShowsOnlyTheSplash()
@@ -182,7 +187,8 @@ void ShellTest::StartUpLoadsTheRecordsFromTheStartupDirectory()
 void ShellTest::MissingRecordsAreReportedAndAFullFileIsWrittenAtTheEnd()
 {
     Game game;
-    QCOMPARE(game.startupError, QStringLiteral("File not found."));
+    QCOMPARE(game.startupError, QStringLiteral("Cannot read the records \"") + game.RecordsPath() +
+                                    QStringLiteral("\": File not found."));
     QVERIFY(game.W().SplashScreen->isVisible());
     QCOMPARE(game.state.Records, tidewick::GameRecords{});
 
@@ -201,7 +207,10 @@ void ShellTest::UnreadableRecordsAreKeptBesideTheRewrittenFile()
     const QByteArray damaged = "150\n3\nEngland\nNepal\n";
     Game game(&damaged);
     QCOMPARE(game.startupError,
-             QStringLiteral("'150\n3\nEngland\nNepal\n' is not a valid integer value."));
+             QStringLiteral("Cannot read the records \"") + game.RecordsPath() +
+                 QStringLiteral("\" at line 1: '150\n3\nEngland\nNepal\n' is not a valid integer "
+                                "value. The file as it was is kept in \"") +
+                 game.RecordsPath() + QStringLiteral(".bak\"."));
 
     game.W().SplashScreen->close();
     QVERIFY(game.W().SplashScreen->ProgramEnded());
@@ -216,8 +225,8 @@ void ShellTest::WindowsOpenBesideTheirAnchor_data()
     // A 500 x 400 window on a 1280 x 1024 desktop beside a 600 x 500 window.
     QTest::newRow("room on the right") << QRect(100, 50, 600, 500) << QPoint(700, 50);
     QTest::newRow("only room on the left") << QRect(600, 50, 600, 500) << QPoint(100, 50);
-    QTest::newRow("no room either side, room below") << QRect(300, 50, 600, 500)
-                                                     << QPoint(300, 550);
+    QTest::newRow("no room either side, room below")
+        << QRect(300, 50, 600, 500) << QPoint(300, 550);
     QTest::newRow("only room above") << QRect(300, 500, 600, 500) << QPoint(300, 100);
     // A match window nearly as large as the screen: at the screen's edge on the side it covers
     // least, never over its left-hand part.
@@ -771,13 +780,72 @@ void ShellTest::AFailedSaveIsReportedAndTheProgramStillEnds()
     QVERIFY(QFile::remove(game.RecordsPath()));
     QVERIFY(QDir(game.folder).mkdir(QStringLiteral("records.cfg")));
     PassSplash(game);
-    matchtest::MessageBoxAnswer answer;
+    matchtest::MessageBoxAnswer answer(QMessageBox::Cancel);
     Click(w.WelcomeMenu, "Exit");
     QVERIFY(answer.Answered());
     const QString reported = answer.Text();
     QVERIFY(reported.endsWith(QLatin1Char('.')));
+    // The box says which file could not be saved.
+    QVERIFY2(
+        reported.startsWith(QStringLiteral("Cannot save the records in \"") + game.RecordsPath()),
+        qPrintable(reported));
     QVERIFY(w.SplashScreen->ProgramEnded());
     QVERIFY(VisibleWindows().isEmpty());
+}
+
+// The player clears the way and presses "&Retry": the records are saved after all.
+void ShellTest::AFailedSaveCanBeTriedAgain()
+{
+    Game game(&kRecords);
+    Windows& w = game.W();
+    QVERIFY(QFile::remove(game.RecordsPath()));
+    QVERIFY(QDir(game.folder).mkdir(QStringLiteral("records.cfg")));
+    PassSplash(game);
+    int boxes = 0;
+    matchtest::ModalAnswer<QMessageBox> retry([&](QMessageBox* box) {
+        ++boxes;
+        QVERIFY(QDir(game.folder).rmdir(QStringLiteral("records.cfg")));
+        box->button(QMessageBox::Retry)->click();
+    });
+    Click(w.WelcomeMenu, "Exit");
+    QCOMPARE(boxes, 1);
+    QVERIFY(w.SplashScreen->ProgramEnded());
+    QCOMPARE(ReadAll(game.RecordsPath()), kRecords);
+}
+
+// The records a match sets are on disk as soon as its window closes, long before the game ends.
+void ShellTest::ARecordIsSavedWhenItsMatchCloses()
+{
+    Game game(&kRecords);
+    Windows& w = game.W();
+    StartWatchedMatch(game);
+    Click(w.FriendlyWatch, "Abandon");
+    QVERIFY(!w.SplashScreen->ProgramEnded());
+    // As in the quit below: closed before the first ball, only the worst bowling changes.
+    const std::string fifth = game.state.CurrentMatch.Squads[1].PlayerName[4];
+    QByteArray expected = kRecords;
+    expected.replace(
+        "1\r\n60\r\nTom Smith\r\nKenya\r\nNepal\r\n",
+        "0\r\n0\r\n" + QByteArray::fromStdString(fifth) + "\r\nAustralia\r\nEngland\r\n");
+    QCOMPARE(ReadAll(game.RecordsPath()), expected);
+}
+
+// A logout sends SIGTERM: the match in play competes for the records and they are saved, with no
+// box to answer, and the game ends.
+void ShellTest::SigtermEndsTheGameAsTheQuitConfirmationDoes()
+{
+    Game game(&kRecords);
+    Windows& w = game.W();
+    StartWatchedMatch(game);
+    QVERIFY(::raise(SIGTERM) == 0);
+    QTRY_VERIFY(w.SplashScreen->ProgramEnded());
+    QVERIFY(VisibleWindows().isEmpty());
+    const std::string fifth = game.state.CurrentMatch.Squads[1].PlayerName[4];
+    QByteArray expected = kRecords;
+    expected.replace(
+        "1\r\n60\r\nTom Smith\r\nKenya\r\nNepal\r\n",
+        "0\r\n0\r\n" + QByteArray::fromStdString(fifth) + "\r\nAustralia\r\nEngland\r\n");
+    QCOMPARE(ReadAll(game.RecordsPath()), expected);
 }
 
 QTEST_MAIN(ShellTest)

@@ -242,6 +242,27 @@ TEST_F(MatchStartTest, AFailingStartLeavesTheBallDisabled)
     }
 }
 
+// The first match of a run whose squads fail shows the sides and the reason, not the captions the
+// fields were made with; a later one keeps the previous match's panels.
+TEST(StartFailure, ReplacesOnlyTheCaptionsNoMatchHasSet)
+{
+    Match first;
+    first.Header.FriendlyHomeTeamDisplayed = "India";
+    first.Header.FriendlyAwayTeamDisplayed = "Kenya";
+    ShowStartFailure(first, "Cannot read the away squad \"/d/Kenya.txt\": File not found");
+    EXPECT_EQ(first.InningsCaption[kHome], "India Innings");
+    EXPECT_EQ(first.InningsCaption[kAway], "Kenya Innings");
+    EXPECT_EQ(first.CommentaryA, "This match cannot start");
+    EXPECT_EQ(first.CommentaryB, "Cannot read the away squad \"/d/Kenya.txt\": File not found");
+
+    Match later = first;
+    later.InningsCaption = {"England Innings", "Australia Innings"};
+    ShowStartFailure(later, "Disk full");
+    EXPECT_EQ(later.InningsCaption[kHome], "England Innings");
+    EXPECT_EQ(later.InningsCaption[kAway], "Australia Innings");
+    EXPECT_EQ(later.CommentaryB, "Disk full");
+}
+
 // A squad file that never ends (a device, a pipe) is refused at its first line instead of hanging
 // the start for ever.
 TEST_F(MatchStartTest, AnEndlessSquadFileIsRefusedAtItsFirstLine)

@@ -89,6 +89,9 @@ bool RecordsKeeper::MatchClosed(const Match& match)
 
 void RecordsKeeper::Save(ByteSink* sink)
 {
+    if (file_.empty()) {
+        return;  // never loaded: there is no file this run's records belong to
+    }
     const FileLock lock(LockFile());
     // Lines the file cannot give keep this run's values, as a load of the same file would.
     GameRecords merged = records_;

@@ -43,7 +43,7 @@ public:
     // the records in memory are those of the file, other programs' new records included. A file
     // that exists but cannot be read is kept as "records.cfg.bak" first, and is never replaced
     // when that copy cannot be written. A failure raises an Error naming the file and why, and
-    // leaves the file as it was.
+    // leaves the file as it was. A keeper that never loaded a file has none to save to.
     void Save(ByteSink* sink = nullptr);
     // The end of the run saves once more, whether or not a record was set.
     void SaveAtEnd(ByteSink* sink = nullptr) { Save(sink); }

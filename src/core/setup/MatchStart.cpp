@@ -164,3 +164,22 @@ AggressionButtons StartMatch(Match& match, Random& random, const Options& option
 }
 
 }  // namespace tidewick
+
+namespace tidewick {
+
+void ShowStartFailure(Match& match, const std::string& error)
+{
+    const Match untouched;
+    const std::array<std::string, 2> sides{match.Header.FriendlyHomeTeamDisplayed,
+                                           match.Header.FriendlyAwayTeamDisplayed};
+    for (const int side : {kHome, kAway}) {
+        const auto at = static_cast<std::size_t>(side);
+        if (match.InningsCaption[at] == untouched.InningsCaption[at]) {
+            match.InningsCaption[at] = sides[at] + " Innings";
+        }
+    }
+    match.CommentaryA = "This match cannot start";
+    match.CommentaryB = error;
+}
+
+}  // namespace tidewick
