@@ -38,6 +38,9 @@ void Handle(int signal, void (*handler)(int))
 
 SessionEnd::SessionEnd(QObject* parent) : QObject(parent)
 {
+    if (pipeEnds[0] >= 0) {
+        return;  // another game in this process (a test's) answers for both
+    }
     if (::pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0) {
         return;  // the game plays on; only an outside end would lose the session's records
     }

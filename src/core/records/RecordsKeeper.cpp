@@ -63,9 +63,14 @@ void RecordsKeeper::LoadFile(const std::filesystem::path& file)
         LoadRecords(records_, file_);
     } catch (const Error& e) {
         std::string message = FileErrorText("Cannot read the records", file_, e);
-        const std::filesystem::path backup = KeepUnreadableRecords(file_);
-        if (!backup.empty()) {
-            message += ". The file as it was is kept in \"" + backup.string() + "\"";
+        try {
+            const std::filesystem::path backup = KeepUnreadableRecords(file_);
+            if (!backup.empty()) {
+                message += ". The file as it was is kept in \"" + backup.string() + "\"";
+            }
+        } catch (const Error& failed) {
+            // The file stays as it is until a save can keep it first.
+            message += ". " + FileErrorText("It could not be kept in", BackupOf(file_), failed);
         }
         throw Error(message);
     }
