@@ -589,8 +589,8 @@ private slots:
         tidewick::MatchHeader& header = game_->state.CurrentMatch.Header;
         header.FriendlyHomeTeamDisplayed = "India";
         header.FriendlyAwayTeamDisplayed = "Kenya";
-        const QString reason = QStringLiteral("Cannot read the away squad \"") +
-                               game_->folder.filePath(QStringLiteral("Kenya.txt")) +
+        const QString reason = QStringLiteral("Cannot read the home squad \"") +
+                               game_->folder.filePath(QStringLiteral("India.txt")) +
                                QStringLiteral("\": File not found");
         {
             matchtest::MessageBoxAnswer errorBox;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -357,6 +358,45 @@ TEST_F(RecordsKeeperTest, ADamagedFileOnAFullDiskIsKeptWithItsBackup)
     keeper_.Save();
     EXPECT_EQ(Loaded(file), GameRecords{});
     EXPECT_EQ(ReadFileBytes(dir_ / "records.cfg.bak"), damaged);
+}
+
+// The same on a real full disk, where the system allows a small one to be mounted: the damaged
+// file cannot be copied, so it is left as it is; once space is freed, the copy is made first.
+TEST_F(RecordsKeeperTest, ADamagedFileOnARealFullDiskWaitsForItsBackup)
+{
+    const fs::path disk = dir_ / "disk";
+    fs::create_directories(disk);
+    if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0) {
+        GTEST_SKIP() << "no small disk can be mounted here; the injected failure covers this";
+    }
+    struct Unmount {
+        fs::path at;
+        ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+    } unmount{disk};
+    const std::string damaged = ReadFileBytes(kFixtures / "lf-only.cfg");
+    Put(disk / "records.cfg", damaged);
+    {
+        std::ofstream filler(disk / "filler", std::ios::binary);
+        const std::string block(4096, 'x');
+        while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) &&
+               filler.flush()) {
+        }
+    }
+    const std::string loading = ErrorOf([&] { keeper_.LoadAtStart(disk); });
+    EXPECT_NE(loading.find("It could not be kept in \"" + (disk / "records.cfg.bak").string() +
+                           "\": Disk full"),
+              std::string::npos)
+        << loading;
+    Match match = EnglandIndia();
+    match.Side(kHome).Total = 120;
+    EXPECT_TRUE(keeper_.MatchClosed(match));
+    EXPECT_NE(ErrorOf([&] { keeper_.Save(); }), "(no error)");
+    EXPECT_EQ(ReadFileBytes(disk / "records.cfg"), damaged);
+
+    fs::remove(disk / "filler");
+    keeper_.SaveAtEnd();
+    EXPECT_EQ(ReadFileBytes(disk / "records.cfg.bak"), damaged);
+    EXPECT_EQ(Loaded(disk / "records.cfg").HighTotal.Runs, 120);
 }
 
 // A huge file is refused at its first long line, read no further than the 26 lines: an endless
