@@ -410,8 +410,12 @@ void ShellTest::EveryWayOfClosingTheMainMenuEndsTheProgram()
     Game game(&kRecords);
     PassSplash(game);
     Windows& w = game.W();
-    // A record changed in memory shows that the end writes the file.
-    game.state.Records.HighTotal.Runs = 151;
+    // The file in a form the game never writes shows that the end writes it. (A record changed
+    // in memory alone would not: the end saves only records a match has set.)
+    QFile file(game.RecordsPath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("00151" + kRecords.mid(3));
+    file.close();
     QVERIFY(QTest::qWaitForWindowActive(w.WelcomeMenu));
     if (way == QLatin1String("exit")) {
         Click(w.WelcomeMenu, "Exit");
@@ -424,7 +428,7 @@ void ShellTest::EveryWayOfClosingTheMainMenuEndsTheProgram()
     }
     QTRY_VERIFY(w.SplashScreen->ProgramEnded());
     QVERIFY(VisibleWindows().isEmpty());
-    QVERIFY(ReadAll(game.RecordsPath()).startsWith("151\r\n3\r\nIndia\r\n"));
+    QCOMPARE(ReadAll(game.RecordsPath()), "151" + kRecords.mid(3));
 }
 
 void ShellTest::AboutLeadsToTheCredits()
