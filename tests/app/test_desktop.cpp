@@ -469,11 +469,12 @@ void DesktopTest::TwoGamesOnOneFolderKeepEachOthersRecords()
 {
     const QByteArray records = SampleRecordsFile();  // highest total 150, strike rate 210
     Game first(&records);
+    OpenConfiguration(first, "NoPlayer");
+    QVERIFY(ShowMatchWindow(first.W()));
+    // The second starts while the first plays, as a player starting the game twice would.
     Game second(first.folder, 43200000);
-    for (Game* game : {&first, &second}) {
-        OpenConfiguration(*game, "NoPlayer");
-        QVERIFY(ShowMatchWindow(game->W()));
-    }
+    OpenConfiguration(second, "NoPlayer");
+    QVERIFY(ShowMatchWindow(second.W()));
     first.state.CurrentMatch.Side(tidewick::kHome).Total = 300;
     second.state.CurrentMatch.Side(tidewick::kAway).RunRate = 999;
     Click(second.W().FriendlyWatch, "Abandon");
