@@ -227,14 +227,20 @@ inline std::optional<double> ReferenceReal(std::string_view text)
     return value;
 }
 
+// A message quotes no more than the first 40 bytes of a bad text, and marks the cut.
+inline std::string Quoted(std::string_view text)
+{
+    return "'" + std::string(text.substr(0, 40)) + (text.size() > 40 ? "...'" : "'");
+}
+
 inline std::string IntegerMessage(std::string_view text)
 {
-    return "'" + std::string(text) + "' is not a valid integer value";
+    return Quoted(text) + " is not a valid integer value";
 }
 
 inline std::string FloatMessage(std::string_view text)
 {
-    return "'" + std::string(text) + "' is not a valid floating point value";
+    return Quoted(text) + " is not a valid floating point value";
 }
 
 inline const std::string kInvalidOperation = "Invalid floating point operation";

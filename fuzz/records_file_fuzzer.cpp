@@ -105,6 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(badLine != 0, "a good file fails to load", e.what());
         Require(Says(e, IntegerMessage(lines[badLine])), "the message names the bad line",
                 e.what());
+        Require(e.Line() == static_cast<int>(badLine), "the error points at the bad line");
     }
     const auto values = Values(records);
     for (std::size_t n = 1; n <= kLines; ++n) {

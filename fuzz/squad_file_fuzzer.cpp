@@ -53,6 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const Error& e) {
         Require(badLine != 0, "a good squad fails to load", e.what());
         Require(Says(e, FloatMessage(lines[badLine])), "the message names the bad line", e.what());
+        Require(e.Line() == static_cast<int>(badLine), "the error points at the bad line");
     }
 
     const std::size_t read = badLine == 0 ? 22 : badLine - 1;

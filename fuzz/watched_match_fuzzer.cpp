@@ -60,13 +60,16 @@ Setting SettingFrom(const std::uint8_t* b)
     return s;
 }
 
-// What reading one squad file must end in: nothing, or the message for its first bad rating.
-std::string SquadError(std::string_view bytes)
+// What reading one side's squad file must end in: nothing, or the message for its first bad
+// rating, which names the side, the file and the line.
+std::string SquadError(std::string_view bytes, std::string_view side, const std::string& team)
 {
     const ReferenceLines lines(bytes);
     for (std::size_t n = 11; n <= 20; ++n) {
         if (!ReferenceReal(lines[n])) {
-            return FloatMessage(lines[n]);
+            return "Cannot read the " + std::string(side) + " squad \"" +
+                   (ScratchDir() / SquadFileName(team)).string() + "\" at line " +
+                   std::to_string(n) + ": " + FloatMessage(lines[n]);
         }
     }
     return {};
@@ -163,9 +166,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PutFile(ScratchDir() / SquadFileName(match.Header.FriendlyHomeTeamDisplayed), home);
     PutFile(ScratchDir() / SquadFileName(match.Header.FriendlyAwayTeamDisplayed), away);
 
-    std::string expected = SquadError(home);
+    std::string expected = SquadError(home, "home", match.Header.FriendlyHomeTeamDisplayed);
     if (expected.empty()) {
-        expected = SquadError(away);
+        expected = SquadError(away, "away", match.Header.FriendlyAwayTeamDisplayed);
     }
     std::string error;
     try {

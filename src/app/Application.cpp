@@ -13,6 +13,8 @@
 #include "app/base/AppState.h"
 #include "app/base/DialogSize.h"
 #include "app/base/GameWindow.h"
+#include "app/base/RecordsSaving.h"
+#include "app/base/SessionEnd.h"
 #include "app/base/Text.h"
 #include "app/base/WindowPlacement.h"
 #include "app/display/TickerWindow.h"
@@ -153,6 +155,7 @@ Application::Application(AppState& state, const std::function<void(QWidget* spla
     ConnectMatchPlay(*windows_.FriendlyWatch, *windows_.CommDispForm, *windows_.WormForm);
     ConnectMatchExits(*windows_.FriendlyWatch, *windows_.ConFriendly, *windows_.VerifyQuit);
     ConnectQuit();
+    ConnectSessionEnd();
 }
 
 // Windows go in the reverse order of their creation.
@@ -226,14 +229,46 @@ void Application::ConnectSetup()
 void Application::ConnectQuit()
 {
     Windows& w = windows_;
-    QObject::connect(w.VerifyQuit, &QuitWindow::quitConfirmed, w.VerifyQuit, [&w] {
-        w.FriendlyWatch->close();
-        w.ConFriendly->close();
-        w.WelcomeMenu->close();
-        w.TossAndChoose->close();
-        w.VerifyQuit->close();
-        w.SplashScreen->close();
+    QObject::connect(w.VerifyQuit, &QuitWindow::quitConfirmed, w.VerifyQuit,
+                     [this] { CloseEveryWindow(); });
+}
+
+void Application::CloseEveryWindow()
+{
+    Windows& w = windows_;
+    w.FriendlyWatch->close();
+    w.ConFriendly->close();
+    w.WelcomeMenu->close();
+    w.TossAndChoose->close();
+    w.VerifyQuit->close();
+    w.SplashScreen->close();
+}
+
+// A logout, a signal or the session manager ends the game as "&Yes" of the quit confirmation
+// does, with no box to answer: the match in play competes for the records and they are saved.
+// A quit of the event loop that came some other way ends it the same, unless it already ended.
+void Application::ConnectSessionEnd()
+{
+    sessionEnd_ = std::make_unique<SessionEnd>();
+    QObject::connect(sessionEnd_.get(), &SessionEnd::endRequested, sessionEnd_.get(),
+                     [this] { EndUnattended(); });
+    QObject::connect(sessionEnd_.get(), &SessionEnd::saveRequested, sessionEnd_.get(), [this] {
+        const bool attended = !state_.EndingUnattended;
+        state_.EndingUnattended = true;
+        SaveRecordsNow(nullptr, state_);
+        state_.EndingUnattended = !attended;
     });
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
+                     sessionEnd_.get(), [this] { EndUnattended(); });
+}
+
+void Application::EndUnattended()
+{
+    if (windows_.SplashScreen->ProgramEnded()) {
+        return;
+    }
+    state_.EndingUnattended = true;
+    CloseEveryWindow();
 }
 
 void ConnectMatchPlay(MatchWindow& match, TickerWindow& ticker, WormWindow& worms)

@@ -12,6 +12,7 @@
 namespace tidewick {
 
 struct AppState;
+class SessionEnd;
 
 // The whole game: every window, created once in a fixed order and kept until the end, and every
 // way from one window to the next. The splash screen is created first, taking the start-up
@@ -31,16 +32,22 @@ public:
 
     Windows& Registry() { return windows_; }
 
+    // Ends the game without a box to answer, as a logout or SIGTERM does (see SessionEnd).
+    void EndUnattended();
+
 private:
     template <typename Window, typename... Args>
     Window* Create(Args... args);
     void ConnectShell();
     void ConnectSetup();
     void ConnectQuit();
+    void ConnectSessionEnd();
+    void CloseEveryWindow();
 
     AppState& state_;
     Windows windows_;
     std::vector<std::unique_ptr<QWidget>> created_;
+    std::unique_ptr<SessionEnd> sessionEnd_;
 };
 
 // The match window and the two that play along with it: each ball is played out on the ticker

@@ -4,8 +4,6 @@
 
 #include "common/Error.h"
 #include "history/MatchHistory.h"
-#include "records/RecordsFile.h"
-#include "records/RecordsUpdate.h"
 #include "records/Scorecard.h"
 
 namespace tidewick::sim {
@@ -33,7 +31,7 @@ MatchKeeper::MatchKeeper(const SimSettings& settings, std::FILE* errors)
     if (settings_.RecordsFile) {
         // A missing or damaged file leaves the records it could not read at their start values;
         // the game starts all the same.
-        Reported(errors_, [&] { LoadRecords(records_, *settings_.RecordsFile); });
+        Reported(errors_, [&] { keeper_.LoadFile(*settings_.RecordsFile); });
     }
 }
 
@@ -41,7 +39,7 @@ void MatchKeeper::MatchClosed(const Match& match, std::uint64_t number)
 {
     // Without a records file nothing ever reads the records, so a run does not keep them.
     if (settings_.RecordsFile) {
-        UpdateRecords(records_, match);
+        keeper_.MatchClosed(match);
     }
     if (settings_.ScorecardDir) {
         // The export appends ".txt" to the chosen name.
@@ -58,7 +56,7 @@ void MatchKeeper::MatchClosed(const Match& match, std::uint64_t number)
 void MatchKeeper::Finish()
 {
     if (settings_.RecordsFile) {
-        writeFailed_ |= !Reported(errors_, [&] { SaveRecords(records_, *settings_.RecordsFile); });
+        writeFailed_ |= !Reported(errors_, [&] { keeper_.SaveAtEnd(); });
     }
 }
 

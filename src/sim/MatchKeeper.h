@@ -5,14 +5,16 @@
 
 #include "engine/Match.h"
 #include "records/GameRecords.h"
+#include "records/RecordsKeeper.h"
 #include "sim/SimSettings.h"
 
 namespace tidewick::sim {
 
-// What outlives each match when the command line asks for it: the all-time records, kept as the
-// game keeps them (loaded at the start, updated as every match closes, saved at the end), each
-// match's scorecard, and the match history. Failures are reported on `errors` in the error box's
-// words and play goes on, as it does in the game.
+// What outlives each match when the command line asks for it: the all-time records, kept by the
+// game's own keeper (loaded at the start, updated as every match closes, joined to the file at
+// the end, so a game playing on the same file at the same time loses nothing), each match's
+// scorecard, and the match history. Failures are reported on `errors` in the error box's words
+// and play goes on, as it does in the game.
 class MatchKeeper {
 public:
     MatchKeeper(const SimSettings& settings, std::FILE* errors);
@@ -28,6 +30,7 @@ private:
     const SimSettings& settings_;
     std::FILE* errors_;
     GameRecords records_;
+    RecordsKeeper keeper_{records_};
     bool writeFailed_ = false;
     // One failed append is reported; the rest of the run would only repeat it.
     bool historyFailed_ = false;

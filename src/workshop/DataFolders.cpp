@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "core/common/Error.h"
+
 namespace tidewick::workshop {
 
 std::filesystem::path PlayerDataFolder(const std::optional<std::filesystem::path>& given,
@@ -10,10 +12,22 @@ std::filesystem::path PlayerDataFolder(const std::optional<std::filesystem::path
     if (given) {
         return *given;
     }
-    if (xdgDataHome != nullptr && *xdgDataHome != '\0') {
+    if (xdgDataHome != nullptr && *xdgDataHome == '/') {
         return std::filesystem::path(xdgDataHome) / "tidewick2002";
     }
-    return std::filesystem::path(home != nullptr ? home : "") / ".local/share/tidewick2002";
+    if (home == nullptr || *home == '\0') {
+        throw Error("neither XDG_DATA_HOME nor HOME is set: use --data DIR");
+    }
+    return std::filesystem::path(home) / ".local/share/tidewick2002";
+}
+
+void RefuseShippedFolder(const std::filesystem::path& data, const std::filesystem::path& shipped)
+{
+    std::error_code error;
+    if (std::filesystem::equivalent(data, shipped, error)) {
+        throw Error("the data folder '" + data.string() +
+                    "' is where the game's own files are installed: use --data DIR");
+    }
 }
 
 std::filesystem::path ShippedSquadFolder(const std::filesystem::path& programFolder,

@@ -153,7 +153,7 @@ void WorkshopWindow::LoadSide(int team)
 {
     team_ = team;
     try {
-        editor_->SetDraft(SquadDraft(ReadFileBytes(FileOf(team, dataFolder_))));
+        editor_->SetDraft(SquadDraft(ReadSquadFileBytes(FileOf(team, dataFolder_))));
         fileStatus_->setText(ToQt(FileOf(team, dataFolder_).string()));
     } catch (const Error& e) {
         editor_->SetDraft(SquadDraft());
@@ -203,7 +203,7 @@ bool WorkshopWindow::Save()
 void WorkshopWindow::RestoreShipped()
 {
     try {
-        const std::string bytes = ReadFileBytes(FileOf(team_, shippedFolder_));
+        const std::string bytes = ReadSquadFileBytes(FileOf(team_, shippedFolder_));
         // The player's own file, or an edit of it, is only replaced when the player says so.
         std::error_code missing;
         const bool ownFile = std::filesystem::exists(FileOf(team_, dataFolder_), missing);
@@ -232,7 +232,7 @@ void WorkshopWindow::StartTrial()
     shelves.emplace_back(dataFolder_);
     shelves.back().Put(team_, editor_->Draft().Bytes());
     try {
-        const std::string shipped = ReadFileBytes(FileOf(team_, shippedFolder_));
+        const std::string shipped = ReadSquadFileBytes(FileOf(team_, shippedFolder_));
         shelves.emplace_back(dataFolder_);
         shelves.back().Put(team_, shipped);
     } catch (const Error&) {

@@ -5,11 +5,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string_view>
 
 #include "Version.h"
 #include "app/pictures/Pictures.h"
+#include "core/common/Error.h"
 #include "workshop/DataFolders.h"
 #include "workshop/WorkshopWindow.h"
 
@@ -69,11 +71,18 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tidewick-squads"));
     QApplication::setDesktopFileName(QStringLiteral(TIDEWICK_SQUADS_DESKTOP_ID));
-    const auto dataFolder = tidewick::workshop::PlayerDataFolder(
-        arguments->Data, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     const auto shipped =
         tidewick::workshop::ShippedSquadFolder(QApplication::applicationDirPath().toStdString(),
                                                TIDEWICK_INSTALLED_SQUADS, TIDEWICK_SOURCE_SQUADS);
+    std::filesystem::path dataFolder;
+    try {
+        dataFolder = tidewick::workshop::PlayerDataFolder(
+            arguments->Data, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+        tidewick::workshop::RefuseShippedFolder(dataFolder, shipped);
+    } catch (const tidewick::Error& e) {
+        std::fprintf(stderr, "tidewick-squads: %s\n", e.Message().c_str());
+        return 1;
+    }
 
     tidewick::InstallFontSubstitutions();
     QApplication::setWindowIcon(tidewick::AppIcon());

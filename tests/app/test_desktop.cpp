@@ -31,6 +31,7 @@
 #include "app/shell/OptionsWindow.h"
 #include "app/shell/SplashWindow.h"
 #include "app/shell/VenueWindow.h"
+#include "core/records/RecordsFile.h"
 #include "shell_support.h"
 
 using namespace shelltest;
@@ -156,6 +157,7 @@ private slots:
     void ScoreboardFieldsShowTheShippedSquadsTextsWhole_data();
     void ScoreboardFieldsShowTheShippedSquadsTextsWhole();
     void ALongerTextShowsWholeInItsToolTip();
+    void TwoGamesOnOneFolderKeepEachOthersRecords();
 };
 
 void DesktopTest::initTestCase()
@@ -459,6 +461,35 @@ void DesktopTest::ALongerTextShowsWholeInItsToolTip()
     QCOMPARE(name->toolTip(), edited);
     name->setText(QStringLiteral("Ann Lee"));
     QCOMPARE(name->toolTip(), QString());
+}
+
+// Two games on the desktop at once, started in one folder: each sets a record of its own in a
+// match it closes, and each ends through its menu. Whichever ends last, the file keeps both.
+void DesktopTest::TwoGamesOnOneFolderKeepEachOthersRecords()
+{
+    const QByteArray records = SampleRecordsFile();  // highest total 150, strike rate 210
+    Game first(&records);
+    OpenConfiguration(first, "NoPlayer");
+    QVERIFY(ShowMatchWindow(first.W()));
+    // The second starts while the first plays, as a player starting the game twice would.
+    Game second(first.folder, 43200000);
+    OpenConfiguration(second, "NoPlayer");
+    QVERIFY(ShowMatchWindow(second.W()));
+    first.state.CurrentMatch.Side(tidewick::kHome).Total = 300;
+    second.state.CurrentMatch.Side(tidewick::kAway).RunRate = 999;
+    Click(second.W().FriendlyWatch, "Abandon");
+    Click(first.W().FriendlyWatch, "Abandon");
+    for (Game* game : {&second, &first}) {
+        QTRY_VERIFY_WITH_TIMEOUT(Framed(game->W().ConFriendly), kWait);
+        Click(game->W().ConFriendly, "MainMenu");
+        QTRY_VERIFY_WITH_TIMEOUT(Framed(game->W().WelcomeMenu), kWait);
+        Click(game->W().WelcomeMenu, "Exit");
+        QVERIFY(game->W().SplashScreen->ProgramEnded());
+    }
+    tidewick::GameRecords saved;
+    tidewick::LoadRecords(saved, first.RecordsPath().toStdString());
+    QCOMPARE(saved.HighTotal.Runs, 300);
+    QCOMPARE(saved.HighStrikeRate.Rate, 999);
 }
 
 QTEST_MAIN(DesktopTest)

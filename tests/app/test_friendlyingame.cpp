@@ -704,12 +704,17 @@ private slots:
         tidewick::MatchHeader& header = game_->state.CurrentMatch.Header;
         header.FriendlyHomeTeamDisplayed = "India";
         header.FriendlyAwayTeamDisplayed = "Kenya";
+        const QString reason = QStringLiteral("Cannot read the home squad \"") +
+                               game_->folder.filePath(QStringLiteral("India.txt")) +
+                               QStringLiteral("\": File not found");
         {
             matchtest::MessageBoxAnswer errorBox;
             Show();
             QVERIFY(errorBox.Answered());
-            QCOMPARE(errorBox.Text(), QStringLiteral("File not found."));
+            QCOMPARE(errorBox.Text(), reason + QLatin1Char('.'));
         }
+        QCOMPARE(Text("CommentaryA"), QStringLiteral("This match cannot start"));
+        QCOMPARE(Text("CommentaryB"), reason);
         QVERIFY(!Button("NextBall")->isEnabled());
         for (int n = 1; n <= 40; ++n) {
             QLabel* image = game_->watch->findChild<QLabel*>(QStringLiteral("Image%1").arg(n));

@@ -103,7 +103,10 @@ void RecordScreensTest::StartValuesShowZerosAndBareSides()
     // An empty records file: every value at its start, reported as an error on loading.
     const QByteArray empty;
     Game game(&empty);
-    QCOMPARE(game.startupError, QStringLiteral("'' is not a valid integer value."));
+    QCOMPARE(game.startupError, QStringLiteral("Cannot read the records \"") + game.RecordsPath() +
+                                    QStringLiteral("\" at line 1: '' is not a valid integer value. "
+                                                   "The file as it was is kept in \"") +
+                                    game.RecordsPath() + QStringLiteral(".bak\"."));
     QCOMPARE(game.state.Records, tidewick::GameRecords{});
     OpenRecords(game);
     QWidget* screen = game.W().RecForm;

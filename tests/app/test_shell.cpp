@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
+#include <csignal>
+
 #include "app/base/Placement.h"
 #include "app/guide/GuideWindow.h"
 #include "app/match/MatchWindow.h"
@@ -113,6 +115,9 @@ private slots:
     void QuitConfirmationYesUpdatesTheRecordsAndEnds_data();
     void QuitConfirmationYesUpdatesTheRecordsAndEnds();
     void AFailedSaveIsReportedAndTheProgramStillEnds();
+    void AFailedSaveCanBeTriedAgain();
+    void ARecordIsSavedWhenItsMatchCloses();
+    void SigtermEndsTheGameAsTheQuitConfirmationDoes();
 };
 
 void ShellTest::StartUpCreatesEveryWindowAndShowsOnlyTheSplash()
@@ -185,7 +190,8 @@ void ShellTest::StartUpLoadsTheRecordsFromTheStartupDirectory()
 void ShellTest::MissingRecordsAreReportedAndAFullFileIsWrittenAtTheEnd()
 {
     Game game;
-    QCOMPARE(game.startupError, QStringLiteral("File not found."));
+    QCOMPARE(game.startupError, QStringLiteral("Cannot read the records \"") + game.RecordsPath() +
+                                    QStringLiteral("\": File not found."));
     QVERIFY(game.W().SplashScreen->isVisible());
     QCOMPARE(game.state.Records, tidewick::GameRecords{});
 
@@ -204,7 +210,10 @@ void ShellTest::UnreadableRecordsAreKeptBesideTheRewrittenFile()
     const QByteArray damaged = "150\n3\nEngland\nNepal\n";
     Game game(&damaged);
     QCOMPARE(game.startupError,
-             QStringLiteral("'150\n3\nEngland\nNepal\n' is not a valid integer value."));
+             QStringLiteral("Cannot read the records \"") + game.RecordsPath() +
+                 QStringLiteral("\" at line 1: '150\n3\nEngland\nNepal\n' is not a valid integer "
+                                "value. The file as it was is kept in \"") +
+                 game.RecordsPath() + QStringLiteral(".bak\"."));
 
     game.W().SplashScreen->close();
     QVERIFY(game.W().SplashScreen->ProgramEnded());
@@ -404,8 +413,12 @@ void ShellTest::EveryWayOfClosingTheMainMenuEndsTheProgram()
     Game game(&kRecords);
     PassSplash(game);
     Windows& w = game.W();
-    // A record changed in memory shows that the end writes the file.
-    game.state.Records.HighTotal.Runs = 151;
+    // The file in a form the game never writes shows that the end writes it. (A record changed
+    // in memory alone would not: the end saves only records a match has set.)
+    QFile file(game.RecordsPath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("00151" + kRecords.mid(3));
+    file.close();
     QVERIFY(QTest::qWaitForWindowActive(w.WelcomeMenu));
     if (way == QLatin1String("exit")) {
         Click(w.WelcomeMenu, "Exit");
@@ -418,7 +431,7 @@ void ShellTest::EveryWayOfClosingTheMainMenuEndsTheProgram()
     }
     QTRY_VERIFY(w.SplashScreen->ProgramEnded());
     QVERIFY(VisibleWindows().isEmpty());
-    QVERIFY(ReadAll(game.RecordsPath()).startsWith("151\r\n3\r\nIndia\r\n"));
+    QCOMPARE(ReadAll(game.RecordsPath()), "151" + kRecords.mid(3));
 }
 
 void ShellTest::AboutLeadsToTheCredits()
@@ -774,13 +787,72 @@ void ShellTest::AFailedSaveIsReportedAndTheProgramStillEnds()
     QVERIFY(QFile::remove(game.RecordsPath()));
     QVERIFY(QDir(game.folder).mkdir(QStringLiteral("records.cfg")));
     PassSplash(game);
-    matchtest::MessageBoxAnswer answer;
+    matchtest::MessageBoxAnswer answer(QMessageBox::Cancel);
     Click(w.WelcomeMenu, "Exit");
     QVERIFY(answer.Answered());
     const QString reported = answer.Text();
     QVERIFY(reported.endsWith(QLatin1Char('.')));
+    // The box says which file could not be saved.
+    QVERIFY2(
+        reported.startsWith(QStringLiteral("Cannot save the records in \"") + game.RecordsPath()),
+        qPrintable(reported));
     QVERIFY(w.SplashScreen->ProgramEnded());
     QVERIFY(VisibleWindows().isEmpty());
+}
+
+// The player clears the way and presses "&Retry": the records are saved after all.
+void ShellTest::AFailedSaveCanBeTriedAgain()
+{
+    Game game(&kRecords);
+    Windows& w = game.W();
+    QVERIFY(QFile::remove(game.RecordsPath()));
+    QVERIFY(QDir(game.folder).mkdir(QStringLiteral("records.cfg")));
+    PassSplash(game);
+    int boxes = 0;
+    matchtest::ModalAnswer<QMessageBox> retry([&](QMessageBox* box) {
+        ++boxes;
+        QVERIFY(QDir(game.folder).rmdir(QStringLiteral("records.cfg")));
+        box->button(QMessageBox::Retry)->click();
+    });
+    Click(w.WelcomeMenu, "Exit");
+    QCOMPARE(boxes, 1);
+    QVERIFY(w.SplashScreen->ProgramEnded());
+    QCOMPARE(ReadAll(game.RecordsPath()), kRecords);
+}
+
+// The records a match sets are on disk as soon as its window closes, long before the game ends.
+void ShellTest::ARecordIsSavedWhenItsMatchCloses()
+{
+    Game game(&kRecords);
+    Windows& w = game.W();
+    StartWatchedMatch(game);
+    Click(w.FriendlyWatch, "Abandon");
+    QVERIFY(!w.SplashScreen->ProgramEnded());
+    // As in the quit below: closed before the first ball, only the worst bowling changes.
+    const std::string fifth = game.state.CurrentMatch.Squads[1].PlayerName[4];
+    QByteArray expected = kRecords;
+    expected.replace(
+        "1\r\n60\r\nTom Smith\r\nKenya\r\nNepal\r\n",
+        "0\r\n0\r\n" + QByteArray::fromStdString(fifth) + "\r\nAustralia\r\nEngland\r\n");
+    QCOMPARE(ReadAll(game.RecordsPath()), expected);
+}
+
+// A logout sends SIGTERM: the match in play competes for the records and they are saved, with no
+// box to answer, and the game ends.
+void ShellTest::SigtermEndsTheGameAsTheQuitConfirmationDoes()
+{
+    Game game(&kRecords);
+    Windows& w = game.W();
+    StartWatchedMatch(game);
+    QVERIFY(::raise(SIGTERM) == 0);
+    QTRY_VERIFY(w.SplashScreen->ProgramEnded());
+    QVERIFY(VisibleWindows().isEmpty());
+    const std::string fifth = game.state.CurrentMatch.Squads[1].PlayerName[4];
+    QByteArray expected = kRecords;
+    expected.replace(
+        "1\r\n60\r\nTom Smith\r\nKenya\r\nNepal\r\n",
+        "0\r\n0\r\n" + QByteArray::fromStdString(fifth) + "\r\nAustralia\r\nEngland\r\n");
+    QCOMPARE(ReadAll(game.RecordsPath()), expected);
 }
 
 QTEST_MAIN(ShellTest)

@@ -228,9 +228,11 @@ TEST_F(HardeningMatchTest, AbsurdRatingsStopTheStartInTheGamesWords)
         std::string rating;  // batting rating of the home side's first player
         std::string message;
     };
+    const std::string atRating = "Cannot read the home squad \"" +
+                                 (dir_.Path() / "England.txt").string() + "\" at line 11: ";
     const Case cases[] = {
-        {"beyond a double", "1e400", "'1e400' is not a valid floating point value"},
-        {"below a double", "-1e400", "'-1e400' is not a valid floating point value"},
+        {"beyond a double", "1e400", atRating + "'1e400' is not a valid floating point value"},
+        {"below a double", "-1e400", atRating + "'-1e400' is not a valid floating point value"},
         // Squared, the ratings' sum is beyond any double; its truncation is no whole number.
         {"attendance beyond a double", "1e300", kInvalidOperation},
         // The ratings add up to 40570; twice its square is beyond 32 bits.

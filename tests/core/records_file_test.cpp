@@ -105,9 +105,10 @@ TEST_F(RecordsFileTest, FailedLoadsKeepWhatWasReadAndLeaveTheRest)
         GameRecords after;
     };
     const Case cases[] = {
-        // Without CR the whole file is its first line, so the first number fails.
+        // Without CR the whole file is its first line, so the first number fails; the message
+        // quotes the first 40 bytes of it.
         {"lf-only", kFixtures / "lf-only.cfg", GameRecords{},
-         "'" + ReadFileBytes(kFixtures / "lf-only.cfg") + "' is not a valid integer value",
+         "'187\n3\nWest Indies\nKenya\n19\n5\nCanada\nNew ...' is not a valid integer value",
          GameRecords{}},
         {"ten lines", kFixtures / "ten-lines.cfg", UntouchedRecords(),
          "'' is not a valid integer value", tenLines},

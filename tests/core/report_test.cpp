@@ -204,7 +204,8 @@ TEST(SideTrial, CancelStopsAndAMissingFileReportsTheGamesError)
     const std::atomic<bool> cancel{false};
     const TrialOutcome failed =
         RunSideTrials(ShortPlan(0), {SquadShelf(dir.Path())}, cancel, nullptr, 2);
-    EXPECT_EQ(failed.Error, "File not found");
+    EXPECT_EQ(failed.Error, "Cannot read the home squad \"" +
+                                (dir.Path() / "Australia.txt").string() + "\": File not found");
 }
 
 }  // namespace

@@ -196,10 +196,15 @@ TEST_F(MatchStartTest, AFailingStartLeavesTheBallDisabled)
         bool squadFailed;
     };
     const std::vector<Case> cases{
-        {"missing away squad", "", "File not found", true},
+        {"missing away squad", "", "\": File not found", true},
         {"bad away rating",
          CrLfLines(SquadLines("Aus", {"1", "x", "1", "1", "1", "0", "0", "1", "1", "1"})),
-         "'x' is not a valid floating point value", true},
+         "\" at line 12: 'x' is not a valid floating point value", true},
+        // Refused at the long line itself, without reading the rest of the file.
+        {"10 MB rating line",
+         CrLfLines(SquadLines(
+             "Aus", {std::string(10u << 20, '7'), "1", "1", "1", "1", "0", "0", "1", "1", "1"})),
+         "\" at line 11: The line is longer than 4096 characters", true},
         // 1e9 squared is no attendance a whole number can hold.
         {"absurd ratings",
          CrLfLines(SquadLines("Aus", {"1e9", "1", "1", "1", "1", "0", "0", "1", "1", "1"})),
@@ -214,7 +219,12 @@ TEST_F(MatchStartTest, AFailingStartLeavesTheBallDisabled)
             dir.Write("Australia.txt", c.awayFile);
         }
         random.SetSeed(0);
-        EXPECT_EQ(ErrorOf([&] { StartMatch(match, random, options, dir.Path()); }), c.message)
+        // A squad's error says whose file it is and where.
+        const std::string named = c.squadFailed
+                                      ? "Cannot read the away squad \"" +
+                                            (dir.Path() / "Australia.txt").string() + c.message
+                                      : c.message;
+        EXPECT_EQ(ErrorOf([&] { StartMatch(match, random, options, dir.Path()); }), named)
             << c.what;
         EXPECT_EQ(match.Squads[kHome].PlayerName[0], "Eng Player 1");  // home was read first
         if (c.squadFailed) {
@@ -230,6 +240,38 @@ TEST_F(MatchStartTest, AFailingStartLeavesTheBallDisabled)
             EXPECT_EQ(match.InningsBalls, 7) << c.what;
         }
     }
+}
+
+// The first match of a run whose squads fail shows the sides and the reason, not the captions the
+// fields were made with; a later one keeps the previous match's panels.
+TEST(StartFailure, ReplacesOnlyTheCaptionsNoMatchHasSet)
+{
+    Match first;
+    first.Header.FriendlyHomeTeamDisplayed = "India";
+    first.Header.FriendlyAwayTeamDisplayed = "Kenya";
+    ShowStartFailure(first, "Cannot read the away squad \"/d/Kenya.txt\": File not found");
+    EXPECT_EQ(first.InningsCaption[kHome], "India Innings");
+    EXPECT_EQ(first.InningsCaption[kAway], "Kenya Innings");
+    EXPECT_EQ(first.CommentaryA, "This match cannot start");
+    EXPECT_EQ(first.CommentaryB, "Cannot read the away squad \"/d/Kenya.txt\": File not found");
+
+    Match later = first;
+    later.InningsCaption = {"England Innings", "Australia Innings"};
+    ShowStartFailure(later, "Disk full");
+    EXPECT_EQ(later.InningsCaption[kHome], "England Innings");
+    EXPECT_EQ(later.InningsCaption[kAway], "Australia Innings");
+    EXPECT_EQ(later.CommentaryB, "Disk full");
+}
+
+// A squad file that never ends (a device, a pipe) is refused at its first line instead of hanging
+// the start for ever.
+TEST_F(MatchStartTest, AnEndlessSquadFileIsRefusedAtItsFirstLine)
+{
+    std::filesystem::remove(dir.Path() / "Australia.txt");
+    std::filesystem::create_symlink("/dev/zero", dir.Path() / "Australia.txt");
+    EXPECT_EQ(ErrorOf([&] { StartMatch(match, random, options, dir.Path()); }),
+              "Cannot read the away squad \"" + (dir.Path() / "Australia.txt").string() +
+                  "\" at line 1: The line is longer than 4096 characters");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ namespace tidewick {
 namespace {
 
 using testing::CrLfLines;
+using testing::ErrorOf;
 using testing::SquadLines;
 
 const std::vector<std::string> kRatings{"18", "15", "9", "7.5", "6",  //
@@ -286,6 +287,34 @@ TEST(ContrastRatio, RunsFromOneToTwentyOne)
     EXPECT_DOUBLE_EQ(ContrastRatio({12, 200, 7}, {12, 200, 7}), 1.0);
     // Pure red: luminance 0.2126, so (1.05) / (0.2626) against white.
     EXPECT_NEAR(ContrastRatio({255, 0, 0}, {255, 255, 255}), 1.05 / 0.2626, 1e-12);
+}
+
+// The workshop opens a squad with whatever follows its 22 lines, within a bound: a small tail
+// comes along, a huge one or a huge line is refused, naming what is wrong.
+TEST(SquadFileForEditing, KeepsASmallTailAndRefusesHugeFiles)
+{
+    testing::ScratchDir dir;
+    const std::string lines = testing::CrLfLines(
+        testing::SquadLines("Ken", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+    dir.Write("Kenya.txt", lines + "notes\r\n");
+    EXPECT_EQ(SquadDraft(ReadSquadFileBytes(dir.Path() / "Kenya.txt")).Tail(), "notes\r\n");
+
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a 10 MB tail", lines + std::string(10u << 20, 'x'),
+         "The file is longer than 180312 bytes"},
+        {"a 5000-byte third name", "a\r\nb\r\n" + std::string(5000, 'c') + "\r\n",
+         "Line 3 is longer than 4096 characters"},
+    };
+    for (const Case& c : cases) {
+        dir.Write("Kenya.txt", c.bytes);
+        EXPECT_EQ(ErrorOf([&] { ReadSquadFileBytes(dir.Path() / "Kenya.txt"); }), c.message)
+            << c.name;
+    }
 }
 
 }  // namespace

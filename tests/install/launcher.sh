@@ -65,7 +65,11 @@ mkdir -m 700 "$scratch/runtime"
 player="$scratch/player"
 mkdir -p "$player"
 printf 'Edited Bat 1\r\nEdited\r\n' >"$player/England.txt"
-printf '212\r\n3\r\nEngland\r\nKenya\r\n' >"$player/records.cfg"
+# Whole records in the game's own form: the save as the timeout ends the game keeps every byte.
+records='212\r\n3\r\nEngland\r\nKenya\r\n40\r\n5\r\nUSA\r\nEngland\r\n210\r\nIndia\r\nUSA\r\n'
+records+='57\r\n1\r\nRavi Menon\r\nIndia\r\nKenya\r\n4\r\n12\r\nJoe Bloggs\r\nEngland\r\nUSA\r\n'
+records+='1\r\n60\r\nTom Smith\r\nKenya\r\nNepal\r\n'
+printf "$records" >"$player/records.cfg"
 chmod 444 "$player/records.cfg"
 cp "$player/England.txt" "$scratch/England.before"
 cp "$player/records.cfg" "$scratch/records.before"
@@ -74,6 +78,21 @@ expect_shipped_files "$player"
 cmp -s "$player/England.txt" "$scratch/England.before" || fail "the edited England.txt changed"
 cmp -s "$player/records.cfg" "$scratch/records.before" || fail "the player's records.cfg changed"
 cmp -s "$player/Kenya.txt" "$shipped/Kenya.txt" || fail "Kenya.txt is not the shipped squad"
+
+# A records.cfg that links to a file kept elsewhere: the launcher leaves that file's mode alone,
+# and the game's save on the way out updates it where it lives, the link still a link. Only root
+# gets past the launcher's check that a read-only file can be written.
+if [ "$(id -u)" = 0 ]; then
+    linked="$scratch/linked"
+    mkdir -p "$linked"
+    printf "$records" >"$scratch/elsewhere.cfg"
+    chmod 444 "$scratch/elsewhere.cfg"
+    ln -s "$scratch/elsewhere.cfg" "$linked/records.cfg"
+    start_game "$linked" --data "$linked"
+    [ -L "$linked/records.cfg" ] || fail "the linked records.cfg was replaced by a file"
+    expect_eq "mode of the linked records file" "$(stat -c %a "$scratch/elsewhere.cfg")" 444
+    cmp -s "$scratch/elsewhere.cfg" "$player/records.cfg" || fail "the linked records changed"
+fi
 
 # Without --data, the folder is made under XDG_DATA_HOME, parents and all.
 xdg="$scratch/xdg/nested"

@@ -217,9 +217,11 @@ TEST_F(SimTest, SquadFailuresShowTheErrorBoxText)
         const char* awayRating;
         const char* message;
     };
-    for (const Case& c :
-         {Case{"missing", false, "", "File not found.\n"},
-          Case{"bad rating", true, "abc", "'abc' is not a valid floating point value.\n"}}) {
+    const std::string away =
+        "Cannot read the away squad \"" + (Squads() / "Australia.txt").string();
+    for (const Case& c : {Case{"missing", false, "", "\": File not found.\n"},
+                          Case{"bad rating", true, "abc",
+                               "\" at line 11: 'abc' is not a valid floating point value.\n"}}) {
         fs::remove_all(Squads());
         fs::create_directories(Squads());
         WriteSquad("England.txt", "Eng", "10", "20");
@@ -228,7 +230,7 @@ TEST_F(SimTest, SquadFailuresShowTheErrorBoxText)
         }
         const RunResult r = Run({"--data", Squads().string(), "--clock", "0", "--log"});
         EXPECT_EQ(r.Status, 1) << c.what;
-        EXPECT_EQ(r.Err, c.message) << c.what;
+        EXPECT_EQ(r.Err, away + c.message) << c.what;
         EXPECT_EQ(r.Out, "") << c.what;
     }
 }
@@ -338,12 +340,16 @@ TEST_F(SimTest, RecordsAreLoadedUpdatedAfterEveryMatchAndSaved)
     struct Case {
         const char* what;
         std::vector<std::string> lines;
-        const char* errors;
+        std::string errors;
     };
+    const fs::path records = Dir() / "records.cfg";
+    // A damaged file is kept aside before the run's end replaces it, as the game keeps it.
+    const std::string damagedError = "Cannot read the records \"" + records.string() +
+                                     "\" at line 22: 'many' is not a valid integer value. The "
+                                     "file as it was is kept in \"" +
+                                     records.string() + ".bak\".\n";
     for (const Case& c :
-         {Case{"sound file", held, ""},
-          Case{"damaged file", damaged, "'many' is not a valid integer value.\n"}}) {
-        const fs::path records = Dir() / "records.cfg";
+         {Case{"sound file", held, ""}, Case{"damaged file", damaged, damagedError}}) {
         std::ofstream(records, std::ios::binary) << RecordsLines(c.lines);
         const RunResult r =
             Run({"--data", Squads().string(), "--players", "1", "--bat-first", "home", "--clock",
@@ -353,7 +359,9 @@ TEST_F(SimTest, RecordsAreLoadedUpdatedAfterEveryMatchAndSaved)
         EXPECT_EQ(Lines(r.Out).at(0), "matches 2 balls 12 home-wins 0 away-wins 2 ties 0")
             << c.what;
         EXPECT_EQ(Slurp(records), expected) << c.what;
+        EXPECT_EQ(fs::exists(Dir() / "records.cfg.bak"), c.lines == damaged) << c.what;
     }
+    EXPECT_EQ(Slurp(Dir() / "records.cfg.bak"), RecordsLines(damaged));
 }
 
 TEST_F(SimTest, ScorecardsAreSavedAsTheGameExportsThem)

@@ -32,6 +32,9 @@ struct AppState {
     std::filesystem::path StartupDir;
     // Loads, updates and saves Records in StartupDir; the windows call it at those moments.
     RecordsKeeper Keeper{Records, StartupDir};
+    // Set when the game is ended from outside (a logout, a signal): nobody is there to answer a
+    // box, so saves report their failures on the error stream instead.
+    bool EndingUnattended = false;
 };
 
 }  // namespace tidewick

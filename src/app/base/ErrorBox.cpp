@@ -1,6 +1,7 @@
 #include "app/base/ErrorBox.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "app/access/Announcer.h"
 #include "app/base/DialogSize.h"
@@ -24,6 +25,31 @@ void ShowErrorBox(QWidget* parent, const QString& message)
     }
     Announce(&box, ToQt(text));
     box.exec();
+}
+
+void SaveWithRetry(QWidget* parent, const std::function<void()>& save)
+{
+    for (;;) {
+        try {
+            save();
+            return;
+        } catch (const Error& error) {
+            const std::string text = ErrorBoxText(error.Message());
+            QMessageBox box(QMessageBox::Critical, QStringLiteral("Tidewick 2002"), ToQt(text),
+                            QMessageBox::Retry | QMessageBox::Cancel, parent);
+            box.setObjectName(QStringLiteral("ErrorBox"));
+            box.setDefaultButton(QMessageBox::Retry);
+            box.button(QMessageBox::Retry)->setText(QStringLiteral("&Retry"));
+            FitCaption(box);
+            if (parent == nullptr || !parent->window()->isVisible()) {
+                WindowPlacement::Install(&box);
+            }
+            Announce(&box, ToQt(text));
+            if (box.exec() != QMessageBox::Retry) {
+                return;
+            }
+        }
+    }
 }
 
 void RunHandler(QWidget* parent, const std::function<void()>& handler)

@@ -15,4 +15,9 @@ void ShowErrorBox(QWidget* parent, const QString& message);
 // stays done), is shown in the error box, and the program carries on.
 void RunHandler(QWidget* parent, const std::function<void()>& handler);
 
+// Runs `save` until it succeeds or the player lets it go: each failure shows its Error in the
+// error box with "&Retry" and "Cancel", so a player who frees some space or mends a folder can
+// try again before anything is lost.
+void SaveWithRetry(QWidget* parent, const std::function<void()>& save);
+
 }  // namespace tidewick

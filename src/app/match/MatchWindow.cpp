@@ -21,9 +21,11 @@
 #include "app/base/AppState.h"
 #include "app/base/DialogSize.h"
 #include "app/base/ErrorBox.h"
+#include "app/base/RecordsSaving.h"
 #include "app/base/Text.h"
 #include "app/match/FieldFit.h"
 #include "app/match/ScorecardDialog.h"
+#include "core/common/Error.h"
 #include "core/engine/Engine.h"
 #include "core/engine/Scoreboard.h"
 #include "core/history/MatchHistory.h"
@@ -119,12 +121,20 @@ void MatchWindow::closeEvent(QCloseEvent* event)
 // flags up, with "&Next Ball" disabled until a start succeeds.
 void MatchWindow::FormShow()
 {
-    RunHandler(this, [this] {
+    std::string failure;
+    try {
         ShowFlags();
         aggressionButtons_ =
             StartMatch(state_.CurrentMatch, state_.Rng, state_.GameOptions, state_.StartupDir);
-    });
+    } catch (const Error& error) {
+        failure = error.Message();
+        // "&Next Ball" stays disabled; the window says why instead of showing stale captions.
+        ShowStartFailure(state_.CurrentMatch, failure);
+    }
     Render();
+    if (!failure.empty()) {
+        ShowErrorBox(this, ToQt(failure));
+    }
     QPushButton* nextBall = controls_.Buttons.value(QStringLiteral("NextBall"));
     if (nextBall->isEnabled()) {
         nextBall->setFocus();
@@ -133,11 +143,17 @@ void MatchWindow::FormShow()
 
 void MatchWindow::FormClose()
 {
-    RunHandler(this, [this] {
+    bool recordSet = false;
+    RunHandler(this, [&] {
         emit configurationRequested();
-        state_.Keeper.MatchClosed(state_.CurrentMatch);
+        recordSet = state_.Keeper.MatchClosed(state_.CurrentMatch);
         KeepCompletedMatch(HistoryFileIn(state_.StartupDir), state_.CurrentMatch, MatchKind{});
     });
+    // A record is saved as soon as it is set: a logout or a lost display later in the session
+    // gives the game no safe moment to save it. Ending unattended, the end saves it anyway.
+    if (recordSet && !state_.EndingUnattended) {
+        SaveRecordsNow(this, state_);
+    }
 }
 
 void MatchWindow::NextBallClick()

@@ -9,6 +9,7 @@
 
 #include "app/base/AppState.h"
 #include "app/base/ErrorBox.h"
+#include "app/base/RecordsSaving.h"
 #include "app/pictures/Pictures.h"
 
 namespace tidewick {
@@ -84,8 +85,8 @@ void SplashWindow::mousePressEvent(QMouseEvent*)
 }
 
 // The program ends here, whichever way the splash screen was closed. A record file that cannot
-// be written is reported, and the program ends all the same. The quit confirmation closes the
-// splash screen twice; the second close finds the records already written.
+// be written is reported, with a chance to try again, and the program ends all the same. The quit
+// confirmation closes the splash screen twice; the second close finds the records already written.
 void SplashWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
@@ -93,7 +94,7 @@ void SplashWindow::closeEvent(QCloseEvent* event)
         return;
     }
     ended_ = true;
-    RunHandler(this, [this] { state_.Keeper.SaveAtEnd(); });
+    SaveRecordsNow(this, state_);
     QCoreApplication::quit();
 }
 

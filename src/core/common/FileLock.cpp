@@ -14,16 +14,40 @@ namespace tidewick {
 
 namespace {
 
+bool FolderRefusedNewFile(int errnoValue)
+{
+    return errnoValue == EACCES || errnoValue == EPERM || errnoValue == EROFS;
+}
+
+// A folder the player made read-only cannot take a new lock file; an existing one locks as well
+// read-only, and without one every program falls back to the folder itself, so two programs on
+// the same read-only folder still meet on the same lock.
+int OpenLockFile(const std::filesystem::path& lockFile)
+{
+    int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd >= 0 || !FolderRefusedNewFile(errno)) {
+        return fd;
+    }
+    fd = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0 || errno != ENOENT) {
+        return fd;
+    }
+    const std::filesystem::path folder =
+        lockFile.has_parent_path() ? lockFile.parent_path() : std::filesystem::path(".");
+    return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
 [[noreturn]] void ThrowLockError(const std::filesystem::path& lockFile, int errnoValue)
 {
-    throw Error(std::string(SystemErrorText(errnoValue)) + ": " + lockFile.string());
+    throw Error("Cannot lock \"" + lockFile.string() +
+                "\": " + std::string(SystemErrorText(errnoValue)));
 }
 
 }  // namespace
 
 FileLock::FileLock(const std::filesystem::path& lockFile)
 {
-    fd_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    fd_ = OpenLockFile(lockFile);
     if (fd_ < 0) {
         ThrowLockError(lockFile, errno);
     }

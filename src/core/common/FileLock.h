@@ -4,9 +4,11 @@
 
 namespace tidewick {
 
-// An exclusive lock on a separate lock file, held for the object's lifetime, so that several
-// games and simulator runs on one folder take turns at a shared file. Raises an Error naming the
-// lock file when it cannot be opened or locked.
+// Holds an exclusive lock on `lockFile` for as long as the object lives, waiting while another
+// program holds it. The lock sits on a file of its own, never on the file it guards, so that file
+// can still be replaced by a rename while it is held. Games and simulator runs on one folder take
+// it around every save of a shared file, so no save reads or writes half of another's work.
+// Raises an Error naming the lock file when the lock cannot be taken.
 class FileLock {
 public:
     explicit FileLock(const std::filesystem::path& lockFile);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
@@ -112,6 +113,18 @@ bool RewriteInPlace(const std::filesystem::path& path, std::string_view bytes, B
     return true;
 }
 
+// A file the player keeps elsewhere behind a symbolic link is replaced where it lives; the link
+// stays a link.
+std::filesystem::path WhereItLives(const std::filesystem::path& path)
+{
+    std::error_code error;
+    if (!std::filesystem::is_symlink(path, error)) {
+        return path;
+    }
+    const std::filesystem::path target = std::filesystem::canonical(path, error);
+    return error ? path : target;
+}
+
 }  // namespace
 
 LineReader::LineReader(std::string bytes) : bytes_(std::move(bytes))
@@ -123,12 +136,14 @@ LineReader::LineReader(std::string bytes) : bytes_(std::move(bytes))
 std::string LineReader::ReadLine()
 {
     if (pos_ >= end_) {
+        ++linesRead_;
         return {};
     }
     const auto cr = bytes_.find('\r', pos_);
     const std::size_t lineEnd = (cr == std::string::npos || cr > end_) ? end_ : cr;
     std::string line = bytes_.substr(pos_, lineEnd - pos_);
     pos_ = lineEnd;
+    ++linesRead_;
     if (pos_ < end_ && bytes_[pos_] == '\r') {
         ++pos_;
         if (pos_ < end_ && bytes_[pos_] == '\n') {
@@ -144,7 +159,21 @@ void LineWriter::WriteLine(std::string_view line)
     bytes_ += "\r\n";
 }
 
+std::string ReadBoundedLine(LineReader& reader)
+{
+    std::string line = reader.ReadLine();
+    if (line.size() > kMaxLineBytes) {
+        throw Error("The line is longer than " + std::to_string(kMaxLineBytes) + " characters");
+    }
+    return line;
+}
+
 std::string ReadFileBytes(const std::filesystem::path& path)
+{
+    return ReadFileBytes(path, std::string::npos);
+}
+
+std::string ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -152,8 +181,9 @@ std::string ReadFileBytes(const std::filesystem::path& path)
     }
     std::string bytes;
     char buffer[8192];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    while (bytes.size() < maxBytes) {
+        const std::size_t wanted = std::min(sizeof buffer, maxBytes - bytes.size());
+        const ssize_t got = ::read(fd, buffer, wanted);
         if (got < 0) {
             if (errno == EINTR) {
                 continue;
@@ -171,13 +201,15 @@ std::string ReadFileBytes(const std::filesystem::path& path)
     return bytes;
 }
 
-void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, ByteSink* sink)
+void WriteFileAtomically(const std::filesystem::path& requested, std::string_view bytes,
+                         ByteSink* sink)
 {
     PosixSink posix;
     ByteSink& out = sink ? *sink : posix;
-    if (path.filename().empty()) {
+    if (requested.filename().empty()) {
         throw Error(std::string(messages::InvalidFilename));
     }
+    const std::filesystem::path path = WhereItLives(requested);
     const std::filesystem::path directory =
         path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     const std::filesystem::path temporary = directory / TemporaryName(path);
@@ -205,6 +237,25 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
         ThrowSystemError(error);
     }
     SyncDirectory(directory);
+}
+
+void RemoveStrayTemporaries(const std::filesystem::path& path)
+{
+    const std::filesystem::path directory =
+        path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    const std::string prefix = "." + path.filename().string() + ".tmp";
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(directory, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        const bool numbered =
+            name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
+            name.find_first_not_of("0123456789", prefix.size()) == std::string::npos;
+        std::error_code ignored;
+        if (numbered && entry->is_regular_file(ignored) && !entry->is_symlink(ignored)) {
+            std::filesystem::remove(entry->path(), ignored);
+        }
+    }
 }
 
 std::string_view SystemErrorText(int errnoValue)

@@ -1,5 +1,6 @@
 #include "RecordsFile.h"
 
+#include "common/Error.h"
 #include "common/NumberText.h"
 
 namespace tidewick {
@@ -40,8 +41,8 @@ struct LineLoader {
     LineReader& reader;
 
     // Each value is stored as soon as it is read, so a failure further on keeps it.
-    void operator()(int& number) { number = TextToInt(reader.ReadLine()); }
-    void operator()(std::string& text) { text = reader.ReadLine(); }
+    void operator()(int& number) { number = TextToInt(ReadBoundedLine(reader)); }
+    void operator()(std::string& text) { text = ReadBoundedLine(reader); }
 };
 
 struct LineSaver {
@@ -55,8 +56,13 @@ struct LineSaver {
 
 void LoadRecords(GameRecords& records, const std::filesystem::path& file)
 {
-    LineReader reader(ReadFileBytes(file));
-    ForEachLine(records, LineLoader{reader});
+    LineReader reader(ReadFileBytes(file, BytesForLines(kRecordsLines)));
+    try {
+        ForEachLine(records, LineLoader{reader});
+    } catch (Error& e) {
+        e.SetLine(reader.LinesRead());
+        throw;
+    }
 }
 
 std::string RecordsFileText(const GameRecords& records)
@@ -71,15 +77,30 @@ void SaveRecords(const GameRecords& records, const std::filesystem::path& file, 
     WriteFileAtomically(file, RecordsFileText(records), sink);
 }
 
-std::filesystem::path KeepUnreadableRecords(const std::filesystem::path& file)
+std::filesystem::path BackupOf(const std::filesystem::path& file)
+{
+    std::filesystem::path backup = file;
+    backup += ".bak";
+    return backup;
+}
+
+std::filesystem::path KeepUnreadableRecords(const std::filesystem::path& file, ByteSink* sink)
 {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) {
         return {};
     }
-    std::filesystem::path backup = file;
-    backup += ".bak";
-    WriteFileAtomically(backup, ReadFileBytes(file));
+    const std::filesystem::path backup = BackupOf(file);
+    // A damaged file is bounded like any other: its first lines are what a player would mend.
+    const std::string bytes = ReadFileBytes(file, kMaxKeptBytes);
+    try {
+        if (ReadFileBytes(backup, bytes.size() + 1) == bytes) {
+            return backup;  // kept already, by this run's start or another game's
+        }
+    } catch (const Error&) {
+        // No backup yet.
+    }
+    WriteFileAtomically(backup, bytes, sink);
     return backup;
 }
 

@@ -23,31 +23,64 @@ TeamTotalRecord TotalOf(const Match& match, int side)
     return {board.Total, board.Wickets, match.TeamName(side), match.TeamName(Other(side))};
 }
 
+// Whether a candidate takes the record from the one who holds it, kind by kind. Equal figures
+// leave the record where it is.
+bool BeatsHighTotal(const TeamTotalRecord& candidate, const TeamTotalRecord& held)
+{
+    return candidate.Runs > held.Runs ||
+           (candidate.Runs == held.Runs && candidate.Wickets < held.Wickets);
+}
+
+bool BeatsLowTotal(const TeamTotalRecord& candidate, const TeamTotalRecord& held)
+{
+    return candidate.Runs < held.Runs ||
+           (candidate.Runs == held.Runs && candidate.Wickets > held.Wickets);
+}
+
+bool BeatsStrikeRate(const StrikeRateRecord& candidate, const StrikeRateRecord& held)
+{
+    return candidate.Rate > held.Rate;
+}
+
+// On equal runs a batsman still in beats one who was dismissed.
+bool BeatsHighScore(const BattingRecord& candidate, const BattingRecord& held)
+{
+    return candidate.Runs > held.Runs ||
+           (candidate.Runs == held.Runs && candidate.NotOut > held.NotOut);
+}
+
+bool BeatsBestBowling(const BowlingRecord& candidate, const BowlingRecord& held)
+{
+    return candidate.Wickets > held.Wickets ||
+           (candidate.Wickets == held.Wickets && candidate.Runs < held.Runs);
+}
+
+bool BeatsWorstBowling(const BowlingRecord& candidate, const BowlingRecord& held)
+{
+    return candidate.Wickets < held.Wickets ||
+           (candidate.Wickets == held.Wickets && candidate.Runs > held.Runs);
+}
+
+template <typename Record>
+void Compete(Record& held, const Record& candidate, bool (*beats)(const Record&, const Record&))
+{
+    if (beats(candidate, held)) {
+        held = candidate;
+    }
+}
+
 void UpdateHighTotal(TeamTotalRecord& record, const Match& match)
 {
     for (const int side : {kHome, kAway}) {
-        const TeamTotalRecord candidate = TotalOf(match, side);
-        if (candidate.Runs > record.Runs) {
-            record = candidate;
-        }
-        if (candidate.Runs == record.Runs && candidate.Wickets < record.Wickets) {
-            record = candidate;
-        }
+        Compete(record, TotalOf(match, side), BeatsHighTotal);
     }
 }
 
 void UpdateLowTotal(TeamTotalRecord& record, const Match& match)
 {
     for (const int side : {kHome, kAway}) {
-        if (!IsCompletedInnings(match.Side(side))) {
-            continue;
-        }
-        const TeamTotalRecord candidate = TotalOf(match, side);
-        if (candidate.Runs < record.Runs) {
-            record = candidate;
-        }
-        if (candidate.Runs == record.Runs && candidate.Wickets > record.Wickets) {
-            record = candidate;
+        if (IsCompletedInnings(match.Side(side))) {
+            Compete(record, TotalOf(match, side), BeatsLowTotal);
         }
     }
 }
@@ -55,10 +88,9 @@ void UpdateLowTotal(TeamTotalRecord& record, const Match& match)
 void UpdateHighStrikeRate(StrikeRateRecord& record, const Match& match)
 {
     for (const int side : {kHome, kAway}) {
-        const int rate = match.Side(side).RunRate;
-        if (rate > record.Rate) {
-            record = {rate, match.TeamName(side), match.TeamName(Other(side))};
-        }
+        const StrikeRateRecord candidate{match.Side(side).RunRate, match.TeamName(side),
+                                         match.TeamName(Other(side))};
+        Compete(record, candidate, BeatsStrikeRate);
     }
 }
 
@@ -70,20 +102,14 @@ void UpdateHighScore(BattingRecord& record, const Match& match)
             const BattingRecord candidate{batsman.Runs, batsman.HowOut == kNotOut ? 1 : 0,
                                           NameBox(match, side, player), match.TeamName(side),
                                           match.TeamName(Other(side))};
-            // On equal runs a batsman still in beats one who was dismissed.
-            if (candidate.Runs == record.Runs && candidate.NotOut > record.NotOut) {
-                record = candidate;
-            }
-            if (candidate.Runs > record.Runs) {
-                record = candidate;
-            }
+            Compete(record, candidate, BeatsHighScore);
         }
     }
 }
 
 // Identical figures leave the record with whoever came first: away players 5, 4, 3, then home.
-template <typename Replace>
-void UpdateBowling(BowlingRecord& record, const Match& match, Replace replaceIfBetter)
+void UpdateBowling(BowlingRecord& record, const Match& match,
+                   bool (*beats)(const BowlingRecord&, const BowlingRecord&))
 {
     for (const int side : {kAway, kHome}) {
         for (int player = 5; player >= 3; --player) {
@@ -91,33 +117,14 @@ void UpdateBowling(BowlingRecord& record, const Match& match, Replace replaceIfB
             const BowlingRecord candidate{figures.Wickets, figures.Runs,
                                           NameBox(match, side, player), match.TeamName(side),
                                           match.TeamName(Other(side))};
-            replaceIfBetter(candidate, record);
+            Compete(record, candidate, beats);
         }
     }
 }
 
-void UpdateBestBowling(BowlingRecord& record, const Match& match)
+bool Has(RecordKinds kinds, RecordKind kind)
 {
-    UpdateBowling(record, match, [](const BowlingRecord& candidate, BowlingRecord& held) {
-        if (candidate.Wickets > held.Wickets) {
-            held = candidate;
-        }
-        if (candidate.Wickets == held.Wickets && candidate.Runs < held.Runs) {
-            held = candidate;
-        }
-    });
-}
-
-void UpdateWorstBowling(BowlingRecord& record, const Match& match)
-{
-    UpdateBowling(record, match, [](const BowlingRecord& candidate, BowlingRecord& held) {
-        if (candidate.Wickets < held.Wickets) {
-            held = candidate;
-        }
-        if (candidate.Wickets == held.Wickets && candidate.Runs > held.Runs) {
-            held = candidate;
-        }
-    });
+    return kinds.test(static_cast<std::size_t>(kind));
 }
 
 }  // namespace
@@ -128,8 +135,47 @@ void UpdateRecords(GameRecords& records, const Match& match)
     UpdateLowTotal(records.LowTotal, match);
     UpdateHighStrikeRate(records.HighStrikeRate, match);
     UpdateHighScore(records.HighScore, match);
-    UpdateBestBowling(records.BestBowling, match);
-    UpdateWorstBowling(records.WorstBowling, match);
+    UpdateBowling(records.BestBowling, match, BeatsBestBowling);
+    UpdateBowling(records.WorstBowling, match, BeatsWorstBowling);
+}
+
+RecordKinds ChangedRecords(const GameRecords& before, const GameRecords& after)
+{
+    RecordKinds changed;
+    changed.set(static_cast<std::size_t>(RecordKind::HighTotal),
+                before.HighTotal != after.HighTotal);
+    changed.set(static_cast<std::size_t>(RecordKind::LowTotal), before.LowTotal != after.LowTotal);
+    changed.set(static_cast<std::size_t>(RecordKind::HighStrikeRate),
+                before.HighStrikeRate != after.HighStrikeRate);
+    changed.set(static_cast<std::size_t>(RecordKind::HighScore),
+                before.HighScore != after.HighScore);
+    changed.set(static_cast<std::size_t>(RecordKind::BestBowling),
+                before.BestBowling != after.BestBowling);
+    changed.set(static_cast<std::size_t>(RecordKind::WorstBowling),
+                before.WorstBowling != after.WorstBowling);
+    return changed;
+}
+
+void MergeRecords(GameRecords& held, const GameRecords& candidates, RecordKinds kinds)
+{
+    if (Has(kinds, RecordKind::HighTotal)) {
+        Compete(held.HighTotal, candidates.HighTotal, BeatsHighTotal);
+    }
+    if (Has(kinds, RecordKind::LowTotal)) {
+        Compete(held.LowTotal, candidates.LowTotal, BeatsLowTotal);
+    }
+    if (Has(kinds, RecordKind::HighStrikeRate)) {
+        Compete(held.HighStrikeRate, candidates.HighStrikeRate, BeatsStrikeRate);
+    }
+    if (Has(kinds, RecordKind::HighScore)) {
+        Compete(held.HighScore, candidates.HighScore, BeatsHighScore);
+    }
+    if (Has(kinds, RecordKind::BestBowling)) {
+        Compete(held.BestBowling, candidates.BestBowling, BeatsBestBowling);
+    }
+    if (Has(kinds, RecordKind::WorstBowling)) {
+        Compete(held.WorstBowling, candidates.WorstBowling, BeatsWorstBowling);
+    }
 }
 
 }  // namespace tidewick

@@ -22,6 +22,10 @@ public:
     void Put(int team, std::string bytes) { edits_[static_cast<std::size_t>(team)] = bytes; }
 
     std::string Bytes(std::string_view teamName) const override;
+    std::filesystem::path PathOf(std::string_view teamName) const override
+    {
+        return files_.PathOf(teamName);
+    }
     void Load(Squad& squad, std::string_view teamName) const override;
 
 private:

@@ -1,5 +1,6 @@
 #include "MatchStart.h"
 
+#include "common/Error.h"
 #include "common/NumberText.h"
 #include "setup/FixedLists.h"
 #include "setup/SquadFile.h"
@@ -106,6 +107,22 @@ double ConditionsFactorFor(std::string_view weather, int temperatureC, double pr
     return factor;
 }
 
+namespace {
+
+// Says which side's file failed and where it is, before what was wrong with it.
+void LoadSide(Squad& squad, const SquadFiles& files, int side, const std::string& team)
+{
+    try {
+        LoadSquad(squad, files, team);
+    } catch (const Error& e) {
+        throw Error(FileErrorText(
+            side == kHome ? "Cannot read the home squad" : "Cannot read the away squad",
+            files.PathOf(team), e));
+    }
+}
+
+}  // namespace
+
 AggressionButtons StartMatch(Match& match, Random& random, const Options& options,
                              const std::filesystem::path& startupDir)
 {
@@ -117,8 +134,8 @@ AggressionButtons StartMatch(Match& match, Random& random, const Options& option
 {
     const MatchHeader& header = match.Header;
     match.NextBallEnabled = false;
-    LoadSquad(match.Squads[kHome], squadFiles, header.FriendlyHomeTeamDisplayed);
-    LoadSquad(match.Squads[kAway], squadFiles, header.FriendlyAwayTeamDisplayed);
+    LoadSide(match.Squads[kHome], squadFiles, kHome, header.FriendlyHomeTeamDisplayed);
+    LoadSide(match.Squads[kAway], squadFiles, kAway, header.FriendlyAwayTeamDisplayed);
 
     match.InningsCaption[kHome] = header.FriendlyHomeTeamDisplayed + " Innings";
     match.InningsCaption[kAway] = header.FriendlyAwayTeamDisplayed + " Innings";
@@ -144,6 +161,25 @@ AggressionButtons StartMatch(Match& match, Random& random, const Options& option
     // half-prepared match playable.
     match.NextBallEnabled = true;
     return buttons;
+}
+
+}  // namespace tidewick
+
+namespace tidewick {
+
+void ShowStartFailure(Match& match, const std::string& error)
+{
+    const Match untouched;
+    const std::array<std::string, 2> sides{match.Header.FriendlyHomeTeamDisplayed,
+                                           match.Header.FriendlyAwayTeamDisplayed};
+    for (const int side : {kHome, kAway}) {
+        const auto at = static_cast<std::size_t>(side);
+        if (match.InningsCaption[at] == untouched.InningsCaption[at]) {
+            match.InningsCaption[at] = sides[at] + " Innings";
+        }
+    }
+    match.CommentaryA = "This match cannot start";
+    match.CommentaryB = error;
 }
 
 }  // namespace tidewick

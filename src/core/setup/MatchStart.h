@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "common/Random.h"
@@ -43,5 +44,11 @@ AggressionButtons StartMatch(Match& match, Random& random, const Options& option
 // The same with the files read from `startupDir` as they stand, as the game does.
 AggressionButtons StartMatch(Match& match, Random& random, const Options& options,
                              const std::filesystem::path& startupDir);
+
+// After a start that failed, the match window still shows the match before it, or at the first
+// match of the run the captions its fields are made with ("GroupBox1", "CommentaryA"). The
+// headline then says that the match cannot start and the commentary line gives the error, which
+// names the file to mend; innings panels never captioned take the configured sides' names.
+void ShowStartFailure(Match& match, const std::string& error);
 
 }  // namespace tidewick

@@ -6,9 +6,19 @@
 
 namespace tidewick {
 
+std::filesystem::path SquadFiles::PathOf(std::string_view teamName) const
+{
+    return SquadFileName(teamName);
+}
+
 std::string SquadDirectory::Bytes(std::string_view teamName) const
 {
-    return ReadFileBytes(dir_ / SquadFileName(teamName));
+    return ReadFileBytes(PathOf(teamName), BytesForLines(kSquadFileLines));
+}
+
+std::filesystem::path SquadDirectory::PathOf(std::string_view teamName) const
+{
+    return dir_ / SquadFileName(teamName);
 }
 
 void SquadFiles::Load(Squad& squad, std::string_view teamName) const
@@ -42,6 +52,11 @@ const SquadSnapshot::Taken* SquadSnapshot::Find(std::string_view teamName) const
     return team ? &files_[static_cast<std::size_t>(*team)] : nullptr;
 }
 
+std::filesystem::path SquadSnapshot::PathOf(std::string_view teamName) const
+{
+    return directory_.PathOf(teamName);
+}
+
 std::string SquadSnapshot::Bytes(std::string_view teamName) const
 {
     const Taken* taken = Find(teamName);
@@ -67,20 +82,25 @@ void SquadSnapshot::Load(Squad& squad, std::string_view teamName) const
 void ReadSquad(Squad& squad, std::string bytes)
 {
     LineReader lines(std::move(bytes));
-    for (std::string& name : squad.PlayerName) {
-        name = lines.ReadLine();
+    try {
+        for (std::string& name : squad.PlayerName) {
+            name = ReadBoundedLine(lines);
+        }
+        for (std::string& name : squad.ShortName) {
+            name = ReadBoundedLine(lines);
+        }
+        for (double& rating : squad.BatRating) {
+            rating = TextToReal(ReadBoundedLine(lines));
+        }
+        for (double& rating : squad.BowlRating) {
+            rating = TextToReal(ReadBoundedLine(lines));
+        }
+        squad.TextColour = ReadBoundedLine(lines);
+        squad.BackColour = ReadBoundedLine(lines);
+    } catch (Error& e) {
+        e.SetLine(lines.LinesRead());
+        throw;
     }
-    for (std::string& name : squad.ShortName) {
-        name = lines.ReadLine();
-    }
-    for (double& rating : squad.BatRating) {
-        rating = TextToReal(lines.ReadLine());
-    }
-    for (double& rating : squad.BowlRating) {
-        rating = TextToReal(lines.ReadLine());
-    }
-    squad.TextColour = lines.ReadLine();
-    squad.BackColour = lines.ReadLine();
 }
 
 void LoadSquad(Squad& squad, const SquadFiles& files, std::string_view teamName)

@@ -16,15 +16,22 @@ namespace tidewick {
 class SquadFiles {
 public:
     virtual ~SquadFiles() = default;
+    // The first lines of the side's file, as many as the game reads, so a huge file is never read
+    // whole.
     virtual std::string Bytes(std::string_view teamName) const = 0;
+    // Where the side's file is, for the messages about it.
+    virtual std::filesystem::path PathOf(std::string_view teamName) const;
     // Reads the side's file into `squad` (ReadSquad below); raises what reading it raises.
     virtual void Load(Squad& squad, std::string_view teamName) const;
 };
 
+inline constexpr std::size_t kSquadFileLines = 22;
+
 // Reads a squad file's bytes into `squad`: five full names, five short names, five batting and
 // five bowling ratings, the text colour and the background colour, one a line. Names and colours
-// are kept exactly as written. A rating that is no number raises an Error; whatever was read
-// before the bad line stays in `squad`.
+// are kept exactly as written. A rating that is no number, or a line longer than kMaxLineBytes,
+// raises an Error at that line (its Line()); whatever was read before the bad line stays in
+// `squad`.
 void ReadSquad(Squad& squad, std::string bytes);
 
 // The files as they are on disk at each call, which is how the game reads them: an edited file
@@ -33,6 +40,7 @@ class SquadDirectory final : public SquadFiles {
 public:
     explicit SquadDirectory(std::filesystem::path startupDir) : dir_(std::move(startupDir)) {}
     std::string Bytes(std::string_view teamName) const override;
+    std::filesystem::path PathOf(std::string_view teamName) const override;
 
 private:
     std::filesystem::path dir_;
@@ -46,6 +54,7 @@ class SquadSnapshot final : public SquadFiles {
 public:
     explicit SquadSnapshot(std::filesystem::path startupDir);
     std::string Bytes(std::string_view teamName) const override;
+    std::filesystem::path PathOf(std::string_view teamName) const override;
     void Load(Squad& squad, std::string_view teamName) const override;
 
 private:

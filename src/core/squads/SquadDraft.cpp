@@ -1,5 +1,6 @@
 #include "SquadDraft.h"
 
+#include "common/Error.h"
 #include "common/TextFile.h"
 
 namespace tidewick {
@@ -12,6 +13,22 @@ SquadDraft::SquadDraft(std::string bytes) : original_(std::move(bytes))
     }
     tail_ = original_.substr(std::min(reader.Position(), original_.size()));
     lines_ = read_;
+}
+
+std::string ReadSquadFileBytes(const std::filesystem::path& file)
+{
+    std::string bytes = ReadFileBytes(file, kMaxSquadFileBytes + 1);
+    if (bytes.size() > kMaxSquadFileBytes) {
+        throw Error("The file is longer than " + std::to_string(kMaxSquadFileBytes) + " bytes");
+    }
+    LineReader reader(bytes);
+    for (std::size_t line = 1; line <= kSquadLines; ++line) {
+        if (reader.ReadLine().size() > kMaxLineBytes) {
+            throw Error("Line " + std::to_string(line) + " is longer than " +
+                        std::to_string(kMaxLineBytes) + " characters");
+        }
+    }
+    return bytes;
 }
 
 std::string SquadDraft::Bytes() const

@@ -2,7 +2,10 @@
 
 #include <array>
 #include <cstddef>
+#include <filesystem>
 #include <string>
+
+#include "common/TextFile.h"
 
 namespace tidewick {
 
@@ -54,5 +57,13 @@ private:
     std::array<std::string, kSquadLines> lines_;
     std::string tail_;
 };
+
+// The most a squad file opened for editing may hold: its 22 lines at their longest, and as much
+// again after them, which a save keeps.
+inline constexpr std::size_t kMaxSquadFileBytes = 2 * BytesForLines(kSquadLines);
+
+// The bytes of a squad file to edit, read no further than kMaxSquadFileBytes. A file longer than
+// that, or one of whose 22 lines is longer than kMaxLineBytes, raises an Error saying so.
+std::string ReadSquadFileBytes(const std::filesystem::path& file);
 
 }  // namespace tidewick
