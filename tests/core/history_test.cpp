@@ -416,6 +416,24 @@ TEST_F(HistoryFile, AMatchAppendedWhileTheFileIsReadIsReadWholeOrNotAtAll)
     EXPECT_EQ(read.Records.size(), 2u);
 }
 
+TEST_F(HistoryFile, AFileBeyondTheBoundIsRefusedNamingIt)
+{
+    // Sparse: the size is there to be read, not on the disk.
+    {
+        std::ofstream(File(), std::ios::binary);
+    }
+    fs::resize_file(File(), kMaxHistoryBytes + (1u << 20));
+    try {
+        ReadHistory(File());
+        ADD_FAILURE() << "read a history beyond the bound";
+    } catch (const Error& e) {
+        EXPECT_NE(e.Message().find(File().string()), std::string::npos) << e.Message();
+    }
+    // A history just under the bound is read (as nothing but damage, here).
+    fs::resize_file(File(), kMaxHistoryBytes - (1u << 20));
+    EXPECT_TRUE(ReadHistory(File()).Records.empty());
+}
+
 TEST_F(HistoryFile, AFolderTheGameCannotWriteInIsNamedInTheError)
 {
     fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
@@ -426,7 +444,8 @@ TEST_F(HistoryFile, AFolderTheGameCannotWriteInIsNamedInTheError)
         AppendRecord(File(), EnglandHistory()[0]);
         ADD_FAILURE() << "appended in a read-only folder";
     } catch (const Error& e) {
-        EXPECT_EQ(e.Message(), "File access denied: " + (dir_ / "history.txt.lock").string());
+        EXPECT_EQ(e.Message(),
+                  "Cannot use the match history \"" + File().string() + "\": File access denied");
     }
     EXPECT_TRUE(ReadHistory(File()).Records.empty());
     fs::permissions(dir_, fs::perms::owner_all);

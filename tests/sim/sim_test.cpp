@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cstdlib>
+
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -53,7 +55,8 @@ protected:
     void SetUp() override
     {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() / (std::string("tidewick-sim-") + info->name());
+        dir_ = fs::temp_directory_path() /
+               (std::string("tidewick-sim-") + info->name() + "-" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "squads");
     }
@@ -453,8 +456,8 @@ TEST_F(SimTest, HistoryKeepsEveryMatchOnALineOfItsOwnAndRunsAppend)
     const RunResult lost = Run({"--data", Squads().string(), "--clock", "0", "--matches", "3",
                                 "--history", (Dir() / "gone" / "history.txt").string()});
     EXPECT_EQ(lost.Status, 1);
-    EXPECT_EQ(lost.Err,
-              "File not found: " + (Dir() / "gone" / "history.txt.lock").string() + ".\n");
+    EXPECT_EQ(lost.Err, "Cannot lock \"" + (Dir() / "gone" / "history.txt.lock").string() +
+                            "\": File not found.\n");
     EXPECT_EQ(Lines(lost.Out).at(0).rfind("matches 3 balls ", 0), 0u);
 }
 

@@ -33,7 +33,8 @@ constexpr std::size_t kLongestRecord = 16 * 1024;
 
 [[noreturn]] void ThrowFileError(const std::filesystem::path& file, int errnoValue)
 {
-    throw Error(std::string(SystemErrorText(errnoValue)) + ": " + file.string());
+    throw Error(FileErrorText("Cannot use the match history", file,
+                              Error(std::string(SystemErrorText(errnoValue)))));
 }
 
 // A damaged line's checksum no longer matches, whatever was changed in it. Eight bytes at a step:
@@ -280,10 +281,16 @@ std::string ReadWhole(const std::filesystem::path& file, int fd)
     std::string bytes;
     struct stat info {};
     if (::fstat(fd, &info) == 0 && info.st_size > 0) {
-        bytes.reserve(static_cast<std::size_t>(info.st_size));
+        bytes.reserve(std::min(static_cast<std::size_t>(info.st_size), kMaxHistoryBytes + 1));
     }
     char buffer[65536];
     while (true) {
+        if (bytes.size() > kMaxHistoryBytes) {
+            ::close(fd);
+            throw Error("The match history \"" + file.string() + "\" is larger than " +
+                        std::to_string(kMaxHistoryBytes >> 20) +
+                        " MB: move it aside to start a new one");
+        }
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got < 0) {
             if (errno == EINTR) {

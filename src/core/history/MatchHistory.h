@@ -14,6 +14,9 @@ namespace tidewick {
 // only ever appended to, so that a player's figures carry over from one match to the next.
 inline constexpr std::string_view kHistoryFileName = "history.txt";
 inline constexpr std::string_view kHistoryLockName = "history.txt.lock";
+// The most of a history file that is read: some 180,000 matches at about 350 bytes each. A larger
+// file (or a device that never ends) is refused rather than read into memory whole.
+inline constexpr std::size_t kMaxHistoryBytes = 64u << 20;
 
 // What a match was played for: a friendly, or a competition at one of its stages.
 struct MatchKind {
