@@ -17,6 +17,7 @@ class WormWindow;
 class RecordsWindow;
 class StatisticsWindow;
 class TickerWindow;
+class CompetitionWindow;
 
 // Every window of the game, created once at start-up in this order and only shown, hidden and
 // closed afterwards. Only the application (and the tests) hold it: a window asks for the next
@@ -39,6 +40,7 @@ struct Windows {
     RecordsWindow* RecForm = nullptr;
     StatisticsWindow* StatForm = nullptr;
     TickerWindow* CommDispForm = nullptr;
+    CompetitionWindow* CompForm = nullptr;
 };
 
 }  // namespace tidewick

@@ -35,7 +35,7 @@ inline std::vector<QWidget*> AllWindows()
           "BlackpoolForm",   "FileyForm",     "YarmouthForm", "MablethorpeForm", "SkegnessForm",
           "ScarboroughForm", "SwanageForm",   "SydneyForm",   "MajorcaForm",     "TenerifeForm",
           "BarbadosForm",    "VerifyQuit",    "WormForm",     "RecForm",         "StatForm",
-          "CommDispForm"}) {
+          "CommDispForm",    "CompForm"}) {
         all.push_back(GameWindow(name));
     }
     return all;

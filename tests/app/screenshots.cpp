@@ -11,6 +11,7 @@
 
 #include <cstdio>
 
+#include "app/competition/CompetitionWindow.h"
 #include "app/display/TickerWindow.h"
 #include "app/display/WormWindow.h"
 #include "app/match/MatchWindow.h"
@@ -120,6 +121,21 @@ void ShootTheShell(Windows& w)
     w.StatForm->close();
 }
 
+// A World Cup two rounds in, the groups' tables on show.
+void ShootTheCompetition(Windows& w)
+{
+    Press(w.WelcomeMenu, "Competitions");
+    Press(w.CompForm, "CompStart");
+    for (int press = 0; press < 3; ++press) {
+        Press(w.CompForm,
+              w.CompForm->findChild<QWidget*>(QStringLiteral("CompSimulate"))->isEnabled()
+                  ? "CompSimulate"
+                  : "CompNextRound");
+    }
+    Shoot(w.CompForm);
+    Press(w.CompForm, "CompMainMenu");
+}
+
 // Every venue screen, each on the way to a watched match at its venue.
 void ShootTheVenues(Windows& w)
 {
@@ -212,6 +228,7 @@ int main(int argc, char* argv[])
         Game game;
         Windows& w = game.W();
         ShootTheShell(w);
+        ShootTheCompetition(w);
         Press(w.WelcomeMenu, "Friendly");
         Shoot(w.ConFriendly);
         ShootTheVenues(w);

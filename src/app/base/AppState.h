@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "core/common/Random.h"
 #include "core/display/TickerColours.h"
@@ -32,6 +33,11 @@ struct AppState {
     std::filesystem::path StartupDir;
     // Loads, updates and saves Records in StartupDir; the windows call it at those moments.
     RecordsKeeper Keeper{Records, StartupDir};
+    // A competition's match names its competition and stage where a friendly's heading reads
+    // "Friendly Match"; empty for a friendly.
+    std::string MatchHeading;
+    // A competition's match between computer sides plays at the neutral difficulty factors.
+    bool NeutralDifficulty = false;
 };
 
 }  // namespace tidewick

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -83,6 +84,12 @@ void MatchWindow::ConnectButtons()
                 handler);
     };
     onClick("NextBall", [this] { NextBallClick(); });
+    connect(controls_.Buttons.value(QStringLiteral("AutoPlay")), &QPushButton::toggled, this,
+            [this](bool on) {
+                if (on) {
+                    PressOnIfAutoPlay();
+                }
+            });
     onClick("Worm", [this] { WormClick(); });
     onClick("Abandon", [this] { AbandonClick(); });
     onClick("Exit", [this] { ExitClick(); });
@@ -123,7 +130,13 @@ void MatchWindow::FormShow()
         ShowFlags();
         aggressionButtons_ =
             StartMatch(state_.CurrentMatch, state_.Rng, state_.GameOptions, state_.StartupDir);
+        if (state_.NeutralDifficulty) {
+            state_.CurrentMatch.HomeDifficultyFactor = 1.0;
+            state_.CurrentMatch.AwayDifficultyFactor = 1.0;
+        }
     });
+    // Every match starts pressed by hand.
+    controls_.Buttons.value(QStringLiteral("AutoPlay"))->setChecked(false);
     Render();
     QPushButton* nextBall = controls_.Buttons.value(QStringLiteral("NextBall"));
     if (nextBall->isEnabled()) {
@@ -247,6 +260,9 @@ void MatchWindow::RenderHeader()
     const Match& match = state_.CurrentMatch;
     const MatchHeader& header = match.Header;
     setWindowTitle(ToQt(match.Caption));
+    SetTextIfChanged(controls_.Heading, state_.MatchHeading.empty()
+                                            ? QStringLiteral("Friendly Match - ")
+                                            : ToQt(state_.MatchHeading + " - "));
     controls_.Panels[0]->setTitle(ToQt(match.InningsCaption[kHome]));
     controls_.Panels[1]->setTitle(ToQt(match.InningsCaption[kAway]));
     const std::array<std::pair<const char*, const std::string*>, 8> labels{{
@@ -280,6 +296,8 @@ void MatchWindow::RenderButtons()
 {
     controls_.Buttons.value(QStringLiteral("NextBall"))
         ->setEnabled(state_.CurrentMatch.NextBallEnabled);
+    controls_.Buttons.value(QStringLiteral("AutoPlay"))
+        ->setEnabled(state_.CurrentMatch.PlayerCount == 0);
     for (const auto& [box, stem] : kAggressionBoxes) {
         const QString name = QString::fromLatin1(stem);
         controls_.Buttons.value(name + QStringLiteral("Up"))
@@ -306,6 +324,25 @@ void MatchWindow::SetLocked(bool locked)
     }
     if (focusBeforeLock_ != nullptr && focusBeforeLock_->isEnabled()) {
         focusBeforeLock_->setFocus();
+    }
+    PressOnIfAutoPlay();
+}
+
+// The next ball once the window is free again: from the event loop, so the ticker's hand-back
+// of the window has finished first.
+void MatchWindow::PressOnIfAutoPlay()
+{
+    const auto ready = [this] {
+        const QPushButton* autoPlay = controls_.Buttons.value(QStringLiteral("AutoPlay"));
+        return autoPlay->isChecked() && autoPlay->isEnabled() && isVisible() && isEnabled() &&
+               controls_.Buttons.value(QStringLiteral("NextBall"))->isEnabled();
+    };
+    if (ready()) {
+        QTimer::singleShot(0, this, [this, ready] {
+            if (ready()) {
+                NextBallClick();
+            }
+        });
     }
 }
 
