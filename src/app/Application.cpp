@@ -211,6 +211,12 @@ void Application::ConnectCompetition()
     Opens(w.WelcomeMenu, &MainMenuWindow::competitionRequested, w.CompForm);
     Opens(w.CompForm, &CompetitionWindow::mainMenuRequested, w.WelcomeMenu);
     Opens(w.CompForm, &CompetitionWindow::tossRequested, w.TossAndChoose);
+    QObject::connect(w.TossAndChoose, &TossWindow::matchStartRequested, w.CompForm,
+                     [competition = w.CompForm] {
+                         if (competition->MatchOut()) {
+                             competition->hide();
+                         }
+                     });
     QObject::connect(w.CompForm, &CompetitionWindow::venueRequested, w.CompForm, [this] {
         ShowVenueScreen(windows_, state_.CurrentMatch.Header.VenueDisplayed);
     });

@@ -12,6 +12,7 @@
 #include "app/display/TickerWindow.h"
 #include "app/match/MatchWindow.h"
 #include "app/setup/ConfigurationWindow.h"
+#include "app/setup/TossWindow.h"
 #include "app/shell/MainMenuWindow.h"
 #include "app/shell/SplashWindow.h"
 #include "app/shell/VenueWindow.h"
@@ -107,6 +108,15 @@ void CompetitionTest::ACupFromTheMenuToItsChampionByKeysWithAWatchedMatch()
     }
     const QString heading = NextText(w).section(QLatin1Char(':'), 0, 0);
     QVERIFY2(heading.startsWith(QLatin1String("Knock-out Cup - ")), qPrintable(heading));
+    // Play goes to the toss over the competition; cancelled, the player is back here.
+    Press(w.CompForm, Qt::Key_P, "CompPlay");
+    QTRY_VERIFY(w.TossAndChoose->isVisible());
+    QVERIFY(w.CompForm->isVisible());
+    Click(w.TossAndChoose, "Cancel");
+    QTRY_VERIFY(!w.TossAndChoose->isVisible());
+    QVERIFY(w.CompForm->isVisible());
+    Activate(w.CompForm);
+
     Press(w.CompForm, Qt::Key_W, "CompWatch");
     QVERIFY(!w.CompForm->isVisible());
     QWidget* venue = nullptr;

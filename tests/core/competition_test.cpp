@@ -567,3 +567,50 @@ TEST(CompetitionDraw, RedrawChangesTheGroupsUntilTheFirstMatch)
 
 }  // namespace
 }  // namespace tidewick
+
+namespace tidewick {
+namespace {
+
+TEST(CompetitionLeaders, AddUpOverTheCompetitionAndKeepTheBestInAMatch)
+{
+    Competition league = Make(CompetitionFormat::League, 3);
+    SideResult a = Innings(150, 2, 80);
+    a.BatRuns = {100, 50, 0, 0, 0};
+    a.BowlBalls = {24, 24, 0};
+    a.BowlRuns = {20, 30, 0};
+    a.BowlWickets = {3, 2, 0};
+    SideResult b = Innings(50, 5, 48);
+    b.BatRuns = {10, 10, 10, 10, 10};
+    b.BowlBalls = {30, 30, 20};
+    b.BowlRuns = {50, 60, 40};
+    b.BowlWickets = {1, 1, 0};
+    Record(league, 0, 1, a, b);
+    SideResult c = Innings(90, 5, 60);
+    c.BatRuns = {0, 80, 5, 5, 0};
+    c.BowlBalls = {27, 27, 26};
+    c.BowlRuns = {40, 40, 39};
+    c.BowlWickets = {0, 0, 1};
+    SideResult d = a;
+    d.Runs = 120;
+    d.BatRuns = {70, 50, 0, 0, 0};
+    d.BowlRuns = {10, 30, 0};
+    d.BowlWickets = {3, 2, 0};
+    Record(league, 0, 2, d, c);
+    const std::string text = LeadersText(league, [](int team, int player) {
+        return "P" + std::to_string(team) + "." + std::to_string(player);
+    });
+    // Player 1 of Australia: 100 + 70; player 2 of Australia: 50 + 50; Canada's 2: 80. Australia's
+    // player 3 took 3 + 3 wickets; his 3 for 10 beats 3 for 20.
+    EXPECT_EQ(text.substr(0, text.find("Most wickets")),
+              "Most runs\n  P0.1 (Australia) 170\n  P0.2 (Australia) 100\n  P2.2 (Canada) 80\n"
+              "  P1.1 (Bangladesh) 10\n  P1.2 (Bangladesh) 10\n");
+    EXPECT_NE(text.find("Most wickets\n  P0.3 (Australia) 6\n  P0.4 (Australia) 4\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("Highest total\n  Australia 150/2 against Bangladesh\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("Best bowling\n  P0.3 (Australia) 3-10 against Canada\n"),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace tidewick

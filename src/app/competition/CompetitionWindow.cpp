@@ -305,6 +305,7 @@ void CompetitionWindow::WatchClick()
 // lists it.
 void CompetitionWindow::OpenMatch(int playerCount)
 {
+    DropUnstartedMatch();
     RunHandler(this, [this, playerCount] {
         const int fixture = *NextPlayerFixture();
         const Fixture& f = competition_->Fixtures()[static_cast<std::size_t>(fixture)];
@@ -318,13 +319,27 @@ void CompetitionWindow::OpenMatch(int playerCount)
         state_.MatchHeading = competition_->Heading(fixture);
         state_.NeutralDifficulty = playerCount == 0;
         matchFixture_ = fixture;
-        hide();
+        // The toss opens over this window, which goes when the match starts; cancelled, the
+        // toss leaves the player here.
         if (outcome.Next == NextWindow::CoinToss) {
             emit tossRequested();
         } else {
+            hide();
             emit venueRequested();
         }
     });
+}
+
+// A toss cancelled leaves a match that never started: it is forgotten when the player moves on
+// from here.
+void CompetitionWindow::DropUnstartedMatch()
+{
+    if (matchFixture_) {
+        matchFixture_.reset();
+        state_.MatchHeading.clear();
+        state_.NeutralDifficulty = false;
+        state_.Friendly.SetSelections(friendlyBefore_);
+    }
 }
 
 void CompetitionWindow::MatchClosed()
@@ -351,6 +366,7 @@ void CompetitionWindow::MatchClosed()
 
 void CompetitionWindow::SimulateClick()
 {
+    DropUnstartedMatch();
     RunHandler(this, [this] {
         if (const std::optional<int> fixture = NextPlayerFixture()) {
             SimulateFixture(*competition_, *fixture, SquadDirectory(state_.StartupDir));
@@ -364,6 +380,7 @@ void CompetitionWindow::SimulateClick()
 // hundred microseconds without the window, so it runs at once.
 void CompetitionWindow::NextRoundClick()
 {
+    DropUnstartedMatch();
     RunHandler(this, [this] {
         if (!competition_ || NextPlayerFixture()) {
             return;
@@ -393,6 +410,7 @@ void CompetitionWindow::Save()
 
 void CompetitionWindow::MainMenuClick()
 {
+    DropUnstartedMatch();
     RunHandler(this, [this] {
         emit mainMenuRequested();
         hide();

@@ -62,6 +62,7 @@ private:
     void PlayersChange();
 
     void OpenMatch(int playerCount);
+    void DropUnstartedMatch();
     // Every completed match of the competition passes here, played, watched or simulated: the
     // one place that reports it.
     void MatchCompleted(int fixture);

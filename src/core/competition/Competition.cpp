@@ -1,6 +1,7 @@
 #include "Competition.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "common/Error.h"
@@ -606,6 +607,82 @@ std::string Competition::ResultLine(int fixture) const
     const int wicketsLeft = kPlayers - f.Result.Sides[static_cast<std::size_t>(second)].Wickets;
     return name(second) + " " + score(second) + " beat " + name(first) + " " + score(first) +
            " by " + IntToText(wicketsLeft) + (wicketsLeft == 1 ? " wicket" : " wickets");
+}
+
+bool MatchFinished(const Match& match)
+{
+    const SideScoreboard& second = match.Side(Other(match.FirstBatSide));
+    return !match.NextBallEnabled &&
+           (match.ChaseWon || second.Balls == kInningsBalls || second.Wickets == kPlayers);
+}
+
+std::string LeadersText(const Competition& competition,
+                        const std::function<std::string(int team, int player)>& playerName)
+{
+    struct Tally {
+        int Runs = 0;
+        int Wickets = 0;
+    };
+    std::map<std::pair<int, int>, Tally> players;  // (team, player number)
+    struct Best {
+        int Team = -1;
+        int Player = 0;
+        int Wickets = -1;
+        int Runs = 0;
+        int Against = -1;
+    };
+    Best total;
+    Best bowling;
+    for (const Fixture& f : competition.Fixtures()) {
+        if (f.Status != Fixture::Played) {
+            continue;
+        }
+        for (std::size_t side = 0; side < 2; ++side) {
+            const int team = f.Teams[side];
+            const SideResult& own = f.Result.Sides[side];
+            for (int p = 0; p < kPlayers; ++p) {
+                players[{team, p + 1}].Runs += own.BatRuns[static_cast<std::size_t>(p)];
+            }
+            for (int b = 0; b < 3; ++b) {
+                const auto i = static_cast<std::size_t>(b);
+                players[{team, b + 3}].Wickets += own.BowlWickets[i];
+                const bool better =
+                    own.BowlWickets[i] > bowling.Wickets ||
+                    (own.BowlWickets[i] == bowling.Wickets && own.BowlRuns[i] < bowling.Runs);
+                if (own.BowlBalls[i] > 0 && better) {
+                    bowling = {team, b + 3, own.BowlWickets[i], own.BowlRuns[i], f.Teams[1 - side]};
+                }
+            }
+            if (own.Runs > total.Runs || total.Team < 0) {
+                total = {team, 0, own.Wickets, own.Runs, f.Teams[1 - side]};
+            }
+        }
+    }
+    const auto top = [&players, &playerName](bool wickets) {
+        std::vector<std::pair<std::pair<int, int>, Tally>> rows(players.begin(), players.end());
+        std::stable_sort(rows.begin(), rows.end(), [wickets](const auto& a, const auto& b) {
+            return wickets ? a.second.Wickets > b.second.Wickets : a.second.Runs > b.second.Runs;
+        });
+        std::string text;
+        for (std::size_t i = 0; i < rows.size() && i < 5; ++i) {
+            const auto& [who, tally] = rows[i];
+            text += "  " + playerName(who.first, who.second) + " (" + TeamName(who.first) + ") " +
+                    IntToText(wickets ? tally.Wickets : tally.Runs) + "\n";
+        }
+        return text;
+    };
+    if (total.Team < 0) {
+        return "No match played yet\n";
+    }
+    std::string text = "Most runs\n" + top(false) + "Most wickets\n" + top(true);
+    text += "Highest total\n  " + TeamName(total.Team) + " " + IntToText(total.Runs) + "/" +
+            IntToText(total.Wickets) + " against " + TeamName(total.Against) + "\n";
+    if (bowling.Team >= 0) {
+        text += "Best bowling\n  " + playerName(bowling.Team, bowling.Player) + " (" +
+                TeamName(bowling.Team) + ") " + IntToText(bowling.Wickets) + "-" +
+                IntToText(bowling.Runs) + " against " + TeamName(bowling.Against) + "\n";
+    }
+    return text;
 }
 
 FixtureResult ResultOfMatch(const Match& match, int matchHome)

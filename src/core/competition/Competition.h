@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -208,6 +209,16 @@ private:
     CompetitionClock clock_;
     std::vector<Fixture> fixtures_;
 };
+
+// Whether the match in the window has been played to its result, not left part-way: only such a
+// match counts in a competition.
+bool MatchFinished(const Match& match);
+
+// The leaders of the competition so far, as lines of text: most runs, most wickets, the highest
+// total and the best bowling in a match. `playerName` gives a player's name from his side's
+// place in the list and his number.
+std::string LeadersText(const Competition& competition,
+                        const std::function<std::string(int team, int player)>& playerName);
 
 // The figures of a finished match as the fixture lists its sides: `matchHome` is the fixture
 // side (kHome or kAway) that had the home side of the match window.
