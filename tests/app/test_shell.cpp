@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
+#include "app/competition/CompetitionWindow.h"
 #include "app/base/Placement.h"
 #include "app/match/MatchWindow.h"
 #include "app/records/RecordsWindow.h"
@@ -118,9 +119,9 @@ void ShellTest::StartUpCreatesEveryWindowAndShowsOnlyTheSplash()
     Game game(&kRecords);
     Windows& w = game.W();
     const QList<QWidget*> created = {
-        w.SplashScreen,  w.AboutTK2K,     w.HelpBox,     w.OptionsForm, w.ConFriendly,
-        w.TossAndChoose, w.FriendlyWatch, w.WelcomeMenu, w.TeamCredits, w.VerifyQuit,
-        w.WormForm,      w.RecForm,       w.StatForm,    w.CommDispForm};
+        w.SplashScreen,  w.AboutTK2K,     w.HelpBox,     w.OptionsForm,  w.ConFriendly,
+        w.TossAndChoose, w.FriendlyWatch, w.WelcomeMenu, w.TeamCredits,  w.VerifyQuit,
+        w.WormForm,      w.RecForm,       w.StatForm,    w.CommDispForm, w.CompForm};
     for (QWidget* window : created) {
         QVERIFY(window != nullptr);
     }
@@ -216,8 +217,8 @@ void ShellTest::WindowsOpenBesideTheirAnchor_data()
     // A 500 x 400 window on a 1280 x 1024 desktop beside a 600 x 500 window.
     QTest::newRow("room on the right") << QRect(100, 50, 600, 500) << QPoint(700, 50);
     QTest::newRow("only room on the left") << QRect(600, 50, 600, 500) << QPoint(100, 50);
-    QTest::newRow("no room either side, room below") << QRect(300, 50, 600, 500)
-                                                     << QPoint(300, 550);
+    QTest::newRow("no room either side, room below")
+        << QRect(300, 50, 600, 500) << QPoint(300, 550);
     QTest::newRow("only room above") << QRect(300, 500, 600, 500) << QPoint(300, 100);
     // A match window nearly as large as the screen: at the screen's edge on the side it covers
     // least, never over its left-hand part.
@@ -358,7 +359,7 @@ void ShellTest::MainMenuKeys()
     Game game(&kRecords);
     PassSplash(game);
     Windows& w = game.W();
-    QVERIFY(!Button(w.WelcomeMenu, "Competitions")->isEnabled());
+    QVERIFY(Button(w.WelcomeMenu, "Competitions")->isEnabled());
     QCOMPARE(Button(w.WelcomeMenu, "Exit")->text(), QStringLiteral("E&xit"));
 
     // Enter with the focus where the menu puts it: "&Friendly".

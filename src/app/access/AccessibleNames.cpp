@@ -152,7 +152,6 @@ constexpr AccessibleRow kRows[] = {
     {"CompForm", "CompStart", "", "Draws and begins a new competition", ""},
     {"CompForm", "CompRedraw", "", "Draws the groups or the cup again before the first match", ""},
     {"CompForm", "CompStatus", "Competition news", "", ""},
-    {"CompForm", "CompViews", "Views", "Table, fixtures and leaders", ""},
     {"CompForm", "CompTable", "Tables and knock-outs", "", ""},
     {"CompForm", "CompFixtures", "Fixtures and results", "", ""},
     {"CompForm", "CompLeaders", "Leaders", "", ""},
@@ -183,9 +182,9 @@ constexpr std::array kQuitTabs{"Yes", "No"};
 constexpr std::array kWormTabs{"HomeTeam", "AwayTeam", "Reset"};
 
 constexpr std::array kCompetitionTabs{
-    "CompFormat",  "CompLegs",  "CompBestOf", "CompPlayers",  "CompSide1",     "CompSide2",
-    "CompSides",   "CompStart", "CompRedraw", "CompViews",    "CompTable",     "CompFixtures",
-    "CompLeaders", "CompPlay",  "CompWatch",  "CompSimulate", "CompNextRound", "CompMainMenu"};
+    "CompFormat", "CompLegs",  "CompBestOf",   "CompPlayers",   "CompSide1",    "CompSide2",
+    "CompSides",  "CompStart", "CompRedraw",   "CompTable",     "CompFixtures", "CompLeaders",
+    "CompPlay",   "CompWatch", "CompSimulate", "CompNextRound", "CompMainMenu"};
 
 constexpr TabChain kTabChains[] = {
     {"FriendlyWatch", kMatchTabs}, {"ConFriendly", kConfigurationTabs},

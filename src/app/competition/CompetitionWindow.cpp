@@ -9,11 +9,13 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShowEvent>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <array>
 #include <string>
+#include <utility>
 
 #include "app/base/AppState.h"
 #include "app/base/ErrorBox.h"
@@ -98,22 +100,31 @@ void CompetitionWindow::CreateControls()
     }
     CompSide1->setCurrentIndex(4);  // England
     CompSide2->setCurrentIndex(0);  // Australia
-    CompStart = Named<QPushButton>("CompStart", QStringLiteral("&Start"), this);
-    CompRedraw = Named<QPushButton>("CompRedraw", QStringLiteral("Re&draw"), this);
-    CompViews = Named<QTabWidget>("CompViews");
+    CompStart = Named<QPushButton>("CompStart", QStringLiteral("&Start"));
+    CompRedraw = Named<QPushButton>("CompRedraw", QStringLiteral("Re&draw"));
     CompTable = View("CompTable");
     CompFixtures = View("CompFixtures");
     CompLeaders = View("CompLeaders");
-    CompViews->addTab(CompTable, QStringLiteral("Table"));
-    CompViews->addTab(CompFixtures, QStringLiteral("Fixtures"));
-    CompViews->addTab(CompLeaders, QStringLiteral("Leaders"));
+    // The scroll bars are read out under the name of what they scroll.
+    const std::array<std::pair<QAbstractScrollArea*, const char*>, 4> scrolled{{
+        {CompSides, "Sides"},
+        {CompTable, "Tables and knock-outs"},
+        {CompFixtures, "Fixtures and results"},
+        {CompLeaders, "Leaders"},
+    }};
+    for (const auto& [area, name] : scrolled) {
+        area->verticalScrollBar()->setAccessibleName(QString::fromLatin1(name) +
+                                                     QStringLiteral(", scroll up and down"));
+        area->horizontalScrollBar()->setAccessibleName(QString::fromLatin1(name) +
+                                                       QStringLiteral(", scroll across"));
+    }
     CompNext = Named<QLabel>("CompNext");
     CompNext->setWordWrap(true);
-    CompPlay = Named<QPushButton>("CompPlay", QStringLiteral("&Play"), this);
-    CompWatch = Named<QPushButton>("CompWatch", QStringLiteral("&Watch"), this);
-    CompSimulate = Named<QPushButton>("CompSimulate", QStringLiteral("Si&mulate"), this);
-    CompNextRound = Named<QPushButton>("CompNextRound", QStringLiteral("&Next Round"), this);
-    CompMainMenu = Named<QPushButton>("CompMainMenu", QStringLiteral("Main M&enu"), this);
+    CompPlay = Named<QPushButton>("CompPlay", QStringLiteral("&Play"));
+    CompWatch = Named<QPushButton>("CompWatch", QStringLiteral("&Watch"));
+    CompSimulate = Named<QPushButton>("CompSimulate", QStringLiteral("Si&mulate"));
+    CompNextRound = Named<QPushButton>("CompNextRound", QStringLiteral("&Next Round"));
+    CompMainMenu = Named<QPushButton>("CompMainMenu", QStringLiteral("Main M&enu"));
     SetCancelButton(CompMainMenu);
 }
 
@@ -155,10 +166,19 @@ void CompetitionWindow::LayOut()
     layout->addWidget(heading);
     layout->addWidget(setup);
     layout->addWidget(Status);
-    layout->addWidget(CompViews, 1);
+    auto* views = new QGridLayout;
+    views->addWidget(new QLabel(QStringLiteral("Tables and knock-outs")), 0, 0);
+    views->addWidget(new QLabel(QStringLiteral("Fixtures and results")), 0, 1);
+    views->addWidget(CompTable, 1, 0);
+    views->addWidget(CompFixtures, 1, 1);
+    views->addWidget(new QLabel(QStringLiteral("Leaders")), 2, 0);
+    views->addWidget(CompLeaders, 3, 0, 1, 2);
+    views->setRowStretch(1, 3);
+    views->setRowStretch(3, 1);
+    layout->addLayout(views, 1);
     layout->addWidget(CompNext);
     layout->addLayout(buttons);
-    resize(760, 720);
+    resize(980, 760);
 }
 
 void CompetitionWindow::ConnectControls()
@@ -252,7 +272,6 @@ void CompetitionWindow::StartClick()
         KeepCompetitionAsBackup(File());
         competition_ = std::move(made);
         Save();
-        CompViews->setCurrentWidget(CompTable);
     });
     Render();
 }

@@ -13,7 +13,6 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QShowEvent;
-class QTabWidget;
 
 namespace tidewick {
 
@@ -93,7 +92,6 @@ private:
     QComboBox* CompSide2;
     QPushButton* CompStart;
     QPushButton* CompRedraw;
-    QTabWidget* CompViews;
     QPlainTextEdit* CompTable;
     QPlainTextEdit* CompFixtures;
     QPlainTextEdit* CompLeaders;
