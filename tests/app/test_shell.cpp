@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
-#include "app/competition/CompetitionWindow.h"
 #include "app/base/Placement.h"
+#include "app/competition/CompetitionWindow.h"
 #include "app/match/MatchWindow.h"
 #include "app/records/RecordsWindow.h"
 #include "app/records/StatisticsWindow.h"
