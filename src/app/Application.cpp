@@ -17,6 +17,7 @@
 #include "app/base/SessionEnd.h"
 #include "app/base/Text.h"
 #include "app/base/WindowPlacement.h"
+#include "app/competition/CompetitionWindow.h"
 #include "app/display/TickerWindow.h"
 #include "app/display/WormWindow.h"
 #include "app/guide/GuideWindow.h"
@@ -136,6 +137,7 @@ Application::Application(AppState& state, const std::function<void(QWidget* spla
     windows_.StatForm = Create<StatisticsWindow>();
     windows_.SideStatForm = Create<SideStatsWindow>();
     windows_.CommDispForm = Create<TickerWindow>();
+    windows_.CompForm = Create<CompetitionWindow>();
     {
         auto guide = std::make_unique<GuideWindow>();
         windows_.Guide = guide.get();
@@ -153,7 +155,9 @@ Application::Application(AppState& state, const std::function<void(QWidget* spla
     ConnectShell();
     ConnectSetup();
     ConnectMatchPlay(*windows_.FriendlyWatch, *windows_.CommDispForm, *windows_.WormForm);
-    ConnectMatchExits(*windows_.FriendlyWatch, *windows_.ConFriendly, *windows_.VerifyQuit);
+    ConnectMatchExits(*windows_.FriendlyWatch, *windows_.ConFriendly, *windows_.VerifyQuit,
+                      windows_.CompForm);
+    ConnectCompetition();
     ConnectQuit();
     ConnectSessionEnd();
 }
@@ -223,6 +227,25 @@ void Application::ConnectSetup()
     }
 }
 
+// The competition's way to its matches goes through the toss and the venue screens as a
+// friendly's does.
+void Application::ConnectCompetition()
+{
+    Windows& w = windows_;
+    Opens(w.WelcomeMenu, &MainMenuWindow::competitionRequested, w.CompForm);
+    Opens(w.CompForm, &CompetitionWindow::mainMenuRequested, w.WelcomeMenu);
+    Opens(w.CompForm, &CompetitionWindow::tossRequested, w.TossAndChoose);
+    QObject::connect(w.TossAndChoose, &TossWindow::matchStartRequested, w.CompForm,
+                     [competition = w.CompForm] {
+                         if (competition->MatchOut()) {
+                             competition->hide();
+                         }
+                     });
+    QObject::connect(w.CompForm, &CompetitionWindow::venueRequested, w.CompForm, [this] {
+        ShowVenueScreen(windows_, state_.CurrentMatch.Header.VenueDisplayed);
+    });
+}
+
 // "&Yes" closes the windows in this order, each close running its window's own handler: the
 // match updates the records and brings back the configuration, the configuration brings back
 // the main menu, and the main menu ends the program, which happens once this sequence is over.
@@ -287,9 +310,23 @@ void ConnectMatchPlay(MatchWindow& match, TickerWindow& ticker, WormWindow& worm
     });
 }
 
-void ConnectMatchExits(MatchWindow& match, ConfigurationWindow& configuration, QuitWindow& quit)
+void ConnectMatchExits(MatchWindow& match, ConfigurationWindow& configuration, QuitWindow& quit,
+                       CompetitionWindow* competition)
 {
-    Opens(&match, &MatchWindow::configurationRequested, &configuration);
+    // A competition's match goes back to the competition, a friendly to its configuration.
+    QObject::connect(&match, &MatchWindow::configurationRequested, &configuration,
+                     [&configuration, competition] {
+                         if (competition != nullptr && competition->MatchOut()) {
+                             competition->MatchClosed();
+                             BringToFront(competition);
+                             return;
+                         }
+                         // "&Abandon" asks twice, once itself and once as the window closes.
+                         if (competition != nullptr && competition->isVisible()) {
+                             return;
+                         }
+                         BringToFront(&configuration);
+                     });
     Opens(&match, &MatchWindow::quitRequested, &quit);
 }
 

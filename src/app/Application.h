@@ -43,6 +43,7 @@ private:
     void ConnectQuit();
     void ConnectSessionEnd();
     void CloseEveryWindow();
+    void ConnectCompetition();
 
     AppState& state_;
     Windows windows_;
@@ -55,7 +56,9 @@ private:
 void ConnectMatchPlay(MatchWindow& match, TickerWindow& ticker, WormWindow& worms);
 
 // The match window's ways out: back to the configuration, or to the quit confirmation.
-void ConnectMatchExits(MatchWindow& match, ConfigurationWindow& configuration, QuitWindow& quit);
+// With a competition window, its matches go back to it instead of to the configuration.
+void ConnectMatchExits(MatchWindow& match, ConfigurationWindow& configuration, QuitWindow& quit,
+                       CompetitionWindow* competition = nullptr);
 
 // Shows the screen whose venue's short name equals `venueDisplayed` exactly, case and spaces
 // included, and nothing when none does.

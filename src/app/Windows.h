@@ -18,6 +18,7 @@ class RecordsWindow;
 class StatisticsWindow;
 class SideStatsWindow;
 class TickerWindow;
+class CompetitionWindow;
 class GuideWindow;
 
 // Every window of the game, created once at start-up in this order and only shown, hidden and
@@ -43,6 +44,7 @@ struct Windows {
     // One side's page of the statistics, for any of the twenty.
     SideStatsWindow* SideStatForm = nullptr;
     TickerWindow* CommDispForm = nullptr;
+    CompetitionWindow* CompForm = nullptr;
     // The guide, which every window opens with F1.
     GuideWindow* Guide = nullptr;
 };

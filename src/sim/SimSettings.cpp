@@ -1,11 +1,13 @@
 #include "SimSettings.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <map>
 #include <set>
 
 #include "common/Random.h"
+#include "competition/Competition.h"
 #include "setup/FixedLists.h"
 
 namespace tidewick::sim {
@@ -40,6 +42,12 @@ constexpr std::string_view kUsage =
     "  --csv FILE           with --player-stats, the same rows as CSV into FILE\n"
     "  --league M           every side plays every other M times at home and M times away;\n"
     "                       prints the table sorted by wins after the summary\n"
+    "  --competition FORMAT a whole competition, every match watched: world-cup, league, cup or\n"
+    "                       series; prints every table and every knock-out result\n"
+    "  --sides LIST         the competition's sides, comma-separated, or N for the first N in\n"
+    "                       the list (default: all twenty; a series: the first two)\n"
+    "  --legs 1|2           a league's sides meet once, or twice home and away (default 1)\n"
+    "  --best-of 3|5|7      a series' length (default 3)\n"
     "  --help               show this text\n"
     "  --version            show the version\n"
     "The squad files are read once, when the run starts, and every match replays them: a run\n"
@@ -68,6 +76,42 @@ int ListIndex(std::string_view option, std::string_view text, std::optional<int>
         Fail(std::string(option) + ": unknown '" + std::string(text) + "'");
     }
     return *index;
+}
+
+// "India,Kenya,Sri Lanka" or a count of the first sides in the list.
+std::vector<int> SidesOf(std::string_view text)
+{
+    std::vector<int> sides;
+    if (!text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos) {
+        const int count = WholeNumber("--sides", text, 2, kTeamCount);
+        for (int side = 0; side < count; ++side) {
+            sides.push_back(side);
+        }
+        return sides;
+    }
+    std::size_t pos = 0;
+    while (pos <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', pos), text.size());
+        const std::string_view name = text.substr(pos, comma - pos);
+        sides.push_back(ListIndex("--sides", name, TeamIndexOf(name)));
+        pos = comma + 1;
+    }
+    return sides;
+}
+
+// A competition makes its own pairings, conditions and clock steps, and its matches between
+// computer sides play at the neutral difficulty; nobody plays and no records are kept.
+void CheckCompetitionCanStand(const std::set<std::string_view>& given)
+{
+    for (const std::string_view option :
+         {"--home", "--away", "--random", "--matches", "--players", "--bat-first", "--league",
+          "--venue", "--weather", "--season", "--level", "--seed", "--ball-ms", "--jitter-ms",
+          "--records"}) {
+        if (given.contains(option)) {
+            Fail("--competition draws and plays every match itself, on its own clock; leave out " +
+                 std::string(option));
+        }
+    }
 }
 
 using OptionHandler = std::function<void(SimSettings&, std::string_view)>;
@@ -135,6 +179,24 @@ const std::map<std::string_view, OptionHandler>& OptionsWithValue()
          [](SimSettings& s, std::string_view v) {
              s.JitterMs = WholeNumber<std::uint32_t>("--jitter-ms", v, 0,
                                                      ScriptedClock::kMillisecondsPerDay);
+         }},
+        {"--competition",
+         [](SimSettings& s, std::string_view v) {
+             if (!FormatOfKey(v)) {
+                 Fail("--competition wants world-cup, league, cup or series, not '" +
+                      std::string(v) + "'");
+             }
+             s.Competition = std::string(v);
+         }},
+        {"--sides", [](SimSettings& s, std::string_view v) { s.CompetitionSides = SidesOf(v); }},
+        {"--legs",
+         [](SimSettings& s, std::string_view v) { s.Legs = WholeNumber("--legs", v, 1, 2); }},
+        {"--best-of",
+         [](SimSettings& s, std::string_view v) {
+             s.BestOf = WholeNumber("--best-of", v, 3, 7);
+             if (s.BestOf % 2 == 0) {
+                 Fail("--best-of wants 3, 5 or 7");
+             }
          }},
         {"--matches",
          [](SimSettings& s, std::string_view v) {
@@ -214,7 +276,14 @@ SimSettings ParseArguments(const std::vector<std::string_view>& arguments)
     if (settings.CsvFile && !settings.PlayerStats) {
         Fail("--csv writes the rows of --player-stats; give both");
     }
-    if (settings.League) {
+    for (const std::string_view option : {"--sides", "--legs", "--best-of"}) {
+        if (given.contains(option) && !settings.Competition) {
+            Fail(std::string(option) + " belongs to --competition");
+        }
+    }
+    if (settings.Competition) {
+        CheckCompetitionCanStand(given);
+    } else if (settings.League) {
         CheckLeagueCanStand(settings, given);
     } else if (!settings.Random) {
         CheckSelectionsCanStand(settings.Selections);

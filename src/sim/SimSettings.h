@@ -39,6 +39,12 @@ struct SimSettings {
     std::optional<std::filesystem::path> CsvFile;
     // Every side plays every other this many times at home and as many away.
     std::optional<std::uint64_t> League;
+    // A whole competition, watched, instead of friendlies: its format, its sides (all twenty
+    // unless given), a league's legs and a series' length.
+    std::optional<std::string> Competition;
+    std::vector<int> CompetitionSides;
+    int Legs = 1;
+    int BestOf = 3;
 };
 
 // Thrown for a command line the simulator cannot run; the text says what is wrong.

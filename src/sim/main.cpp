@@ -11,6 +11,7 @@
 #include "common/TextFile.h"
 #include "report/LeagueTable.h"
 #include "report/PlayerStats.h"
+#include "sim/CompetitionRun.h"
 #include "sim/MatchKeeper.h"
 #include "sim/SimReport.h"
 #include "sim/SimSettings.h"
@@ -74,6 +75,38 @@ bool WriteCsv(const tidewick::sim::SimSettings& settings, const tidewick::sim::S
     }
 }
 
+// A whole competition: its tables and knock-out results, then whatever else was asked for.
+int RunCompetitionReport(const tidewick::sim::SimSettings& settings, std::uint32_t startMs,
+                         tidewick::sim::MatchKeeper& keeper)
+{
+    tidewick::PlayerStats players;
+    std::string report;
+    try {
+        report = tidewick::sim::RunCompetition(settings, startMs, settings.Log ? stdout : nullptr,
+                                               keeper, players);
+    } catch (const tidewick::Error& e) {
+        std::fflush(stdout);
+        const std::string text = tidewick::ErrorBoxText(e.Message()) + "\n";
+        std::fwrite(text.data(), 1, text.size(), stderr);
+        return kExitError;
+    }
+    if (settings.PlayerStats) {
+        report += tidewick::PlayerStatsText(players);
+    }
+    std::fwrite(report.data(), 1, report.size(), stdout);
+    bool csvWritten = true;
+    if (settings.CsvFile) {
+        try {
+            tidewick::WriteFileAtomically(*settings.CsvFile, tidewick::PlayerStatsCsv(players));
+        } catch (const tidewick::Error& e) {
+            const std::string text = tidewick::ErrorBoxText(e.Message()) + "\n";
+            std::fwrite(text.data(), 1, text.size(), stderr);
+            csvWritten = false;
+        }
+    }
+    return std::fflush(stdout) == 0 && !keeper.WriteFailed() && csvWritten ? 0 : kExitError;
+}
+
 int Run(const tidewick::sim::SimSettings& settings)
 {
     static char buffer[1 << 16];
@@ -83,6 +116,9 @@ int Run(const tidewick::sim::SimSettings& settings)
     const std::uint32_t firstPress = settings.ClockMs ? *settings.ClockMs : now.MillisecondsOfDay();
     tidewick::sim::Simulator simulator(settings, firstPress, settings.Log ? stdout : nullptr);
     tidewick::sim::MatchKeeper keeper(settings, stderr);
+    if (settings.Competition) {
+        return RunCompetitionReport(settings, firstPress, keeper);
+    }
     try {
         PlayAll(settings, simulator, keeper);
     } catch (const tidewick::Error& e) {

@@ -29,13 +29,14 @@ inline QWidget* GameWindow(const char* name)
 inline std::vector<QWidget*> AllWindows()
 {
     std::vector<QWidget*> all;
-    for (const char* name :
-         {"SplashScreen",    "AboutTK2K",     "HelpBox",      "OptionsForm",     "ConFriendly",
-          "TossAndChoose",   "FriendlyWatch", "WelcomeMenu",  "TeamCredits",     "CleethorpesForm",
-          "BlackpoolForm",   "FileyForm",     "YarmouthForm", "MablethorpeForm", "SkegnessForm",
-          "ScarboroughForm", "SwanageForm",   "SydneyForm",   "MajorcaForm",     "TenerifeForm",
-          "BarbadosForm",    "VerifyQuit",    "WormForm",     "RecForm",         "StatForm",
-          "SideStatForm",    "CommDispForm",  "Guide"}) {
+    for (const char* name : {"SplashScreen", "AboutTK2K",       "HelpBox",       "OptionsForm",
+                             "ConFriendly",  "TossAndChoose",   "FriendlyWatch", "WelcomeMenu",
+                             "TeamCredits",  "CleethorpesForm", "BlackpoolForm", "FileyForm",
+                             "YarmouthForm", "MablethorpeForm", "SkegnessForm",  "ScarboroughForm",
+                             "SwanageForm",  "SydneyForm",      "MajorcaForm",   "TenerifeForm",
+                             "BarbadosForm", "VerifyQuit",      "WormForm",      "RecForm",
+                             "StatForm",     "SideStatForm",    "CommDispForm",  "CompForm",
+                             "Guide"}) {
         all.push_back(GameWindow(name));
     }
     return all;

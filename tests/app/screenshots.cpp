@@ -11,6 +11,7 @@
 
 #include <cstdio>
 
+#include "app/competition/CompetitionWindow.h"
 #include "app/display/TickerWindow.h"
 #include "app/display/WormWindow.h"
 #include "app/guide/GuideWindow.h"
@@ -156,6 +157,21 @@ void KeepASeason(const QString& folder)
     }
 }
 
+// A World Cup two rounds in, the groups' tables on show.
+void ShootTheCompetition(Windows& w)
+{
+    Press(w.WelcomeMenu, "Competitions");
+    Press(w.CompForm, "CompStart");
+    for (int press = 0; press < 3; ++press) {
+        Press(w.CompForm,
+              w.CompForm->findChild<QWidget*>(QStringLiteral("CompSimulate"))->isEnabled()
+                  ? "CompSimulate"
+                  : "CompNextRound");
+    }
+    Shoot(w.CompForm);
+    Press(w.CompForm, "CompMainMenu");
+}
+
 // Every venue screen, each on the way to a watched match at its venue.
 void ShootTheVenues(Windows& w)
 {
@@ -255,6 +271,7 @@ int main(int argc, char* argv[])
         Windows& w = game.W();
         KeepASeason(game.folder);
         ShootTheShell(w);
+        ShootTheCompetition(w);
         Press(w.WelcomeMenu, "Friendly");
         Shoot(w.ConFriendly);
         ShootTheVenues(w);

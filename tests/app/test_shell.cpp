@@ -9,6 +9,7 @@
 #include <csignal>
 
 #include "app/base/Placement.h"
+#include "app/competition/CompetitionWindow.h"
 #include "app/guide/GuideWindow.h"
 #include "app/match/MatchWindow.h"
 #include "app/records/RecordsWindow.h"
@@ -125,10 +126,10 @@ void ShellTest::StartUpCreatesEveryWindowAndShowsOnlyTheSplash()
     Game game(&kRecords);
     Windows& w = game.W();
     const QList<QWidget*> created = {
-        w.SplashScreen, w.AboutTK2K,     w.HelpBox,       w.OptionsForm,
-        w.ConFriendly,  w.TossAndChoose, w.FriendlyWatch, w.WelcomeMenu,
-        w.TeamCredits,  w.VerifyQuit,    w.WormForm,      w.RecForm,
-        w.StatForm,     w.SideStatForm,  w.CommDispForm,  w.Guide};
+        w.SplashScreen,  w.AboutTK2K,     w.HelpBox,     w.OptionsForm,  w.ConFriendly,
+        w.TossAndChoose, w.FriendlyWatch, w.WelcomeMenu, w.TeamCredits,  w.VerifyQuit,
+        w.WormForm,      w.RecForm,       w.StatForm,    w.SideStatForm, w.CommDispForm,
+        w.CompForm,      w.Guide};
     for (QWidget* window : created) {
         QVERIFY(window != nullptr);
     }
@@ -370,7 +371,7 @@ void ShellTest::MainMenuKeys()
     Game game(&kRecords);
     PassSplash(game);
     Windows& w = game.W();
-    QVERIFY(!Button(w.WelcomeMenu, "Competitions")->isEnabled());
+    QVERIFY(Button(w.WelcomeMenu, "Competitions")->isEnabled());
     QCOMPARE(Button(w.WelcomeMenu, "Exit")->text(), QStringLiteral("E&xit"));
 
     // Enter with the focus where the menu puts it: "&Friendly".

@@ -554,3 +554,83 @@ TEST_F(SimTest, LeagueOfOnePlaysEveryPairingHomeAndAway)
     EXPECT_EQ(lost, decided);
     EXPECT_EQ(tied, 2 * ties);
 }
+
+TEST_F(SimTest, ASeriesEndsWhenItCannotBeCaughtAndPrintsItsTable)
+{
+    WriteForcedSquads();
+    const RunResult result = Run({"--data", Squads().string(), "--competition", "series", "--sides",
+                                  "England,Australia", "--best-of", "5", "--clock", "1000"});
+    ASSERT_EQ(result.Status, 0) << result.Err;
+    const std::vector<std::string> lines = Lines(result.Out);
+    // Australia make a run a ball and England are out every ball: eight an over against nothing,
+    // whoever bats first, since a side bowled out counts its ten overs.
+    ASSERT_EQ(lines.size(), 12u) << result.Out;
+    EXPECT_EQ(lines[0], "Series, 2 sides, clock 1000");
+    EXPECT_EQ(lines[3], "  1 Australia          3    3    0    0    6  +8.000");
+    EXPECT_EQ(lines[4], "  2 England            3    0    3    0    0  -8.000");
+    for (int match = 0; match < 3; ++match) {
+        const std::string& line = lines[static_cast<std::size_t>(5 + match)];
+        EXPECT_EQ(line.rfind("Match " + std::to_string(match + 1) + ": Australia ", 0), 0u) << line;
+        EXPECT_TRUE(line.ends_with("by 80 runs") || line.ends_with("by 5 wickets")) << line;
+    }
+    EXPECT_EQ(lines[8], "Match 4: Australia v England (not needed)");
+    EXPECT_EQ(lines[9], "Match 5: England v Australia (not needed)");
+    EXPECT_EQ(lines[10], "Series: England 0, Australia 3");
+    EXPECT_EQ(lines[11], "Champion: Australia");
+}
+
+TEST_F(SimTest, AWorldCupReplaysFromItsClockWithEveryReport)
+{
+    const std::vector<std::string> arguments{"--data",
+                                             TIDEWICK_SOURCE_DIR "/assets/squads",
+                                             "--competition",
+                                             "world-cup",
+                                             "--clock",
+                                             "7654321",
+                                             "--scorecards",
+                                             Dir().string(),
+                                             "--player-stats",
+                                             "--csv",
+                                             (Dir() / "players.csv").string()};
+    const RunResult first = Run(arguments);
+    ASSERT_EQ(first.Status, 0) << first.Err;
+    EXPECT_EQ(Run(arguments).Out, first.Out);
+    const std::vector<std::string> lines = Lines(first.Out);
+    const std::regex row(
+        R"( +[1-5] [A-Za-z ]{12} +4 +[0-4] +[0-4] +[0-4] +[0-8] +[-+][0-9]+\.[0-9]{3})");
+    int rows = 0;
+    int knockOuts = 0;
+    for (const std::string& line : lines) {
+        rows += std::regex_match(line, row) ? 1 : 0;
+        knockOuts += line.rfind("Quarter-final", 0) == 0 || line.rfind("Semi-final", 0) == 0 ||
+                             line.rfind("Final: ", 0) == 0
+                         ? 1
+                         : 0;
+    }
+    EXPECT_EQ(rows, 20);
+    EXPECT_EQ(knockOuts, 7);
+    EXPECT_NE(first.Out.find("Champion: "), std::string::npos);
+    EXPECT_TRUE(fs::exists(Dir() / "match-47.txt"));
+    EXPECT_FALSE(fs::exists(Dir() / "match-48.txt"));
+    EXPECT_TRUE(fs::exists(Dir() / "players.csv"));
+    // Another start of the clock, another competition.
+    std::vector<std::string> other = arguments;
+    other[5] = "7654322";
+    EXPECT_NE(Run(other).Out, first.Out);
+}
+
+TEST_F(SimTest, ACompetitionRefusesWhatItDecidesItself)
+{
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {"--competition", "hockey"},
+             {"--competition", "league", "--home", "India"},
+             {"--competition", "cup", "--level", "3"},
+             {"--legs", "2"},
+             {"--competition", "series", "--best-of", "4"},
+             {"--competition", "league", "--sides", "India,Atlantis"},
+         }) {
+        const RunResult result = Run(arguments);
+        EXPECT_EQ(result.Status, 2) << arguments[0];
+        EXPECT_NE(result.Err.find("usage:"), std::string::npos);
+    }
+}

@@ -66,6 +66,8 @@ constexpr AccessibleRow kRows[] = {
      "Runs per hundred balls the side batting second needs from the balls left", ""},
     {"FriendlyWatch", "NextBall", "", "Bowls one ball: the headline is read, then what happened",
      ""},
+    {"FriendlyWatch", "AutoPlay", "",
+     "A watched match plays itself, a ball each time the commentary is done", ""},
     {"FriendlyWatch", "Worm", "", "Opens the worm charts beside the match", ""},
     {"FriendlyWatch", "Abandon", "", "Ends the match and goes back to the configuration", ""},
     {"FriendlyWatch", "Exit", "", "Asks before ending the game", ""},
@@ -160,6 +162,29 @@ constexpr AccessibleRow kRows[] = {
     {"TenerifeForm", "Image1", "Tenerife", "", ""},
     {"BarbadosForm", "Image1", "Barbados", "", ""},
 
+    // The competition.
+    {"CompForm", "CompFormat", "Format", "World Cup, League, Knock-out Cup or Series", "&Format:"},
+    {"CompForm", "CompLegs", "Legs", "A league's sides meet once, or twice home and away",
+     "&Legs:"},
+    {"CompForm", "CompBestOf", "Best of", "A series' number of matches", "&Best of:"},
+    {"CompForm", "CompPlayers", "Players", "None, one, or two sharing the keyboard", "Pla&yers:"},
+    {"CompForm", "CompSide1", "Player 1's side", "", "Player &1's side:"},
+    {"CompForm", "CompSide2", "Player 2's side", "", "Player &2's side:"},
+    {"CompForm", "CompSides", "Sides", "Space ticks a side in or out; the World Cup has all twenty",
+     "S&ides:"},
+    {"CompForm", "CompStart", "", "Draws and begins a new competition", ""},
+    {"CompForm", "CompRedraw", "", "Draws the groups or the cup again before the first match", ""},
+    {"CompForm", "CompStatus", "Competition news", "", ""},
+    {"CompForm", "CompTable", "Tables and knock-outs", "", ""},
+    {"CompForm", "CompFixtures", "Fixtures and results", "", ""},
+    {"CompForm", "CompLeaders", "Leaders", "", ""},
+    {"CompForm", "CompNext", "Next match", "", ""},
+    {"CompForm", "CompPlay", "", "Plays the match: your side is the home side", ""},
+    {"CompForm", "CompWatch", "", "The computer plays both sides while you watch", ""},
+    {"CompForm", "CompSimulate", "", "Plays the match at once, without the match window", ""},
+    {"CompForm", "CompNextRound", "", "Plays the round's other matches at once", ""},
+    {"CompForm", "CompMainMenu", "", "Back to the main menu; the competition is kept", ""},
+
     // The worm charts: the side buttons carry the sides' names.
     {"WormForm", "HomeTeam", "", "Draws the home side's worm", ""},
     {"WormForm", "AwayTeam", "", "Draws the away side's worm", ""},
@@ -176,7 +201,7 @@ constexpr AccessibleRow kRows[] = {
     {"Guide", "GuideScrollAcross", "Guide page, across", "", ""},
 };
 
-constexpr std::array kMatchTabs{"NextBall", "Worm", "Abandon", "Exit", "SaveText"};
+constexpr std::array kMatchTabs{"NextBall", "AutoPlay", "Worm", "Abandon", "Exit", "SaveText"};
 constexpr std::array kConfigurationTabs{
     "FriendlyHomeTeam", "RandomHome",   "FriendlyAwayTeam", "RandomAway",
     "FriendlyVenue",    "RandomVenue",  "FriendlyWeather",  "RandomWeather",
@@ -200,6 +225,11 @@ constexpr std::array kStatisticsTabs{
 constexpr std::array kSideStatisticsTabs{"WinLossTable", "BestTable",    "CareerTable",
                                          "LastResults",  "ResultsChart", "Button1"};
 
+constexpr std::array kCompetitionTabs{
+    "CompFormat", "CompLegs",  "CompBestOf",   "CompPlayers",   "CompSide1",    "CompSide2",
+    "CompSides",  "CompStart", "CompRedraw",   "CompTable",     "CompFixtures", "CompLeaders",
+    "CompPlay",   "CompWatch", "CompSimulate", "CompNextRound", "CompMainMenu"};
+
 constexpr TabChain kTabChains[] = {
     {"FriendlyWatch", kMatchTabs},
     {"ConFriendly", kConfigurationTabs},
@@ -212,6 +242,7 @@ constexpr TabChain kTabChains[] = {
     {"SideStatForm", kSideStatisticsTabs},
     {"HelpBox", kHelpTabs},
     {"Guide", kGuideTabs},
+    {"CompForm", kCompetitionTabs},
 };
 
 }  // namespace

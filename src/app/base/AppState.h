@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "core/common/Random.h"
 #include "core/display/TickerColours.h"
@@ -35,6 +36,11 @@ struct AppState {
     // Set when the game is ended from outside (a logout, a signal): nobody is there to answer a
     // box, so saves report their failures on the error stream instead.
     bool EndingUnattended = false;
+    // A competition's match names its competition and stage where a friendly's heading reads
+    // "Friendly Match"; empty for a friendly.
+    std::string MatchHeading;
+    // A competition's match between computer sides plays at the neutral difficulty factors.
+    bool NeutralDifficulty = false;
 };
 
 }  // namespace tidewick

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -85,6 +86,12 @@ void MatchWindow::ConnectButtons()
                 handler);
     };
     onClick("NextBall", [this] { NextBallClick(); });
+    connect(controls_.Buttons.value(QStringLiteral("AutoPlay")), &QPushButton::toggled, this,
+            [this](bool on) {
+                if (on) {
+                    PressOnIfAutoPlay();
+                }
+            });
     onClick("Worm", [this] { WormClick(); });
     onClick("Abandon", [this] { AbandonClick(); });
     onClick("Exit", [this] { ExitClick(); });
@@ -126,11 +133,17 @@ void MatchWindow::FormShow()
         ShowFlags();
         aggressionButtons_ =
             StartMatch(state_.CurrentMatch, state_.Rng, state_.GameOptions, state_.StartupDir);
+        if (state_.NeutralDifficulty) {
+            state_.CurrentMatch.HomeDifficultyFactor = 1.0;
+            state_.CurrentMatch.AwayDifficultyFactor = 1.0;
+        }
     } catch (const Error& error) {
         failure = error.Message();
         // "&Next Ball" stays disabled; the window says why instead of showing stale captions.
         ShowStartFailure(state_.CurrentMatch, failure);
     }
+    // Every match starts pressed by hand.
+    controls_.Buttons.value(QStringLiteral("AutoPlay"))->setChecked(false);
     Render();
     if (!failure.empty()) {
         ShowErrorBox(this, ToQt(failure));
@@ -144,10 +157,15 @@ void MatchWindow::FormShow()
 void MatchWindow::FormClose()
 {
     bool recordSet = false;
+    // A competition keeps its own matches in the history, under its name and stage; it lets go
+    // of the match when it hears of the close.
+    const bool friendly = state_.MatchHeading.empty();
     RunHandler(this, [&] {
         emit configurationRequested();
         recordSet = state_.Keeper.MatchClosed(state_.CurrentMatch);
-        KeepCompletedMatch(HistoryFileIn(state_.StartupDir), state_.CurrentMatch, MatchKind{});
+        if (friendly) {
+            KeepCompletedMatch(HistoryFileIn(state_.StartupDir), state_.CurrentMatch, MatchKind{});
+        }
     });
     // A record is saved as soon as it is set: a logout or a lost display later in the session
     // gives the game no safe moment to save it. Ending unattended, the end saves it anyway.
@@ -253,6 +271,9 @@ void MatchWindow::RenderHeader()
     const Match& match = state_.CurrentMatch;
     const MatchHeader& header = match.Header;
     setWindowTitle(ToQt(match.Caption));
+    SetTextIfChanged(controls_.Heading, state_.MatchHeading.empty()
+                                            ? QStringLiteral("Friendly Match - ")
+                                            : ToQt(state_.MatchHeading + " - "));
     controls_.Panels[0]->setTitle(ToQt(match.InningsCaption[kHome]));
     controls_.Panels[1]->setTitle(ToQt(match.InningsCaption[kAway]));
     const std::array<std::pair<const char*, const std::string*>, 8> labels{{
@@ -286,6 +307,8 @@ void MatchWindow::RenderButtons()
 {
     controls_.Buttons.value(QStringLiteral("NextBall"))
         ->setEnabled(state_.CurrentMatch.NextBallEnabled);
+    controls_.Buttons.value(QStringLiteral("AutoPlay"))
+        ->setEnabled(state_.CurrentMatch.PlayerCount == 0);
     for (const auto& [box, stem] : kAggressionBoxes) {
         const QString name = QString::fromLatin1(stem);
         controls_.Buttons.value(name + QStringLiteral("Up"))
@@ -312,6 +335,25 @@ void MatchWindow::SetLocked(bool locked)
     }
     if (focusBeforeLock_ != nullptr && focusBeforeLock_->isEnabled()) {
         focusBeforeLock_->setFocus();
+    }
+    PressOnIfAutoPlay();
+}
+
+// The next ball once the window is free again: from the event loop, so the ticker's hand-back
+// of the window has finished first.
+void MatchWindow::PressOnIfAutoPlay()
+{
+    const auto ready = [this] {
+        const QPushButton* autoPlay = controls_.Buttons.value(QStringLiteral("AutoPlay"));
+        return autoPlay->isChecked() && autoPlay->isEnabled() && isVisible() && isEnabled() &&
+               controls_.Buttons.value(QStringLiteral("NextBall"))->isEnabled();
+    };
+    if (ready()) {
+        QTimer::singleShot(0, this, [this, ready] {
+            if (ready()) {
+                NextBallClick();
+            }
+        });
     }
 }
 

@@ -55,6 +55,7 @@ private:
     void FormShow();
     void FormClose();
     void NextBallClick();
+    void PressOnIfAutoPlay();
     void WormClick();
     void AbandonClick();
     void ExitClick();

@@ -258,6 +258,7 @@ QLayout* Header(MatchWindowControls& controls)
     auto* title = new QHBoxLayout;
     title->setSpacing(0);
     QLabel* heading = Caption("Friendly Match - ");
+    controls.Heading = heading;
     QLabel* teams = HeaderLabel(controls, "MatchTeams", true);
     QFont big = heading->font();
     big.setPointSizeF(big.pointSizeF() * 1.5);
@@ -315,6 +316,11 @@ QLayout* ControlRow(MatchWindowControls& controls)
     nextBall->setFont(bold);
     nextBall->setMinimumSize(120, 36);
     row->addWidget(nextBall, 0, Qt::AlignBottom);
+    // A watched match can press on by itself, a ball each time the ticker is done.
+    QPushButton* autoPlay = Button(controls, "AutoPlay", "&Auto Play");
+    autoPlay->setCheckable(true);
+    autoPlay->setMinimumSize(90, 36);
+    row->addWidget(autoPlay, 0, Qt::AlignBottom);
     row->addSpacing(12);
     for (const auto& [name, caption] : std::array<std::pair<const char*, const char*>, 3>{{
              {"Worm", "&Worms"},

@@ -20,6 +20,7 @@ struct MatchWindowControls {
     QHash<QString, QLabel*> Labels;     // the header labels, the visible and the hidden ones
     QHash<QString, QPushButton*> Buttons;
     std::array<QGroupBox*, 2> Panels{};  // GroupBox1 home, GroupBox2 away
+    QLabel* Heading = nullptr;           // "Friendly Match - ", or a competition's stage
     std::array<QLabel*, 40> Images{};    // Image1 .. Image40
 };
 

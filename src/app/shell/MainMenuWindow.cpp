@@ -72,7 +72,6 @@ void MainMenuWindow::CreateButtons()
     Exit = MenuButton(this, "Exit", QStringLiteral("E&xit"));
     Options = MenuButton(this, "Options", QStringLiteral("&Options"));
     // The competition mode was never part of the game; its button stays as a promise.
-    Competitions->setEnabled(false);
     SetDefaultButton(Friendly);
     SetCancelButton(Exit);
 }
@@ -107,6 +106,13 @@ void MainMenuWindow::LayOut()
 void MainMenuWindow::ConnectButtons()
 {
     connect(Friendly, &QPushButton::clicked, this, &MainMenuWindow::FriendlyClick);
+    // The competition takes the menu's place, as the friendly's configuration does.
+    connect(Competitions, &QPushButton::clicked, this, [this] {
+        RunHandler(this, [this] {
+            emit competitionRequested();
+            hide();
+        });
+    });
     connect(Exit, &QPushButton::clicked, this, &MainMenuWindow::ExitClick);
     // These open a window beside the menu, which stays.
     const auto opens = [this](QPushButton* button, void (MainMenuWindow::*request)()) {

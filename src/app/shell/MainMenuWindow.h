@@ -18,6 +18,7 @@ public:
 
 signals:
     void friendlyRequested();
+    void competitionRequested();
     void optionsRequested();
     void aboutRequested();
     void helpRequested();

@@ -1,0 +1,552 @@
+#include "app/competition/CompetitionWindow.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "app/base/AppState.h"
+#include "app/base/ErrorBox.h"
+#include "app/base/Text.h"
+#include "core/common/Error.h"
+#include "core/competition/CompetitionFile.h"
+#include "core/competition/CompetitionPlay.h"
+#include "core/competition/CompetitionTable.h"
+#include "core/history/MatchHistory.h"
+#include "core/setup/FixedLists.h"
+#include "core/setup/SquadFile.h"
+
+namespace tidewick {
+
+namespace {
+
+QString TeamText(int team)
+{
+    return team < 0 ? QStringLiteral("?")
+                    : ToQt(std::string(TeamList[static_cast<std::size_t>(team)]));
+}
+
+QPlainTextEdit* View(const char* name)
+{
+    auto* view = Named<QPlainTextEdit>(name);
+    view->setReadOnly(true);
+    view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    view->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Read with the arrow keys; Tab goes on to the next control.
+    view->setTabChangesFocus(true);
+    return view;
+}
+
+QLabel* BuddyLabel(const char* text, QWidget* buddy)
+{
+    auto* label = new QLabel(QString::fromLatin1(text));
+    label->setBuddy(buddy);
+    return label;
+}
+
+}  // namespace
+
+CompetitionWindow::CompetitionWindow(AppState& state) : GameWindow(Frame::Sizeable), state_(state)
+{
+    setObjectName(QStringLiteral("CompForm"));
+    setWindowTitle(QStringLiteral("Tidewick 2002 - Competition"));
+    CreateControls();
+    LayOut();
+    ConnectControls();
+    FormatChange();
+    PlayersChange();
+    Render();
+}
+
+void CompetitionWindow::CreateControls()
+{
+    Status = Named<QLabel>("CompStatus");
+    Status->setWordWrap(true);
+    CompFormat = Named<QComboBox>("CompFormat");
+    for (const FormatRules& rules : kFormats) {
+        CompFormat->addItem(ToQt(std::string(rules.Name)));
+    }
+    CompSides = Named<QListWidget>("CompSides");
+    for (const std::string_view team : TeamList) {
+        auto* item = new QListWidgetItem(ToQt(std::string(team)), CompSides);
+        item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        item->setCheckState(Qt::Checked);
+    }
+    CompLegs = Named<QComboBox>("CompLegs");
+    CompLegs->addItems({QStringLiteral("Once"), QStringLiteral("Twice, home and away")});
+    CompBestOf = Named<QComboBox>("CompBestOf");
+    CompBestOf->addItems({QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("7")});
+    CompPlayers = Named<QComboBox>("CompPlayers");
+    CompPlayers->addItems(
+        {QStringLiteral("None: watch"), QStringLiteral("One"), QStringLiteral("Two")});
+    CompPlayers->setCurrentIndex(1);
+    CompSide1 = Named<QComboBox>("CompSide1");
+    CompSide2 = Named<QComboBox>("CompSide2");
+    for (QComboBox* side : {CompSide1, CompSide2}) {
+        for (const std::string_view team : TeamList) {
+            side->addItem(ToQt(std::string(team)));
+        }
+    }
+    CompSide1->setCurrentIndex(4);  // England
+    CompSide2->setCurrentIndex(0);  // Australia
+    CompStart = Named<QPushButton>("CompStart", QStringLiteral("&Start"));
+    CompRedraw = Named<QPushButton>("CompRedraw", QStringLiteral("Re&draw"));
+    CompTable = View("CompTable");
+    CompFixtures = View("CompFixtures");
+    CompLeaders = View("CompLeaders");
+    // The scroll bars are read out under the name of what they scroll.
+    const std::array<std::pair<QAbstractScrollArea*, const char*>, 4> scrolled{{
+        {CompSides, "Sides"},
+        {CompTable, "Tables and knock-outs"},
+        {CompFixtures, "Fixtures and results"},
+        {CompLeaders, "Leaders"},
+    }};
+    for (const auto& [area, name] : scrolled) {
+        area->verticalScrollBar()->setAccessibleName(QString::fromLatin1(name) +
+                                                     QStringLiteral(", scroll up and down"));
+        area->horizontalScrollBar()->setAccessibleName(QString::fromLatin1(name) +
+                                                       QStringLiteral(", scroll across"));
+    }
+    CompNext = Named<QLabel>("CompNext");
+    CompNext->setWordWrap(true);
+    CompPlay = Named<QPushButton>("CompPlay", QStringLiteral("&Play"));
+    CompWatch = Named<QPushButton>("CompWatch", QStringLiteral("&Watch"));
+    CompSimulate = Named<QPushButton>("CompSimulate", QStringLiteral("Si&mulate"));
+    CompNextRound = Named<QPushButton>("CompNextRound", QStringLiteral("&Next Round"));
+    CompMainMenu = Named<QPushButton>("CompMainMenu", QStringLiteral("Main M&enu"));
+    SetCancelButton(CompMainMenu);
+}
+
+void CompetitionWindow::LayOut()
+{
+    auto* heading = new QLabel(QStringLiteral("Competition"));
+    heading->setFont(BoldFont(QStringLiteral("Comic Sans MS"), 24));
+    heading->setAlignment(Qt::AlignCenter);
+
+    auto* setup = Named<QGroupBox>("CompSetup", QStringLiteral("New Competition"));
+    auto* grid = new QGridLayout(setup);
+    grid->addWidget(BuddyLabel("&Format:", CompFormat), 0, 0);
+    grid->addWidget(CompFormat, 0, 1);
+    grid->addWidget(BuddyLabel("&Legs:", CompLegs), 1, 0);
+    grid->addWidget(CompLegs, 1, 1);
+    grid->addWidget(BuddyLabel("&Best of:", CompBestOf), 2, 0);
+    grid->addWidget(CompBestOf, 2, 1);
+    grid->addWidget(BuddyLabel("Pla&yers:", CompPlayers), 3, 0);
+    grid->addWidget(CompPlayers, 3, 1);
+    grid->addWidget(BuddyLabel("Player &1's side:", CompSide1), 4, 0);
+    grid->addWidget(CompSide1, 4, 1);
+    grid->addWidget(BuddyLabel("Player &2's side:", CompSide2), 5, 0);
+    grid->addWidget(CompSide2, 5, 1);
+    grid->addWidget(BuddyLabel("S&ides:", CompSides), 0, 2);
+    grid->addWidget(CompSides, 1, 2, 6, 1);
+    auto* startRow = new QHBoxLayout;
+    startRow->addWidget(CompStart);
+    startRow->addWidget(CompRedraw);
+    grid->addLayout(startRow, 6, 0, 1, 2);
+    CompSides->setMinimumHeight(120);
+
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : {CompPlay, CompWatch, CompSimulate, CompNextRound, CompMainMenu}) {
+        buttons->addWidget(button);
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 12, 16, 12);
+    layout->addWidget(heading);
+    layout->addWidget(setup);
+    layout->addWidget(Status);
+    auto* views = new QGridLayout;
+    views->addWidget(new QLabel(QStringLiteral("Tables and knock-outs")), 0, 0);
+    views->addWidget(new QLabel(QStringLiteral("Fixtures and results")), 0, 1);
+    views->addWidget(CompTable, 1, 0);
+    views->addWidget(CompFixtures, 1, 1);
+    views->addWidget(new QLabel(QStringLiteral("Leaders")), 2, 0);
+    views->addWidget(CompLeaders, 3, 0, 1, 2);
+    views->setRowStretch(1, 3);
+    views->setRowStretch(3, 1);
+    layout->addLayout(views, 1);
+    layout->addWidget(CompNext);
+    layout->addLayout(buttons);
+    resize(980, 760);
+}
+
+void CompetitionWindow::ConnectControls()
+{
+    connect(CompFormat, &QComboBox::currentIndexChanged, this, [this] { FormatChange(); });
+    connect(CompPlayers, &QComboBox::currentIndexChanged, this, [this] { PlayersChange(); });
+    connect(CompStart, &QPushButton::clicked, this, &CompetitionWindow::StartClick);
+    connect(CompRedraw, &QPushButton::clicked, this, &CompetitionWindow::RedrawClick);
+    connect(CompPlay, &QPushButton::clicked, this, &CompetitionWindow::PlayClick);
+    connect(CompWatch, &QPushButton::clicked, this, &CompetitionWindow::WatchClick);
+    connect(CompSimulate, &QPushButton::clicked, this, &CompetitionWindow::SimulateClick);
+    connect(CompNextRound, &QPushButton::clicked, this, &CompetitionWindow::NextRoundClick);
+    connect(CompMainMenu, &QPushButton::clicked, this, &CompetitionWindow::MainMenuClick);
+}
+
+std::filesystem::path CompetitionWindow::File() const
+{
+    return state_.StartupDir / std::string(kCompetitionFileName);
+}
+
+// The competition under way is offered again at the first showing of a run.
+void CompetitionWindow::showEvent(QShowEvent* event)
+{
+    GameWindow::showEvent(event);
+    if (!loaded_ && !event->spontaneous()) {
+        loaded_ = true;
+        RunHandler(this, [this] { competition_ = LoadCompetition(File()); });
+        Render();
+    }
+}
+
+void CompetitionWindow::FormatChange()
+{
+    const auto format = static_cast<CompetitionFormat>(CompFormat->currentIndex());
+    CompLegs->setEnabled(format == CompetitionFormat::League);
+    CompBestOf->setEnabled(format == CompetitionFormat::Series);
+    CompSides->setEnabled(format != CompetitionFormat::WorldCup);
+    if (format == CompetitionFormat::Series) {
+        // A series is between two sides: those of the players, or the first two ticked.
+        int ticked = 0;
+        for (int row = 0; row < CompSides->count(); ++row) {
+            QListWidgetItem* item = CompSides->item(row);
+            if (item->checkState() == Qt::Checked && ++ticked > 2) {
+                item->setCheckState(Qt::Unchecked);
+            }
+        }
+    }
+}
+
+void CompetitionWindow::PlayersChange()
+{
+    CompSide1->setEnabled(CompPlayers->currentIndex() >= 1);
+    CompSide2->setEnabled(CompPlayers->currentIndex() == 2);
+}
+
+CompetitionSetup CompetitionWindow::SetupFromControls() const
+{
+    CompetitionSetup setup;
+    setup.Format = static_cast<CompetitionFormat>(CompFormat->currentIndex());
+    for (int row = 0; row < CompSides->count(); ++row) {
+        if (setup.Format == CompetitionFormat::WorldCup ||
+            CompSides->item(row)->checkState() == Qt::Checked) {
+            setup.Sides.push_back(row);
+        }
+    }
+    setup.Legs = CompLegs->currentIndex() + 1;
+    setup.BestOf = 3 + 2 * CompBestOf->currentIndex();
+    if (CompPlayers->currentIndex() >= 1) {
+        setup.PlayerSides.push_back(CompSide1->currentIndex());
+    }
+    if (CompPlayers->currentIndex() == 2) {
+        setup.PlayerSides.push_back(CompSide2->currentIndex());
+    }
+    return setup;
+}
+
+// A competition under way is not thrown away by one press: the first asks, the second keeps it
+// as the backup and begins the new one.
+void CompetitionWindow::StartClick()
+{
+    RunHandler(this, [this] {
+        if (competition_ && !competition_->Finished() && !replaceAsked_) {
+            replaceAsked_ = true;
+            Status->setText(
+                QStringLiteral("A competition is under way. Press Start again to keep it as "
+                               "competition.cfg.bak and begin the new one."));
+            return;
+        }
+        replaceAsked_ = false;
+        Competition made(SetupFromControls(), state_.GameClock->MillisecondsOfDay());
+        KeepCompetitionAsBackup(File());
+        competition_ = std::move(made);
+        Save();
+    });
+    Render();
+}
+
+void CompetitionWindow::RedrawClick()
+{
+    RunHandler(this, [this] {
+        if (competition_) {
+            competition_->Redraw();
+            Save();
+        }
+    });
+    Render();
+}
+
+std::optional<int> CompetitionWindow::NextPlayerFixture() const
+{
+    if (!competition_) {
+        return std::nullopt;
+    }
+    for (const int fixture : competition_->CurrentRound()) {
+        if (competition_->IsPlayerFixture(fixture)) {
+            return fixture;
+        }
+    }
+    return std::nullopt;
+}
+
+void CompetitionWindow::PlayClick()
+{
+    const std::optional<int> fixture = NextPlayerFixture();
+    if (!fixture) {
+        return;
+    }
+    const Fixture& f = competition_->Fixtures()[static_cast<std::size_t>(*fixture)];
+    const bool bothPlayers =
+        competition_->IsPlayerSide(f.Teams[0]) && competition_->IsPlayerSide(f.Teams[1]);
+    OpenMatch(bothPlayers ? 2 : 1);
+}
+
+void CompetitionWindow::WatchClick()
+{
+    if (NextPlayerFixture()) {
+        OpenMatch(0);
+    }
+}
+
+// The fixture goes to the match window as a friendly configured with its sides and conditions.
+// With one player his side is the home side of the window, whichever way round the fixture
+// lists it.
+void CompetitionWindow::OpenMatch(int playerCount)
+{
+    DropUnstartedMatch();
+    RunHandler(this, [this, playerCount] {
+        const int fixture = *NextPlayerFixture();
+        const Fixture& f = competition_->Fixtures()[static_cast<std::size_t>(fixture)];
+        matchHome_ = playerCount == 1 && !competition_->IsPlayerSide(f.Teams[0]) ? kAway : kHome;
+        friendlyBefore_ = state_.Friendly.Selections();
+        state_.Friendly.SetSelections({f.Teams[static_cast<std::size_t>(matchHome_)],
+                                       f.Teams[static_cast<std::size_t>(Other(matchHome_))],
+                                       f.Venue, f.Weather, f.Season, playerCount});
+        const PlayMatchOutcome outcome =
+            state_.Friendly.PlayMatchClick(state_.CurrentMatch, state_.Rng, state_.Toss);
+        state_.MatchHeading = competition_->Heading(fixture);
+        state_.NeutralDifficulty = playerCount == 0;
+        matchFixture_ = fixture;
+        // The toss opens over this window, which goes when the match starts; cancelled, the
+        // toss leaves the player here.
+        if (outcome.Next == NextWindow::CoinToss) {
+            emit tossRequested();
+        } else {
+            hide();
+            emit venueRequested();
+        }
+    });
+}
+
+// A toss cancelled leaves a match that never started: it is forgotten when the player moves on
+// from here.
+void CompetitionWindow::DropUnstartedMatch()
+{
+    if (matchFixture_) {
+        matchFixture_.reset();
+        state_.MatchHeading.clear();
+        state_.NeutralDifficulty = false;
+        state_.Friendly.SetSelections(friendlyBefore_);
+    }
+}
+
+void CompetitionWindow::MatchClosed()
+{
+    if (!matchFixture_) {
+        return;
+    }
+    const int fixture = *matchFixture_;
+    matchFixture_.reset();
+    state_.MatchHeading.clear();
+    state_.NeutralDifficulty = false;
+    state_.Friendly.SetSelections(friendlyBefore_);
+    RunHandler(this, [this, fixture] {
+        if (!MatchFinished(state_.CurrentMatch)) {
+            Status->setText(QStringLiteral(
+                "The match was left before its end and does not count; it is still to play."));
+            return;
+        }
+        competition_->RecordResult(fixture, ResultOfMatch(state_.CurrentMatch, matchHome_));
+        MatchCompleted(fixture, state_.CurrentMatch);
+    });
+    Render();
+}
+
+void CompetitionWindow::SimulateClick()
+{
+    DropUnstartedMatch();
+    RunHandler(this, [this] {
+        if (const std::optional<int> fixture = NextPlayerFixture()) {
+            const Match played =
+                SimulateFixture(*competition_, *fixture, SquadDirectory(state_.StartupDir));
+            MatchCompleted(*fixture, played);
+        }
+    });
+    Render();
+}
+
+// The rest of the round, between computer sides: a round is at most ten matches, each a few
+// hundred microseconds without the window, so it runs at once.
+void CompetitionWindow::NextRoundClick()
+{
+    DropUnstartedMatch();
+    RunHandler(this, [this] {
+        if (!competition_ || NextPlayerFixture()) {
+            return;
+        }
+        const SquadDirectory squads(state_.StartupDir);
+        for (const int fixture : competition_->CurrentRound()) {
+            const Match played = SimulateFixture(*competition_, fixture, squads);
+            MatchCompleted(fixture, played);
+        }
+    });
+    Render();
+}
+
+void CompetitionWindow::MatchCompleted(int fixture, const Match& match)
+{
+    Status->setText(
+        ToQt(competition_->Heading(fixture) + ": " + competition_->ResultLine(fixture)));
+    Save();
+    // Saved first: a history that cannot be written is reported, and the competition has its
+    // result all the same.
+    const MatchKind kind{competition_->Rules().Name,
+                         competition_->Fixtures()[static_cast<std::size_t>(fixture)].Stage};
+    KeepCompletedMatch(HistoryFileIn(state_.StartupDir), match, kind);
+}
+
+void CompetitionWindow::Save()
+{
+    if (competition_) {
+        SaveCompetition(File(), *competition_);
+    }
+}
+
+void CompetitionWindow::MainMenuClick()
+{
+    DropUnstartedMatch();
+    RunHandler(this, [this] {
+        emit mainMenuRequested();
+        hide();
+    });
+}
+
+QString CompetitionWindow::TablesText() const
+{
+    const Competition& c = *competition_;
+    std::string text;
+    for (std::size_t table = 0; table < c.Tables().size(); ++table) {
+        text += TableText(c, static_cast<int>(table)) + "\n";
+    }
+    for (std::size_t i = 0; i < c.Fixtures().size(); ++i) {
+        const Fixture& f = c.Fixtures()[i];
+        if (!f.KnockOut) {
+            continue;
+        }
+        std::string line = f.Stage + ": ";
+        if (f.Status == Fixture::Waiting) {
+            for (std::size_t side = 0; side < 2; ++side) {
+                const Entrant& e = f.From[side];
+                line += side == 1 ? " v " : "";
+                if (e.From == Entrant::GroupPlace) {
+                    line += std::string(1, static_cast<char>('A' + e.A)) + std::to_string(e.B);
+                } else if (e.From == Entrant::WinnerOf) {
+                    line += "winner of " + c.Fixtures()[static_cast<std::size_t>(e.A)].Stage;
+                } else {
+                    line += std::string(TeamList[static_cast<std::size_t>(e.A)]);
+                }
+            }
+        } else {
+            line += c.ResultLine(static_cast<int>(i));
+        }
+        text += line + "\n";
+    }
+    if (c.Setup().Format == CompetitionFormat::Series) {
+        const std::array<int, 2> halves = c.SeriesHalves();
+        const auto score = [](int h) { return std::to_string(h / 2) + (h % 2 ? ".5" : ""); };
+        text += "Series: " + FromQt(TeamText(c.Setup().Sides[0])) + " " + score(halves[0]) + ", " +
+                FromQt(TeamText(c.Setup().Sides[1])) + " " + score(halves[1]) + "\n";
+    }
+    return ToQt(text);
+}
+
+QString CompetitionWindow::FixturesText() const
+{
+    const Competition& c = *competition_;
+    std::string text;
+    int round = -1;
+    for (std::size_t i = 0; i < c.Fixtures().size(); ++i) {
+        const Fixture& f = c.Fixtures()[i];
+        if (f.Round != round) {
+            round = f.Round;
+            text += "Round " + std::to_string(round + 1) + "\n";
+        }
+        std::string where;
+        if (f.Status != Fixture::Waiting) {
+            where = " - " + std::string(VenueList[static_cast<std::size_t>(f.Venue)].ShortName) +
+                    ", " + std::string(WeatherList[static_cast<std::size_t>(f.Weather)]) + ", " +
+                    std::string(SeasonList[static_cast<std::size_t>(f.Season)]);
+        }
+        text += "  " + f.Stage + ": " + c.ResultLine(static_cast<int>(i)) +
+                (f.Status == Fixture::Ready ? where : "") + "\n";
+    }
+    return ToQt(text);
+}
+
+void CompetitionWindow::Render()
+{
+    const bool under = competition_.has_value();
+    CompRedraw->setEnabled(under && !competition_->Started() &&
+                           (competition_->Setup().Format == CompetitionFormat::WorldCup ||
+                            competition_->Setup().Format == CompetitionFormat::Cup));
+    const std::optional<int> next = NextPlayerFixture();
+    for (QPushButton* button : {CompPlay, CompWatch, CompSimulate}) {
+        button->setEnabled(next.has_value());
+    }
+    CompNextRound->setEnabled(under && !next && !competition_->Finished());
+    if (!under) {
+        CompTable->setPlainText(QStringLiteral("No competition under way: set one up and Start."));
+        CompFixtures->clear();
+        CompLeaders->clear();
+        CompNext->setText(QString());
+        return;
+    }
+    const Competition& c = *competition_;
+    CompTable->setPlainText(TablesText());
+    CompFixtures->setPlainText(FixturesText());
+    CompLeaders->setPlainText(ToQt(LeadersText(c, [this](int team, int player) {
+        Squad squad;
+        try {
+            SquadDirectory(state_.StartupDir).Load(squad, TeamList[static_cast<std::size_t>(team)]);
+            return squad.PlayerName[static_cast<std::size_t>(player - 1)];
+        } catch (const Error&) {
+            return "Player " + std::to_string(player);
+        }
+    })));
+    if (c.Finished()) {
+        const std::optional<int> champion = c.Champion();
+        CompNext->setText(champion ? QStringLiteral("Champion: ") + TeamText(*champion)
+                                   : QStringLiteral("The series is drawn."));
+    } else if (next) {
+        const Fixture& f = c.Fixtures()[static_cast<std::size_t>(*next)];
+        CompNext->setText(ToQt(c.Heading(*next)) + QStringLiteral(": ") + TeamText(f.Teams[0]) +
+                          QStringLiteral(" v ") + TeamText(f.Teams[1]) +
+                          QStringLiteral(". Play, Watch or Simulate."));
+    } else {
+        CompNext->setText(QStringLiteral("Next Round plays the round's other matches."));
+    }
+}
+
+}  // namespace tidewick

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "app/base/GameWindow.h"
+#include "core/competition/Competition.h"
+#include "core/engine/Match.h"
+#include "core/setup/FriendlyConfiguration.h"
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QShowEvent;
+
+namespace tidewick {
+
+struct AppState;
+
+// The competition: a new one set up (format, sides, the players' sides, the draw), and the one
+// under way shown (its tables or groups and bracket, fixtures and results, leaders, champion),
+// with the way on from each fixture of a player's side: played, watched or simulated. The
+// competition lives in "competition.cfg" beside the records and is saved after every match.
+class CompetitionWindow : public GameWindow {
+    Q_OBJECT
+
+public:
+    explicit CompetitionWindow(AppState& state);
+
+    // A match of the competition is in the match window.
+    bool MatchOut() const { return matchFixture_.has_value(); }
+    // The match window has closed: a match played to its end counts, one left part-way does not
+    // and its fixture stays to be played.
+    void MatchClosed();
+
+    const std::optional<Competition>& Current() const { return competition_; }
+
+signals:
+    void mainMenuRequested();
+    // A played match goes to the toss, a watched one straight to the venue.
+    void tossRequested();
+    void venueRequested();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void CreateControls();
+    void LayOut();
+    void ConnectControls();
+
+    void StartClick();
+    void RedrawClick();
+    void PlayClick();
+    void WatchClick();
+    void SimulateClick();
+    void NextRoundClick();
+    void MainMenuClick();
+    void FormatChange();
+    void PlayersChange();
+
+    void OpenMatch(int playerCount);
+    void DropUnstartedMatch();
+    // Every completed match of the competition passes here, played, watched or simulated: the
+    // one place that reports it.
+    void MatchCompleted(int fixture, const Match& match);
+    void Save();
+    std::optional<int> NextPlayerFixture() const;
+    CompetitionSetup SetupFromControls() const;
+    void Render();
+    QString TablesText() const;
+    QString FixturesText() const;
+
+    std::filesystem::path File() const;
+
+    AppState& state_;
+    std::optional<Competition> competition_;
+    bool loaded_ = false;
+    bool replaceAsked_ = false;
+    std::optional<int> matchFixture_;
+    int matchHome_ = 0;  // which side of the fixture has the match window's home side
+    FriendlySelections friendlyBefore_;
+
+    QLabel* Status;
+    QComboBox* CompFormat;
+    QListWidget* CompSides;
+    QComboBox* CompLegs;
+    QComboBox* CompBestOf;
+    QComboBox* CompPlayers;
+    QComboBox* CompSide1;
+    QComboBox* CompSide2;
+    QPushButton* CompStart;
+    QPushButton* CompRedraw;
+    QPlainTextEdit* CompTable;
+    QPlainTextEdit* CompFixtures;
+    QPlainTextEdit* CompLeaders;
+    QLabel* CompNext;
+    QPushButton* CompPlay;
+    QPushButton* CompWatch;
+    QPushButton* CompSimulate;
+    QPushButton* CompNextRound;
+    QPushButton* CompMainMenu;
+};
+
+}  // namespace tidewick

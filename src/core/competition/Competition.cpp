@@ -1,0 +1,711 @@
+#include "Competition.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "common/Error.h"
+#include "common/NumberText.h"
+#include "competition/CompetitionTable.h"
+#include "setup/FixedLists.h"
+#include "setup/FriendlyConfiguration.h"
+
+namespace tidewick {
+
+namespace {
+
+std::string TeamName(int team)
+{
+    return std::string(TeamList[static_cast<std::size_t>(team)]);
+}
+
+std::string ScoreText(const SideResult& side)
+{
+    return IntToText(side.Runs) + "/" + IntToText(side.Wickets) + " (" + IntToText(side.Balls / 8) +
+           "." + IntToText(side.Balls % 8) + ")";
+}
+
+void CheckSetup(const CompetitionSetup& setup)
+{
+    const FormatRules& rules = RulesOf(setup.Format);
+    const auto count = static_cast<int>(setup.Sides.size());
+    if (count < rules.MinSides || count > rules.MaxSides) {
+        throw Error(std::string(rules.Name) + " needs " +
+                    (rules.MinSides == rules.MaxSides
+                         ? IntToText(rules.MinSides)
+                         : IntToText(rules.MinSides) + " to " + IntToText(rules.MaxSides)) +
+                    " sides");
+    }
+    const std::set<int> distinct(setup.Sides.begin(), setup.Sides.end());
+    if (distinct.size() != setup.Sides.size() || *distinct.begin() < 0 ||
+        *distinct.rbegin() >= kTeamCount) {
+        throw Error("Every side of a competition must be a different one of the twenty");
+    }
+    if (setup.PlayerSides.size() > 2 ||
+        (setup.PlayerSides.size() == 2 && setup.PlayerSides[0] == setup.PlayerSides[1])) {
+        throw Error("One or two players take one side each");
+    }
+    for (const int side : setup.PlayerSides) {
+        if (!distinct.contains(side)) {
+            throw Error("A player's side must be one of the competition's sides");
+        }
+    }
+    if (setup.Format == CompetitionFormat::League && setup.Legs != 1 && setup.Legs != 2) {
+        throw Error("A league is played once or twice");
+    }
+    if (setup.Format == CompetitionFormat::Series &&
+        (setup.BestOf != 3 && setup.BestOf != 5 && setup.BestOf != 7)) {
+        throw Error("A series is the best of 3, 5 or 7");
+    }
+}
+
+// The names of a knock-out's rounds, counted back from the final.
+std::string KnockOutRoundName(int roundsLeft, int roundNumber)
+{
+    switch (roundsLeft) {
+        case 1:
+            return "Final";
+        case 2:
+            return "Semi-final";
+        case 3:
+            return "Quarter-final";
+        default:
+            return "Round " + IntToText(roundNumber);
+    }
+}
+
+}  // namespace
+
+const FormatRules& RulesOf(CompetitionFormat format)
+{
+    return kFormats[static_cast<std::size_t>(format)];
+}
+
+std::optional<CompetitionFormat> FormatOfKey(std::string_view key)
+{
+    for (const FormatRules& rules : kFormats) {
+        if (rules.Key == key) {
+            return rules.Format;
+        }
+    }
+    return std::nullopt;
+}
+
+std::uint32_t CompetitionClock::NextGap()
+{
+    // splitmix64, as the simulator's jitter.
+    std::uint64_t z = (Jitter += 0x9E3779B97F4A7C15u);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+    z ^= z >> 31;
+    return kPressMs + static_cast<std::uint32_t>(z % (std::uint64_t{kJitterMs} + 1));
+}
+
+Competition::Competition(const CompetitionSetup& setup, std::uint32_t startMs) : setup_(setup)
+{
+    CheckSetup(setup_);
+    clock_.StartMs = startMs % ScriptedClock::kMillisecondsPerDay;
+    clock_.Ms = clock_.StartMs;
+    clock_.Seed = clock_.StartMs;
+    clock_.Jitter = clock_.StartMs;
+    Draw();
+}
+
+Competition Competition::Restore(Parts parts)
+{
+    Competition competition;
+    competition.setup_ = std::move(parts.Setup);
+    competition.tables_ = std::move(parts.Tables);
+    competition.lots_ = std::move(parts.Lots);
+    competition.clock_ = parts.Clock;
+    competition.fixtures_ = std::move(parts.Fixtures);
+    return competition;
+}
+
+void Competition::StepClock()
+{
+    ScriptedClock clock(clock_.Ms);
+    clock.Advance(clock_.NextGap());
+    clock_.Ms = clock.MillisecondsOfDay();
+}
+
+template <typename Draws>
+void Competition::WithRandom(Draws draws)
+{
+    ScriptedClock clock(clock_.Ms);
+    Random random(clock);
+    random.SetSeed(clock_.Seed);
+    draws(random);
+    clock_.Seed = random.Seed();
+    StepClock();
+}
+
+std::vector<int> Competition::Shuffled(std::vector<int> sides)
+{
+    WithRandom([&sides](Random& random) {
+        random.Reseed();
+        for (std::size_t i = sides.size(); i > 1; --i) {
+            const auto j = static_cast<std::size_t>(random.RandomInt(static_cast<int>(i)));
+            std::swap(sides[i - 1], sides[j]);
+        }
+    });
+    return sides;
+}
+
+void Competition::Redraw()
+{
+    if (Started()) {
+        throw Error("The draw stands once the first match is played");
+    }
+    Draw();
+}
+
+void Competition::Draw()
+{
+    tables_.clear();
+    fixtures_.clear();
+    std::vector<int> drawn;
+    switch (setup_.Format) {
+        case CompetitionFormat::WorldCup: {
+            const std::vector<int> order = Shuffled(setup_.Sides);
+            for (int group = 0; group < kWorldCupGroups; ++group) {
+                const auto first = order.begin() + group * kWorldCupGroupSize;
+                tables_.emplace_back(first, first + kWorldCupGroupSize);
+            }
+            break;
+        }
+        case CompetitionFormat::League:
+        case CompetitionFormat::Series:
+            tables_.push_back(setup_.Sides);
+            break;
+        case CompetitionFormat::Cup:
+            drawn = Shuffled(setup_.Sides);
+            break;
+    }
+    lots_ = Shuffled(setup_.Sides);
+
+    switch (setup_.Format) {
+        case CompetitionFormat::WorldCup:
+            for (int group = 0; group < kWorldCupGroups; ++group) {
+                LayOutRoundRobin(tables_[static_cast<std::size_t>(group)], group, 1, 0,
+                                 "Group " + std::string(1, static_cast<char>('A' + group)));
+            }
+            std::stable_sort(fixtures_.begin(), fixtures_.end(),
+                             [](const Fixture& a, const Fixture& b) { return a.Round < b.Round; });
+            LayOutWorldCupKnockOuts();
+            break;
+        case CompetitionFormat::League:
+            LayOutRoundRobin(tables_[0], 0, setup_.Legs, 0, "Round");
+            break;
+        case CompetitionFormat::Cup:
+            LayOutCup(drawn);
+            break;
+        case CompetitionFormat::Series:
+            LayOutSeries();
+            break;
+    }
+    ResolveReady();
+}
+
+// The circle method: one side stays put while the others turn round it, so every side meets
+// every other once in n - 1 rounds (n rounds with a rest for each when n is odd) and no side
+// plays twice in a round. A second leg repeats the rounds with home and away changed over.
+void Competition::LayOutRoundRobin(const std::vector<int>& sides, int table, int legs,
+                                   int firstRound, const std::string& stage)
+{
+    std::vector<int> ring = sides;
+    if (ring.size() % 2 != 0) {
+        ring.push_back(-1);  // the side drawn against it rests
+    }
+    const int n = static_cast<int>(ring.size());
+    const bool numbered = stage == "Round";
+    for (int leg = 0; leg < legs; ++leg) {
+        std::vector<int> turning = ring;
+        for (int r = 0; r < n - 1; ++r) {
+            const int round = firstRound + leg * (n - 1) + r;
+            for (int i = 0; i < n / 2; ++i) {
+                int home = turning[static_cast<std::size_t>(i)];
+                int away = turning[static_cast<std::size_t>(n - 1 - i)];
+                if (home < 0 || away < 0) {
+                    continue;
+                }
+                if ((r + i + leg) % 2 != 0) {
+                    std::swap(home, away);
+                }
+                Fixture fixture;
+                fixture.Round = round;
+                fixture.Stage = numbered ? stage + " " + IntToText(round + 1) : stage;
+                fixture.Table = table;
+                fixture.From = {Entrant{Entrant::Team, home, 0}, Entrant{Entrant::Team, away, 0}};
+                fixtures_.push_back(fixture);
+            }
+            std::rotate(turning.begin() + 1, turning.end() - 1, turning.end());
+        }
+    }
+}
+
+void Competition::LayOutWorldCupKnockOuts()
+{
+    const int groupRounds = kWorldCupGroupSize;  // five sides: five rounds, each with a rest
+    const int quarterFinal = static_cast<int>(fixtures_.size());
+    for (std::size_t i = 0; i < kWorldCupQuarterFinals.size(); ++i) {
+        Fixture fixture;
+        fixture.Round = groupRounds;
+        fixture.Stage = "Quarter-final " + IntToText(static_cast<int>(i) + 1);
+        fixture.KnockOut = true;
+        for (std::size_t side = 0; side < 2; ++side) {
+            const GroupPlace place = kWorldCupQuarterFinals[i][side];
+            fixture.From[side] = Entrant{Entrant::GroupPlace, place.Group, place.Place};
+        }
+        fixtures_.push_back(fixture);
+    }
+    const int semiFinal = static_cast<int>(fixtures_.size());
+    for (int i = 0; i < 2; ++i) {
+        Fixture fixture;
+        fixture.Round = groupRounds + 1;
+        fixture.Stage = "Semi-final " + IntToText(i + 1);
+        fixture.KnockOut = true;
+        fixture.From = {Entrant{Entrant::WinnerOf, quarterFinal + 2 * i, 0},
+                        Entrant{Entrant::WinnerOf, quarterFinal + 2 * i + 1, 0}};
+        fixtures_.push_back(fixture);
+    }
+    Fixture last;
+    last.Round = groupRounds + 2;
+    last.Stage = "Final";
+    last.KnockOut = true;
+    last.From = {Entrant{Entrant::WinnerOf, semiFinal, 0},
+                 Entrant{Entrant::WinnerOf, semiFinal + 1, 0}};
+    fixtures_.push_back(last);
+}
+
+// The draw fills a bracket of the next power of two: the first sides drawn stand alone in their
+// pair of the first round (a bye), and the rest are paired in the order drawn.
+void Competition::LayOutCup(const std::vector<int>& drawn)
+{
+    const int count = static_cast<int>(drawn.size());
+    int bracket = 1;
+    int rounds = 0;
+    while (bracket < count) {
+        bracket *= 2;
+        ++rounds;
+    }
+    const int byes = bracket - count;
+    const int firstTies = bracket / 2 - byes;
+    std::vector<Entrant> through;  // who comes out of each pair of the first round
+    std::size_t next = 0;
+    for (int pair = 0; pair < byes; ++pair) {
+        through.push_back(Entrant{Entrant::Team, drawn[next++], 0});
+    }
+    int round = 0;
+    for (int tie = 0; tie < firstTies; ++tie) {
+        Fixture fixture;
+        fixture.Round = round;
+        const std::string name = KnockOutRoundName(rounds, 1);
+        fixture.Stage = firstTies > 1 ? name + " " + IntToText(tie + 1) : name;
+        fixture.KnockOut = true;
+        fixture.From = {Entrant{Entrant::Team, drawn[next], 0},
+                        Entrant{Entrant::Team, drawn[next + 1], 0}};
+        next += 2;
+        through.push_back(Entrant{Entrant::WinnerOf, static_cast<int>(fixtures_.size()), 0});
+        fixtures_.push_back(fixture);
+    }
+    for (int left = rounds - 1; left >= 1; --left) {
+        ++round;
+        std::vector<Entrant> winners;
+        const auto ties = static_cast<int>(through.size() / 2);
+        for (int i = 0; i < ties; ++i) {
+            Fixture fixture;
+            fixture.Round = round;
+            const std::string name = KnockOutRoundName(left, round + 1);
+            fixture.Stage = ties > 1 ? name + " " + IntToText(i + 1) : name;
+            fixture.KnockOut = true;
+            fixture.From = {through[static_cast<std::size_t>(2 * i)],
+                            through[static_cast<std::size_t>(2 * i + 1)]};
+            winners.push_back(Entrant{Entrant::WinnerOf, static_cast<int>(fixtures_.size()), 0});
+            fixtures_.push_back(fixture);
+        }
+        through = std::move(winners);
+    }
+}
+
+void Competition::LayOutSeries()
+{
+    for (int i = 0; i < setup_.BestOf; ++i) {
+        Fixture fixture;
+        fixture.Round = i;
+        fixture.Stage = "Match " + IntToText(i + 1);
+        fixture.Table = 0;
+        const int home = setup_.Sides[static_cast<std::size_t>(i % 2)];
+        const int away = setup_.Sides[static_cast<std::size_t>(1 - i % 2)];
+        fixture.From = {Entrant{Entrant::Team, home, 0}, Entrant{Entrant::Team, away, 0}};
+        fixtures_.push_back(fixture);
+    }
+}
+
+bool Competition::TableComplete(int table) const
+{
+    return std::none_of(fixtures_.begin(), fixtures_.end(), [table](const Fixture& fixture) {
+        return fixture.Table == table && fixture.Status != Fixture::Played &&
+               fixture.Status != Fixture::Unneeded;
+    });
+}
+
+std::optional<int> Competition::EntrantTeam(const Entrant& entrant) const
+{
+    switch (entrant.From) {
+        case Entrant::Team:
+            return entrant.A;
+        case Entrant::GroupPlace:
+            if (!TableComplete(entrant.A)) {
+                return std::nullopt;
+            }
+            return Standings(*this, entrant.A)[static_cast<std::size_t>(entrant.B - 1)].Team;
+        case Entrant::WinnerOf: {
+            const Fixture& earlier = fixtures_[static_cast<std::size_t>(entrant.A)];
+            if (earlier.Status != Fixture::Played || earlier.Result.Winner < 0) {
+                return std::nullopt;
+            }
+            return earlier.Teams[static_cast<std::size_t>(earlier.Result.Winner)];
+        }
+    }
+    return std::nullopt;
+}
+
+void Competition::ResolveReady()
+{
+    for (Fixture& fixture : fixtures_) {
+        if (fixture.Status != Fixture::Waiting) {
+            continue;
+        }
+        const std::optional<int> home = EntrantTeam(fixture.From[0]);
+        const std::optional<int> away = EntrantTeam(fixture.From[1]);
+        if (home && away) {
+            fixture.Teams = {*home, *away};
+            DrawConditions(fixture);
+            fixture.Status = Fixture::Ready;
+        }
+    }
+}
+
+// Venue, weather and season as "Random Selections" draws them, coherence rules and all.
+void Competition::DrawConditions(Fixture& fixture)
+{
+    WithRandom([&fixture](Random& random) {
+        FriendlyConfiguration configuration;
+        configuration.RandomSelClick(random);
+        fixture.Venue = configuration.Selections().Venue;
+        fixture.Weather = configuration.Selections().Weather;
+        fixture.Season = configuration.Selections().Season;
+    });
+}
+
+bool Competition::Started() const
+{
+    return std::any_of(fixtures_.begin(), fixtures_.end(),
+                       [](const Fixture& fixture) { return fixture.Status == Fixture::Played; });
+}
+
+std::vector<int> Competition::CurrentRound() const
+{
+    std::optional<int> round;
+    for (const Fixture& fixture : fixtures_) {
+        if (fixture.Status == Fixture::Ready || fixture.Status == Fixture::Waiting) {
+            round = round ? std::min(*round, fixture.Round) : fixture.Round;
+        }
+    }
+    std::vector<int> ready;
+    for (std::size_t i = 0; round && i < fixtures_.size(); ++i) {
+        if (fixtures_[i].Round == *round && fixtures_[i].Status == Fixture::Ready) {
+            ready.push_back(static_cast<int>(i));
+        }
+    }
+    return ready;
+}
+
+bool Competition::Finished() const
+{
+    return !fixtures_.empty() && CurrentRound().empty();
+}
+
+std::optional<int> Competition::Champion() const
+{
+    if (!Finished()) {
+        return std::nullopt;
+    }
+    switch (setup_.Format) {
+        case CompetitionFormat::WorldCup:
+        case CompetitionFormat::Cup: {
+            const Fixture& last = fixtures_.back();
+            return last.Teams[static_cast<std::size_t>(last.Result.Winner)];
+        }
+        case CompetitionFormat::League:
+            return Standings(*this, 0).front().Team;
+        case CompetitionFormat::Series: {
+            const std::array<int, 2> halves = SeriesHalves();
+            if (halves[0] == halves[1]) {
+                return std::nullopt;
+            }
+            return setup_.Sides[halves[0] > halves[1] ? 0 : 1];
+        }
+    }
+    return std::nullopt;
+}
+
+bool Competition::IsPlayerSide(int team) const
+{
+    return std::find(setup_.PlayerSides.begin(), setup_.PlayerSides.end(), team) !=
+           setup_.PlayerSides.end();
+}
+
+bool Competition::IsPlayerFixture(int fixture) const
+{
+    const Fixture& f = fixtures_[static_cast<std::size_t>(fixture)];
+    return IsPlayerSide(f.Teams[0]) || IsPlayerSide(f.Teams[1]);
+}
+
+void Competition::RecordResult(int fixture, FixtureResult result)
+{
+    if (fixture < 0 || static_cast<std::size_t>(fixture) >= fixtures_.size() ||
+        fixtures_[static_cast<std::size_t>(fixture)].Status != Fixture::Ready) {
+        throw Error("That match is not there to be played");
+    }
+    Fixture& f = fixtures_[static_cast<std::size_t>(fixture)];
+    f.Result = std::move(result);
+    f.Result.Decider.clear();
+    const int home = f.Result.Sides[0].Runs;
+    const int away = f.Result.Sides[1].Runs;
+    f.Result.Winner = home > away ? kHome : away > home ? kAway : -1;
+    if (f.Result.Winner < 0 && f.KnockOut) {
+        DecideTie(f);
+    }
+    f.Status = Fixture::Played;
+    if (setup_.Format == CompetitionFormat::Series) {
+        CloseSeriesIfDecided();
+    }
+    ResolveReady();
+}
+
+// A knock-out match must have a winner, and the match itself is never played again: the side
+// that lost fewer wickets goes through, and if they lost as many, five bowlers of each side bowl
+// at a single stump in turn (then one each until one hits and the other misses), the draws made
+// from the competition's clock.
+void Competition::DecideTie(Fixture& fixture)
+{
+    const int homeWickets = fixture.Result.Sides[0].Wickets;
+    const int awayWickets = fixture.Result.Sides[1].Wickets;
+    if (homeWickets != awayWickets) {
+        fixture.Result.Winner = homeWickets < awayWickets ? kHome : kAway;
+        fixture.Result.Decider =
+            TeamName(fixture.Teams[static_cast<std::size_t>(fixture.Result.Winner)]) +
+            " won on fewer wickets lost";
+        return;
+    }
+    std::array<int, 2> hits{};
+    WithRandom([&hits](Random& random) {
+        random.Reseed();
+        for (int ball = 0; ball < kBowlOutBalls; ++ball) {
+            for (int& side : hits) {
+                side += random.RandomInt(kBowlOutOdds) == 0 ? 1 : 0;
+            }
+        }
+        // Sudden death; the cap only guards against a generator stuck on one value.
+        for (int ball = 0; hits[0] == hits[1] && ball < 1000; ++ball) {
+            for (int& side : hits) {
+                side += random.RandomInt(kBowlOutOdds) == 0 ? 1 : 0;
+            }
+        }
+    });
+    fixture.Result.Winner = hits[0] >= hits[1] ? kHome : kAway;
+    const int winner = fixture.Result.Winner;
+    fixture.Result.Decider = TeamName(fixture.Teams[static_cast<std::size_t>(winner)]) +
+                             " won the bowl-out " +
+                             IntToText(hits[static_cast<std::size_t>(winner)]) + "-" +
+                             IntToText(hits[static_cast<std::size_t>(Other(winner))]);
+}
+
+std::array<int, 2> Competition::SeriesHalves() const
+{
+    std::array<int, 2> halves{};
+    if (setup_.Sides.size() != 2) {
+        return halves;
+    }
+    for (const Fixture& fixture : fixtures_) {
+        if (fixture.Status != Fixture::Played) {
+            continue;
+        }
+        for (std::size_t side = 0; side < 2; ++side) {
+            const bool first = fixture.Teams[side] == setup_.Sides[0];
+            int& tally = halves[first ? 0 : 1];
+            if (fixture.Result.Winner < 0) {
+                tally += 1;
+            } else if (fixture.Result.Winner == static_cast<int>(side)) {
+                tally += 2;
+            }
+        }
+    }
+    return halves;
+}
+
+// Once one side leads by more than the matches left could give the other, the rest are not
+// played.
+void Competition::CloseSeriesIfDecided()
+{
+    const int left = static_cast<int>(
+        std::count_if(fixtures_.begin(), fixtures_.end(),
+                      [](const Fixture& fixture) { return fixture.Status == Fixture::Ready; }));
+    const std::array<int, 2> halves = SeriesHalves();
+    if (halves[0] > halves[1] + 2 * left || halves[1] > halves[0] + 2 * left) {
+        for (Fixture& fixture : fixtures_) {
+            if (fixture.Status == Fixture::Ready) {
+                fixture.Status = Fixture::Unneeded;
+            }
+        }
+    }
+}
+
+std::string Competition::TableName(int table) const
+{
+    if (setup_.Format == CompetitionFormat::WorldCup) {
+        return "Group " + std::string(1, static_cast<char>('A' + table));
+    }
+    return std::string(Rules().Name);
+}
+
+std::string Competition::Heading(int fixture) const
+{
+    return std::string(Rules().Name) + " - " + fixtures_[static_cast<std::size_t>(fixture)].Stage;
+}
+
+std::string Competition::ResultLine(int fixture) const
+{
+    const Fixture& f = fixtures_[static_cast<std::size_t>(fixture)];
+    const auto name = [&f](int side) { return TeamName(f.Teams[static_cast<std::size_t>(side)]); };
+    const auto score = [&f](int side) {
+        return ScoreText(f.Result.Sides[static_cast<std::size_t>(side)]);
+    };
+    if (f.Status != Fixture::Played) {
+        const std::string home = f.Teams[0] >= 0 ? name(kHome) : "?";
+        const std::string away = f.Teams[1] >= 0 ? name(kAway) : "?";
+        return home + " v " + away + (f.Status == Fixture::Unneeded ? " (not needed)" : "");
+    }
+    const int first = f.Result.FirstBat;
+    const int second = Other(first);
+    const int margin = f.Result.Sides[static_cast<std::size_t>(first)].Runs -
+                       f.Result.Sides[static_cast<std::size_t>(second)].Runs;
+    if (margin == 0) {
+        std::string line =
+            name(first) + " " + score(first) + " tied with " + name(second) + " " + score(second);
+        if (!f.Result.Decider.empty()) {
+            line += "; " + f.Result.Decider;
+        }
+        return line;
+    }
+    if (margin > 0) {
+        return name(first) + " " + score(first) + " beat " + name(second) + " " + score(second) +
+               " by " + IntToText(margin) + (margin == 1 ? " run" : " runs");
+    }
+    const int wicketsLeft = kPlayers - f.Result.Sides[static_cast<std::size_t>(second)].Wickets;
+    return name(second) + " " + score(second) + " beat " + name(first) + " " + score(first) +
+           " by " + IntToText(wicketsLeft) + (wicketsLeft == 1 ? " wicket" : " wickets");
+}
+
+bool MatchFinished(const Match& match)
+{
+    const SideScoreboard& second = match.Side(Other(match.FirstBatSide));
+    return !match.NextBallEnabled &&
+           (match.ChaseWon || second.Balls == kInningsBalls || second.Wickets == kPlayers);
+}
+
+std::string LeadersText(const Competition& competition,
+                        const std::function<std::string(int team, int player)>& playerName)
+{
+    struct Tally {
+        int Runs = 0;
+        int Wickets = 0;
+    };
+    std::map<std::pair<int, int>, Tally> players;  // (team, player number)
+    struct Best {
+        int Team = -1;
+        int Player = 0;
+        int Wickets = -1;
+        int Runs = 0;
+        int Against = -1;
+    };
+    Best total;
+    Best bowling;
+    for (const Fixture& f : competition.Fixtures()) {
+        if (f.Status != Fixture::Played) {
+            continue;
+        }
+        for (std::size_t side = 0; side < 2; ++side) {
+            const int team = f.Teams[side];
+            const SideResult& own = f.Result.Sides[side];
+            for (int p = 0; p < kPlayers; ++p) {
+                players[{team, p + 1}].Runs += own.BatRuns[static_cast<std::size_t>(p)];
+            }
+            for (int b = 0; b < 3; ++b) {
+                const auto i = static_cast<std::size_t>(b);
+                players[{team, b + 3}].Wickets += own.BowlWickets[i];
+                const bool better =
+                    own.BowlWickets[i] > bowling.Wickets ||
+                    (own.BowlWickets[i] == bowling.Wickets && own.BowlRuns[i] < bowling.Runs);
+                if (own.BowlBalls[i] > 0 && better) {
+                    bowling = {team, b + 3, own.BowlWickets[i], own.BowlRuns[i], f.Teams[1 - side]};
+                }
+            }
+            if (own.Runs > total.Runs || total.Team < 0) {
+                total = {team, 0, own.Wickets, own.Runs, f.Teams[1 - side]};
+            }
+        }
+    }
+    const auto top = [&players, &playerName](bool wickets) {
+        std::vector<std::pair<std::pair<int, int>, Tally>> rows(players.begin(), players.end());
+        std::stable_sort(rows.begin(), rows.end(), [wickets](const auto& a, const auto& b) {
+            return wickets ? a.second.Wickets > b.second.Wickets : a.second.Runs > b.second.Runs;
+        });
+        std::string text;
+        for (std::size_t i = 0; i < rows.size() && i < 5; ++i) {
+            const auto& [who, tally] = rows[i];
+            text += "  " + playerName(who.first, who.second) + " (" + TeamName(who.first) + ") " +
+                    IntToText(wickets ? tally.Wickets : tally.Runs) + "\n";
+        }
+        return text;
+    };
+    if (total.Team < 0) {
+        return "No match played yet\n";
+    }
+    std::string text = "Most runs\n" + top(false) + "Most wickets\n" + top(true);
+    text += "Highest total\n  " + TeamName(total.Team) + " " + IntToText(total.Runs) + "/" +
+            IntToText(total.Wickets) + " against " + TeamName(total.Against) + "\n";
+    if (bowling.Team >= 0) {
+        text += "Best bowling\n  " + playerName(bowling.Team, bowling.Player) + " (" +
+                TeamName(bowling.Team) + ") " + IntToText(bowling.Wickets) + "-" +
+                IntToText(bowling.Runs) + " against " + TeamName(bowling.Against) + "\n";
+    }
+    return text;
+}
+
+FixtureResult ResultOfMatch(const Match& match, int matchHome)
+{
+    FixtureResult result;
+    for (int side = 0; side < 2; ++side) {
+        const SideScoreboard& board = match.Side(side == kHome ? matchHome : Other(matchHome));
+        SideResult& to = result.Sides[static_cast<std::size_t>(side)];
+        to.Runs = board.Total;
+        to.Wickets = board.Wickets;
+        to.Balls = board.Balls;
+        for (std::size_t p = 0; p < kPlayers; ++p) {
+            to.BatRuns[p] = board.Batting[p].Runs;
+            to.BatFaced[p] = board.Batting[p].Faced;
+        }
+        for (std::size_t b = 0; b < 3; ++b) {
+            to.BowlBalls[b] = board.Bowling[b].Balls;
+            to.BowlRuns[b] = board.Bowling[b].Runs;
+            to.BowlWickets[b] = board.Bowling[b].Wickets;
+        }
+    }
+    result.FirstBat = matchHome == kHome ? match.FirstBatSide : Other(match.FirstBatSide);
+    return result;
+}
+
+}  // namespace tidewick

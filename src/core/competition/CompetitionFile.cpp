@@ -1,0 +1,387 @@
+#include "CompetitionFile.h"
+
+#include <algorithm>
+#include <charconv>
+#include <set>
+#include <system_error>
+#include <vector>
+
+#include "common/Error.h"
+#include "common/NumberText.h"
+#include "common/TextFile.h"
+#include "setup/FixedLists.h"
+
+namespace tidewick {
+
+namespace {
+
+constexpr std::string_view kHeading = "Tidewick 2002 competition";
+constexpr int kVersion = 1;
+
+std::string Joined(const std::vector<int>& values)
+{
+    std::string text;
+    for (const int value : values) {
+        text += " " + IntToText(value);
+    }
+    return text;
+}
+
+template <std::size_t N>
+std::string Joined(const std::array<int, N>& values)
+{
+    return Joined(std::vector<int>(values.begin(), values.end()));
+}
+
+std::string SideLine(const SideResult& side)
+{
+    return "side " + IntToText(side.Runs) + " " + IntToText(side.Wickets) + " " +
+           IntToText(side.Balls) + Joined(side.BatRuns) + Joined(side.BatFaced) +
+           Joined(side.BowlBalls) + Joined(side.BowlRuns) + Joined(side.BowlWickets);
+}
+
+struct Damaged {
+    std::string What;
+};
+
+// The file's lines, read one keyword line at a time.
+class Lines {
+public:
+    explicit Lines(const std::string& bytes) : reader_(bytes) {}
+
+    int Number() const { return number_; }
+
+    std::string Next()
+    {
+        if (reader_.AtEnd()) {
+            Fail("the file ends too soon");
+        }
+        ++number_;
+        return reader_.ReadLine();
+    }
+
+    // The words after `keyword` on the next line; `rest`, when given, takes whatever follows
+    // the first `words` words as one text.
+    std::vector<std::string> Expect(std::string_view keyword, std::size_t words,
+                                    std::string* rest = nullptr)
+    {
+        const std::string line = Next();
+        std::vector<std::string> parts;
+        std::size_t pos = 0;
+        const auto take = [&line, &pos]() {
+            const std::size_t space = line.find(' ', pos);
+            std::string word = line.substr(pos, space == std::string::npos ? space : space - pos);
+            pos = space == std::string::npos ? line.size() + 1 : space + 1;
+            return word;
+        };
+        if (take() != keyword) {
+            Fail("\"" + std::string(keyword) + "\" expected");
+        }
+        for (std::size_t i = 0; i < words; ++i) {
+            if (pos > line.size()) {
+                Fail("\"" + std::string(keyword) + "\" has too few values");
+            }
+            parts.push_back(take());
+        }
+        if (rest != nullptr) {
+            *rest = pos > line.size() ? std::string() : line.substr(pos);
+        } else if (pos <= line.size()) {
+            Fail("\"" + std::string(keyword) + "\" has too many values");
+        }
+        return parts;
+    }
+
+    [[noreturn]] void Fail(const std::string& what) const
+    {
+        throw Damaged{"line " + IntToText(number_) + ": " + what};
+    }
+
+    std::int64_t Whole(const std::string& word, std::int64_t low, std::int64_t high) const
+    {
+        std::int64_t value = 0;
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (error != std::errc() || end != word.data() + word.size() || value < low ||
+            value > high) {
+            Fail("'" + word + "' is not a number from " + IntToText(low) + " to " +
+                 IntToText(high));
+        }
+        return value;
+    }
+    int Int(const std::string& word, int low, int high) const
+    {
+        return static_cast<int>(Whole(word, low, high));
+    }
+
+    std::uint64_t Unsigned(const std::string& word) const
+    {
+        std::uint64_t value = 0;
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (error != std::errc() || end != word.data() + word.size()) {
+            Fail("'" + word + "' is not a number");
+        }
+        return value;
+    }
+
+private:
+    LineReader reader_;
+    int number_ = 0;
+};
+
+std::vector<int> Teams(Lines& lines, std::string_view keyword, int low)
+{
+    std::string rest;
+    const int count = lines.Int(lines.Expect(keyword, 1, &rest)[0], 0, kTeamCount);
+    std::vector<std::string> words;
+    for (std::size_t pos = 0; !rest.empty() && pos <= rest.size();) {
+        const std::size_t space = std::min(rest.find(' ', pos), rest.size());
+        words.push_back(rest.substr(pos, space - pos));
+        pos = space + 1;
+    }
+    if (static_cast<int>(words.size()) != count) {
+        lines.Fail("\"" + std::string(keyword) + "\" does not have " + IntToText(count) +
+                   " values");
+    }
+    std::vector<int> teams;
+    for (const std::string& word : words) {
+        teams.push_back(lines.Int(word, low, kTeamCount - 1));
+    }
+    return teams;
+}
+
+SideResult ReadSide(Lines& lines)
+{
+    const std::vector<std::string> w = lines.Expect("side", 3 + 5 + 5 + 3 + 3 + 3);
+    SideResult side;
+    std::size_t i = 0;
+    side.Runs = lines.Int(w[i++], 0, 100000);
+    side.Wickets = lines.Int(w[i++], 0, kPlayers);
+    side.Balls = lines.Int(w[i++], 0, kInningsBalls);
+    for (int& runs : side.BatRuns) {
+        runs = lines.Int(w[i++], 0, 100000);
+    }
+    for (int& faced : side.BatFaced) {
+        faced = lines.Int(w[i++], 0, kInningsBalls);
+    }
+    for (int& balls : side.BowlBalls) {
+        balls = lines.Int(w[i++], 0, kInningsBalls);
+    }
+    for (int& runs : side.BowlRuns) {
+        runs = lines.Int(w[i++], 0, 100000);
+    }
+    for (int& wickets : side.BowlWickets) {
+        wickets = lines.Int(w[i++], 0, kPlayers);
+    }
+    return side;
+}
+
+Fixture ReadFixture(Lines& lines, int index, int tables, const std::vector<int>& tableSizes)
+{
+    std::string stage;
+    const std::vector<std::string> w = lines.Expect("fixture", 15, &stage);
+    Fixture f;
+    f.Stage = stage;
+    f.Round = lines.Int(w[0], 0, 1000);
+    f.Table = lines.Int(w[1], -1, tables - 1);
+    f.KnockOut = lines.Int(w[2], 0, 1) == 1;
+    for (std::size_t side = 0; side < 2; ++side) {
+        Entrant& e = f.From[side];
+        e.From = static_cast<Entrant::Kind>(lines.Int(w[3 + 3 * side], 0, 2));
+        switch (e.From) {
+            case Entrant::Team:
+                e.A = lines.Int(w[4 + 3 * side], 0, kTeamCount - 1);
+                e.B = lines.Int(w[5 + 3 * side], 0, 0);
+                break;
+            case Entrant::GroupPlace:
+                e.A = lines.Int(w[4 + 3 * side], 0, tables - 1);
+                e.B = lines.Int(w[5 + 3 * side], 1, tableSizes[static_cast<std::size_t>(e.A)]);
+                break;
+            case Entrant::WinnerOf:
+                e.A = lines.Int(w[4 + 3 * side], 0, index - 1);
+                e.B = lines.Int(w[5 + 3 * side], 0, 0);
+                break;
+        }
+    }
+    f.Status = static_cast<Fixture::State>(lines.Int(w[14], 0, 3));
+    const int lowest = f.Status == Fixture::Waiting ? -1 : 0;
+    f.Teams = {lines.Int(w[9], lowest, kTeamCount - 1), lines.Int(w[10], lowest, kTeamCount - 1)};
+    f.Venue = lines.Int(w[11], 0, kVenueCount - 1);
+    f.Weather = lines.Int(w[12], 0, kWeatherCount - 1);
+    f.Season = lines.Int(w[13], 0, kSeasonCount - 1);
+    if (f.Status == Fixture::Played) {
+        const std::vector<std::string> r = lines.Expect("result", 2);
+        f.Result.FirstBat = lines.Int(r[0], 0, 1);
+        f.Result.Winner = lines.Int(r[1], f.KnockOut ? 0 : -1, 1);
+        f.Result.Sides = {ReadSide(lines), ReadSide(lines)};
+        lines.Expect("decider", 0, &f.Result.Decider);
+    }
+    return f;
+}
+
+Competition Parse(Lines& lines)
+{
+    if (lines.Next() != kHeading) {
+        lines.Fail("this is not a competition file");
+    }
+    if (lines.Int(lines.Expect("version", 1)[0], 0, 1000000) != kVersion) {
+        lines.Fail("a version this game does not know");
+    }
+    Competition::Parts parts;
+    const std::string key = lines.Expect("format", 1)[0];
+    const std::optional<CompetitionFormat> format = FormatOfKey(key);
+    if (!format) {
+        lines.Fail("unknown format '" + key + "'");
+    }
+    parts.Setup.Format = *format;
+    parts.Setup.Sides = Teams(lines, "sides", 0);
+    const FormatRules& rules = RulesOf(*format);
+    const std::set<int> distinct(parts.Setup.Sides.begin(), parts.Setup.Sides.end());
+    if (static_cast<int>(parts.Setup.Sides.size()) < rules.MinSides ||
+        static_cast<int>(parts.Setup.Sides.size()) > rules.MaxSides ||
+        distinct.size() != parts.Setup.Sides.size()) {
+        lines.Fail("the sides do not make a " + std::string(rules.Name));
+    }
+    parts.Setup.Legs = lines.Int(lines.Expect("legs", 1)[0], 1, 2);
+    parts.Setup.BestOf = lines.Int(lines.Expect("best-of", 1)[0], 3, 7);
+    parts.Setup.PlayerSides = Teams(lines, "players", 0);
+    if (parts.Setup.PlayerSides.size() > 2) {
+        lines.Fail("more than two players");
+    }
+    for (const int side : parts.Setup.PlayerSides) {
+        if (!distinct.contains(side)) {
+            lines.Fail("a player's side that is not in the competition");
+        }
+    }
+    const int tables = lines.Int(lines.Expect("tables", 1)[0], 0, kWorldCupGroups);
+    std::vector<int> tableSizes;
+    for (int t = 0; t < tables; ++t) {
+        parts.Tables.push_back(Teams(lines, "table", 0));
+        for (const int side : parts.Tables.back()) {
+            if (!distinct.contains(side)) {
+                lines.Fail("a side in a table that is not in the competition");
+            }
+        }
+        tableSizes.push_back(static_cast<int>(parts.Tables.back().size()));
+    }
+    parts.Lots = Teams(lines, "lots", 0);
+    if (std::set<int>(parts.Lots.begin(), parts.Lots.end()) != distinct ||
+        parts.Lots.size() != distinct.size()) {
+        lines.Fail("the lots are not the competition's sides");
+    }
+    const std::vector<std::string> clock = lines.Expect("clock", 4);
+    constexpr std::int64_t kLastMs = ScriptedClock::kMillisecondsPerDay - 1;
+    parts.Clock.StartMs = static_cast<std::uint32_t>(lines.Whole(clock[0], 0, kLastMs));
+    parts.Clock.Ms = static_cast<std::uint32_t>(lines.Whole(clock[1], 0, kLastMs));
+    parts.Clock.Seed = static_cast<std::uint32_t>(lines.Whole(clock[2], 0, UINT32_MAX));
+    parts.Clock.Jitter = lines.Unsigned(clock[3]);
+    const int count = lines.Int(lines.Expect("fixtures", 1)[0], 1, 1000);
+    for (int i = 0; i < count; ++i) {
+        parts.Fixtures.push_back(ReadFixture(lines, i, tables, tableSizes));
+    }
+    if (lines.Next() != "end") {
+        lines.Fail("\"end\" expected");
+    }
+    return Competition::Restore(std::move(parts));
+}
+
+}  // namespace
+
+std::filesystem::path CompetitionBackupOf(const std::filesystem::path& file)
+{
+    std::filesystem::path backup = file;
+    backup += ".bak";
+    return backup;
+}
+
+std::string CompetitionText(const Competition& competition)
+{
+    const Competition::Parts parts = competition.Save();
+    LineWriter out;
+    out.WriteLine(kHeading);
+    out.WriteLine("version " + IntToText(kVersion));
+    out.WriteLine("format " + std::string(RulesOf(parts.Setup.Format).Key));
+    out.WriteLine("sides " + IntToText(static_cast<int>(parts.Setup.Sides.size())) +
+                  Joined(parts.Setup.Sides));
+    out.WriteLine("legs " + IntToText(parts.Setup.Legs));
+    out.WriteLine("best-of " + IntToText(parts.Setup.BestOf));
+    out.WriteLine("players " + IntToText(static_cast<int>(parts.Setup.PlayerSides.size())) +
+                  Joined(parts.Setup.PlayerSides));
+    out.WriteLine("tables " + IntToText(static_cast<int>(parts.Tables.size())));
+    for (const std::vector<int>& table : parts.Tables) {
+        out.WriteLine("table " + IntToText(static_cast<int>(table.size())) + Joined(table));
+    }
+    out.WriteLine("lots " + IntToText(static_cast<int>(parts.Lots.size())) + Joined(parts.Lots));
+    out.WriteLine("clock " + IntToText(parts.Clock.StartMs) + " " + IntToText(parts.Clock.Ms) +
+                  " " + IntToText(parts.Clock.Seed) + " " + std::to_string(parts.Clock.Jitter));
+    out.WriteLine("fixtures " + IntToText(static_cast<int>(parts.Fixtures.size())));
+    for (const Fixture& f : parts.Fixtures) {
+        std::string line = "fixture " + IntToText(f.Round) + " " + IntToText(f.Table) + " " +
+                           IntToText(f.KnockOut ? 1 : 0);
+        for (const Entrant& e : f.From) {
+            line += " " + IntToText(e.From) + " " + IntToText(e.A) + " " + IntToText(e.B);
+        }
+        line += Joined(f.Teams) + " " + IntToText(f.Venue) + " " + IntToText(f.Weather) + " " +
+                IntToText(f.Season) + " " + IntToText(f.Status) + " " + f.Stage;
+        out.WriteLine(line);
+        if (f.Status == Fixture::Played) {
+            out.WriteLine("result " + IntToText(f.Result.FirstBat) + " " +
+                          IntToText(f.Result.Winner));
+            out.WriteLine(SideLine(f.Result.Sides[0]));
+            out.WriteLine(SideLine(f.Result.Sides[1]));
+            out.WriteLine("decider " + f.Result.Decider);
+        }
+    }
+    out.WriteLine("end");
+    return out.Bytes();
+}
+
+Competition ParseCompetition(const std::string& bytes)
+{
+    Lines lines(bytes);
+    try {
+        return Parse(lines);
+    } catch (const Damaged& damaged) {
+        throw Error(damaged.What);
+    }
+}
+
+void SaveCompetition(const std::filesystem::path& file, const Competition& competition)
+{
+    WriteFileAtomically(file, CompetitionText(competition));
+}
+
+std::optional<Competition> LoadCompetition(const std::filesystem::path& file)
+{
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) {
+        return std::nullopt;
+    }
+    const std::string bytes = ReadFileBytes(file);
+    try {
+        return ParseCompetition(bytes);
+    } catch (const Error& damaged) {
+        const std::filesystem::path backup = CompetitionBackupOf(file);
+        std::filesystem::rename(file, backup, error);
+        if (error) {
+            throw Error("The competition file " + file.string() + " is damaged (" +
+                        damaged.Message() + ") and could not be moved to " + backup.string());
+        }
+        throw Error("The competition file " + file.string() + " is damaged (" + damaged.Message() +
+                    "); it is kept as " + backup.string() +
+                    " and a new competition can be started");
+    }
+}
+
+void KeepCompetitionAsBackup(const std::filesystem::path& file)
+{
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) {
+        return;
+    }
+    std::filesystem::rename(file, CompetitionBackupOf(file), error);
+    if (error) {
+        throw Error("The competition file " + file.string() + " could not be kept as " +
+                    CompetitionBackupOf(file).string());
+    }
+}
+
+}  // namespace tidewick

@@ -1,0 +1,47 @@
+#include "CompetitionPlay.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "setup/FriendlyConfiguration.h"
+#include "setup/MatchStart.h"
+#include "setup/Options.h"
+#include "setup/TossState.h"
+
+namespace tidewick {
+
+Match SimulateFixture(Competition& competition, int fixture, const SquadFiles& squads,
+                      std::FILE* log)
+{
+    const Fixture& f = competition.Fixtures().at(static_cast<std::size_t>(fixture));
+    CompetitionClock& time = competition.Clock();
+    ScriptedClock clock(time.Ms);
+    Random random(clock);
+    random.SetSeed(time.Seed);
+    CompetitionClock stepping = time;
+
+    FriendlyConfiguration configuration;
+    configuration.SetSelections({f.Teams[0], f.Teams[1], f.Venue, f.Weather, f.Season, 0});
+    Match match;
+    TossState toss;
+    configuration.PlayMatchClick(match, random, toss);
+    StartMatch(match, random, Options{}, squads);
+
+    const PressOptions press{log != nullptr};
+    while (match.NextBallEnabled) {
+        NextBallClick(match, random, press);
+        if (log != nullptr) {
+            const std::string line = match.CommentaryA + "\t" + match.CommentaryB + "\n";
+            std::fwrite(line.data(), 1, line.size(), log);
+        }
+        clock.Advance(stepping.NextGap());
+    }
+    // Only a match that ran to its end moves the competition on.
+    stepping.Ms = clock.MillisecondsOfDay();
+    stepping.Seed = random.Seed();
+    time = stepping;
+    competition.RecordResult(fixture, ResultOfMatch(match, kHome));
+    return match;
+}
+
+}  // namespace tidewick

@@ -1,0 +1,81 @@
+#include "CompetitionRun.h"
+
+#include "common/NumberText.h"
+#include "competition/Competition.h"
+#include "competition/CompetitionPlay.h"
+#include "competition/CompetitionTable.h"
+#include "setup/FixedLists.h"
+
+namespace tidewick::sim {
+
+namespace {
+
+CompetitionSetup SetupOf(const SimSettings& settings)
+{
+    CompetitionSetup setup;
+    setup.Format = *FormatOfKey(*settings.Competition);
+    setup.Sides = settings.CompetitionSides;
+    if (setup.Sides.empty()) {
+        const int count = setup.Format == CompetitionFormat::Series ? 2 : kTeamCount;
+        for (int side = 0; side < count; ++side) {
+            setup.Sides.push_back(side);
+        }
+    }
+    setup.Legs = settings.Legs;
+    setup.BestOf = settings.BestOf;
+    return setup;
+}
+
+std::string HalvesText(int halves)
+{
+    return IntToText(halves / 2) + (halves % 2 != 0 ? ".5" : "");
+}
+
+}  // namespace
+
+std::string RunCompetition(const SimSettings& settings, std::uint32_t startMs, std::FILE* log,
+                           MatchKeeper& keeper, PlayerStats& players)
+{
+    const SquadSnapshot squads(settings.DataDir);
+    Competition competition(SetupOf(settings), startMs);
+    std::uint64_t played = 0;
+    for (std::vector<int> round = competition.CurrentRound(); !round.empty();
+         round = competition.CurrentRound()) {
+        for (const int fixture : round) {
+            const Match match = SimulateFixture(competition, fixture, squads, log);
+            const Fixture& f = competition.Fixtures()[static_cast<std::size_t>(fixture)];
+            keeper.MatchClosed(match, ++played);
+            if (settings.PlayerStats) {
+                players.AddMatch(match, f.Teams[0], f.Teams[1]);
+            }
+        }
+    }
+
+    std::string text = std::string(competition.Rules().Name) + ", " +
+                       IntToText(static_cast<int>(competition.Setup().Sides.size())) +
+                       " sides, clock " + IntToText(startMs) + "\n";
+    for (std::size_t table = 0; table < competition.Tables().size(); ++table) {
+        text += TableText(competition, static_cast<int>(table));
+    }
+    for (std::size_t i = 0; i < competition.Fixtures().size(); ++i) {
+        const Fixture& f = competition.Fixtures()[i];
+        if (f.KnockOut || competition.Setup().Format == CompetitionFormat::Series) {
+            text += f.Stage + ": " + competition.ResultLine(static_cast<int>(i)) + "\n";
+        }
+    }
+    if (competition.Setup().Format == CompetitionFormat::Series) {
+        const std::array<int, 2> halves = competition.SeriesHalves();
+        text += "Series: " +
+                std::string(TeamList[static_cast<std::size_t>(competition.Setup().Sides[0])]) +
+                " " + HalvesText(halves[0]) + ", " +
+                std::string(TeamList[static_cast<std::size_t>(competition.Setup().Sides[1])]) +
+                " " + HalvesText(halves[1]) + "\n";
+    }
+    const std::optional<int> champion = competition.Champion();
+    text += champion
+                ? "Champion: " + std::string(TeamList[static_cast<std::size_t>(*champion)]) + "\n"
+                : std::string("Series drawn\n");
+    return text;
+}
+
+}  // namespace tidewick::sim

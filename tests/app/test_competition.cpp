@@ -1,0 +1,254 @@
+// The competition window with the whole game behind it: from the main menu to a champion by keys,
+// a watched match of the competition in the real match window, and a competition taken up again
+// by the next run of the game.
+
+#include <QtTest>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include "app/competition/CompetitionWindow.h"
+#include "app/display/TickerWindow.h"
+#include "app/match/MatchWindow.h"
+#include "app/setup/ConfigurationWindow.h"
+#include "app/setup/TossWindow.h"
+#include "app/shell/MainMenuWindow.h"
+#include "app/shell/SplashWindow.h"
+#include "app/shell/VenueWindow.h"
+#include "core/competition/CompetitionFile.h"
+#include "shell_support.h"
+
+using namespace shelltest;
+using tidewick::Windows;
+
+namespace {
+
+QString NextText(const Windows& w)
+{
+    return Find<QLabel>(w.CompForm, "CompNext")->text();
+}
+
+// The splash screen, then Alt+C on the main menu.
+void OpenCompetition(Windows& w)
+{
+    QVERIFY(QTest::qWaitForWindowActive(w.SplashScreen));
+    Key(w.SplashScreen, Qt::Key_G);
+    QVERIFY(QTest::qWaitForWindowActive(w.WelcomeMenu));
+    Key(w.WelcomeMenu, Qt::Key_C, Qt::AltModifier);
+    QTRY_VERIFY(w.CompForm->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(w.CompForm));
+    QVERIFY(!w.WelcomeMenu->isVisible());
+}
+
+// A list moved to `index` by its keys, as a player does from the label's Alt key.
+void ChooseByKeys(QWidget* window, Qt::Key alt, QComboBox* list, int index)
+{
+    Key(window, alt, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), list);
+    Key(window, Qt::Key_Home);
+    for (int i = 0; i < index; ++i) {
+        Key(window, Qt::Key_Down);
+    }
+    QCOMPARE(list->currentIndex(), index);
+}
+
+// A button's Alt key presses it as a click the player sees: down, and up a moment later.
+void Press(QWidget* window, Qt::Key key, const char* button)
+{
+    QAbstractButton* pressed = Button(window, button);
+    QVERIFY2(pressed->isEnabled(), button);
+    Key(window, key, Qt::AltModifier);
+    QTRY_VERIFY(!pressed->isDown());
+}
+
+// Simulate the player's matches and Next Round the others until the champion is known.
+void PlayOutByKeys(Windows& w)
+{
+    for (int step = 0; step < 200 && !NextText(w).startsWith(QLatin1String("Champion")); ++step) {
+        if (Button(w.CompForm, "CompSimulate")->isEnabled()) {
+            Press(w.CompForm, Qt::Key_M, "CompSimulate");
+        } else {
+            QVERIFY2(Button(w.CompForm, "CompNextRound")->isEnabled(), qPrintable(NextText(w)));
+            Press(w.CompForm, Qt::Key_N, "CompNextRound");
+        }
+    }
+}
+
+}  // namespace
+
+class CompetitionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ACupFromTheMenuToItsChampionByKeysWithAWatchedMatch();
+    void ACompetitionIsTakenUpAgainByTheNextRun();
+};
+
+void CompetitionTest::ACupFromTheMenuToItsChampionByKeysWithAWatchedMatch()
+{
+    Game game;
+    Windows& w = game.W();
+    OpenCompetition(w);
+    QVERIFY(!Button(w.CompForm, "CompPlay")->isEnabled());
+
+    // A knock-out cup of all twenty, England the player's side.
+    ChooseByKeys(w.CompForm, Qt::Key_F, Find<QComboBox>(w.CompForm, "CompFormat"), 2);
+    ChooseByKeys(w.CompForm, Qt::Key_Y, Find<QComboBox>(w.CompForm, "CompPlayers"), 1);
+    ChooseByKeys(w.CompForm, Qt::Key_1, Find<QComboBox>(w.CompForm, "CompSide1"), 4);
+    Press(w.CompForm, Qt::Key_S, "CompStart");
+    const auto& competition = w.CompForm->Current();
+    QVERIFY(competition.has_value());
+    QCOMPARE(competition->Fixtures().size(), std::size_t{19});
+    QVERIFY(QFile::exists(QDir(game.folder).filePath("competition.cfg")));
+
+    // England's first match watched, in the real match window under the cup's heading.
+    while (!Button(w.CompForm, "CompWatch")->isEnabled()) {
+        Press(w.CompForm, Qt::Key_N, "CompNextRound");
+    }
+    const QString heading = NextText(w).section(QLatin1Char(':'), 0, 0);
+    QVERIFY2(heading.startsWith(QLatin1String("Knock-out Cup - ")), qPrintable(heading));
+    // Play goes to the toss over the competition; cancelled, the player is back here.
+    Press(w.CompForm, Qt::Key_P, "CompPlay");
+    QTRY_VERIFY(w.TossAndChoose->isVisible());
+    QVERIFY(w.CompForm->isVisible());
+    Click(w.TossAndChoose, "Cancel");
+    QTRY_VERIFY(!w.TossAndChoose->isVisible());
+    QVERIFY(w.CompForm->isVisible());
+    Activate(w.CompForm);
+
+    Press(w.CompForm, Qt::Key_W, "CompWatch");
+    QVERIFY(!w.CompForm->isVisible());
+    QWidget* venue = nullptr;
+    QTRY_VERIFY((venue = QApplication::activeWindow()) != nullptr &&
+                venue->objectName().endsWith(QLatin1String("Form")));
+    Key(venue, Qt::Key_Space);
+    QWidget* watch = w.FriendlyWatch;
+    QTRY_VERIFY(watch->isVisible());
+    QVERIFY(watch->windowTitle().contains(QLatin1String("England")));
+    bool headed = false;
+    for (QLabel* label : watch->findChildren<QLabel*>()) {
+        headed |= label->text() == heading + QStringLiteral(" - ");
+    }
+    QVERIFY(headed);
+    auto* timer1 = w.CommDispForm->findChild<QTimer*>(QStringLiteral("Timer1"));
+    auto* timer2 = w.CommDispForm->findChild<QTimer*>(QStringLiteral("Timer2"));
+    QAbstractButton* nextBall = Button(watch, "NextBall");
+    const std::size_t playedBefore = static_cast<std::size_t>(std::count_if(
+        competition->Fixtures().begin(), competition->Fixtures().end(),
+        [](const tidewick::Fixture& f) { return f.Status == tidewick::Fixture::Played; }));
+    // "&Auto Play" presses on by itself, a ball each time the ticker has played one out.
+    QAbstractButton* autoPlay = Button(watch, "AutoPlay");
+    QVERIFY(!autoPlay->isChecked());
+    QVERIFY(autoPlay->isEnabled());
+    QVERIFY(QTest::qWaitForWindowActive(watch));
+    Key(watch, Qt::Key_A, Qt::AltModifier);
+    QTRY_VERIFY(autoPlay->isChecked());
+    int balls = 0;
+    do {
+        QTRY_VERIFY(w.CommDispForm->isVisible());
+        ++balls;
+        matchtest::Tick(timer1);
+        matchtest::Tick(timer2);
+        QVERIFY(!w.CommDispForm->isVisible());
+        game.clock.Advance(1237);
+    } while (nextBall->isEnabled() && balls < 200);
+    QTRY_VERIFY(!nextBall->isEnabled());
+    QVERIFY(balls > 10 && balls <= 160);
+    QVERIFY(tidewick::MatchFinished(game.state.CurrentMatch));
+    const int home = game.state.CurrentMatch.Side(tidewick::kHome).Total;
+    const int away = game.state.CurrentMatch.Side(tidewick::kAway).Total;
+    Click(watch, "Abandon");
+    QTRY_VERIFY(w.CompForm->isVisible());
+    QVERIFY(!w.ConFriendly->isVisible());
+    const std::size_t playedAfter = static_cast<std::size_t>(std::count_if(
+        competition->Fixtures().begin(), competition->Fixtures().end(),
+        [](const tidewick::Fixture& f) { return f.Status == tidewick::Fixture::Played; }));
+    QCOMPARE(playedAfter, playedBefore + 1);
+    // The result counted is the one the match window showed.
+    bool found = false;
+    for (const tidewick::Fixture& f : competition->Fixtures()) {
+        if (f.Status == tidewick::Fixture::Played && f.Result.Sides[0].Runs == home &&
+            f.Result.Sides[1].Runs == away && (f.Teams[0] == 4 || f.Teams[1] == 4)) {
+            found = true;
+        }
+    }
+    QVERIFY(found);
+    // The game's watched friendly comes back as it was.
+    QCOMPARE(game.state.MatchHeading, std::string());
+
+    Activate(w.CompForm);
+    PlayOutByKeys(w);
+    QVERIFY2(NextText(w).startsWith(QLatin1String("Champion: ")), qPrintable(NextText(w)));
+    QVERIFY(competition->Finished());
+    const QString champion = NextText(w).mid(10);
+    QVERIFY(Find<QPlainTextEdit>(w.CompForm, "CompTable")
+                ->toPlainText()
+                .contains(QStringLiteral("Final: ")));
+    QVERIFY(Find<QPlainTextEdit>(w.CompForm, "CompLeaders")
+                ->toPlainText()
+                .startsWith(QStringLiteral("Most runs\n")));
+    const auto saved =
+        tidewick::LoadCompetition(QDir(game.folder).filePath("competition.cfg").toStdString());
+    QVERIFY(saved.has_value());
+    QCOMPARE(tidewick::CompetitionText(*saved), tidewick::CompetitionText(*competition));
+    QCOMPARE(QString::fromStdString(
+                 std::string(tidewick::TeamList[static_cast<std::size_t>(*saved->Champion())])),
+             champion);
+
+    // The main menu again by Esc.
+    Key(w.CompForm, Qt::Key_Escape);
+    QTRY_VERIFY(w.WelcomeMenu->isVisible());
+    QVERIFY(!w.CompForm->isVisible());
+}
+
+void CompetitionTest::ACompetitionIsTakenUpAgainByTheNextRun()
+{
+    QString folder;
+    const auto removeFolder = qScopeGuard([&folder] {
+        if (!folder.isEmpty()) {
+            QDir(folder).removeRecursively();
+        }
+    });
+    std::string between;
+    {
+        Game game;
+        game.scratch->setAutoRemove(false);
+        folder = game.folder;
+        Windows& w = game.W();
+        OpenCompetition(w);
+        // A watched World Cup: no player, so every round is the computer's.
+        ChooseByKeys(w.CompForm, Qt::Key_Y, Find<QComboBox>(w.CompForm, "CompPlayers"), 0);
+        Press(w.CompForm, Qt::Key_S, "CompStart");
+        QVERIFY(w.CompForm->Current().has_value());
+        Press(w.CompForm, Qt::Key_N, "CompNextRound");
+        Press(w.CompForm, Qt::Key_N, "CompNextRound");
+        between = tidewick::CompetitionText(*w.CompForm->Current());
+        Press(w.CompForm, Qt::Key_E, "CompMainMenu");
+        QTRY_VERIFY(w.WelcomeMenu->isVisible());
+        Key(w.WelcomeMenu, Qt::Key_X, Qt::AltModifier);
+        QTRY_VERIFY(w.SplashScreen->ProgramEnded());
+    }
+    Game next(folder, 50000000);
+    Windows& w = next.W();
+    OpenCompetition(w);
+    const auto& resumed = w.CompForm->Current();
+    QVERIFY(resumed.has_value());
+    QCOMPARE(tidewick::CompetitionText(*resumed), between);
+    QCOMPARE(resumed->CurrentRound().front(), 16);  // the third round of the groups
+    PlayOutByKeys(w);
+    QVERIFY(resumed->Champion().has_value());
+
+    // A new competition while one is under way asks first; the old one is kept as the backup.
+    const std::string finished = tidewick::CompetitionText(*resumed);
+    Press(w.CompForm, Qt::Key_S, "CompStart");  // a finished one is replaced at once
+    QVERIFY(QFile::exists(QDir(folder).filePath("competition.cfg.bak")));
+    QCOMPARE(ReadAll(QDir(folder).filePath("competition.cfg.bak")).toStdString(), finished);
+    const std::string fresh = tidewick::CompetitionText(*resumed);
+    Press(w.CompForm, Qt::Key_S, "CompStart");
+    QCOMPARE(tidewick::CompetitionText(*resumed), fresh);
+    QVERIFY(Find<QLabel>(w.CompForm, "CompStatus")->text().contains(QLatin1String("again")));
+}
+
+QTEST_MAIN(CompetitionTest)
+#include "test_competition.moc"
