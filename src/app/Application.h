@@ -37,6 +37,7 @@ private:
     void ConnectShell();
     void ConnectSetup();
     void ConnectQuit();
+    void HangOffTheirParents();
 
     AppState& state_;
     Windows windows_;

@@ -52,9 +52,10 @@ heard_lines() { wc -l <"$work/heard"; }
 
 keys_in '^Welcome to Tidewick 2002$' space
 keys_in '^Welcome to Tidewick 2002 Version' alt+f
-# Eleven tabs from the home side's list reach "None (Watch)"; Space selects it, Enter plays.
+# Eleven tabs from the home side's list reach the players' group at its choice, "One Player";
+# Up selects "None (Watch)", Enter plays.
 keys_in '^Tidewick 2002 - Configure Friendly$' Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab \
-    space Return
+    Up Return
 keys_in '^Live from ' space
 keys_in ' from .* - Attendance: ' space
 wait_for '[ "$(heard_lines)" -ge 2 ]'

@@ -1,6 +1,9 @@
 #include "app/base/PassingScreen.h"
 
 #include <QKeyEvent>
+#include <QShowEvent>
+
+#include "app/access/Announcer.h"
 
 namespace tidewick {
 
@@ -15,6 +18,14 @@ void PassingScreen::keyPressEvent(QKeyEvent* event)
         PassOn();
     } else {
         GameWindow::keyPressEvent(event);
+    }
+}
+
+void PassingScreen::showEvent(QShowEvent* event)
+{
+    GameWindow::showEvent(event);
+    if (!event->spontaneous()) {
+        Announce(this, QStringLiteral("Press any key to go on."));
     }
 }
 
