@@ -45,7 +45,7 @@ for attempt in 1 2 3; do
         --debug --idle-time=0 --no-config >"$scratch/weston.log" 2>&1 &
     weston_pid=$!
     if wait_for '[ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ]' &&
-        wait_for 'xdotool search --name "^Weston Compositor" >/dev/null 2>&1' &&
+        wait_for 'xdotool search --classname "^weston" >/dev/null 2>&1' &&
         wait_for '(cd "$scratch" && timeout 5 weston-screenshooter >/dev/null 2>&1)'; then
         started=yes
         break
@@ -60,7 +60,7 @@ done
 rm -f "$scratch"/*.png
 
 # Keys typed into the X server go to the compositor's window.
-xdotool search --name "^Weston Compositor" windowfocus --sync >/dev/null 2>&1 ||
-    xdotool search --name "^Weston Compositor" windowfocus
+xdotool search --classname "^weston" windowfocus --sync >/dev/null 2>&1 ||
+    xdotool search --classname "^weston" windowfocus
 
 "$@"

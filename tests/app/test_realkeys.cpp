@@ -116,33 +116,32 @@ QPushButton* NextBall(Windows& w)
     return Find<QPushButton>(w.FriendlyWatch, "NextBall");
 }
 
+// The window has the keyboard, as the display server says: Wayland has no activation a program
+// can ask for or wait on, only the keyboard's arrival.
+[[nodiscard]] bool HasTheKeyboard(QWidget* window)
+{
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, kWait);
+}
+
 // From the splash screen to the first ball of a watched match, by keys alone: any key, the
 // friendly, the players' group at its selected choice and up to "None (Watch)", Enter, any key.
-[[nodiscard]] bool KeysToAWatchedMatch(Game& game)
+void KeysToAWatchedMatch(Game& game)
 {
     Windows& w = game.W();
-    if (!QTest::qWaitForWindowActive(w.SplashScreen, kWait)) {
-        return false;
-    }
+    QVERIFY2(HasTheKeyboard(w.SplashScreen), "the splash screen");
     Type({QStringLiteral("space")});
-    if (!QTest::qWaitForWindowActive(w.WelcomeMenu, kWait)) {
-        return false;
-    }
+    QVERIFY2(HasTheKeyboard(w.WelcomeMenu), "the main menu");
     Type({QStringLiteral("alt+f")});
-    if (!QTest::qWaitForWindowActive(w.ConFriendly, kWait)) {
-        return false;
-    }
+    QVERIFY2(HasTheKeyboard(w.ConFriendly), "the configuration");
     QStringList tabs;
     for (int tab = 0; tab < 11; ++tab) {
         tabs << QStringLiteral("Tab");
     }
     Type(tabs + QStringList{QStringLiteral("Up"), QStringLiteral("Return")});
-    if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == w.Venues[0]; }, kWait)) {
-        return false;
-    }
+    QVERIFY2(HasTheKeyboard(w.Venues[0]), "the venue");
     Type({QStringLiteral("space")});
-    return QTest::qWaitForWindowActive(w.FriendlyWatch, kWait) &&
-           QTest::qWaitFor([&] { return NextBall(w)->hasFocus(); }, kWait);
+    QVERIFY2(HasTheKeyboard(w.FriendlyWatch), "the match");
+    QVERIFY2(QTest::qWaitFor([&] { return NextBall(w)->hasFocus(); }, kWait), "Next Ball");
 }
 
 // Presses Alt+N the moment "&Next Ball" can be pressed again; true once the ball is bowled.
@@ -181,7 +180,10 @@ void RealKeysTest::nextBallBowlsTheMomentItIsBack()
 {
     Game game;
     game.state.GameOptions.CommentarySpeed = 5;
-    QVERIFY(KeysToAWatchedMatch(game));
+    KeysToAWatchedMatch(game);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     for (int ball = 1; ball <= 12; ++ball) {
         QVERIFY2(BowlTheMomentItIsBack(game), qPrintable(QStringLiteral("ball %1").arg(ball)));
     }
@@ -193,7 +195,10 @@ void RealKeysTest::theStripStandsOverTheMatchWindow()
 {
     Game game;
     game.state.GameOptions.CommentarySpeed = 18;
-    QVERIFY(KeysToAWatchedMatch(game));
+    KeysToAWatchedMatch(game);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     Windows& w = game.W();
     tidewick::TickerWindow* strip = w.CommDispForm;
     for (int ball = 1; ball <= 3; ++ball) {
@@ -221,7 +226,10 @@ void RealKeysTest::theStripStandsOverTheMatchWindow()
 void RealKeysTest::theWormWindowStandsWithTheMatchWindow()
 {
     Game game;
-    QVERIFY(KeysToAWatchedMatch(game));
+    KeysToAWatchedMatch(game);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     Windows& w = game.W();
     Type({QStringLiteral("alt+w")});
     QVERIFY(QTest::qWaitForWindowExposed(w.WormForm, kWait));
@@ -252,7 +260,10 @@ void RealKeysTest::aWholeMatchByKeys()
     }
     Game game;
     game.state.GameOptions.CommentarySpeed = 5;
-    QVERIFY(KeysToAWatchedMatch(game));
+    KeysToAWatchedMatch(game);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     Windows& w = game.W();
     const tidewick::Match& match = game.state.CurrentMatch;
     int presses = 0;
