@@ -221,7 +221,8 @@ void RealKeysTest::theStripStandsOverTheMatchWindow()
     }
 }
 
-// On X11 the worm window stands clear of the match window; on Wayland, where no client places its
+// On X11 the worm window stands clear of the match window where the screen is wide enough for
+// both; on Wayland, where no client places its
 // windows, it hangs off the match window, and the compositor shows both.
 void RealKeysTest::theWormWindowStandsWithTheMatchWindow()
 {
@@ -232,10 +233,13 @@ void RealKeysTest::theWormWindowStandsWithTheMatchWindow()
     }
     Windows& w = game.W();
     Type({QStringLiteral("alt+w")});
-    QVERIFY(QTest::qWaitForWindowExposed(w.WormForm, kWait));
+    QTRY_VERIFY_WITH_TIMEOUT(w.WormForm->isVisible() && w.WormForm->windowHandle() != nullptr &&
+                                 w.WormForm->windowHandle()->isExposed(),
+                             kWait);
     if (OnWayland()) {
         QCOMPARE(w.WormForm->windowHandle()->transientParent(), w.FriendlyWatch->windowHandle());
-    } else {
+    } else if (w.WormForm->frameGeometry().width() + w.FriendlyWatch->frameGeometry().width() <=
+               QGuiApplication::primaryScreen()->availableGeometry().width()) {
         QTRY_VERIFY_WITH_TIMEOUT(
             !w.WormForm->frameGeometry().intersects(w.FriendlyWatch->frameGeometry()), kWait);
     }
@@ -244,9 +248,10 @@ void RealKeysTest::theWormWindowStandsWithTheMatchWindow()
     for (QWidget* window :
          {static_cast<QWidget*>(w.WormForm), static_cast<QWidget*>(w.FriendlyWatch)}) {
         const QImage drawn = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        // A band along the window's top, under its frame, where nothing changes meanwhile.
-        const QRect band(0, 0, drawn.width(), 24);
-        QVERIFY2(FindIn(shot, drawn, QPoint(drawn.width() / 2, 12), band).has_value(),
+        // A band along the left of the window's top, under its frame, where nothing changes
+        // meanwhile, and which the worm window never covers.
+        const QRect band(0, 0, drawn.width() / 3, 24);
+        QVERIFY2(FindIn(shot, drawn, QPoint(8, 12), band).has_value(),
                  qPrintable(window->objectName()));
     }
 }
