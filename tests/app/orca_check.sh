@@ -47,9 +47,27 @@ wait_for 'wmctrl -m >/dev/null 2>&1'
 pids+=($!)
 wait_for 'grep -q listening "$work/listener"'
 
+# Orca logs what it speaks whether or not a speech server takes it; without one on the machine
+# it would wait at every start of speech for a server that never comes, so speech is off.
+mkdir -p "$HOME/.local/share/orca"
+cat >"$HOME/.local/share/orca/user-settings.conf" <<'SETTINGS'
+{"general": {"enableSpeech": false, "enableBraille": false},
+ "profiles": {"default": {"profile": ["Default", "default"], "enableSpeech": false,
+                          "enableBraille": false}},
+ "pronunciations": {}, "keybindings": {}}
+SETTINGS
+# Orca writes its log through a buffer; line by line, the check reads it as Orca speaks.
+cat >"$HOME/.local/share/orca/orca-customizations.py" <<'CUSTOM'
+import orca.debug
+
+if orca.debug.debugFile is not None:
+    orca.debug.debugFile.flush()
+    orca.debug.debugFile = open(orca.debug.debugFile.name, "a", buffering=1)
+    orca.debug.debugLevel = orca.debug.LEVEL_INFO
+CUSTOM
 orca --replace --debug-file="$work/orca.log" >/dev/null 2>&1 &
 pids+=($!)
-wait_for 'grep -q "SPEECH OUTPUT" "$work/orca.log" 2>/dev/null'
+wait_for 'grep -q "ORCA: Starting ATSPI registry" "$work/orca.log" 2>/dev/null'
 
 cp "$assets"/squads/*.txt "$assets/records.cfg" "$work/"
 (cd "$work" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb exec "$game") \
@@ -57,7 +75,7 @@ cp "$assets"/squads/*.txt "$assets/records.cfg" "$work/"
 pids+=($!)
 
 # What Orca spoke, one utterance a line, and what the game announced.
-spoken() { sed -n "s/.*SPEECH OUTPUT: '\(.*\)'.*/\1/p" "$work/orca.log"; }
+spoken() { sed -n "s/.*SPEECH OUTPUT: '\(.*\)' *{.*/\1/p" "$work/orca.log"; }
 heard_lines() { wc -l <"$work/heard"; }
 # Whether, and then waits until, Orca has spoken a line containing the text (which holds no
 # single quote) after the first $2 lines of its speech.
@@ -107,7 +125,7 @@ all_spoken_in_order() {
 import sys, re
 heard = [l.rstrip("\n") for l in open(sys.argv[1], encoding="utf-8")][int(sys.argv[2]):]
 log = open(sys.argv[1].rsplit("/", 1)[0] + "/orca.log", encoding="utf-8", errors="replace").read()
-spoken = re.findall(r"SPEECH OUTPUT: '(.*)'", log)
+spoken = re.findall(r"SPEECH OUTPUT: '(.*)' *\{", log)
 at = 0
 missing = []
 for line in heard:
@@ -134,7 +152,7 @@ keys_in '^Welcome to Tidewick 2002 Version' alt+f
 before="$(spoken_count)"
 keys_in '^Tidewick 2002 - Configure Friendly$' Down
 wait_spoken 'Home Team: Holland' "$before" || fail "the list choice"
-spoken | tail -n +$((before + 1)) | grep -F 'Holland' | head -1 | sed 's/^/list: /'
+{ spoken | tail -n +$((before + 1)) | grep -F 'Holland' | head -1 | sed 's/^/list: /'; } || true
 
 # A watched match at the default speed, 18.
 keys_in '^Tidewick 2002 - Configure Friendly$' Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab \
@@ -143,14 +161,14 @@ keys_in '^Live from ' space
 from="$(heard_lines)"
 play_balls "$balls_at_18"
 all_spoken_in_order "$from" || fail "the balls at speed 18"
-spoken | grep -E "^Ball 1: " | head -1 | sed 's/^/ball: /'
-spoken | grep -A1 -E "^Ball 1: " | tail -1 | sed 's/^/outcome: /'
+{ spoken | grep -A1 -E "Ball 1: " | head -2 | sed 's/^/ball: /'; } || true
 
 # The score on request, without leaving "Next Ball".
 before="$(spoken_count)"
 keys_in "$match_title" F2
 wait_spoken ' batting: ' "$before" || fail "the score key"
-spoken | tail -n +$((before + 1)) | grep -F ' batting: ' | head -1 | sed 's/^/score: /'
+{ spoken | tail -n +$((before + 1)) | grep -F ' batting: ' | head -1 | sed 's/^/score: /'; } ||
+    true
 
 # Speed 5 from the options, then a whole watched match.
 keys_in "$match_title" alt+c
@@ -180,8 +198,8 @@ keys_in '^Live from ' space
 before="$(spoken_count)"
 keys_in "$match_title" F5
 wait_spoken 'innings, Batting Aggression: 11' "$before" || fail "the aggression key"
-spoken | tail -n +$((before + 1)) | grep -F 'Batting Aggression: 11' | head -1 |
-    sed 's/^/aggression: /'
+{ spoken | tail -n +$((before + 1)) | grep -F 'Batting Aggression: 11' | head -1 |
+    sed 's/^/aggression: /'; } || true
 
 if [ "$failures" -gt 0 ]; then
     echo "$failures failed" >&2

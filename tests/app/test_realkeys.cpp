@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include "app/match/MatchWindow.h"
 #include "app/setup/ConfigurationWindow.h"
 #include "app/shell/MainMenuWindow.h"
+#include "app/shell/OptionsWindow.h"
 #include "app/shell/SplashWindow.h"
 #include "app/shell/VenueWindow.h"
 #include "core/engine/Match.h"
@@ -168,6 +170,7 @@ private slots:
     void theStripStandsOverTheMatchWindow();
     void theWormWindowStandsWithTheMatchWindow();
     void aWholeMatchByKeys();
+    void theMenuKeepsItsSizeAndCutsItsCaptionWithAnEllipsis();
 };
 
 void RealKeysTest::initTestCase()
@@ -282,6 +285,31 @@ void RealKeysTest::aWholeMatchByKeys()
     const QString result = Find<QLineEdit>(w.FriendlyWatch, "CommentaryB")->text();
     QVERIFY2(result.contains(QLatin1String(" win by ")) || result == QLatin1String("Match Tied"),
              qPrintable(result));
+}
+
+// Nine points are twelve pixels on both platforms, so each window has the same size on both; on
+// Wayland, where the program draws its own title bars, the menu's long caption ends with an
+// ellipsis, and a short one shows whole.
+void RealKeysTest::theMenuKeepsItsSizeAndCutsItsCaptionWithAnEllipsis()
+{
+    QFont nine = QApplication::font();
+    nine.setPointSize(9);
+    QCOMPARE(QFontInfo(nine).pixelSize(), 12);
+    Game game;
+    Windows& w = game.W();
+    QVERIFY(HasTheKeyboard(w.SplashScreen));
+    Type({QStringLiteral("space")});
+    QVERIFY(HasTheKeyboard(w.WelcomeMenu));
+    const QString caption = QStringLiteral("Welcome to Tidewick 2002 Version 1.04.4");
+    QCOMPARE(w.WelcomeMenu->windowTitle(), caption);
+    if (OnWayland()) {
+        const QString shown = w.WelcomeMenu->windowHandle()->title();
+        QVERIFY2(shown.endsWith(QChar(0x2026)) && caption.startsWith(shown.chopped(1)),
+                 qPrintable(shown));
+        Type({QStringLiteral("alt+o")});
+        QVERIFY(HasTheKeyboard(w.OptionsForm));
+        QCOMPARE(w.OptionsForm->windowHandle()->title(), w.OptionsForm->windowTitle());
+    }
 }
 
 int main(int argc, char* argv[])
