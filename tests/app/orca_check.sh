@@ -107,6 +107,7 @@ play_balls() {
     while [ "$played" -lt "$limit" ]; do
         lines="$(heard_lines)"
         for tries in $(seq 120); do
+            tail -n +$((start + 1)) "$work/heard" | grep -qE ' win by |Match Tied' && break 2
             keys_in "$match_title" alt+n
             sleep 0.5
             [ "$(heard_lines)" -gt "$lines" ] && break
@@ -157,7 +158,10 @@ wait_spoken 'Home Team: Holland' "$before" || fail "the list choice"
 # A watched match at the default speed, 18.
 keys_in '^Tidewick 2002 - Configure Friendly$' Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab \
     Up Return
+before="$(spoken_count)"
 keys_in '^Live from ' space
+# As a player does, the first ball waits until the match window has been read out.
+wait_spoken 'Next Ball' "$before" || fail "the match window"
 from="$(heard_lines)"
 play_balls "$balls_at_18"
 all_spoken_in_order "$from" || fail "the balls at speed 18"
@@ -177,7 +181,9 @@ keys_in '^Welcome to Tidewick 2002 Version' alt+o
 keys_in '^Tidewick 2002 Options$' Tab Home Return
 keys_in '^Welcome to Tidewick 2002 Version' alt+f
 keys_in '^Tidewick 2002 - Configure Friendly$' Return
+before="$(spoken_count)"
 keys_in '^Live from ' space
+wait_spoken 'Next Ball' "$before" || fail "the match window"
 from="$(heard_lines)"
 play_balls 200
 grep -qE ' win by |Match Tied' "$work/heard" || fail "the match at speed 5 did not end"
