@@ -167,7 +167,9 @@ play_balls "$balls_at_18"
 all_spoken_in_order "$from" || fail "the balls at speed 18"
 { spoken | grep -A1 -E "Ball 1: " | head -2 | sed 's/^/ball: /'; } || true
 
-# The score on request, without leaving "Next Ball".
+# The score on request, without leaving "Next Ball", once the last ball's strip has gone (a key
+# while it is up is ignored, as the scoreboard is hidden).
+sleep 4
 before="$(spoken_count)"
 keys_in "$match_title" F2
 wait_spoken ' batting: ' "$before" || fail "the score key"
