@@ -3,7 +3,9 @@
 #   1. the normal build in build/ and its tests, the install, the launcher and the Debian
 #      package among them, the windows on the offscreen platform;
 #   2. the window tests that need a real desktop (placement, frames, fonts, dialog sizes) on
-#      Xvfb with the openbox window manager;
+#      Xvfb with the openbox window manager, then those that matter under Wayland (the
+#      commentary strip and the keyboard, secondary windows, a whole match by keys) with the
+#      game a client of weston;
 #   3. the whole suite again, Qt windows included, built with AddressSanitizer and
 #      UndefinedBehaviorSanitizer in build-asan/: any memory error, undefined behaviour or leak
 #      fails it;
@@ -19,6 +21,7 @@ export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$root/build" -LE desktop --output-on-failure --parallel "$jobs" --timeout 600
 
 "$root/scripts/desktop-tests.sh" "$root/build"
+"$root/scripts/wayland-tests.sh" "$root/build"
 
 # GCC's -fsanitize=undefined leaves out float-cast-overflow, the check that a real converted to
 # a whole number fits; the game's ratings are any real, so it is asked for here.

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstddef>
 #include <optional>
@@ -89,6 +90,16 @@ private:
     bool painted_ = false;
 };
 
+// On Wayland no program places its own windows: the compositor places a window that names its
+// parent with it and keeps it above that parent. Only the native windows are related, so the
+// parent's locking during a ball does not lock the child.
+void HangOff(QWidget* window, QWidget* parent)
+{
+    window->winId();
+    parent->winId();
+    window->windowHandle()->setTransientParent(parent->windowHandle());
+}
+
 }  // namespace
 
 template <typename Window, typename... Args>
@@ -151,6 +162,14 @@ Application::Application(AppState& state, const std::function<void(QWidget* spla
         }
     }
     InstallAccessibility(created_, [&state] { return SidesOf(state); });
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        HangOffTheirParents();
+        for (const auto& window : created_) {
+            if (window->isWindow() && !(window->windowFlags() & Qt::FramelessWindowHint)) {
+                EllipsizeCaptionInOwnTitleBar(*window);
+            }
+        }
+    }
 
     ConnectShell();
     ConnectSetup();
@@ -168,6 +187,22 @@ Application::~Application()
     while (!created_.empty()) {
         created_.pop_back();
     }
+}
+
+// The windows that open from another and are read beside it.
+void Application::HangOffTheirParents()
+{
+    Windows& w = windows_;
+    HangOff(w.WormForm, w.FriendlyWatch);
+    HangOff(w.VerifyQuit, w.FriendlyWatch);
+    HangOff(w.TossAndChoose, w.ConFriendly);
+    for (QWidget* fromMenu :
+         {static_cast<QWidget*>(w.OptionsForm), static_cast<QWidget*>(w.AboutTK2K),
+          static_cast<QWidget*>(w.HelpBox), static_cast<QWidget*>(w.RecForm),
+          static_cast<QWidget*>(w.StatForm)}) {
+        HangOff(fromMenu, w.WelcomeMenu);
+    }
+    HangOff(w.TeamCredits, w.AboutTK2K);
 }
 
 void Application::Start()

@@ -44,6 +44,7 @@ private:
     void ConnectSessionEnd();
     void CloseEveryWindow();
     void ConnectCompetition();
+    void HangOffTheirParents();
 
     AppState& state_;
     Windows windows_;

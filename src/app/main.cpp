@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/base/AppState.h"
+#include "app/base/DialogSize.h"
 #include "app/base/FontConfigAhead.h"
 #include "app/base/StartupProbe.h"
 #include "app/shell/SplashWindow.h"
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
         return *status;
     }
     tidewick::FontConfigAhead fontConfig;
+    tidewick::SameFontSizesOnEveryPlatform();
     QApplication app(argc, argv);
     fontConfig.Wait();
     tidewick::SystemClock clock;

@@ -21,6 +21,12 @@ inline QWidget* GameWindow(const char* name)
             return window;
         }
     }
+    // The commentary strip stands inside the match window.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* part = window->findChild<QWidget*>(QString::fromLatin1(name))) {
+            return part;
+        }
+    }
     qWarning("no window %s", name);
     return nullptr;
 }

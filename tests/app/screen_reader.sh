@@ -48,13 +48,15 @@ keys_in() {
     xdotool search --onlyvisible --name "$title" windowactivate --sync >/dev/null 2>&1 || true
     xdotool key --delay 60 "$@"
 }
-heard_lines() { wc -l <"$work/heard"; }
+# The balls' lines; the venue screen's key is not one of them.
+heard_lines() { grep -vc '^Press any key to go on\.$' "$work/heard" || true; }
 
 keys_in '^Welcome to Tidewick 2002$' space
 keys_in '^Welcome to Tidewick 2002 Version' alt+f
-# Eleven tabs from the home side's list reach "None (Watch)"; Space selects it, Enter plays.
+# Eleven tabs from the home side's list reach the players' group at its choice, "One Player";
+# Up selects "None (Watch)", Enter plays.
 keys_in '^Tidewick 2002 - Configure Friendly$' Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab \
-    space Return
+    Up Return
 keys_in '^Live from ' space
 keys_in ' from .* - Attendance: ' space
 wait_for '[ "$(heard_lines)" -ge 2 ]'
@@ -63,7 +65,7 @@ sleep 4
 keys_in ' from .* - Attendance: ' space
 wait_for '[ "$(heard_lines)" -ge 4 ]'
 
-mapfile -t heard <"$work/heard"
+mapfile -t heard < <(grep -v '^Press any key to go on\.$' "$work/heard")
 printf 'heard: %s\n' "${heard[@]}"
 [[ "${heard[0]}" == "Ball 1: "*" to "* ]]
 [[ "${heard[1]}" != "Ball "* && -n "${heard[1]}" ]]

@@ -107,7 +107,9 @@ private slots:
     {
         tidewick::TickerWindow& strip = *game_->ticker;
         QCOMPARE(strip.size(), QSize(492, 101));
-        QVERIFY(strip.windowFlags() & Qt::FramelessWindowHint);
+        // A part of the match window, never a window of its own to take the keyboard.
+        QCOMPARE(strip.window(), game_->watch.get());
+        QCOMPARE(strip.focusPolicy(), Qt::NoFocus);
         QVERIFY(strip.isHidden());
         QVERIFY(game_->Timer("Timer1")->isSingleShot());
         QVERIFY(game_->Timer("Timer2")->isSingleShot());
@@ -122,10 +124,10 @@ private slots:
 
         // The headline phase: the strip over the middle of the locked window, the outcome hidden.
         QVERIFY(game_->ticker->isVisible());
-        QVERIFY(qAbs(game_->ticker->geometry().center().x() -
-                     game_->watch->geometry().center().x()) <= 1);
-        QVERIFY(qAbs(game_->ticker->geometry().center().y() -
-                     game_->watch->geometry().center().y()) <= 1);
+        QVERIFY(qAbs(game_->ticker->geometry().center().x() - game_->watch->rect().center().x()) <=
+                1);
+        QVERIFY(qAbs(game_->ticker->geometry().center().y() - game_->watch->rect().center().y()) <=
+                1);
         QVERIFY(!game_->watch->isEnabled());
         QVERIFY(!Label("Label2")->isHidden());
         QVERIFY(Label("Label1")->isHidden());

@@ -246,12 +246,17 @@ void DesktopTest::TheWormWindowStandsBesideTheMatchWindow()
     QTRY_VERIFY_WITH_TIMEOUT(Screen().contains(w.WormForm->frameGeometry()) &&
                                  !w.WormForm->frameGeometry().intersects(homePanel),
                              kWait);
-    const QRect worm = w.WormForm->frameGeometry();
-    const QRect match = w.FriendlyWatch->frameGeometry();
-    const bool roomBeside = match.left() - Screen().left() >= worm.width() ||
-                            Screen().right() - match.right() >= worm.width();
-    if (roomBeside) {
-        QVERIFY(!worm.intersects(match));
+    // Where the screen is wide enough for both, the two stand side by side, centred together.
+    const auto sideBySide = [&w] {
+        const QRect worm = w.WormForm->frameGeometry();
+        const QRect match = w.FriendlyWatch->frameGeometry();
+        const int leftOver = (match.left() - Screen().left()) - (Screen().right() - worm.right());
+        return !worm.intersects(match) && worm.left() == match.right() + 1 &&
+               std::abs(leftOver) <= 1;
+    };
+    if (w.FriendlyWatch->frameGeometry().width() + w.WormForm->frameGeometry().width() <=
+        Screen().width()) {
+        QTRY_VERIFY_WITH_TIMEOUT(sideBySide(), kWait);
     }
 }
 

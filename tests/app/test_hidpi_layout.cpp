@@ -191,7 +191,7 @@ void HiDpiLayoutTest::nothingIsClippedInAnyWindow()
         }
         const QRect inside = window->rect();
         for (QWidget* control : window->findChildren<QWidget*>()) {
-            if (!control->isVisibleTo(window) || control->window() != window) {
+            if (!control->isVisibleTo(window) || control->window() != window->window()) {
                 continue;
             }
             const QString where = window->objectName() + "." + control->objectName() + " " +

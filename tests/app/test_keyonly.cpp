@@ -3,14 +3,17 @@
 
 #include <QtTest>
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
 
 #include <cstdint>
 
 #include "access_support.h"
+#include "app/access/KeyMap.h"
 #include "core/common/Random.h"
 #include "core/setup/TossState.h"
 #include "game_windows.h"
@@ -61,6 +64,8 @@ void TabTo(QWidget* window, const QString& name)
 void OpenConfiguration()
 {
     QVERIFY(QTest::qWaitForWindowActive(GameWindow("SplashScreen")));
+    // Nothing on the splash screen but its picture says how to go on.
+    QVERIFY(TakeAnnounced().contains(QStringLiteral("Press any key to go on.")));
     Key(GameWindow("SplashScreen"), Qt::Key_Space);
     QWidget* menu = GameWindow("WelcomeMenu");
     QVERIFY(QTest::qWaitForWindowActive(menu));
@@ -69,6 +74,40 @@ void OpenConfiguration()
     QTRY_VERIFY(GameWindow("ConFriendly")->isVisible());
     QVERIFY(QTest::qWaitForWindowActive(GameWindow("ConFriendly")));
     QCOMPARE(Said(Focused()), QStringLiteral("Home Team: England"));
+}
+
+// Whether a reading of the score says what the scoreboard shows: the batting side's total,
+// wickets and balls, and in a chase the runs needed and the strike rate required (only the
+// target before the chase's first ball).
+bool ScoreAgreesWithTheBoard(QWidget* watch, const QString& said)
+{
+    static const QRegularExpression reading(QStringLiteral(
+        "^(.+) batting: (\\d+) for (\\d+) off (\\d+) balls\\.(?: Runs Needed: (\\d+)\\.(?: "
+        "Required Strike Rate: (-?\\d+)\\.)?)?$"));
+    const QRegularExpressionMatch parts = reading.match(said);
+    if (!parts.hasMatch()) {
+        return false;
+    }
+    const auto shown = [watch](const QString& name) {
+        return ValueOf(Find<QLineEdit>(watch, qPrintable(name)));
+    };
+    const bool home = parts.captured(1) == Find<QLabel>(watch, "FriendlyHomeTeamDisplayed")->text();
+    const QString side = home ? QStringLiteral("Home") : QStringLiteral("Away");
+    const QString other = home ? QStringLiteral("Away") : QStringLiteral("Home");
+    if (parts.captured(2) != shown(side + "TotalBox") ||
+        parts.captured(3) != shown(side + "WicketsBox") ||
+        parts.captured(4) != shown(side + "BallsBox")) {
+        return false;
+    }
+    if (parts.captured(5).isEmpty()) {
+        return true;
+    }
+    if (parts.captured(6).isEmpty()) {
+        return parts.captured(4) == "0" &&
+               parts.captured(5).toInt() == shown(other + "TotalBox").toInt() + 1;
+    }
+    return parts.captured(5) == shown(QStringLiteral("RunsNeededBox")) &&
+           parts.captured(6) == shown(QStringLiteral("RunRateReqBox"));
 }
 
 // The coin by the game's generator: reseeded from the clock, one draw below 1000 (a second one
@@ -112,6 +151,7 @@ private slots:
     void aWatchedMatchIsHeardBallByBall();
     void theTossOfAOnePlayerMatch_data();
     void theTossOfAOnePlayerMatch();
+    void theKeysClashWithNothing();
 };
 
 void KeyOnlyTest::aWatchedMatchIsHeardBallByBall()
@@ -119,18 +159,28 @@ void KeyOnlyTest::aWatchedMatchIsHeardBallByBall()
     Game game;
     OpenConfiguration();
     QWidget* configuration = GameWindow("ConFriendly");
-    // Down the home list: the next side, picked as the player's own choice.
+    // Down the home list: the next side, picked as the player's own choice, and said as it is
+    // picked, since a closed list tells a reader nothing of its new choice.
+    TakeAnnounced();
     Key(configuration, Qt::Key_Down);
     QCOMPARE(Said(Focused()), QStringLiteral("Home Team: Holland"));
-    // Tab reaches the players' group at its first button; Space selects it.
-    TabTo(configuration, QStringLiteral("None (Watch)"));
-    QVERIFY(!FocusedIsChecked());
-    Key(configuration, Qt::Key_Space);
+    QCOMPARE(TakeAnnounced(), QStringList{QStringLiteral("Home Team: Holland")});
+    // Tab reaches the players' group at its selected choice, and passes the others by; Up
+    // selects the choice above.
+    TabTo(configuration, QStringLiteral("One Player"));
     QVERIFY(FocusedIsChecked());
+    Key(configuration, Qt::Key_Up);
+    QCOMPARE(Said(Focused()), QStringLiteral("None (Watch)"));
+    QVERIFY(FocusedIsChecked());
+    Key(configuration, Qt::Key_Tab);
+    QCOMPARE(Said(Focused()), QStringLiteral("Play Match"));
+    Key(configuration, Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(Said(Focused()), QStringLiteral("None (Watch)"));
     // Enter plays the match: a watched match goes straight to the ground.
     Key(configuration, Qt::Key_Return);
     QWidget* venue = GameWindow("CleethorpesForm");
     QVERIFY(QTest::qWaitForWindowActive(venue));
+    QVERIFY(TakeAnnounced().contains(QStringLiteral("Press any key to go on.")));
     Key(venue, Qt::Key_Space);
     QWidget* watch = GameWindow("FriendlyWatch");
     QVERIFY(QTest::qWaitForWindowActive(watch));
@@ -150,10 +200,12 @@ void KeyOnlyTest::aWatchedMatchIsHeardBallByBall()
     while (Focused() != nullptr && NameOf(Focused()) == QLatin1String("Next Ball") &&
            Focused()->isEnabled() && presses < 200) {
         game.clock.Advance(997);
-        // Space presses the focused button.
+        // Space presses the focused button. The score key says nothing while the ball plays and
+        // the scoreboard is hidden.
         Key(watch, Qt::Key_Space);
         ++presses;
         QVERIFY(ticker->isVisible());
+        Key(watch, Qt::Key_F2);
         // The headline is heard as it appears: this ball's number, the bowler, the batsman. The
         // count starts again with the second innings.
         const QStringList headline = TakeAnnounced();
@@ -169,6 +221,10 @@ void KeyOnlyTest::aWatchedMatchIsHeardBallByBall()
         const QStringList said = TakeAnnounced();
         QCOMPARE(said.size(), 1);
         const QString phrase = said.first();
+        QPointer<QWidget> headlineRegion =
+            qobject_cast<QWidget*>(const_cast<QObject*>(AnnouncedBy()[AnnouncedBy().size() - 2]));
+        QPointer<QWidget> phraseRegion =
+            qobject_cast<QWidget*>(const_cast<QObject*>(AnnouncedBy().constLast()));
         QVERIFY(AnnouncedBy().size() >= 2 &&
                 AnnouncedBy().constLast() != AnnouncedBy()[AnnouncedBy().size() - 2]);
         QVERIFY(!phrase.isEmpty());
@@ -182,6 +238,21 @@ void KeyOnlyTest::aWatchedMatchIsHeardBallByBall()
         QCOMPARE(TakeAnnounced(), line == phrase ? QStringList() : QStringList{line});
         lastHeard = line;
         QCOMPARE(QApplication::activeWindow(), watch);
+
+        // Between balls the score key reads the state of play as the scoreboard shows it.
+        if (presses % 20 == 1 || ball == 1) {
+            Key(watch, Qt::Key_F2);
+            const QStringList score = TakeAnnounced();
+            QCOMPARE(score.size(), 1);
+            QVERIFY2(ScoreAgreesWithTheBoard(watch, score.first()), qPrintable(score.first()));
+            QCOMPARE(NameOf(Focused()), QStringLiteral("Next Ball"));
+        }
+        // The lines of a ball stay to be read after the strip has gone, however soon the next
+        // ball comes.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(headlineRegion != nullptr && phraseRegion != nullptr);
+        QCOMPARE(NameOf(headlineRegion), headline.first());
+        QCOMPARE(NameOf(phraseRegion), phrase);
     }
     // Two innings of at most 80 balls; the last line heard is the result.
     QVERIFY(presses > 10 && presses <= 160);
@@ -239,6 +310,67 @@ void KeyOnlyTest::theTossOfAOnePlayerMatch()
     Key(toss, Qt::Key_S, Qt::AltModifier);
     QTRY_VERIFY(GameWindow("CleethorpesForm")->isVisible());
     QVERIFY(!toss->isVisible());
+
+    // In the match the player steers the home side by keys, the focus staying on "&Next Ball";
+    // the away side is the computer's, and its keys do nothing.
+    QWidget* venue = GameWindow("CleethorpesForm");
+    QVERIFY(QTest::qWaitForWindowActive(venue));
+    Key(venue, Qt::Key_Space);
+    QWidget* watch = GameWindow("FriendlyWatch");
+    QVERIFY(QTest::qWaitForWindowActive(watch));
+    TakeAnnounced();
+    const QString team = Find<QLabel>(watch, "FriendlyHomeTeamDisplayed")->text();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* box;
+        const char* value;
+        const char* said;  // after the side's name; empty for nothing
+    } presses[] = {
+        {Qt::Key_F5, Qt::NoModifier, "HomeBatAggBox", "11", " innings, Batting Aggression: 11"},
+        {Qt::Key_F6, Qt::NoModifier, "HomeBatAggBox", "10", " innings, Batting Aggression: 10"},
+        {Qt::Key_F8, Qt::NoModifier, "HomeBowlAggBox", "9", " innings, Bowling Aggression: 9"},
+        {Qt::Key_F7, Qt::NoModifier, "HomeBowlAggBox", "10", " innings, Bowling Aggression: 10"},
+        {Qt::Key_F5, Qt::ShiftModifier, "AwayBatAggBox", "10", ""},
+        {Qt::Key_F8, Qt::ShiftModifier, "AwayBowlAggBox", "10", ""},
+    };
+    for (const auto& press : presses) {
+        Key(watch, press.key, press.modifiers);
+        QCOMPARE(Find<QLineEdit>(watch, press.box)->text(), QString::fromLatin1(press.value));
+        QCOMPARE(TakeAnnounced(),
+                 *press.said == '\0' ? QStringList() : QStringList{team + press.said});
+        QCOMPARE(NameOf(Focused()), QStringLiteral("Next Ball"));
+    }
+    // A held key presses once.
+    Key(watch, Qt::Key_F5);
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        qt_sendShortcutOverrideEvent(watch, 0, Qt::Key_F5, Qt::NoModifier, QString(), true);
+    }
+    QCOMPARE(Find<QLineEdit>(watch, "HomeBatAggBox")->text(), QStringLiteral("11"));
+    // Each button names its key.
+    QCOMPARE(Find<QWidget>(watch, "HomeBatAggUp")->toolTip(), QStringLiteral("Key: F5"));
+    QCOMPARE(Find<QWidget>(watch, "AwayBowlAggDown")->toolTip(), QStringLiteral("Key: Shift+F8"));
+}
+
+// The game's own keys clash with no accelerator of their window, nor with one another, and leave
+// F1 (the guide, in every window) and Alt+A (auto play, in the match window) free.
+void KeyOnlyTest::theKeysClashWithNothing()
+{
+    Game game;
+    QList<QPair<QString, QKeySequence>> taken;
+    for (const tidewick::GameKey& key : tidewick::GameKeys()) {
+        const QKeySequence sequence(QString::fromLatin1(key.keys));
+        const QString where = QString::fromLatin1(key.window) + " " + key.keys;
+        QVERIFY2(!sequence.isEmpty(), qPrintable(where));
+        QVERIFY2(!taken.contains({QString::fromLatin1(key.window), sequence}), qPrintable(where));
+        taken.append({QString::fromLatin1(key.window), sequence});
+        QVERIFY2(sequence != QKeySequence(Qt::Key_F1), qPrintable(where));
+        QVERIFY2(sequence != QKeySequence(Qt::ALT | Qt::Key_A), qPrintable(where));
+        for (QAbstractButton* button : GameWindow(key.window)->findChildren<QAbstractButton*>()) {
+            QVERIFY2(sequence != QKeySequence::mnemonic(button->text()),
+                     qPrintable(where + " and " + button->text()));
+        }
+    }
 }
 
 QTEST_MAIN(KeyOnlyTest)

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include <csignal>
+#include <optional>
 
 #include "app/base/Placement.h"
 #include "app/competition/CompetitionWindow.h"
@@ -92,6 +93,8 @@ private slots:
     void UnreadableRecordsAreKeptBesideTheRewrittenFile();
     void WindowsOpenBesideTheirAnchor_data();
     void WindowsOpenBesideTheirAnchor();
+    void PairsStandSideBySideCentred_data();
+    void PairsStandSideBySideCentred();
     void CharacterKeysDismissTheSplashAndVenueScreens_data();
     void CharacterKeysDismissTheSplashAndVenueScreens();
     void AnyPressOnTheSplashLeadsToTheMainMenu_data();
@@ -136,7 +139,9 @@ void ShellTest::StartUpCreatesEveryWindowAndShowsOnlyTheSplash()
     for (tidewick::VenueWindow* screen : w.Venues) {
         QVERIFY(screen != nullptr);
     }
-    QCOMPARE(QApplication::topLevelWidgets().size(), created.size() + 12);
+    // The commentary strip is a part of the match window, not a window of its own.
+    QCOMPARE(w.CommDispForm->window(), w.FriendlyWatch);
+    QCOMPARE(QApplication::topLevelWidgets().size(), created.size() - 1 + 12);
     QCOMPARE(VisibleNames(), QStringList{QStringLiteral("SplashScreen")});
 
     const QList<QPair<QWidget*, QString>> captions = {
@@ -243,6 +248,45 @@ void ShellTest::WindowsOpenBesideTheirAnchor()
     QFETCH(QRect, anchor);
     QFETCH(QPoint, expected);
     QCOMPARE(tidewick::PositionBeside(anchor, QSize(500, 400), QRect(0, 0, 1280, 1024)), expected);
+}
+
+void ShellTest::PairsStandSideBySideCentred_data()
+{
+    QTest::addColumn<QRect>("anchor");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("room");
+    QTest::addColumn<bool>("fits");
+    QTest::addColumn<QPoint>("anchorAt");
+    QTest::addColumn<QPoint>("windowAt");
+    const QRect desktop(0, 0, 1280, 1024);
+    // 600 + 500 of 1280: 90 to spare on each side.
+    QTest::newRow("anchor on the right") << QRect(600, 50, 600, 500) << QSize(500, 400) << desktop
+                                         << true << QPoint(90, 50) << QPoint(690, 50);
+    // A match window and worm chart 1910 wide on a full-HD desktop below a 24-pixel panel.
+    QTest::newRow("just room") << QRect(285, 100, 1350, 700) << QSize(560, 500)
+                               << QRect(0, 24, 1920, 1056) << true << QPoint(5, 100)
+                               << QPoint(1355, 100);
+    QTest::newRow("anchor hanging off the bottom")
+        << QRect(100, 900, 600, 500) << QSize(500, 400) << desktop << true << QPoint(90, 524)
+        << QPoint(690, 524);
+    QTest::newRow("no room") << QRect(140, 20, 1000, 900) << QSize(500, 400) << desktop << false
+                             << QPoint() << QPoint();
+}
+
+void ShellTest::PairsStandSideBySideCentred()
+{
+    QFETCH(QRect, anchor);
+    QFETCH(QSize, size);
+    QFETCH(QRect, room);
+    QFETCH(bool, fits);
+    QFETCH(QPoint, anchorAt);
+    QFETCH(QPoint, windowAt);
+    const std::optional<tidewick::SideBySide> pair = tidewick::PairSideBySide(anchor, size, room);
+    QCOMPARE(pair.has_value(), fits);
+    if (pair) {
+        QCOMPARE(pair->anchor, anchorAt);
+        QCOMPARE(pair->window, windowAt);
+    }
 }
 
 // A key that produces a character leads on from the splash screen to the main menu and from a

@@ -49,6 +49,43 @@ TEST(EngineScoreboard, FieldsReadAsTheWindowShowsThem)
     EXPECT_EQ(ScoreboardText(match, "AwayBowlerRunsBox4"), "-3");
 }
 
+TEST(EngineScoreboard, StateOfPlayTellsTheBattingSideAndTheChase)
+{
+    struct Case {
+        int batting;
+        int homeTotal, homeWickets, homeBalls;
+        int awayTotal, awayWickets, awayBalls;
+        int runsNeeded, rateRequired;
+        bool won;
+        const char* said;
+    };
+    // England bat first; Australia chase 140 + 1.
+    const Case cases[] = {
+        {kHome, 0, 0, 0, 0, 0, 0, 0, 0, false, "England batting: 0 for 0 off 0 balls."},
+        {kHome, 45, 2, 30, 0, 0, 0, 0, 0, false, "England batting: 45 for 2 off 30 balls."},
+        // The chase boxes hold nothing of this chase before its first ball.
+        {kAway, 140, 5, 62, 0, 0, 0, 9, 9, false,
+         "Australia batting: 0 for 0 off 0 balls. Runs Needed: 141."},
+        {kAway, 140, 5, 62, 60, 1, 30, 81, 162, false,
+         "Australia batting: 60 for 1 off 30 balls. Runs Needed: 81. Required Strike Rate: 162."},
+        {kAway, 140, 5, 62, 141, 3, 70, 0, 0, true, "Australia batting: 141 for 3 off 70 balls."},
+    };
+    for (const Case& c : cases) {
+        Match match = testing::PreparedMatch();
+        match.BattingSide = c.batting;
+        match.Side(kHome).Total = c.homeTotal;
+        match.Side(kHome).Wickets = c.homeWickets;
+        match.Side(kHome).Balls = c.homeBalls;
+        match.Side(kAway).Total = c.awayTotal;
+        match.Side(kAway).Wickets = c.awayWickets;
+        match.Side(kAway).Balls = c.awayBalls;
+        match.RunsNeeded = c.runsNeeded;
+        match.RunRateReq = c.rateRequired;
+        match.ChaseWon = c.won;
+        EXPECT_EQ(StateOfPlay(match), c.said);
+    }
+}
+
 TEST(EngineScoreboard, OnePassCoversEveryFieldOnce)
 {
     Match match = testing::PreparedMatch();

@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QLabel>
+#include <QRadioButton>
+#include <QSet>
 #include <QWidget>
 
 #include <utility>
@@ -143,6 +145,47 @@ private:
     std::function<SideNames()> sides_;
 };
 
+// A group of choices is one stop of the Tab key, made at its selected choice (at its first while
+// none is selected); the arrow keys move the selection within it.
+void StopAtTheSelectedChoice(QWidget* group)
+{
+    QList<QRadioButton*> choices;
+    for (QRadioButton* choice : group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+        if (choice->autoExclusive()) {
+            choices << choice;
+        }
+    }
+    if (choices.size() < 2) {
+        return;
+    }
+    const auto placeStop = [choices] {
+        QRadioButton* stop = choices.first();
+        for (QRadioButton* choice : choices) {
+            if (choice->isChecked()) {
+                stop = choice;
+            }
+        }
+        for (QRadioButton* choice : choices) {
+            choice->setFocusPolicy(choice == stop ? Qt::StrongFocus : Qt::ClickFocus);
+        }
+    };
+    for (QRadioButton* choice : choices) {
+        QObject::connect(choice, &QRadioButton::toggled, choice, placeStop);
+    }
+    placeStop();
+}
+
+void StopAtTheSelectedChoices(QWidget* window)
+{
+    QSet<QWidget*> groups;
+    for (QRadioButton* choice : window->findChildren<QRadioButton*>()) {
+        groups.insert(choice->parentWidget());
+    }
+    for (QWidget* group : groups) {
+        StopAtTheSelectedChoice(group);
+    }
+}
+
 }  // namespace
 
 QStringList ControlsOf(const AccessibleRow& row)
@@ -176,6 +219,7 @@ void InstallAccessibility(const std::vector<std::unique_ptr<QWidget>>& windows,
     InstallLiveRegions();
     for (const auto& window : windows) {
         DescribeWindow(window.get(), sides());
+        StopAtTheSelectedChoices(window.get());
         if (window->objectName() == QLatin1String("FriendlyWatch")) {
             new MatchWindowNamer(window.get(), sides);
         }

@@ -4,10 +4,15 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QStringList>
+#include <QTimer>
 
 namespace tidewick {
 
 namespace {
+
+// How long a line that has been said stays to be read: a reader queues what it is told and comes
+// to each object later, by which time the game may well have said several lines more.
+constexpr int kKeptForReaderMs = 30000;
 
 QAccessibleInterface* LiveRegionInterface(const QString& key, QObject* object)
 {
@@ -85,12 +90,12 @@ void Announce(QWidget* window, const QString& text)
 {
     InstallLiveRegions();
     // A new region for every line: a reader keeps the names of the objects it has met, and would
-    // read the last line again from an old one.
+    // read the last line again from an old one. The old one keeps its line until the reader has
+    // had time to come to it.
     const QString name = QString::fromLatin1(LiveRegion::kObjectName);
     if (auto* old = window->findChild<LiveRegion*>(name, Qt::FindDirectChildrenOnly)) {
-        old->hide();
         old->setObjectName(QString());
-        old->deleteLater();
+        QTimer::singleShot(kKeptForReaderMs, old, &QObject::deleteLater);
     }
     (new LiveRegion(window))->Say(text);
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -12,6 +13,7 @@
 #include <QScrollBar>
 #include <QSpacerItem>
 #include <QTreeView>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -38,6 +40,68 @@ int DetailColumnWidth(const QFontMetrics& metrics, int column)
 }
 
 }  // namespace
+
+void SameFontSizesOnEveryPlatform()
+{
+    // Wayland tells a program its screens only after it has started, and fonts made before then
+    // take 100 dots per inch: 9 points become 13 pixels there against 12 on X11.
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
+}
+
+namespace {
+
+// The title bar Qt draws on Wayland: the icon on the left and three buttons on the right take
+// this much of its width; the caption is in the default face at 10 points.
+constexpr int kOwnTitleBarItemsWidth = 160;
+constexpr int kOwnTitleBarPoints = 10;
+
+class CaptionEllipsis : public QObject {
+public:
+    explicit CaptionEllipsis(QWidget* window) : QObject(window), window_(window)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+            case QEvent::WindowTitleChange:
+            case QEvent::Show:
+            case QEvent::Resize:
+                Fit();
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+
+private:
+    void Fit()
+    {
+        QWindow* handle = window_->windowHandle();
+        if (handle == nullptr) {
+            return;
+        }
+        QFont titleFont = QApplication::font();
+        titleFont.setPointSize(kOwnTitleBarPoints);
+        const QString shown = QFontMetrics(titleFont).elidedText(
+            window_->windowTitle(), Qt::ElideRight, window_->width() - kOwnTitleBarItemsWidth);
+        if (handle->title() != shown) {
+            handle->setTitle(shown);
+        }
+    }
+
+    QWidget* window_;
+};
+
+}  // namespace
+
+void EllipsizeCaptionInOwnTitleBar(QWidget& window)
+{
+    new CaptionEllipsis(&window);
+}
 
 int CaptionWidth(const QString& caption)
 {

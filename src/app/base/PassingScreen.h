@@ -3,6 +3,7 @@
 #include "app/base/GameWindow.h"
 
 class QKeyEvent;
+class QShowEvent;
 
 namespace tidewick {
 
@@ -16,6 +17,8 @@ protected:
     // Goes on to whatever comes after the screen.
     virtual void PassOn() = 0;
     void keyPressEvent(QKeyEvent* event) override;
+    // Says how to go on: nothing on the screen but its picture tells a reader.
+    void showEvent(QShowEvent* event) override;
 };
 
 }  // namespace tidewick

@@ -43,4 +43,16 @@ QPoint PositionBeside(const QRect& anchor, const QSize& size, const QRect& room)
                : spots[1];
 }
 
+std::optional<SideBySide> PairSideBySide(const QRect& anchor, const QSize& size, const QRect& room)
+{
+    const int width = anchor.width() + size.width();
+    if (width > room.width()) {
+        return std::nullopt;
+    }
+    const int left = room.left() + (room.width() - width) / 2;
+    const QPoint anchorSpot = Inside(QPoint(left, anchor.top()), anchor.size(), room);
+    const QPoint windowSpot = Inside(QPoint(left + anchor.width(), anchorSpot.y()), size, room);
+    return SideBySide{anchorSpot, windowSpot};
+}
+
 }  // namespace tidewick

@@ -146,11 +146,20 @@ QSize WindowPlacement::FrameSize() const
     return window_->size().grownBy(KnownFrame());
 }
 
-QPoint WindowPlacement::Target(const QSize& frameSize) const
+QPoint WindowPlacement::Target(const QSize& frameSize)
 {
     const QRect room = Room();
     if (anchor_ != nullptr && anchor_->isVisible()) {
-        return PositionBeside(anchor_->frameGeometry(), frameSize, room);
+        // Where the screen is wide enough for both, the anchor moves over so that neither covers
+        // the other; else this window goes beside the anchor where it covers least of it.
+        const QRect anchor = anchor_->frameGeometry();
+        if (const std::optional<SideBySide> pair = PairSideBySide(anchor, frameSize, room)) {
+            if (anchor.topLeft() != pair->anchor) {
+                anchor_->move(pair->anchor);
+            }
+            return pair->window;
+        }
+        return PositionBeside(anchor, frameSize, room);
     }
     if (shownBefore_) {
         return KeptInside(left_, frameSize, room);

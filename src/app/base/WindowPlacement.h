@@ -33,8 +33,9 @@ public:
     // The placement of `window`, if it has one.
     static WindowPlacement* Of(const QWidget* window);
 
-    // Until it is next hidden, the window stands beside `anchor` (to its right where the screen
-    // allows, else to its left) instead of where it was left.
+    // Until it is next hidden, the window stands beside `anchor` instead of where it was left:
+    // the two side by side and centred together where the screen is wide enough, else to the
+    // anchor's right or left, wherever it covers least of it.
     void BesideOnNextShow(QWidget* anchor);
 
 protected:
@@ -47,7 +48,7 @@ private:
     std::optional<QMargins> ReportedFrame() const;
     bool Framed() const;
     QSize FrameSize() const;
-    QPoint Target(const QSize& frameSize) const;
+    QPoint Target(const QSize& frameSize);
     void Place();
     void Settle();
 

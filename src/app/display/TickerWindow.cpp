@@ -57,6 +57,7 @@ TickerWindow::TickerWindow(AppState& state)
     // The strip only shows; the match window keeps the keyboard so its accelerators work again
     // the moment the ball has played out.
     setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
     setFixedSize(kStripWidth, kStripHeight);
     setAutoFillBackground(true);
 
@@ -82,6 +83,14 @@ bool TickerWindow::ShowsHeadlineWhole(const QString& headline)
     return probe.sizeHint().width() <= kStripWidth;
 }
 
+void TickerWindow::PlaceOver(QWidget* window)
+{
+    anchor_ = window;
+    // Hidden until the first ball, as a window of its own would be.
+    setParent(window, Qt::Widget);
+    hide();
+}
+
 void TickerWindow::ShowBall()
 {
     label1_->setText(ToQt(state_.CurrentMatch.Ticker.Line));
@@ -91,10 +100,17 @@ void TickerWindow::ShowBall()
     FormShow();
     PlaceOverAnchor();
     show();
-    // Activation follows every show at once; the window system may never report it for a window
-    // that does not take the focus.
+    raise();
+    // Activation follows every show at once, as it would for a window of its own.
     FormActivate();
-    Announce(this, label2_->text());
+    Say(label2_->text());
+}
+
+// The lines are read from the match window, which outlives the strip: a reader that comes to a
+// line late still finds it after the strip has gone.
+void TickerWindow::Say(const QString& line)
+{
+    Announce(anchor_ != nullptr ? anchor_.data() : this, line);
 }
 
 void TickerWindow::FormShow()
@@ -134,7 +150,7 @@ void TickerWindow::Timer1Timer()
         FitLabel1();
         ApplyColours(state_.Ticker.Wicket());
     }
-    Announce(this, label1_->text());
+    Say(label1_->text());
 }
 
 void TickerWindow::Timer2Timer()
@@ -192,8 +208,7 @@ void TickerWindow::PlaceOverAnchor()
     if (anchor_ == nullptr) {
         return;
     }
-    const QPoint centre = anchor_->geometry().center();
-    move(centre.x() - kStripWidth / 2, centre.y() - kStripHeight / 2);
+    move((anchor_->width() - kStripWidth) / 2, (anchor_->height() - kStripHeight) / 2);
 }
 
 }  // namespace tidewick

@@ -15,7 +15,9 @@ struct AppState;
 
 // The commentary ticker: a borderless strip over the match window that plays each ball in two
 // timed phases, the headline and then the phrase, while the match window is locked and its
-// scoreboard hidden, so that the phrase is what first tells the outcome.
+// scoreboard hidden, so that the phrase is what first tells the outcome. The strip is a part of
+// the match window, not a window of its own: a window of its own would take the keyboard from
+// the match window on some desktops, and on Wayland could not even be placed over it.
 class TickerWindow : public QWidget {
     Q_OBJECT
 
@@ -29,8 +31,8 @@ public:
     // strip is cut.
     static bool ShowsHeadlineWhole(const QString& headline);
 
-    // The window the strip stands over, in its middle.
-    void PlaceOver(QWidget* window) { anchor_ = window; }
+    // The window the strip stands over, in its middle; the strip becomes a part of it.
+    void PlaceOver(QWidget* window);
 
     // The engine's hand-off after a press of "&Next Ball": plays the ball the match holds in its
     // ticker record. A request while the strip is up only replaces the phrase.
@@ -52,6 +54,7 @@ private:
     void PlaceCentred(QLabel* label);
     void ApplyColours(TickerColours::Pair colours);
     void PlaceOverAnchor();
+    void Say(const QString& line);
 
     AppState& state_;
     QPointer<QWidget> anchor_;

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -19,6 +20,8 @@
 #include <filesystem>
 #include <utility>
 
+#include "app/access/Announcer.h"
+#include "app/access/KeyMap.h"
 #include "app/base/AppState.h"
 #include "app/base/DialogSize.h"
 #include "app/base/ErrorBox.h"
@@ -75,6 +78,10 @@ MatchWindow::MatchWindow(AppState& state) : GameWindow(Frame::Fixed), state_(sta
         outcomeFields_.push_back(field);
     }
     ConnectButtons();
+    InstallButtonKeys(this);
+    auto* readScore = new QShortcut(KeyOf("FriendlyWatch", kReadScore), this);
+    readScore->setAutoRepeat(false);
+    connect(readScore, &QShortcut::activated, this, [this] { ReadScore(); });
     controls_.Buttons.value(QStringLiteral("NextBall"))->setEnabled(false);
     Render();
 }
@@ -99,9 +106,9 @@ void MatchWindow::ConnectButtons()
     for (const auto& [box, stem] : kAggressionBoxes) {
         const QString name = QString::fromLatin1(stem);
         connect(controls_.Buttons.value(name + QStringLiteral("Up")), &QPushButton::clicked, this,
-                [this, box = box] { AggressionClick(box, true); });
+                [this, box = box, name] { AggressionClick(box, true, name); });
         connect(controls_.Buttons.value(name + QStringLiteral("Down")), &QPushButton::clicked, this,
-                [this, box = box] { AggressionClick(box, false); });
+                [this, box = box, name] { AggressionClick(box, false, name); });
     }
 }
 
@@ -201,7 +208,7 @@ void MatchWindow::ExitClick()
     RunHandler(this, [this] { emit quitRequested(); });
 }
 
-void MatchWindow::AggressionClick(AggressionBox box, bool up)
+void MatchWindow::AggressionClick(AggressionBox box, bool up, const QString& stem)
 {
     RunHandler(this, [&] {
         if (up) {
@@ -211,6 +218,19 @@ void MatchWindow::AggressionClick(AggressionBox box, bool up)
         }
     });
     Render();
+    // The buttons take no focus, so the new value is heard without moving to the box.
+    if (QLineEdit* shown = controls_.Fields.value(stem + QStringLiteral("Box"))) {
+        Announce(this, QStringLiteral("%1: %2").arg(shown->accessibleName(), shown->text()));
+    }
+}
+
+// Read between balls, without moving the focus from "&Next Ball"; while a ball plays the
+// scoreboard is hidden, and so is its reading.
+void MatchWindow::ReadScore()
+{
+    if (isEnabled()) {
+        Announce(this, ToQt(StateOfPlay(state_.CurrentMatch)));
+    }
 }
 
 void MatchWindow::SaveTextClick()

@@ -60,7 +60,8 @@ private:
     void AbandonClick();
     void ExitClick();
     void SaveTextClick();
-    void AggressionClick(AggressionBox box, bool up);
+    void AggressionClick(AggressionBox box, bool up, const QString& stem);
+    void ReadScore();
 
     void ConnectButtons();
     void ShowFlags();

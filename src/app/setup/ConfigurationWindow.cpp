@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/access/Announcer.h"
 #include "app/base/AppState.h"
 #include "app/base/ErrorBox.h"
 #include "app/base/Text.h"
@@ -182,10 +183,32 @@ void ConfigurationWindow::ConnectControls()
 
 void ConfigurationWindow::Change(const std::function<void()>& rule)
 {
+    const std::array<QComboBox*, 5> lists{FriendlyHomeTeam, FriendlyAwayTeam, FriendlyVenue,
+                                          FriendlyWeather, FriendlySeason};
+    // What the lists showed before the pick: a list has its new choice already when it tells of it.
+    const auto shownIndexes = [this] {
+        const FriendlySelections& shown = state_.Friendly.Selections();
+        return std::array<int, 5>{shown.HomeTeam, shown.AwayTeam, shown.Venue, shown.Weather,
+                                  shown.Season};
+    };
+    const std::array<int, 5> before = shownIndexes();
     RunHandler(this, [&] {
         rule();
         ShowSelections();
     });
+    // A reader is told nothing of a closed list's new choice, so the window says every choice
+    // that changed, the one picked and any a rule changed with it.
+    const std::array<int, 5> after = shownIndexes();
+    QStringList changed;
+    for (std::size_t list = 0; list < lists.size(); ++list) {
+        if (after[list] != before[list]) {
+            changed << QStringLiteral("%1: %2").arg(lists[list]->accessibleName(),
+                                                    lists[list]->currentText());
+        }
+    }
+    if (!changed.isEmpty()) {
+        Announce(this, changed.join(QStringLiteral(". ")));
+    }
 }
 
 void ConfigurationWindow::ShowSelections()

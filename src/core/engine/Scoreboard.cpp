@@ -1,6 +1,7 @@
 #include "Scoreboard.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <vector>
 
@@ -180,6 +181,25 @@ const std::vector<std::string>& OutcomeFieldNames()
         return outcome;
     }();
     return names;
+}
+
+std::string StateOfPlay(const Match& match)
+{
+    const int batting = match.BattingSide;
+    const SideScoreboard& board = match.Side(batting);
+    std::string said = match.TeamName(batting) + " batting: " + IntToText(board.Total) + " for " +
+                       IntToText(board.Wickets) + " off " + IntToText(board.Balls) + " balls.";
+    if (batting == match.FirstBatSide || match.ChaseWon) {
+        return said;
+    }
+    // Before the chase's first ball the chase boxes still hold what they held; the target alone
+    // is known.
+    if (board.Balls == 0) {
+        const std::int64_t target = std::int64_t{match.Side(Other(batting)).Total} + 1;
+        return said + " Runs Needed: " + IntToText(target) + ".";
+    }
+    return said + " Runs Needed: " + IntToText(match.RunsNeeded) +
+           ". Required Strike Rate: " + IntToText(match.RunRateReq) + ".";
 }
 
 }  // namespace tidewick

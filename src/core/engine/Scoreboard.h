@@ -20,6 +20,12 @@ void ForEachScoreboardField(
     const Match& match,
     const std::function<void(std::string_view name, const std::string& text)>& callback);
 
+// The state of play in one sentence, for a player who cannot see the scoreboard: the batting
+// side's total, wickets and balls, and while a chase is on, the runs it needs and the strike rate
+// it requires ("Australia batting: 45 for 2 off 30 balls. Runs Needed: 81. Required Strike
+// Rate: 162.").
+std::string StateOfPlay(const Match& match);
+
 // The scoreboard fields that would give a ball's outcome away before the ticker has played it:
 // all but the name boxes, the bowler name boxes and the aggression boxes. Sixty of them.
 const std::vector<std::string>& OutcomeFieldNames();

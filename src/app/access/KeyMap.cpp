@@ -1,0 +1,65 @@
+#include "app/access/KeyMap.h"
+
+#include <QAbstractButton>
+#include <QShortcut>
+#include <QWidget>
+
+namespace tidewick {
+
+namespace {
+
+// The aggression keys go in pairs, "+" then "-", the home side on the function keys alone and
+// the away side with Shift, so a player steering both sides finds them in the same places.
+constexpr GameKey kKeys[] = {
+    {"FriendlyWatch", "HomeBatAggUp", "F5"},
+    {"FriendlyWatch", "HomeBatAggDown", "F6"},
+    {"FriendlyWatch", "HomeBowlAggUp", "F7"},
+    {"FriendlyWatch", "HomeBowlAggDown", "F8"},
+    {"FriendlyWatch", "AwayBatAggUp", "Shift+F5"},
+    {"FriendlyWatch", "AwayBatAggDown", "Shift+F6"},
+    {"FriendlyWatch", "AwayBowlAggUp", "Shift+F7"},
+    {"FriendlyWatch", "AwayBowlAggDown", "Shift+F8"},
+    {"FriendlyWatch", kReadScore, "F2"},
+};
+
+}  // namespace
+
+std::span<const GameKey> GameKeys()
+{
+    return kKeys;
+}
+
+QKeySequence KeyOf(const char* window, const char* target)
+{
+    for (const GameKey& key : kKeys) {
+        if (qstrcmp(key.window, window) == 0 && qstrcmp(key.target, target) == 0) {
+            return QKeySequence(QString::fromLatin1(key.keys));
+        }
+    }
+    return {};
+}
+
+void InstallButtonKeys(QWidget* window)
+{
+    for (const GameKey& key : kKeys) {
+        if (window->objectName() != QLatin1String(key.window)) {
+            continue;
+        }
+        auto* button = window->findChild<QAbstractButton*>(QString::fromLatin1(key.target));
+        if (button == nullptr) {
+            continue;
+        }
+        const QKeySequence sequence(QString::fromLatin1(key.keys));
+        auto* shortcut = new QShortcut(sequence, window);
+        shortcut->setAutoRepeat(false);
+        QObject::connect(shortcut, &QShortcut::activated, button, [window, button] {
+            if (window->isEnabled()) {
+                button->click();
+            }
+        });
+        button->setToolTip(
+            QStringLiteral("Key: %1").arg(sequence.toString(QKeySequence::NativeText)));
+    }
+}
+
+}  // namespace tidewick

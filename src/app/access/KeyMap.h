@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QString>
+
+#include <span>
+
+class QWidget;
+
+namespace tidewick {
+
+// One key of the game's own, beyond the accelerators its captions underline: the window it works
+// in and what it does there, a button's objectName or an action the window answers itself.
+struct GameKey {
+    const char* window;  // the window's objectName
+    const char* target;  // a button's objectName, or one of the actions below
+    const char* keys;    // as QKeySequence reads it
+};
+
+// The actions that are no button of the window.
+inline constexpr const char* kReadScore = "ReadScore";
+
+// Every key of the game, in one table, so that no two clash. Kept free for what other parts of
+// the game bind: F1 in every window, Alt+A in the match window.
+std::span<const GameKey> GameKeys();
+
+// The key of an action or button of a window; empty when it has none.
+QKeySequence KeyOf(const char* window, const char* target);
+
+// Gives every button of the window that has a key in the table its key, without auto-repeat, so
+// that a held key presses once, and names the key in the button's tooltip. A key does what a
+// click does: nothing while the button or its window is disabled. The focus does not move.
+void InstallButtonKeys(QWidget* window);
+
+}  // namespace tidewick
