@@ -422,7 +422,7 @@ void CompetitionWindow::MatchCompleted(int fixture, const Match& match)
     Save();
     // Saved first: a history that cannot be written is reported, and the competition has its
     // result all the same.
-    const MatchKind kind{competition_->Rules().Name,
+    const MatchKind kind{std::string(competition_->Rules().Name),
                          competition_->Fixtures()[static_cast<std::size_t>(fixture)].Stage};
     KeepCompletedMatch(HistoryFileIn(state_.StartupDir), match, kind);
 }

@@ -137,14 +137,14 @@ ResultsChart::ResultsChart(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::TabFocus);
 }
 
-void ResultsChart::SetResults(std::vector<SideResult> results)
+void ResultsChart::SetResults(std::vector<SideMatchResult> results)
 {
     if (results.size() > kChartMatches) {
         results.erase(results.begin(), results.end() - static_cast<std::ptrdiff_t>(kChartMatches));
     }
     results_ = std::move(results);
     QString description;
-    for (const SideResult& result : results_) {
+    for (const SideMatchResult& result : results_) {
         description += (description.isEmpty() ? QString() : QStringLiteral(", ")) +
                        QString::number(result.Runs) + QLatin1Char(' ') +
                        QLatin1String(OutcomeWord(result.Outcome));
@@ -161,7 +161,7 @@ void ResultsChart::paintEvent(QPaintEvent* /*event*/)
     painter.fillRect(rect(), palette().color(QPalette::Window));
     const QRect area = rect().adjusted(40, 12, -16, -24);
     int most = 50;
-    for (const SideResult& result : results_) {
+    for (const SideMatchResult& result : results_) {
         most = std::max(most, result.Runs);
     }
     // The scale rounds up to the next fifty runs.
@@ -352,7 +352,7 @@ void SideStatsWindow::Fill(const SideStats& stats, const std::string& warning)
     const std::size_t shown = std::min(kLastResults, stats.Results.size());
     lastResults_->setRowCount(static_cast<int>(shown));
     for (std::size_t i = 0; i < shown; ++i) {
-        const SideResult& result = stats.Results[stats.Results.size() - 1 - i];
+        const SideMatchResult& result = stats.Results[stats.Results.size() - 1 - i];
         const int row = static_cast<int>(i);
         SetCell(lastResults_, row, 0, result.PlayedAt);
         SetCell(lastResults_, row, 1, KindText(result.Kind));

@@ -21,14 +21,14 @@ class ResultsChart : public QWidget {
 public:
     explicit ResultsChart(QWidget* parent = nullptr);
 
-    void SetResults(std::vector<SideResult> results);
+    void SetResults(std::vector<SideMatchResult> results);
     QSize sizeHint() const override { return {520, 180}; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::vector<SideResult> results_;
+    std::vector<SideMatchResult> results_;
 };
 
 // One side's page of the statistics, for whichever of the twenty sides was asked for: its

@@ -65,7 +65,7 @@ void HistoryStats::AddSide(const MatchRecord& record, int side)
     SideStats& stats = sides_[static_cast<std::size_t>(*team)];
     const auto when = [&] { return Occasion{other.Team, record.PlayedAt}; };
 
-    SideResult result;
+    SideMatchResult result;
     result.PlayedAt = record.PlayedAt;
     result.Kind = record.Kind;
     result.Opponent = other.Team;
@@ -165,7 +165,7 @@ std::string TotalText(int runs, int wickets, int balls)
            ")";
 }
 
-std::string OutcomeText(const SideResult& result)
+std::string OutcomeText(const SideMatchResult& result)
 {
     switch (result.Outcome) {
         case SideOutcome::Won:

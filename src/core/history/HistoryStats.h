@@ -59,7 +59,7 @@ struct Career {
 enum class SideOutcome { Won, Lost, Tied };
 
 // One match as the side saw it.
-struct SideResult {
+struct SideMatchResult {
     std::string PlayedAt;
     MatchKind Kind;
     std::string Opponent;
@@ -83,8 +83,8 @@ struct SideStats {
     std::optional<TotalMark> Lowest;
     std::optional<InningsMark> BestInnings;
     std::optional<BowlingMark> BestBowling;
-    std::vector<Career> Careers;      // in the order the players first played
-    std::vector<SideResult> Results;  // every match, oldest first
+    std::vector<Career> Careers;           // in the order the players first played
+    std::vector<SideMatchResult> Results;  // every match, oldest first
 };
 
 // The figures of every side, worked out once from the records in the order they were played.
@@ -105,7 +105,7 @@ private:
 std::string ScoreText(int runs, bool notOut);             // 57, 57*
 std::string BowlingText(int wickets, int runs);           // 3/20
 std::string TotalText(int runs, int wickets, int balls);  // 134/3 (80)
-std::string OutcomeText(const SideResult& result);        // Won by 12 runs, Tied
+std::string OutcomeText(const SideMatchResult& result);   // Won by 12 runs, Tied
 std::string KindText(const MatchKind& kind);              // Friendly, or "Cup, Final"
 
 }  // namespace tidewick
