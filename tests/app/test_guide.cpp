@@ -97,8 +97,8 @@ void GuideTest::everyWindowOpensTheGuideWithF1()
     const QStringList pages = tidewick::GuideWindow::Pages();
     QVERIFY(pages.size() >= 10);
     for (QWidget* window : AllWindows()) {
-        // The ticker strip never takes the keyboard: F1 there reaches the match window.
-        if (window->windowFlags() & Qt::WindowDoesNotAcceptFocus) {
+        // The ticker strip is part of the match window and never takes the keyboard.
+        if (!window->isWindow() || window->windowFlags() & Qt::WindowDoesNotAcceptFocus) {
             continue;
         }
         Guide()->hide();

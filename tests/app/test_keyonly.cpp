@@ -348,8 +348,10 @@ void KeyOnlyTest::theTossOfAOnePlayerMatch()
     }
     QCOMPARE(Find<QLineEdit>(watch, "HomeBatAggBox")->text(), QStringLiteral("11"));
     // Each button names its key.
-    QCOMPARE(Find<QWidget>(watch, "HomeBatAggUp")->toolTip(), QStringLiteral("Key: F5"));
-    QCOMPARE(Find<QWidget>(watch, "AwayBowlAggDown")->toolTip(), QStringLiteral("Key: Shift+F8"));
+    QVERIFY(Find<QWidget>(watch, "HomeBatAggUp")->toolTip().endsWith(QStringLiteral("\nKey: F5")));
+    QVERIFY(Find<QWidget>(watch, "AwayBowlAggDown")
+                ->toolTip()
+                .endsWith(QStringLiteral("\nKey: Shift+F8")));
 }
 
 // The game's own keys clash with no accelerator of their window, nor with one another, and leave

@@ -11,6 +11,7 @@
 
 #include "app/access/AccessibleNames.h"
 #include "app/access/Announcer.h"
+#include "app/access/KeyMap.h"
 
 namespace tidewick {
 
@@ -82,7 +83,14 @@ void Describe(QWidget* control, const AccessibleRow& row, const Instance& at,
         control->setAccessibleDescription(Fill(row.description, at, sides));
     }
     if (*row.tip != '\0') {
-        control->setToolTip(Fill(row.tip, at, sides));
+        // The key map gives some controls a key of their own: the tip names it too.
+        QString tip = Fill(row.tip, at, sides);
+        if (const QKeySequence key =
+                KeyOf(row.window, control->objectName().toLatin1().constData());
+            !key.isEmpty()) {
+            tip += QStringLiteral("\nKey: ") + key.toString(QKeySequence::NativeText);
+        }
+        control->setToolTip(tip);
     }
     if (*row.caption != '\0') {
         if (QLabel* label = CaptionOf(control, QString::fromLatin1(row.caption))) {
