@@ -140,6 +140,12 @@ void GuideTest::eachWindowOpensItsOwnPage_data()
     QTest::newRow("statistics") << "StatForm"
                                 << "statistics"
                                 << "Team statistics";
+    QTest::newRow("a side's statistics") << "SideStatForm"
+                                         << "statistics"
+                                         << "Team statistics";
+    QTest::newRow("competition") << "CompForm"
+                                 << "competitions"
+                                 << "Competitions";
     QTest::newRow("venue") << "YarmouthForm"
                            << "friendly"
                            << "Setting up a friendly";
