@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "app/base/DialogSize.h"
 #include "app/display/TickerWindow.h"
@@ -246,16 +247,19 @@ void RealKeysTest::theWormWindowStandsWithTheMatchWindow()
         QTRY_VERIFY_WITH_TIMEOUT(
             !w.WormForm->frameGeometry().intersects(w.FriendlyWatch->frameGeometry()), kWait);
     }
-    QTest::qWait(500);
-    const QImage shot = Screenshot();
-    for (QWidget* window :
-         {static_cast<QWidget*>(w.WormForm), static_cast<QWidget*>(w.FriendlyWatch)}) {
+    // Weston puts a new window where it likes, over its parent too: there only the worm window
+    // is sure to be in sight. On X11 both are, side by side.
+    std::vector<QWidget*> shown{w.WormForm};
+    if (!OnWayland()) {
+        shown.push_back(w.FriendlyWatch);
+    }
+    for (QWidget* window : shown) {
         const QImage drawn = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
         // A band along the left of the window's top, under its frame, where nothing changes
-        // meanwhile, and which the worm window never covers.
+        // meanwhile. The compositor may take a moment to show it on a busy machine.
         const QRect band(0, 0, drawn.width() / 3, 24);
-        QVERIFY2(FindIn(shot, drawn, QPoint(8, 12), band).has_value(),
-                 qPrintable(window->objectName()));
+        QTRY_VERIFY2_WITH_TIMEOUT(FindIn(Screenshot(), drawn, QPoint(8, 12), band).has_value(),
+                                  qPrintable(window->objectName()), kWait);
     }
 }
 
