@@ -3,9 +3,9 @@
 // would press, so every ball draws from a fresh seed.
 #include <benchmark/benchmark.h>
 
-#include "common/Random.h"
-#include "engine/Engine.h"
-#include "engine/Match.h"
+#include "core/common/Random.h"
+#include "core/engine/Engine.h"
+#include "core/engine/Match.h"
 
 namespace tidewick {
 namespace {

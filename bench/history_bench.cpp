@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <string>
 
-#include "common/TextFile.h"
-#include "history/HistoryStats.h"
-#include "history/MatchHistory.h"
-#include "report/WatchedMatches.h"
-#include "setup/SquadFile.h"
+#include "core/common/TextFile.h"
+#include "core/history/HistoryStats.h"
+#include "core/history/MatchHistory.h"
+#include "core/report/WatchedMatches.h"
+#include "core/setup/SquadFile.h"
 
 namespace {
 

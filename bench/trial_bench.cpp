@@ -5,7 +5,7 @@
 
 #include <atomic>
 
-#include "report/SideTrial.h"
+#include "core/report/SideTrial.h"
 
 namespace {
 

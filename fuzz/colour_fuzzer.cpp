@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "FuzzSupport.h"
-#include "common/Colour.h"
-#include "common/Error.h"
+#include "core/common/Colour.h"
+#include "core/common/Error.h"
 
 using namespace tidewick;
 using namespace tidewick::fuzz;

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "common/Error.h"
-#include "records/RecordsFile.h"
+#include "core/common/Error.h"
+#include "core/records/RecordsFile.h"
 
 using namespace tidewick;
 using namespace tidewick::fuzz;

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "common/Colour.h"
-#include "common/Error.h"
-#include "setup/SquadFile.h"
+#include "core/common/Colour.h"
+#include "core/common/Error.h"
+#include "core/setup/SquadFile.h"
 
 using namespace tidewick;
 using namespace tidewick::fuzz;

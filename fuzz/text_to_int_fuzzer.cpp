@@ -7,8 +7,8 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "common/Error.h"
-#include "common/NumberText.h"
+#include "core/common/Error.h"
+#include "core/common/NumberText.h"
 
 using namespace tidewick;
 using namespace tidewick::fuzz;

@@ -14,17 +14,17 @@
 #include <string_view>
 
 #include "FuzzSupport.h"
-#include "common/Colour.h"
-#include "common/Error.h"
-#include "engine/Engine.h"
-#include "engine/Scoreboard.h"
+#include "core/common/Colour.h"
+#include "core/common/Error.h"
+#include "core/engine/Engine.h"
+#include "core/engine/Scoreboard.h"
+#include "core/records/RecordsFile.h"
+#include "core/records/RecordsUpdate.h"
+#include "core/records/Scorecard.h"
+#include "core/setup/FixedLists.h"
+#include "core/setup/FriendlyConfiguration.h"
+#include "core/setup/MatchStart.h"
 #include "hardening_support.h"
-#include "records/RecordsFile.h"
-#include "records/RecordsUpdate.h"
-#include "records/Scorecard.h"
-#include "setup/FixedLists.h"
-#include "setup/FriendlyConfiguration.h"
-#include "setup/MatchStart.h"
 
 using namespace tidewick;
 using namespace tidewick::fuzz;

@@ -1,10 +1,10 @@
 #include "CompetitionRun.h"
 
-#include "common/NumberText.h"
-#include "competition/Competition.h"
-#include "competition/CompetitionPlay.h"
-#include "competition/CompetitionTable.h"
-#include "setup/FixedLists.h"
+#include "core/common/NumberText.h"
+#include "core/competition/Competition.h"
+#include "core/competition/CompetitionPlay.h"
+#include "core/competition/CompetitionTable.h"
+#include "core/setup/FixedLists.h"
 
 namespace tidewick::sim {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "report/PlayerStats.h"
+#include "core/report/PlayerStats.h"
 #include "sim/MatchKeeper.h"
 #include "sim/SimSettings.h"
 

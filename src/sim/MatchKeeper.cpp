@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "common/Error.h"
-#include "history/MatchHistory.h"
-#include "records/Scorecard.h"
+#include "core/common/Error.h"
+#include "core/history/MatchHistory.h"
+#include "core/records/Scorecard.h"
 
 namespace tidewick::sim {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "engine/Match.h"
-#include "records/GameRecords.h"
-#include "records/RecordsKeeper.h"
+#include "core/engine/Match.h"
+#include "core/records/GameRecords.h"
+#include "core/records/RecordsKeeper.h"
 #include "sim/SimSettings.h"
 
 namespace tidewick::sim {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "setup/FixedLists.h"
+#include "core/setup/FixedLists.h"
 
 namespace tidewick::sim {
 

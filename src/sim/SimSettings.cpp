@@ -6,9 +6,9 @@
 #include <map>
 #include <set>
 
-#include "common/Random.h"
-#include "competition/Competition.h"
-#include "setup/FixedLists.h"
+#include "core/common/Random.h"
+#include "core/competition/Competition.h"
+#include "core/setup/FixedLists.h"
 
 namespace tidewick::sim {
 

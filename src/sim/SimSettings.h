@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "setup/FriendlyConfiguration.h"
+#include "core/setup/FriendlyConfiguration.h"
 
 namespace tidewick::sim {
 

@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "engine/Match.h"
-#include "report/LeagueTable.h"
-#include "report/PlayerStats.h"
-#include "report/WatchedMatches.h"
-#include "setup/FixedLists.h"
-#include "setup/SquadFile.h"
+#include "core/engine/Match.h"
+#include "core/report/LeagueTable.h"
+#include "core/report/PlayerStats.h"
+#include "core/report/WatchedMatches.h"
+#include "core/setup/FixedLists.h"
+#include "core/setup/SquadFile.h"
 #include "sim/SimSettings.h"
 
 namespace tidewick::sim {

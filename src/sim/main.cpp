@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "Version.h"
-#include "common/Error.h"
-#include "common/TextFile.h"
-#include "report/LeagueTable.h"
-#include "report/PlayerStats.h"
+#include "core/common/Error.h"
+#include "core/common/TextFile.h"
+#include "core/report/LeagueTable.h"
+#include "core/report/PlayerStats.h"
 #include "sim/CompetitionRun.h"
 #include "sim/MatchKeeper.h"
 #include "sim/SimReport.h"

@@ -5,11 +5,11 @@
 #include <fstream>
 #include <limits>
 
-#include "common/Colour.h"
-#include "common/Error.h"
-#include "common/NumberText.h"
-#include "common/Random.h"
-#include "common/TextFile.h"
+#include "core/common/Colour.h"
+#include "core/common/Error.h"
+#include "core/common/NumberText.h"
+#include "core/common/Random.h"
+#include "core/common/TextFile.h"
 #include "error_text.h"
 #include "failing_sink.h"
 

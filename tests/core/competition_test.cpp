@@ -6,12 +6,12 @@
 #include <set>
 #include <sstream>
 
-#include "competition/Competition.h"
-#include "competition/CompetitionFile.h"
-#include "competition/CompetitionPlay.h"
-#include "competition/CompetitionTable.h"
-#include "setup/FixedLists.h"
-#include "setup/SquadFile.h"
+#include "core/competition/Competition.h"
+#include "core/competition/CompetitionFile.h"
+#include "core/competition/CompetitionPlay.h"
+#include "core/competition/CompetitionTable.h"
+#include "core/setup/FixedLists.h"
+#include "core/setup/SquadFile.h"
 #include "setup_support.h"
 
 namespace tidewick {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "display/TickerColours.h"
+#include "core/display/TickerColours.h"
 #include "error_text.h"
 
 namespace tidewick {

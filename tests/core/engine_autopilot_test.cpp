@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "common/Random.h"
-#include "engine/Autopilot.h"
+#include "core/common/Random.h"
+#include "core/engine/Autopilot.h"
 #include "engine_support.h"
 
 namespace tidewick {

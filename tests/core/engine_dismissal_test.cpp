@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/Dismissal.h"
+#include "core/engine/Dismissal.h"
 #include "engine_support.h"
 
 namespace tidewick {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "common/Error.h"
-#include "engine/Scoreboard.h"
+#include "core/common/Error.h"
+#include "core/engine/Scoreboard.h"
 #include "engine_support.h"
 
 namespace tidewick {

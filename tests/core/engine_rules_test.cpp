@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "common/Error.h"
-#include "common/Random.h"
-#include "engine/BallRules.h"
+#include "core/common/Error.h"
+#include "core/common/Random.h"
+#include "core/engine/BallRules.h"
 
 namespace tidewick {
 namespace {

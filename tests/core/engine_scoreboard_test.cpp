@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Scoreboard.h"
+#include "core/engine/Scoreboard.h"
 #include "engine_support.h"
 
 namespace tidewick {

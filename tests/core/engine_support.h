@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "common/Random.h"
-#include "engine/Engine.h"
-#include "engine/Match.h"
+#include "core/common/Random.h"
+#include "core/engine/Engine.h"
+#include "core/engine/Match.h"
 
 namespace tidewick::testing {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/Match.h"
-#include "engine/WormSteps.h"
+#include "core/engine/Match.h"
+#include "core/engine/WormSteps.h"
 
 namespace tidewick {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/Error.h"
+#include "core/common/Error.h"
 
 namespace tidewick {
 

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "common/TextFile.h"
+#include "core/common/TextFile.h"
 
 namespace tidewick {
 

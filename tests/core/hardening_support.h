@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Match.h"
+#include "core/engine/Match.h"
 
 namespace tidewick::testing {
 

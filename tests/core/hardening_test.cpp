@@ -13,15 +13,15 @@
 #include <string>
 #include <vector>
 
-#include "common/NumberText.h"
-#include "common/TextFile.h"
-#include "engine/Engine.h"
+#include "core/common/NumberText.h"
+#include "core/common/TextFile.h"
+#include "core/engine/Engine.h"
+#include "core/records/RecordsFile.h"
+#include "core/records/RecordsUpdate.h"
+#include "core/records/Scorecard.h"
+#include "core/setup/MatchStart.h"
 #include "engine_support.h"
 #include "hardening_support.h"
-#include "records/RecordsFile.h"
-#include "records/RecordsUpdate.h"
-#include "records/Scorecard.h"
-#include "setup/MatchStart.h"
 #include "setup_support.h"
 
 namespace tidewick {

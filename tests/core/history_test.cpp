@@ -9,10 +9,10 @@
 #include <sstream>
 #include <thread>
 
-#include "common/Error.h"
-#include "common/FileLock.h"
-#include "history/HistoryStats.h"
-#include "history/MatchHistory.h"
+#include "core/common/Error.h"
+#include "core/common/FileLock.h"
+#include "core/history/HistoryStats.h"
+#include "core/history/MatchHistory.h"
 
 namespace tidewick {
 namespace {

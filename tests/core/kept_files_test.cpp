@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "setup/KeptFiles.h"
+#include "core/setup/KeptFiles.h"
 
 namespace tidewick {
 namespace {

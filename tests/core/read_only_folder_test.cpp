@@ -8,13 +8,13 @@
 #include <iterator>
 #include <string>
 
-#include "common/Error.h"
-#include "common/TextFile.h"
-#include "engine/Match.h"
+#include "core/common/Error.h"
+#include "core/common/TextFile.h"
+#include "core/engine/Match.h"
+#include "core/records/GameRecords.h"
+#include "core/records/RecordsFile.h"
+#include "core/records/Scorecard.h"
 #include "failing_sink.h"
-#include "records/GameRecords.h"
-#include "records/RecordsFile.h"
-#include "records/Scorecard.h"
 
 namespace tidewick {
 namespace {

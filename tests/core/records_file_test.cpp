@@ -8,11 +8,11 @@
 #include <iterator>
 #include <string>
 
-#include "common/Error.h"
-#include "common/TextFile.h"
+#include "core/common/Error.h"
+#include "core/common/TextFile.h"
+#include "core/records/RecordsFile.h"
 #include "error_text.h"
 #include "failing_sink.h"
-#include "records/RecordsFile.h"
 
 namespace tidewick {
 namespace {

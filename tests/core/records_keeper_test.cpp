@@ -13,12 +13,12 @@
 #include <thread>
 #include <vector>
 
-#include "common/FileLock.h"
-#include "common/TextFile.h"
+#include "core/common/FileLock.h"
+#include "core/common/TextFile.h"
+#include "core/records/RecordsFile.h"
+#include "core/records/RecordsKeeper.h"
 #include "error_text.h"
 #include "failing_sink.h"
-#include "records/RecordsFile.h"
-#include "records/RecordsKeeper.h"
 
 namespace tidewick {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "records/GameRecords.h"
-#include "records/RecordsScreen.h"
+#include "core/records/GameRecords.h"
+#include "core/records/RecordsScreen.h"
 
 namespace tidewick {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Match.h"
-#include "records/GameRecords.h"
-#include "records/RecordsUpdate.h"
+#include "core/engine/Match.h"
+#include "core/records/GameRecords.h"
+#include "core/records/RecordsUpdate.h"
 
 namespace tidewick {
 namespace {

@@ -3,9 +3,9 @@
 #include <atomic>
 #include <filesystem>
 
-#include "report/LeagueTable.h"
-#include "report/PlayerStats.h"
-#include "report/SideTrial.h"
+#include "core/report/LeagueTable.h"
+#include "core/report/PlayerStats.h"
+#include "core/report/SideTrial.h"
 #include "setup_support.h"
 
 namespace tidewick {

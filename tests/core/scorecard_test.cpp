@@ -9,12 +9,12 @@
 #include <iterator>
 #include <string>
 
-#include "common/Error.h"
-#include "common/TextFile.h"
-#include "engine/Match.h"
+#include "core/common/Error.h"
+#include "core/common/TextFile.h"
+#include "core/engine/Match.h"
+#include "core/records/Scorecard.h"
 #include "error_text.h"
 #include "failing_sink.h"
-#include "records/Scorecard.h"
 
 namespace tidewick {
 namespace {

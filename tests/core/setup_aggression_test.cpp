@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/Match.h"
-#include "setup/AggressionControls.h"
-#include "setup/MatchStart.h"
+#include "core/engine/Match.h"
+#include "core/setup/AggressionControls.h"
+#include "core/setup/MatchStart.h"
 
 namespace tidewick {
 namespace {

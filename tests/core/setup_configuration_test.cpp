@@ -3,8 +3,8 @@
 #include <map>
 #include <set>
 
-#include "setup/FixedLists.h"
-#include "setup/FriendlyConfiguration.h"
+#include "core/setup/FixedLists.h"
+#include "core/setup/FriendlyConfiguration.h"
 
 namespace tidewick {
 namespace {

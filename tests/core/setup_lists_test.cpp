@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "setup/FixedLists.h"
+#include "core/setup/FixedLists.h"
 
 namespace tidewick {
 namespace {

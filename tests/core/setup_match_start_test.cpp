@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/Scoreboard.h"
-#include "setup/MatchStart.h"
+#include "core/engine/Scoreboard.h"
+#include "core/setup/MatchStart.h"
 #include "setup_support.h"
 
 namespace tidewick {

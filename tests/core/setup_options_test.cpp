@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "setup/Options.h"
+#include "core/setup/Options.h"
 
 namespace tidewick {
 namespace {

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <set>
 
-#include "common/Colour.h"
+#include "core/common/Colour.h"
 
-#include "setup/FixedLists.h"
-#include "setup/SquadFile.h"
+#include "core/setup/FixedLists.h"
+#include "core/setup/SquadFile.h"
 #include "setup_support.h"
 
 namespace tidewick {

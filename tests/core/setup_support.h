@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "common/Error.h"
+#include "core/common/Error.h"
 #include "error_text.h"
 
 namespace tidewick::testing {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "setup/TossRules.h"
+#include "core/setup/TossRules.h"
 
 namespace tidewick {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ShownTexts.h"
+#include "core/engine/ShownTexts.h"
 
 namespace tidewick {
 namespace {

@@ -4,13 +4,13 @@
 
 #include <filesystem>
 
-#include "common/TextFile.h"
-#include "engine/Match.h"
-#include "setup/FixedLists.h"
-#include "setup/SquadFile.h"
+#include "core/common/TextFile.h"
+#include "core/engine/Match.h"
+#include "core/setup/FixedLists.h"
+#include "core/setup/SquadFile.h"
+#include "core/squads/SquadChecks.h"
+#include "core/squads/SquadDraft.h"
 #include "setup_support.h"
-#include "squads/SquadChecks.h"
-#include "squads/SquadDraft.h"
 
 namespace tidewick {
 namespace {

@@ -4,11 +4,11 @@
 #include <map>
 #include <set>
 
-#include "common/Error.h"
-#include "common/NumberText.h"
-#include "competition/CompetitionTable.h"
-#include "setup/FixedLists.h"
-#include "setup/FriendlyConfiguration.h"
+#include "core/common/Error.h"
+#include "core/common/NumberText.h"
+#include "core/competition/CompetitionTable.h"
+#include "core/setup/FixedLists.h"
+#include "core/setup/FriendlyConfiguration.h"
 
 namespace tidewick {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/Random.h"
-#include "engine/Match.h"
+#include "core/common/Random.h"
+#include "core/engine/Match.h"
 
 namespace tidewick {
 

@@ -6,10 +6,10 @@
 #include <system_error>
 #include <vector>
 
-#include "common/Error.h"
-#include "common/NumberText.h"
-#include "common/TextFile.h"
-#include "setup/FixedLists.h"
+#include "core/common/Error.h"
+#include "core/common/NumberText.h"
+#include "core/common/TextFile.h"
+#include "core/setup/FixedLists.h"
 
 namespace tidewick {
 

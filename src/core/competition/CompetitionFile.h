@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "competition/Competition.h"
+#include "core/competition/Competition.h"
 
 namespace tidewick {
 

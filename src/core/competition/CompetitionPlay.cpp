@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/Engine.h"
-#include "setup/FriendlyConfiguration.h"
-#include "setup/MatchStart.h"
-#include "setup/Options.h"
-#include "setup/TossState.h"
+#include "core/engine/Engine.h"
+#include "core/setup/FriendlyConfiguration.h"
+#include "core/setup/MatchStart.h"
+#include "core/setup/Options.h"
+#include "core/setup/TossState.h"
 
 namespace tidewick {
 

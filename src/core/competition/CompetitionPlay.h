@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "competition/Competition.h"
-#include "engine/Match.h"
-#include "setup/SquadFile.h"
+#include "core/competition/Competition.h"
+#include "core/engine/Match.h"
+#include "core/setup/SquadFile.h"
 
 namespace tidewick {
 

@@ -5,8 +5,8 @@
 #include <map>
 #include <set>
 
-#include "competition/Competition.h"
-#include "setup/FixedLists.h"
+#include "core/competition/Competition.h"
+#include "core/setup/FixedLists.h"
 
 namespace tidewick {
 

@@ -1,4 +1,4 @@
-#include "display/TickerColours.h"
+#include "core/display/TickerColours.h"
 
 namespace tidewick {
 

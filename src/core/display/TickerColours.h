@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/Colour.h"
-#include "engine/Match.h"
+#include "core/common/Colour.h"
+#include "core/engine/Match.h"
 
 namespace tidewick {
 

@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <limits>
 
-#include "common/NumberText.h"
-#include "common/Random.h"
-#include "engine/Match.h"
+#include "core/common/NumberText.h"
+#include "core/common/Random.h"
+#include "core/engine/Match.h"
 
 namespace tidewick {
 

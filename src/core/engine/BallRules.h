@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/NumberText.h"
-#include "common/Random.h"
-#include "engine/Match.h"
+#include "core/common/NumberText.h"
+#include "core/common/Random.h"
+#include "core/engine/Match.h"
 
 namespace tidewick {
 

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "common/NumberText.h"
-#include "engine/Phrases.h"
+#include "core/common/NumberText.h"
+#include "core/engine/Phrases.h"
 
 namespace tidewick {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "common/Random.h"
-#include "engine/Match.h"
-#include "engine/PressText.h"
+#include "core/common/Random.h"
+#include "core/engine/Match.h"
+#include "core/engine/PressText.h"
 
 namespace tidewick {
 

@@ -3,13 +3,13 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "common/NumberText.h"
-#include "engine/Autopilot.h"
-#include "engine/BallRules.h"
-#include "engine/Dismissal.h"
-#include "engine/InningsClose.h"
-#include "engine/Phrases.h"
-#include "engine/PressText.h"
+#include "core/common/NumberText.h"
+#include "core/engine/Autopilot.h"
+#include "core/engine/BallRules.h"
+#include "core/engine/Dismissal.h"
+#include "core/engine/InningsClose.h"
+#include "core/engine/Phrases.h"
+#include "core/engine/PressText.h"
 
 namespace tidewick {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/Random.h"
-#include "engine/Match.h"
+#include "core/common/Random.h"
+#include "core/engine/Match.h"
 
 namespace tidewick {
 

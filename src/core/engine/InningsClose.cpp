@@ -1,6 +1,6 @@
 #include "InningsClose.h"
 
-#include "common/NumberText.h"
+#include "core/common/NumberText.h"
 
 namespace tidewick {
 

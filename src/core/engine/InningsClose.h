@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Match.h"
-#include "engine/PressText.h"
+#include "core/engine/Match.h"
+#include "core/engine/PressText.h"
 
 namespace tidewick {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Match.h"
+#include "core/engine/Match.h"
 
 namespace tidewick {
 

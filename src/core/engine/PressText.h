@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Match.h"
+#include "core/engine/Match.h"
 
 namespace tidewick {
 

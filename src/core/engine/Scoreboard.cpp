@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "common/NumberText.h"
+#include "core/common/NumberText.h"
 
 namespace tidewick {
 

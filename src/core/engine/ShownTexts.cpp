@@ -1,8 +1,8 @@
-#include "engine/ShownTexts.h"
+#include "core/engine/ShownTexts.h"
 
-#include "engine/Dismissal.h"
-#include "engine/Match.h"
-#include "engine/Phrases.h"
+#include "core/engine/Dismissal.h"
+#include "core/engine/Match.h"
+#include "core/engine/Phrases.h"
 
 namespace tidewick {
 

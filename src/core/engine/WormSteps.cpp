@@ -1,4 +1,4 @@
-#include "engine/WormSteps.h"
+#include "core/engine/WormSteps.h"
 
 #include <algorithm>
 #include <cstddef>

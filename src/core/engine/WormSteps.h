@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Match.h"
+#include "core/engine/Match.h"
 
 namespace tidewick {
 

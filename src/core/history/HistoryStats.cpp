@@ -1,4 +1,4 @@
-#include "history/HistoryStats.h"
+#include "core/history/HistoryStats.h"
 
 #include <algorithm>
 

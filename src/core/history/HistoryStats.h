@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "history/MatchHistory.h"
-#include "report/PlayerStats.h"
-#include "setup/FixedLists.h"
+#include "core/history/MatchHistory.h"
+#include "core/report/PlayerStats.h"
+#include "core/setup/FixedLists.h"
 
 namespace tidewick {
 

@@ -1,4 +1,4 @@
-#include "history/MatchHistory.h"
+#include "core/history/MatchHistory.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,9 +12,9 @@
 #include <ctime>
 #include <optional>
 
-#include "common/Error.h"
-#include "common/FileLock.h"
-#include "common/TextFile.h"
+#include "core/common/Error.h"
+#include "core/common/FileLock.h"
+#include "core/common/TextFile.h"
 
 namespace tidewick {
 

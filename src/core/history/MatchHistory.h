@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Match.h"
+#include "core/engine/Match.h"
 
 namespace tidewick {
 

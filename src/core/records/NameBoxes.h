@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "engine/Match.h"
+#include "core/engine/Match.h"
 
 namespace tidewick {
 

@@ -1,7 +1,7 @@
 #include "RecordsFile.h"
 
-#include "common/Error.h"
-#include "common/NumberText.h"
+#include "core/common/Error.h"
+#include "core/common/NumberText.h"
 
 namespace tidewick {
 

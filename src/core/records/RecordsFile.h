@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/TextFile.h"
-#include "records/GameRecords.h"
+#include "core/common/TextFile.h"
+#include "core/records/GameRecords.h"
 
 namespace tidewick {
 

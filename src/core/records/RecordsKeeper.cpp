@@ -1,8 +1,8 @@
-#include "records/RecordsKeeper.h"
+#include "core/records/RecordsKeeper.h"
 
-#include "common/Error.h"
-#include "common/FileLock.h"
-#include "records/RecordsFile.h"
+#include "core/common/Error.h"
+#include "core/common/FileLock.h"
+#include "core/records/RecordsFile.h"
 
 namespace tidewick {
 

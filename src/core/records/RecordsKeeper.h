@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "common/TextFile.h"
-#include "engine/Match.h"
-#include "records/GameRecords.h"
-#include "records/RecordsUpdate.h"
+#include "core/common/TextFile.h"
+#include "core/engine/Match.h"
+#include "core/records/GameRecords.h"
+#include "core/records/RecordsUpdate.h"
 
 namespace tidewick {
 

@@ -1,6 +1,6 @@
-#include "records/RecordsScreen.h"
+#include "core/records/RecordsScreen.h"
 
-#include "common/NumberText.h"
+#include "core/common/NumberText.h"
 
 namespace tidewick {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "records/GameRecords.h"
+#include "core/records/GameRecords.h"
 
 namespace tidewick {
 

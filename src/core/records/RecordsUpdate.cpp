@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "records/NameBoxes.h"
+#include "core/records/NameBoxes.h"
 
 namespace tidewick {
 

@@ -2,8 +2,8 @@
 
 #include <bitset>
 
-#include "engine/Match.h"
-#include "records/GameRecords.h"
+#include "core/engine/Match.h"
+#include "core/records/GameRecords.h"
 
 namespace tidewick {
 

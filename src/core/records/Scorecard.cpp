@@ -1,8 +1,8 @@
 #include "Scorecard.h"
 
-#include "common/Error.h"
-#include "common/NumberText.h"
-#include "records/NameBoxes.h"
+#include "core/common/Error.h"
+#include "core/common/NumberText.h"
+#include "core/records/NameBoxes.h"
 
 namespace tidewick {
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "common/TextFile.h"
-#include "engine/Match.h"
+#include "core/common/TextFile.h"
+#include "core/engine/Match.h"
 
 namespace tidewick {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Match.h"
-#include "setup/FixedLists.h"
+#include "core/engine/Match.h"
+#include "core/setup/FixedLists.h"
 
 namespace tidewick {
 

@@ -3,7 +3,7 @@
 #include <mutex>
 #include <thread>
 
-#include "common/Error.h"
+#include "core/common/Error.h"
 
 namespace tidewick {
 

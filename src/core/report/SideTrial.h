@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "report/PlayerStats.h"
-#include "report/SquadShelf.h"
-#include "report/WatchedMatches.h"
-#include "setup/FixedLists.h"
+#include "core/report/PlayerStats.h"
+#include "core/report/SquadShelf.h"
+#include "core/report/WatchedMatches.h"
+#include "core/setup/FixedLists.h"
 
 namespace tidewick {
 

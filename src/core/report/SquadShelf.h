@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "setup/FixedLists.h"
-#include "setup/SquadFile.h"
+#include "core/setup/FixedLists.h"
+#include "core/setup/SquadFile.h"
 
 namespace tidewick {
 

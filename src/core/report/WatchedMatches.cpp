@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/Engine.h"
-#include "setup/MatchStart.h"
+#include "core/engine/Engine.h"
+#include "core/setup/MatchStart.h"
 
 namespace tidewick {
 

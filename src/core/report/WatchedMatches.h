@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <optional>
 
-#include "common/Random.h"
-#include "engine/Match.h"
-#include "setup/FriendlyConfiguration.h"
-#include "setup/Options.h"
-#include "setup/SquadFile.h"
-#include "setup/TossState.h"
+#include "core/common/Random.h"
+#include "core/engine/Match.h"
+#include "core/setup/FriendlyConfiguration.h"
+#include "core/setup/Options.h"
+#include "core/setup/SquadFile.h"
+#include "core/setup/TossState.h"
 
 namespace tidewick {
 

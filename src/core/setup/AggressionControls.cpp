@@ -1,4 +1,4 @@
-#include "setup/AggressionControls.h"
+#include "core/setup/AggressionControls.h"
 
 namespace tidewick {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Match.h"
-#include "setup/MatchStart.h"
+#include "core/engine/Match.h"
+#include "core/setup/MatchStart.h"
 
 namespace tidewick {
 

@@ -1,7 +1,7 @@
 #include "FriendlyConfiguration.h"
 
-#include "common/NumberText.h"
-#include "setup/FixedLists.h"
+#include "core/common/NumberText.h"
+#include "core/setup/FixedLists.h"
 
 namespace tidewick {
 

@@ -1,9 +1,9 @@
-#include "setup/KeptFiles.h"
+#include "core/setup/KeptFiles.h"
 
 #include <algorithm>
 #include <system_error>
 
-#include "setup/FixedLists.h"
+#include "core/setup/FixedLists.h"
 
 namespace tidewick {
 

@@ -1,9 +1,9 @@
 #include "MatchStart.h"
 
-#include "common/Error.h"
-#include "common/NumberText.h"
-#include "setup/FixedLists.h"
-#include "setup/SquadFile.h"
+#include "core/common/Error.h"
+#include "core/common/NumberText.h"
+#include "core/setup/FixedLists.h"
+#include "core/setup/SquadFile.h"
 
 namespace tidewick {
 

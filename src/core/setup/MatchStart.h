@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "common/Random.h"
-#include "engine/Match.h"
-#include "setup/Options.h"
-#include "setup/SquadFile.h"
+#include "core/common/Random.h"
+#include "core/engine/Match.h"
+#include "core/setup/Options.h"
+#include "core/setup/SquadFile.h"
 
 namespace tidewick {
 

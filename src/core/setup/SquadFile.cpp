@@ -1,8 +1,8 @@
 #include "SquadFile.h"
 
-#include "common/Error.h"
-#include "common/NumberText.h"
-#include "common/TextFile.h"
+#include "core/common/Error.h"
+#include "core/common/NumberText.h"
+#include "core/common/TextFile.h"
 
 namespace tidewick {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Match.h"
-#include "setup/FixedLists.h"
+#include "core/engine/Match.h"
+#include "core/setup/FixedLists.h"
 
 namespace tidewick {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "common/Random.h"
-#include "engine/Match.h"
-#include "setup/TossState.h"
+#include "core/common/Random.h"
+#include "core/engine/Match.h"
+#include "core/setup/TossState.h"
 
 namespace tidewick {
 

@@ -7,11 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "common/Error.h"
-#include "common/NumberText.h"
-#include "engine/Match.h"
-#include "setup/FixedLists.h"
-#include "setup/SquadFile.h"
+#include "core/common/Error.h"
+#include "core/common/NumberText.h"
+#include "core/engine/Match.h"
+#include "core/setup/FixedLists.h"
+#include "core/setup/SquadFile.h"
 
 namespace tidewick {
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "common/Colour.h"
-#include "squads/SquadDraft.h"
+#include "core/common/Colour.h"
+#include "core/squads/SquadDraft.h"
 
 namespace tidewick {
 

@@ -1,7 +1,7 @@
 #include "SquadDraft.h"
 
-#include "common/Error.h"
-#include "common/TextFile.h"
+#include "core/common/Error.h"
+#include "core/common/TextFile.h"
 
 namespace tidewick {
 

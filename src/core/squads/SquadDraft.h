@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "common/TextFile.h"
+#include "core/common/TextFile.h"
 
 namespace tidewick {
 
