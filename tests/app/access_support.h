@@ -38,6 +38,13 @@ inline QList<QPointer<QObject>>& ToldChanged()
     return objects;
 }
 
+// The fields a reader was told had new text or a moved caret.
+inline QList<QPointer<QObject>>& ToldRewritten()
+{
+    static QList<QPointer<QObject>> objects;
+    return objects;
+}
+
 inline void RecordUpdate(QAccessibleEvent* event)
 {
     const bool greyed = event->type() == QAccessible::StateChanged &&
@@ -45,6 +52,16 @@ inline void RecordUpdate(QAccessibleEvent* event)
     if (greyed || event->type() == QAccessible::ObjectShow ||
         event->type() == QAccessible::ObjectHide) {
         ToldChanged() << event->object();
+    }
+    switch (event->type()) {
+        case QAccessible::TextInserted:
+        case QAccessible::TextRemoved:
+        case QAccessible::TextUpdated:
+        case QAccessible::TextCaretMoved:
+            ToldRewritten() << event->object();
+            break;
+        default:
+            break;
     }
     if (event->type() != QAccessible::ObjectShow) {
         return;

@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -243,6 +244,7 @@ void KeyOnlyTest::aWatchedMatchIsHeardBallByBall()
         game.clock.Advance(997);
         const auto lookBefore = LookOf(watch);
         TakeToldChanged(watch);
+        ToldRewritten().clear();
         // Space presses the focused button. The score key says nothing while the ball plays and
         // the scoreboard is hidden.
         Key(watch, Qt::Key_Space);
@@ -286,6 +288,12 @@ void KeyOnlyTest::aWatchedMatchIsHeardBallByBall()
         // the headlines of a fast commentary.
         QCoreApplication::processEvents();
         QCOMPARE(TakeToldChanged(watch), ChangedSince(lookBefore, watch));
+        // Nor is it told of the dozen fields each ball rewrites: it reads them when asked.
+        QVERIFY(std::none_of(ToldRewritten().begin(), ToldRewritten().end(),
+                             [watch](const QPointer<QObject>& field) {
+                                 auto* control = qobject_cast<QWidget*>(field.data());
+                                 return control != nullptr && control->window() == watch;
+                             }));
 
         // Between balls the score key reads the state of play as the scoreboard shows it.
         if (presses % 20 == 1 || ball == 1) {

@@ -26,31 +26,39 @@ QAccessible::UpdateHandler& Behind()
 
 void PassOn(QAccessibleEvent* event);
 
-void Sift(QAccessibleEvent* event)
+// Whether the event is churn of a held window. An announcement is the one thing meant to be
+// heard; but the lines of the last balls, kept for a reader that comes late, are greyed with
+// the window like any control.
+bool IsChurn(const QAccessibleEvent* event)
 {
     const QObject* object = event->object();
-    const bool held = [&] {
-        if (object == nullptr || !object->isWidgetType() ||
-            qobject_cast<const LiveRegion*>(object) != nullptr) {
+    if (object == nullptr || !object->isWidgetType() ||
+        !HeldWindows().contains(static_cast<const QWidget*>(object)->window())) {
+        return false;
+    }
+    const bool announcement = qobject_cast<const LiveRegion*>(object) != nullptr;
+    switch (event->type()) {
+        case QAccessible::StateChanged:
+            return static_cast<const QAccessibleStateChangeEvent*>(event)->changedStates().disabled;
+        case QAccessible::ObjectShow:
+        case QAccessible::ObjectHide:
+            return !announcement;
+        case QAccessible::Focus:
+            return true;
+        // A field the reader is not in says nothing when its text changes: only the queue grows.
+        case QAccessible::TextCaretMoved:
+        case QAccessible::TextInserted:
+        case QAccessible::TextRemoved:
+        case QAccessible::TextUpdated:
+            return !announcement && object != QApplication::focusWidget();
+        default:
             return false;
-        }
-        if (!HeldWindows().contains(static_cast<const QWidget*>(object)->window())) {
-            return false;
-        }
-        switch (event->type()) {
-            case QAccessible::StateChanged:
-                return static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().disabled !=
-                       0;
-            case QAccessible::ObjectShow:
-            case QAccessible::ObjectHide:
-            case QAccessible::Focus:
-            case QAccessible::TextCaretMoved:
-                return true;
-            default:
-                return false;
-        }
-    }();
-    if (!held) {
+    }
+}
+
+void Sift(QAccessibleEvent* event)
+{
+    if (!IsChurn(event)) {
         PassOn(event);
     }
 }

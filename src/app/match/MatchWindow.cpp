@@ -185,10 +185,15 @@ void MatchWindow::FormClose()
 
 void MatchWindow::NextBallClick()
 {
+    // From the press until the ticker lets go, the reader hears the ball's lines, not the dozen
+    // fields each ball rewrites.
+    readerHold_->Begin();
     RunHandler(this, [this] { tidewick::NextBallClick(state_.CurrentMatch, state_.Rng); });
     Render();
     if (state_.CurrentMatch.Ticker.Shown) {
         emit ballToPlay();
+    } else {
+        readerHold_->End();
     }
 }
 
