@@ -48,7 +48,7 @@ void PlayAll(const tidewick::sim::SimSettings& settings, tidewick::sim::Simulato
 std::string Report(const tidewick::sim::SimSettings& settings,
                    const tidewick::sim::Simulator& simulator)
 {
-    std::string text = tidewick::sim::SummaryText(simulator.Totals());
+    std::string text = tidewick::sim::SummaryText(simulator.Totals(), simulator.League());
     if (settings.PlayerStats) {
         text += tidewick::PlayerStatsText(simulator.Players());
     }
