@@ -10,14 +10,14 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "app/base/Text.h"
-#include "app/base/WindowPlacement.h"
-#include "app/guide/GuideWindow.h"
-#include "app/pictures/Pictures.h"
 #include "core/common/Error.h"
 #include "core/common/TextFile.h"
 #include "core/setup/FixedLists.h"
 #include "core/squads/SquadChecks.h"
+#include "gui/Text.h"
+#include "gui/WindowPlacement.h"
+#include "gui/guide/GuideWindow.h"
+#include "gui/pictures/Pictures.h"
 #include "workshop/SquadEditor.h"
 #include "workshop/TrialPanel.h"
 

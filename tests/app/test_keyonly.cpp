@@ -13,10 +13,10 @@
 #include <cstdint>
 
 #include "access_support.h"
-#include "app/access/KeyMap.h"
 #include "core/common/Random.h"
 #include "core/setup/TossState.h"
 #include "game_windows.h"
+#include "gui/access/KeyMap.h"
 #include "shell_support.h"
 
 using namespace shelltest;

@@ -23,7 +23,7 @@
 #include <memory>
 
 #include "../core/failing_sink.h"
-#include "app/guide/GuideWindow.h"
+#include "gui/guide/GuideWindow.h"
 #include "workshop/SquadEditor.h"
 #include "workshop/WorkshopWindow.h"
 

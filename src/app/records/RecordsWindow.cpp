@@ -11,9 +11,9 @@
 #include <utility>
 
 #include "app/base/AppState.h"
-#include "app/base/ErrorBox.h"
-#include "app/base/Text.h"
 #include "core/records/RecordsScreen.h"
+#include "gui/ErrorBox.h"
+#include "gui/Text.h"
 
 namespace tidewick {
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "app/base/GameWindow.h"
 #include "core/history/HistoryStats.h"
+#include "gui/GameWindow.h"
 
 class QLabel;
 class QPushButton;

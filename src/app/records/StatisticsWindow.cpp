@@ -10,10 +10,10 @@
 
 #include <string>
 
-#include "app/base/ErrorBox.h"
-#include "app/base/Text.h"
-#include "app/pictures/Pictures.h"
 #include "core/setup/FixedLists.h"
+#include "gui/ErrorBox.h"
+#include "gui/Text.h"
+#include "gui/pictures/Pictures.h"
 
 namespace tidewick {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/base/GameWindow.h"
+#include "gui/GameWindow.h"
 
 class QLabel;
 class QPushButton;

@@ -8,9 +8,9 @@
 #include <system_error>
 
 #include "app/base/AppState.h"
-#include "app/base/ErrorBox.h"
 #include "app/base/RecordsSaving.h"
-#include "app/pictures/Pictures.h"
+#include "gui/ErrorBox.h"
+#include "gui/pictures/Pictures.h"
 
 namespace tidewick {
 

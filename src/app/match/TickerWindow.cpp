@@ -1,15 +1,16 @@
-#include "app/display/TickerWindow.h"
+#include "app/match/TickerWindow.h"
 
 #include <QFont>
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
 
-#include "app/access/Announcer.h"
 #include "app/base/AppState.h"
-#include "app/base/ErrorBox.h"
-#include "app/base/Text.h"
-#include "app/display/DesktopColours.h"
+#include "gui/DesktopColours.h"
+#include "gui/ErrorBox.h"
+#include "gui/Text.h"
+#include "gui/access/Announcer.h"
+#include "gui/scoreboard/TickerHeadline.h"
 
 namespace tidewick {
 
@@ -20,14 +21,6 @@ constexpr int kWidestPhrase = 480;
 constexpr int kPhrasePoints = 14;
 // Every phrase the game writes fits well above this; it only stops a runaway text from looping.
 constexpr int kSmallestPhrasePoints = 1;
-constexpr int kHeadlinePixels = 19;
-
-QFont HeadlineFont()
-{
-    QFont font(QStringLiteral("Comic Sans MS"));
-    font.setPixelSize(kHeadlinePixels);
-    return font;
-}
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QFont& font)
 {
@@ -64,7 +57,7 @@ TickerWindow::TickerWindow(AppState& state)
     QFont phraseFont(QStringLiteral("Comic Sans MS"));
     phraseFont.setPointSize(kPhrasePoints);
     label1_ = MakeLabel(this, "Label1", phraseFont);
-    label2_ = MakeLabel(this, "Label2", HeadlineFont());
+    label2_ = MakeLabel(this, "Label2", TickerHeadlineFont());
     label1_->move(0, kLabelTop);
     label2_->move(0, kLabelTop);
 
@@ -72,15 +65,6 @@ TickerWindow::TickerWindow(AppState& state)
     timer2_ = MakeTimer(this, "Timer2");
     connect(timer1_, &QTimer::timeout, this, [this] { Timer1Timer(); });
     connect(timer2_, &QTimer::timeout, this, [this] { Timer2Timer(); });
-}
-
-bool TickerWindow::ShowsHeadlineWhole(const QString& headline)
-{
-    QLabel probe;
-    probe.setFont(HeadlineFont());
-    probe.setTextFormat(Qt::PlainText);
-    probe.setText(headline);
-    return probe.sizeHint().width() <= kStripWidth;
 }
 
 void TickerWindow::PlaceOver(QWidget* window)

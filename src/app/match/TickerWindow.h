@@ -4,7 +4,8 @@
 
 #include <QPointer>
 
-#include "core/display/TickerColours.h"
+#include "core/engine/TickerColours.h"
+#include "gui/scoreboard/TickerHeadline.h"
 
 class QLabel;
 class QTimer;
@@ -22,14 +23,10 @@ class TickerWindow : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int kStripWidth = 492;
+    static constexpr int kStripWidth = kTickerStripWidth;
     static constexpr int kStripHeight = 101;
 
     explicit TickerWindow(AppState& state);
-
-    // Whether the strip shows `headline` whole: it is shown at one size, and what overruns the
-    // strip is cut.
-    static bool ShowsHeadlineWhole(const QString& headline);
 
     // The window the strip stands over, in its middle; the strip becomes a part of it.
     void PlaceOver(QWidget* window);
