@@ -56,4 +56,10 @@ std::string SummaryText(const SimTotals& totals, const LeagueTable& sides)
     return text;
 }
 
+void ReportError(std::FILE* to, const Error& error)
+{
+    const std::string text = ErrorBoxText(error.Message()) + "\n";
+    std::fwrite(text.data(), 1, text.size(), to);
+}
+
 }  // namespace tidewick::sim
