@@ -14,6 +14,7 @@
 #include "core/common/TextFile.h"
 #include "core/setup/FixedLists.h"
 #include "core/squads/SquadChecks.h"
+#include "gui/ErrorBox.h"
 #include "gui/Text.h"
 #include "gui/WindowPlacement.h"
 #include "gui/guide/GuideWindow.h"
@@ -193,9 +194,9 @@ bool WorkshopWindow::Save()
         Refresh();
         return true;
     } catch (const Error& e) {
-        QMessageBox::critical(this, windowTitle(), ToQt(ErrorBoxText(e.Message())));
+        ShowErrorBox(this, ToQt(e.Message()));
     } catch (const std::filesystem::filesystem_error& e) {
-        QMessageBox::critical(this, windowTitle(), QString::fromLocal8Bit(e.what()));
+        ShowErrorBox(this, QString::fromLocal8Bit(e.what()));
     }
     return false;
 }
@@ -217,9 +218,9 @@ void WorkshopWindow::RestoreShipped()
         WriteFileAtomically(FileOf(team_, dataFolder_), bytes);
         LoadSide(team_);
     } catch (const Error& e) {
-        QMessageBox::critical(this, windowTitle(), ToQt(ErrorBoxText(e.Message())));
+        ShowErrorBox(this, ToQt(e.Message()));
     } catch (const std::filesystem::filesystem_error& e) {
-        QMessageBox::critical(this, windowTitle(), QString::fromLocal8Bit(e.what()));
+        ShowErrorBox(this, QString::fromLocal8Bit(e.what()));
     }
 }
 
