@@ -28,10 +28,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void Button1Click();
+    void ReturnToMenu();
 
     std::array<QLabel*, 20> flags_{};  // in team order
-    QPushButton* Button1;
+    QPushButton* returnButton_;
 };
 
 }  // namespace tidewick
