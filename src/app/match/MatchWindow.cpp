@@ -35,6 +35,7 @@
 #include "gui/Text.h"
 #include "gui/access/Announcer.h"
 #include "gui/access/KeyMap.h"
+#include "gui/access/ReaderHold.h"
 #include "gui/scoreboard/FieldFit.h"
 
 namespace tidewick {
@@ -65,7 +66,8 @@ void SetTextIfChanged(QLabel* label, const QString& text)
 
 }  // namespace
 
-MatchWindow::MatchWindow(AppState& state) : GameWindow(Frame::Fixed), state_(state)
+MatchWindow::MatchWindow(AppState& state)
+    : GameWindow(Frame::Fixed), state_(state), readerHold_(new ReaderHold(this))
 {
     setObjectName(QStringLiteral("FriendlyWatch"));
     BuildMatchWindow(this, controls_);
@@ -344,10 +346,14 @@ void MatchWindow::SetLocked(bool locked)
         if (isEnabled()) {
             focusBeforeLock_ = focusWidget();
         }
+        readerHold_->Begin();
         setEnabled(false);
         return;
     }
     setEnabled(true);
+    // The scoreboard comes back just after the window is freed, in the same turn of the event
+    // loop; the reader hears of neither until both are done.
+    QTimer::singleShot(0, readerHold_, &ReaderHold::End);
     // Where the strip took the activation with it (window systems that activate every window
     // shown), hand it back; a window the user went to meanwhile keeps it.
     if (isVisible() && QApplication::activeWindow() == nullptr) {

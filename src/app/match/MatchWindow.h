@@ -17,6 +17,7 @@ class QShowEvent;
 namespace tidewick {
 
 struct AppState;
+class ReaderHold;
 enum class AggressionBox;
 
 // The match window: the header, both innings panels, the chase boxes and the commentary line of
@@ -75,6 +76,7 @@ private:
     std::vector<QLineEdit*> outcomeFields_;  // the 60 the ticker hides
     AggressionButtons aggressionButtons_;
     QPointer<QWidget> focusBeforeLock_;
+    ReaderHold* readerHold_;
 };
 
 }  // namespace tidewick
