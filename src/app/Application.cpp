@@ -10,20 +10,13 @@
 #include <optional>
 
 #include "Version.h"
-#include "app/access/Accessibility.h"
 #include "app/base/AppState.h"
-#include "app/base/DialogSize.h"
-#include "app/base/GameWindow.h"
 #include "app/base/RecordsSaving.h"
 #include "app/base/SessionEnd.h"
-#include "app/base/Text.h"
-#include "app/base/WindowPlacement.h"
 #include "app/competition/CompetitionWindow.h"
-#include "app/display/TickerWindow.h"
 #include "app/display/WormWindow.h"
-#include "app/guide/GuideWindow.h"
 #include "app/match/MatchWindow.h"
-#include "app/pictures/Pictures.h"
+#include "app/match/TickerWindow.h"
 #include "app/records/RecordsWindow.h"
 #include "app/records/SideStatsWindow.h"
 #include "app/records/StatisticsWindow.h"
@@ -38,6 +31,13 @@
 #include "app/shell/SplashWindow.h"
 #include "app/shell/VenueWindow.h"
 #include "core/setup/FixedLists.h"
+#include "gui/DialogSize.h"
+#include "gui/GameWindow.h"
+#include "gui/Text.h"
+#include "gui/WindowPlacement.h"
+#include "gui/access/Accessibility.h"
+#include "gui/guide/GuideWindow.h"
+#include "gui/pictures/Pictures.h"
 
 namespace tidewick {
 

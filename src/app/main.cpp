@@ -3,11 +3,11 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/base/AppState.h"
-#include "app/base/DialogSize.h"
 #include "app/base/FontConfigAhead.h"
 #include "app/base/StartupProbe.h"
 #include "app/shell/SplashWindow.h"
 #include "core/common/Random.h"
+#include "gui/DialogSize.h"
 
 int main(int argc, char* argv[])
 {

@@ -5,6 +5,7 @@
 #include "core/common/Error.h"
 #include "core/history/MatchHistory.h"
 #include "core/records/Scorecard.h"
+#include "sim/SimReport.h"
 
 namespace tidewick::sim {
 
@@ -17,8 +18,7 @@ bool Reported(std::FILE* errors, auto&& action)
         action();
         return true;
     } catch (const Error& e) {
-        const std::string text = ErrorBoxText(e.Message()) + "\n";
-        std::fwrite(text.data(), 1, text.size(), errors);
+        ReportError(errors, e);
         return false;
     }
 }

@@ -27,17 +27,17 @@ std::string InningsLine(const char* name, std::int64_t runs, std::int64_t balls,
            Fixed(Mean(balls, matches)) + "\n";
 }
 
-std::string TeamLine(std::string_view team, const TeamTally& tally)
+std::string TeamLine(std::string_view team, const LeagueRow& row)
 {
-    const double share = 100.0 * static_cast<double>(tally.Won) / static_cast<double>(tally.Played);
-    return "team " + std::string(team) + "\tplayed " + std::to_string(tally.Played) + " won " +
-           std::to_string(tally.Won) + " tied " + std::to_string(tally.Tied) + " win-share " +
+    const double share = 100.0 * static_cast<double>(row.Won) / static_cast<double>(row.Played);
+    return "team " + std::string(team) + "\tplayed " + std::to_string(row.Played) + " won " +
+           std::to_string(row.Won) + " tied " + std::to_string(row.Tied) + " win-share " +
            Fixed(share, "%.1f") + "%\n";
 }
 
 }  // namespace
 
-std::string SummaryText(const SimTotals& totals)
+std::string SummaryText(const SimTotals& totals, const LeagueTable& sides)
 {
     std::string text =
         "matches " + std::to_string(totals.Matches) + " balls " + std::to_string(totals.Balls) +
@@ -47,12 +47,19 @@ std::string SummaryText(const SimTotals& totals)
                         totals.Matches);
     text += InningsLine("second-innings", totals.SecondInningsRuns, totals.SecondInningsBalls,
                         totals.Matches);
-    for (std::size_t i = 0; i < TeamList.size(); ++i) {
-        if (totals.Teams[i].Played != 0) {
-            text += TeamLine(TeamList[i], totals.Teams[i]);
+    for (int team = 0; team < kTeamCount; ++team) {
+        const LeagueRow& row = sides.Row(team);
+        if (row.Played != 0) {
+            text += TeamLine(TeamList[static_cast<std::size_t>(team)], row);
         }
     }
     return text;
+}
+
+void ReportError(std::FILE* to, const Error& error)
+{
+    const std::string text = ErrorBoxText(error.Message()) + "\n";
+    std::fwrite(text.data(), 1, text.size(), to);
 }
 
 }  // namespace tidewick::sim

@@ -22,7 +22,6 @@ WatchSettings WatchSettingsOf(const SimSettings& settings, std::uint32_t firstPr
 
 Simulator::Simulator(const SimSettings& settings, std::uint32_t firstPressMs, std::FILE* log)
     : playerStats_(settings.PlayerStats),
-      leagueTable_(settings.League.has_value()),
       squads_(settings.DataDir),
       matches_(WatchSettingsOf(settings, firstPressMs), squads_, log)
 {
@@ -49,22 +48,14 @@ void Simulator::Tally()
     const SideScoreboard& second = match.Side(Other(match.FirstBatSide));
     const int homeIndex = matches_.LastConfig().HomeTeamIndex;
     const int awayIndex = matches_.LastConfig().AwayTeamIndex;
-    TeamTally& homeTeam = totals_.Teams[static_cast<std::size_t>(homeIndex)];
-    TeamTally& awayTeam = totals_.Teams[static_cast<std::size_t>(awayIndex)];
 
     ++totals_.Matches;
-    ++homeTeam.Played;
-    ++awayTeam.Played;
     if (home.Total > away.Total) {
         ++totals_.HomeWins;
-        ++homeTeam.Won;
     } else if (away.Total > home.Total) {
         ++totals_.AwayWins;
-        ++awayTeam.Won;
     } else {
         ++totals_.Ties;
-        ++homeTeam.Tied;
-        ++awayTeam.Tied;
     }
     totals_.FirstInningsRuns += first.Total;
     totals_.FirstInningsBalls += first.Balls;
@@ -73,9 +64,7 @@ void Simulator::Tally()
     if (playerStats_) {
         players_.AddMatch(match, homeIndex, awayIndex);
     }
-    if (leagueTable_) {
-        league_.AddMatch(match, homeIndex, awayIndex);
-    }
+    league_.AddMatch(match, homeIndex, awayIndex);
 }
 
 }  // namespace tidewick::sim

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <cstdio>
 
@@ -14,12 +13,6 @@
 
 namespace tidewick::sim {
 
-struct TeamTally {
-    std::uint64_t Played = 0;
-    std::uint64_t Won = 0;
-    std::uint64_t Tied = 0;
-};
-
 struct SimTotals {
     std::uint64_t Matches = 0;
     std::uint64_t Balls = 0;
@@ -30,7 +23,6 @@ struct SimTotals {
     std::int64_t FirstInningsBalls = 0;
     std::int64_t SecondInningsRuns = 0;
     std::int64_t SecondInningsBalls = 0;
-    std::array<TeamTally, kTeamCount> Teams{};
 };
 
 // The watched matches of one run and what the run reports of them: the summary, every player's
@@ -47,6 +39,7 @@ public:
 
     const SimTotals& Totals() const { return totals_; }
     const PlayerStats& Players() const { return players_; }
+    // Every side's results, league or not: the summary's lines are read from it.
     const LeagueTable& League() const { return league_; }
     // The match as its window stands after the last ball.
     const Match& LastMatch() const { return matches_.LastMatch(); }
@@ -55,7 +48,6 @@ private:
     void Tally();
 
     bool playerStats_;
-    bool leagueTable_;
     // Read once: the game reads the files at every match start, and a long run would spend much
     // of its time doing so.
     SquadSnapshot squads_;

@@ -48,7 +48,7 @@ void PlayAll(const tidewick::sim::SimSettings& settings, tidewick::sim::Simulato
 std::string Report(const tidewick::sim::SimSettings& settings,
                    const tidewick::sim::Simulator& simulator)
 {
-    std::string text = tidewick::sim::SummaryText(simulator.Totals());
+    std::string text = tidewick::sim::SummaryText(simulator.Totals(), simulator.League());
     if (settings.PlayerStats) {
         text += tidewick::PlayerStatsText(simulator.Players());
     }
@@ -69,8 +69,7 @@ bool WriteCsv(const tidewick::sim::SimSettings& settings, const tidewick::sim::S
                                       tidewick::PlayerStatsCsv(simulator.Players()));
         return true;
     } catch (const tidewick::Error& e) {
-        const std::string text = tidewick::ErrorBoxText(e.Message()) + "\n";
-        std::fwrite(text.data(), 1, text.size(), stderr);
+        tidewick::sim::ReportError(stderr, e);
         return false;
     }
 }
@@ -86,8 +85,7 @@ int RunCompetitionReport(const tidewick::sim::SimSettings& settings, std::uint32
                                                keeper, players);
     } catch (const tidewick::Error& e) {
         std::fflush(stdout);
-        const std::string text = tidewick::ErrorBoxText(e.Message()) + "\n";
-        std::fwrite(text.data(), 1, text.size(), stderr);
+        tidewick::sim::ReportError(stderr, e);
         return kExitError;
     }
     if (settings.PlayerStats) {
@@ -99,8 +97,7 @@ int RunCompetitionReport(const tidewick::sim::SimSettings& settings, std::uint32
         try {
             tidewick::WriteFileAtomically(*settings.CsvFile, tidewick::PlayerStatsCsv(players));
         } catch (const tidewick::Error& e) {
-            const std::string text = tidewick::ErrorBoxText(e.Message()) + "\n";
-            std::fwrite(text.data(), 1, text.size(), stderr);
+            tidewick::sim::ReportError(stderr, e);
             csvWritten = false;
         }
     }
@@ -123,8 +120,7 @@ int Run(const tidewick::sim::SimSettings& settings)
         PlayAll(settings, simulator, keeper);
     } catch (const tidewick::Error& e) {
         std::fflush(stdout);
-        const std::string text = tidewick::ErrorBoxText(e.Message()) + "\n";
-        std::fwrite(text.data(), 1, text.size(), stderr);
+        tidewick::sim::ReportError(stderr, e);
         keeper.Finish();  // the matches already played still count
         return kExitError;
     }

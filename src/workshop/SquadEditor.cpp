@@ -8,14 +8,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/base/Text.h"
-#include "app/display/DesktopColours.h"
-#include "app/display/TickerWindow.h"
-#include "app/match/FieldFit.h"
 #include "core/common/Colour.h"
 #include "core/common/Error.h"
 #include "core/engine/Match.h"
 #include "core/engine/ShownTexts.h"
+#include "gui/DesktopColours.h"
+#include "gui/Text.h"
+#include "gui/scoreboard/FieldFit.h"
+#include "gui/scoreboard/TickerHeadline.h"
 
 namespace tidewick::workshop {
 
@@ -252,8 +252,9 @@ void SquadEditor::CheckNameWidths()
             const bool scoreboard =
                 scoreboard_->ShowsWhole(full ? NamesToFit{name, "", ""} : NamesToFit{"", name, ""});
             // The ticker's phrase shrinks to fit; its headline, with the full names, does not.
-            const bool ticker = !full || TickerWindow::ShowsHeadlineWhole(ToQt(
-                                             TextsToFitWith({name, "", ""}).Headlines.front()));
+            const bool ticker =
+                !full ||
+                TickerShowsHeadlineWhole(ToQt(TextsToFitWith({name, "", ""}).Headlines.front()));
             if (scoreboard && ticker) {
                 continue;
             }

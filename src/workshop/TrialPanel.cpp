@@ -11,8 +11,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/base/Text.h"
 #include "core/setup/FixedLists.h"
+#include "gui/Text.h"
 
 namespace tidewick::workshop {
 

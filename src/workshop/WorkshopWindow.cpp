@@ -10,14 +10,15 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "app/base/Text.h"
-#include "app/base/WindowPlacement.h"
-#include "app/guide/GuideWindow.h"
-#include "app/pictures/Pictures.h"
 #include "core/common/Error.h"
 #include "core/common/TextFile.h"
 #include "core/setup/FixedLists.h"
 #include "core/squads/SquadChecks.h"
+#include "gui/ErrorBox.h"
+#include "gui/Text.h"
+#include "gui/WindowPlacement.h"
+#include "gui/guide/GuideWindow.h"
+#include "gui/pictures/Pictures.h"
 #include "workshop/SquadEditor.h"
 #include "workshop/TrialPanel.h"
 
@@ -193,9 +194,9 @@ bool WorkshopWindow::Save()
         Refresh();
         return true;
     } catch (const Error& e) {
-        QMessageBox::critical(this, windowTitle(), ToQt(ErrorBoxText(e.Message())));
+        ShowErrorBox(this, ToQt(e.Message()));
     } catch (const std::filesystem::filesystem_error& e) {
-        QMessageBox::critical(this, windowTitle(), QString::fromLocal8Bit(e.what()));
+        ShowErrorBox(this, QString::fromLocal8Bit(e.what()));
     }
     return false;
 }
@@ -217,9 +218,9 @@ void WorkshopWindow::RestoreShipped()
         WriteFileAtomically(FileOf(team_, dataFolder_), bytes);
         LoadSide(team_);
     } catch (const Error& e) {
-        QMessageBox::critical(this, windowTitle(), ToQt(ErrorBoxText(e.Message())));
+        ShowErrorBox(this, ToQt(e.Message()));
     } catch (const std::filesystem::filesystem_error& e) {
-        QMessageBox::critical(this, windowTitle(), QString::fromLocal8Bit(e.what()));
+        ShowErrorBox(this, QString::fromLocal8Bit(e.what()));
     }
 }
 

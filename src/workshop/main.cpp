@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "Version.h"
-#include "app/pictures/Pictures.h"
 #include "core/common/Error.h"
+#include "gui/pictures/Pictures.h"
 #include "workshop/DataFolders.h"
 #include "workshop/WorkshopWindow.h"
 

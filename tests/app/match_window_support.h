@@ -22,11 +22,11 @@
 
 #include "app/Application.h"
 #include "app/base/AppState.h"
-#include "app/display/TickerWindow.h"
 #include "app/display/WormWindow.h"
 #include "app/match/MatchWindow.h"
-#include "app/pictures/Pictures.h"
+#include "app/match/TickerWindow.h"
 #include "core/common/Random.h"
+#include "gui/pictures/Pictures.h"
 
 namespace matchtest {
 

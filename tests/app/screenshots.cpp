@@ -12,10 +12,9 @@
 #include <cstdio>
 
 #include "app/competition/CompetitionWindow.h"
-#include "app/display/TickerWindow.h"
 #include "app/display/WormWindow.h"
-#include "app/guide/GuideWindow.h"
 #include "app/match/MatchWindow.h"
+#include "app/match/TickerWindow.h"
 #include "app/records/RecordsWindow.h"
 #include "app/records/SideStatsWindow.h"
 #include "app/records/StatisticsWindow.h"
@@ -31,6 +30,7 @@
 #include "app/shell/VenueWindow.h"
 #include "core/history/MatchHistory.h"
 #include "core/report/WatchedMatches.h"
+#include "gui/guide/GuideWindow.h"
 #include "shell_support.h"
 
 using namespace shelltest;

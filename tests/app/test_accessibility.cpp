@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "access_support.h"
-#include "app/access/Accessibility.h"
-#include "app/access/AccessibleNames.h"
-#include "app/access/Announcer.h"
-#include "app/base/ErrorBox.h"
 #include "game_windows.h"
+#include "gui/ErrorBox.h"
+#include "gui/access/Accessibility.h"
+#include "gui/access/AccessibleNames.h"
+#include "gui/access/Announcer.h"
 #include "shell_support.h"
 
 using namespace shelltest;

@@ -9,8 +9,8 @@
 #include <QPlainTextEdit>
 
 #include "app/competition/CompetitionWindow.h"
-#include "app/display/TickerWindow.h"
 #include "app/match/MatchWindow.h"
+#include "app/match/TickerWindow.h"
 #include "app/setup/ConfigurationWindow.h"
 #include "app/setup/TossWindow.h"
 #include "app/shell/MainMenuWindow.h"

@@ -18,8 +18,6 @@
 
 #include <functional>
 
-#include "app/base/DialogSize.h"
-#include "app/base/ErrorBox.h"
 #include "app/display/WormWindow.h"
 #include "app/match/MatchWindow.h"
 #include "app/setup/ConfigurationWindow.h"
@@ -32,6 +30,8 @@
 #include "app/shell/SplashWindow.h"
 #include "app/shell/VenueWindow.h"
 #include "core/records/RecordsFile.h"
+#include "gui/DialogSize.h"
+#include "gui/ErrorBox.h"
 #include "shell_support.h"
 
 using namespace shelltest;

@@ -12,9 +12,9 @@
 #include <QTextDocument>
 
 #include "app/Windows.h"
-#include "app/base/GameWindow.h"
-#include "app/guide/GuideWindow.h"
 #include "game_windows.h"
+#include "gui/GameWindow.h"
+#include "gui/guide/GuideWindow.h"
 #include "shell_support.h"
 
 using namespace shelltest;

@@ -17,10 +17,10 @@
 #include <utility>
 
 #include "access_support.h"
-#include "app/access/KeyMap.h"
 #include "core/common/Random.h"
 #include "core/setup/TossState.h"
 #include "game_windows.h"
+#include "gui/access/KeyMap.h"
 #include "shell_support.h"
 
 using namespace shelltest;

@@ -11,7 +11,7 @@
 #include <array>
 #include <vector>
 
-#include "app/pictures/Pictures.h"
+#include "gui/pictures/Pictures.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "app/pictures/RasterFile.h"
+#include "gui/pictures/RasterFile.h"
 
 namespace {
 

@@ -19,16 +19,16 @@
 #include <optional>
 #include <vector>
 
-#include "app/base/DialogSize.h"
-#include "app/display/TickerWindow.h"
 #include "app/display/WormWindow.h"
 #include "app/match/MatchWindow.h"
+#include "app/match/TickerWindow.h"
 #include "app/setup/ConfigurationWindow.h"
 #include "app/shell/MainMenuWindow.h"
 #include "app/shell/OptionsWindow.h"
 #include "app/shell/SplashWindow.h"
 #include "app/shell/VenueWindow.h"
 #include "core/engine/Match.h"
+#include "gui/DialogSize.h"
 #include "shell_support.h"
 
 using namespace shelltest;

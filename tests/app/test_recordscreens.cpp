@@ -9,8 +9,8 @@
 #include <QTableWidget>
 #include <QTimer>
 
-#include "app/display/TickerWindow.h"
 #include "app/match/MatchWindow.h"
+#include "app/match/TickerWindow.h"
 #include "app/records/RecordsWindow.h"
 #include "app/records/SideStatsWindow.h"
 #include "app/records/StatisticsWindow.h"

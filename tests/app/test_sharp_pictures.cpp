@@ -11,7 +11,7 @@
 
 #include <functional>
 
-#include "app/pictures/Pictures.h"
+#include "gui/pictures/Pictures.h"
 
 namespace {
 

@@ -9,9 +9,7 @@
 #include <csignal>
 #include <optional>
 
-#include "app/base/Placement.h"
 #include "app/competition/CompetitionWindow.h"
-#include "app/guide/GuideWindow.h"
 #include "app/match/MatchWindow.h"
 #include "app/records/RecordsWindow.h"
 #include "app/records/SideStatsWindow.h"
@@ -26,6 +24,8 @@
 #include "app/shell/QuitWindow.h"
 #include "app/shell/SplashWindow.h"
 #include "app/shell/VenueWindow.h"
+#include "gui/Placement.h"
+#include "gui/guide/GuideWindow.h"
 #include "shell_support.h"
 
 using namespace shelltest;

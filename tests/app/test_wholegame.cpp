@@ -12,8 +12,8 @@
 #include <array>
 #include <string>
 
-#include "app/display/TickerWindow.h"
 #include "app/match/MatchWindow.h"
+#include "app/match/TickerWindow.h"
 #include "app/records/RecordsWindow.h"
 #include "app/setup/ConfigurationWindow.h"
 #include "app/shell/MainMenuWindow.h"

@@ -23,7 +23,7 @@
 #include <memory>
 
 #include "../core/failing_sink.h"
-#include "app/guide/GuideWindow.h"
+#include "gui/guide/GuideWindow.h"
 #include "workshop/SquadEditor.h"
 #include "workshop/WorkshopWindow.h"
 
@@ -111,6 +111,7 @@ private slots:
     void badFieldsShowTheGamesErrorAndDisableSave();
     void warningsShowAndSaveStillWorks();
     void aFailedSaveLeavesTheOldFile();
+    void itsErrorsShowInTheGamesErrorBox();
     void unsavedChangesAreAskedAbout();
     void restoreShippedPutsBackTheFileThatCameWithTheGame();
     void aColourPickedIsWrittenAsANumber();
@@ -322,6 +323,32 @@ void WorkshopTest::aFailedSaveLeavesTheOldFile()
     window_->SetSaveSink(nullptr);
     Click("SaveButton");
     QVERIFY(ReadAll(FileOf("Australia.txt")).startsWith("Somebody Else\r\n"));
+}
+
+// One box for errors in both programs: the game's title, its name for tests, and a line a screen
+// reader announces.
+void WorkshopTest::itsErrorsShowInTheGamesErrorBox()
+{
+    tidewick::FailingSink disk(40, ENOSPC);
+    window_->SetSaveSink(&disk);
+    Type("FullNameEdit1", "Somebody Else");
+    QString name;
+    QString title;
+    bool announced = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box != nullptr) {
+            name = box->objectName();
+            title = box->windowTitle();
+            announced = box->findChild<QWidget*>(QStringLiteral("Announcement")) != nullptr;
+            box->accept();
+        }
+    });
+    Click("SaveButton");
+    window_->SetSaveSink(nullptr);
+    QCOMPARE(name, QStringLiteral("ErrorBox"));
+    QCOMPARE(title, QStringLiteral("Tidewick 2002"));
+    QVERIFY(announced);
 }
 
 void WorkshopTest::unsavedChangesAreAskedAbout()

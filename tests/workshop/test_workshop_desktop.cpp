@@ -17,7 +17,7 @@
 
 #include <memory>
 
-#include "app/pictures/Pictures.h"
+#include "gui/pictures/Pictures.h"
 #include "workshop/WorkshopWindow.h"
 
 namespace {

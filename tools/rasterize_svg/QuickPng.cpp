@@ -1,6 +1,6 @@
 #include "QuickPng.h"
 
-#include "app/pictures/RasterFile.h"
+#include "gui/pictures/RasterFile.h"
 
 #include <QtEndian>
 

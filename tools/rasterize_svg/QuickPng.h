@@ -9,7 +9,7 @@ namespace tidewick {
 // when writing cost more to undo than the smaller file saves), RGB when every pixel is opaque,
 // RGBA otherwise, 8 bits a channel. The window icon's sizes are decoded as the desktop asks for
 // them, so decoding speed matters more than size; the windows' pictures use the game's own raster
-// file (app/pictures/RasterFile.h), which is quicker still.
+// file (gui/pictures/RasterFile.h), which is quicker still.
 QByteArray QuickPng(const QImage& image);
 
 }  // namespace tidewick

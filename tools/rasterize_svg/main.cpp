@@ -5,7 +5,7 @@
 //   tidewick-rasterize-svg [--cut-backdrop] SVG OUT WIDTH HEIGHT
 //
 // OUT is a PNG, or the game's own raster file when it ends in ".raster"
-// (app/pictures/RasterFile.h). WIDTH and HEIGHT are its size in pixels. --cut-backdrop clears the
+// (gui/pictures/RasterFile.h). WIDTH and HEIGHT are its size in pixels. --cut-backdrop clears the
 // plain backdrop of a drawing that does not fill its own box and fits what is left (Nepal's
 // pennant).
 #include <QGuiApplication>
@@ -16,8 +16,8 @@
 #include <cstdio>
 
 #include "QuickPng.h"
-#include "app/pictures/PicturePainting.h"
-#include "app/pictures/RasterFile.h"
+#include "gui/pictures/PicturePainting.h"
+#include "gui/pictures/RasterFile.h"
 
 namespace {
 

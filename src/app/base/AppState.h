@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/common/Random.h"
-#include "core/display/TickerColours.h"
 #include "core/engine/Match.h"
+#include "core/engine/TickerColours.h"
 #include "core/records/GameRecords.h"
 #include "core/records/RecordsKeeper.h"
 #include "core/setup/FriendlyConfiguration.h"

@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QShowEvent>
 
-#include "app/access/Announcer.h"
+#include "gui/access/Announcer.h"
 
 namespace tidewick {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/base/AppState.h"
-#include "app/base/ErrorBox.h"
 #include "core/common/Error.h"
+#include "gui/ErrorBox.h"
 
 namespace tidewick {
 

@@ -18,8 +18,6 @@
 #include <utility>
 
 #include "app/base/AppState.h"
-#include "app/base/ErrorBox.h"
-#include "app/base/Text.h"
 #include "core/common/Error.h"
 #include "core/competition/CompetitionFile.h"
 #include "core/competition/CompetitionPlay.h"
@@ -27,6 +25,8 @@
 #include "core/history/MatchHistory.h"
 #include "core/setup/FixedLists.h"
 #include "core/setup/SquadFile.h"
+#include "gui/ErrorBox.h"
+#include "gui/Text.h"
 
 namespace tidewick {
 

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/base/GameWindow.h"
 #include "core/competition/Competition.h"
 #include "core/engine/Match.h"
 #include "core/setup/FriendlyConfiguration.h"
+#include "gui/GameWindow.h"
 
 class QComboBox;
 class QLabel;

@@ -5,10 +5,10 @@
 #include <QPushButton>
 
 #include "app/base/AppState.h"
-#include "app/base/ErrorBox.h"
-#include "app/base/Text.h"
 #include "core/engine/Match.h"
 #include "core/engine/WormSteps.h"
+#include "gui/ErrorBox.h"
+#include "gui/Text.h"
 
 namespace tidewick {
 

@@ -20,15 +20,8 @@
 #include <filesystem>
 #include <utility>
 
-#include "app/access/Announcer.h"
-#include "app/access/KeyMap.h"
-#include "app/access/ReaderHold.h"
 #include "app/base/AppState.h"
-#include "app/base/DialogSize.h"
-#include "app/base/ErrorBox.h"
 #include "app/base/RecordsSaving.h"
-#include "app/base/Text.h"
-#include "app/match/FieldFit.h"
 #include "app/match/ScorecardDialog.h"
 #include "core/common/Error.h"
 #include "core/engine/Engine.h"
@@ -37,6 +30,13 @@
 #include "core/records/Scorecard.h"
 #include "core/setup/AggressionControls.h"
 #include "core/setup/FixedLists.h"
+#include "gui/DialogSize.h"
+#include "gui/ErrorBox.h"
+#include "gui/Text.h"
+#include "gui/access/Announcer.h"
+#include "gui/access/KeyMap.h"
+#include "gui/access/ReaderHold.h"
+#include "gui/scoreboard/FieldFit.h"
 
 namespace tidewick {
 

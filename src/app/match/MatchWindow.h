@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "app/base/GameWindow.h"
-#include "app/match/MatchWindowLayout.h"
 #include "core/setup/MatchStart.h"
+#include "gui/GameWindow.h"
+#include "gui/scoreboard/MatchWindowLayout.h"
 
 class QCloseEvent;
 class QLineEdit;

@@ -6,9 +6,9 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 
-#include "app/base/DialogSize.h"
 #include "core/records/Scorecard.h"
 #include "core/setup/KeptFiles.h"
+#include "gui/DialogSize.h"
 
 namespace tidewick {
 

@@ -11,9 +11,9 @@
 #include <utility>
 
 #include "app/base/AppState.h"
-#include "app/base/ErrorBox.h"
-#include "app/base/Text.h"
 #include "core/records/RecordsScreen.h"
+#include "gui/ErrorBox.h"
+#include "gui/Text.h"
 
 namespace tidewick {
 
@@ -80,7 +80,7 @@ RecordsWindow::RecordsWindow(AppState& state) : GameWindow(Frame::Sizeable), sta
     setWindowTitle(QStringLiteral("Tidewick 2002 - Records"));
     CreateControls();
     LayOut();
-    connect(Button1, &QPushButton::clicked, this, &RecordsWindow::Button1Click);
+    connect(returnButton_, &QPushButton::clicked, this, &RecordsWindow::ReturnToMenu);
 }
 
 void RecordsWindow::CreateControls()
@@ -104,8 +104,8 @@ void RecordsWindow::CreateControls()
     LBowlRun = ValueBox(this, "LBowlRun");
     LBowlName = NameLabel(this, "LBowlName");
     LBowlTeam = TeamsLabel(this, "LBowlTeam");
-    Button1 = new QPushButton(QStringLiteral("Return to Main Menu"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
+    returnButton_ = new QPushButton(QStringLiteral("Return to Main Menu"), this);
+    returnButton_->setObjectName(QStringLiteral("Button1"));
 }
 
 void RecordsWindow::LayOut()
@@ -133,7 +133,7 @@ void RecordsWindow::LayOut()
     layout->setSpacing(16);
     layout->addWidget(heading);
     layout->addLayout(grid);
-    layout->addWidget(Button1, 0, Qt::AlignHCenter);
+    layout->addWidget(returnButton_, 0, Qt::AlignHCenter);
 }
 
 // Only a show that makes the screen visible refreshes it; the window system's own shows (after
@@ -141,12 +141,12 @@ void RecordsWindow::LayOut()
 void RecordsWindow::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous()) {
-        RunHandler(this, [this] { FormShow(); });
+        RunHandler(this, [this] { ShowRecords(); });
     }
     GameWindow::showEvent(event);
 }
 
-void RecordsWindow::FormShow()
+void RecordsWindow::ShowRecords()
 {
     const RecordsScreenTexts texts = RecordsScreenTextsOf(state_.Records);
     const std::pair<QLineEdit*, const std::string*> boxes[] = {
@@ -168,7 +168,7 @@ void RecordsWindow::FormShow()
     }
 }
 
-void RecordsWindow::Button1Click()
+void RecordsWindow::ReturnToMenu()
 {
     RunHandler(this, [this] {
         close();

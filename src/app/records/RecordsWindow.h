@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/base/GameWindow.h"
+#include "gui/GameWindow.h"
 
 class QLabel;
 class QLineEdit;
@@ -28,8 +28,8 @@ protected:
 private:
     void CreateControls();
     void LayOut();
-    void FormShow();
-    void Button1Click();
+    void ShowRecords();
+    void ReturnToMenu();
 
     AppState& state_;
     QLineEdit* HTotVal;
@@ -51,7 +51,7 @@ private:
     QLineEdit* LBowlRun;
     QLabel* LBowlName;
     QLabel* LBowlTeam;
-    QPushButton* Button1;
+    QPushButton* returnButton_;
 };
 
 }  // namespace tidewick

@@ -15,10 +15,10 @@
 #include <string>
 
 #include "app/base/AppState.h"
-#include "app/base/ErrorBox.h"
-#include "app/base/Text.h"
-#include "app/pictures/Pictures.h"
 #include "core/setup/FixedLists.h"
+#include "gui/ErrorBox.h"
+#include "gui/Text.h"
+#include "gui/pictures/Pictures.h"
 
 namespace tidewick {
 
@@ -236,7 +236,7 @@ SideStatsWindow::SideStatsWindow(AppState& state) : GameWindow(Frame::Sizeable),
                                    "a red cross lost, a black cross tied."));
     chartKey->setWordWrap(true);
 
-    Button1 = Named<QPushButton>("Button1", QStringLiteral("Return to Team Statistics"));
+    backButton_ = Named<QPushButton>("Button1", QStringLiteral("Return to Team Statistics"));
 
     auto* top = new QHBoxLayout;
     top->addWidget(flag_);
@@ -261,12 +261,12 @@ SideStatsWindow::SideStatsWindow(AppState& state) : GameWindow(Frame::Sizeable),
     layout->addWidget(Caption(QStringLiteral("Results Over Time")));
     layout->addWidget(chart_);
     layout->addWidget(chartKey);
-    layout->addWidget(Button1, 0, Qt::AlignHCenter);
+    layout->addWidget(backButton_, 0, Qt::AlignHCenter);
     resize(780, 720);
 
-    SetDefaultButton(Button1);
-    SetCancelButton(Button1);
-    connect(Button1, &QPushButton::clicked, this, &SideStatsWindow::Button1Click);
+    SetDefaultButton(backButton_);
+    SetCancelButton(backButton_);
+    connect(backButton_, &QPushButton::clicked, this, &SideStatsWindow::BackToSides);
     Fill(SideStats{}, {});
 }
 
@@ -376,7 +376,7 @@ void SideStatsWindow::Fill(const SideStats& stats, const std::string& warning)
     note_->setVisible(!note.empty());
 }
 
-void SideStatsWindow::Button1Click()
+void SideStatsWindow::BackToSides()
 {
     RunHandler(this, [this] {
         close();

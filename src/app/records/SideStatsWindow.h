@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "app/base/GameWindow.h"
 #include "core/history/HistoryStats.h"
+#include "gui/GameWindow.h"
 
 class QLabel;
 class QPushButton;
@@ -49,7 +49,7 @@ signals:
 
 private:
     void Fill(const SideStats& stats, const std::string& warning);
-    void Button1Click();
+    void BackToSides();
 
     AppState& state_;
     int team_ = -1;
@@ -61,7 +61,7 @@ private:
     QTableWidget* careers_;
     QTableWidget* lastResults_;
     ResultsChart* chart_;
-    QPushButton* Button1;
+    QPushButton* backButton_;
 };
 
 }  // namespace tidewick

@@ -10,10 +10,10 @@
 
 #include <string>
 
-#include "app/base/ErrorBox.h"
-#include "app/base/Text.h"
-#include "app/pictures/Pictures.h"
 #include "core/setup/FixedLists.h"
+#include "gui/ErrorBox.h"
+#include "gui/Text.h"
+#include "gui/pictures/Pictures.h"
 
 namespace tidewick {
 
@@ -70,17 +70,17 @@ StatisticsWindow::StatisticsWindow(AppState&) : GameWindow(Frame::Sizeable)
         flags_[slot] = flag;
     }
 
-    Button1 = new QPushButton(QStringLiteral("Return to Main Menu"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
+    returnButton_ = new QPushButton(QStringLiteral("Return to Main Menu"), this);
+    returnButton_->setObjectName(QStringLiteral("Button1"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 14, 20, 14);
     layout->setSpacing(12);
     layout->addWidget(heading);
     layout->addLayout(grid);
-    layout->addWidget(Button1, 0, Qt::AlignHCenter);
+    layout->addWidget(returnButton_, 0, Qt::AlignHCenter);
 
-    connect(Button1, &QPushButton::clicked, this, &StatisticsWindow::Button1Click);
+    connect(returnButton_, &QPushButton::clicked, this, &StatisticsWindow::ReturnToMenu);
 }
 
 // The flags are drawn when the screen is first shown, not at start-up.
@@ -95,12 +95,12 @@ void StatisticsWindow::showEvent(QShowEvent* event)
     // Enter returns to the menu until the player moves to a side; coming back from a side's
     // page, the focus is still on that side.
     if (focusWidget() == nullptr) {
-        Button1->setFocus();
+        returnButton_->setFocus();
     }
     GameWindow::showEvent(event);
 }
 
-void StatisticsWindow::Button1Click()
+void StatisticsWindow::ReturnToMenu()
 {
     RunHandler(this, [this] {
         close();

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/base/GameWindow.h"
+#include "gui/GameWindow.h"
 
 class QLabel;
 class QPushButton;
@@ -28,10 +28,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void Button1Click();
+    void ReturnToMenu();
 
     std::array<QLabel*, 20> flags_{};  // in team order
-    QPushButton* Button1;
+    QPushButton* returnButton_;
 };
 
 }  // namespace tidewick

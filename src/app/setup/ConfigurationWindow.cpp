@@ -15,11 +15,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/access/Announcer.h"
 #include "app/base/AppState.h"
-#include "app/base/ErrorBox.h"
-#include "app/base/Text.h"
 #include "core/setup/FixedLists.h"
+#include "gui/ErrorBox.h"
+#include "gui/Text.h"
+#include "gui/access/Announcer.h"
 
 namespace tidewick {
 

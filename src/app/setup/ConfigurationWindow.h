@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/base/GameWindow.h"
+#include "gui/GameWindow.h"
 
 class QCloseEvent;
 class QComboBox;

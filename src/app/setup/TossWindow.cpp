@@ -9,10 +9,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/access/Announcer.h"
 #include "app/base/AppState.h"
-#include "app/base/ErrorBox.h"
-#include "app/base/Text.h"
+#include "gui/ErrorBox.h"
+#include "gui/Text.h"
+#include "gui/access/Announcer.h"
 
 namespace tidewick {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/base/GameWindow.h"
 #include "core/setup/TossRules.h"
+#include "gui/GameWindow.h"
 
 class QCloseEvent;
 class QGroupBox;

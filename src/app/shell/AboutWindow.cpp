@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/base/ErrorBox.h"
 #include "app/shell/CreditsWindow.h"
+#include "gui/ErrorBox.h"
 
 namespace tidewick {
 

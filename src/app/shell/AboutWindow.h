@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/base/GameWindow.h"
+#include "gui/GameWindow.h"
 
 class QPushButton;
 

@@ -9,9 +9,9 @@
 #include <initializer_list>
 
 #include "Version.h"
-#include "app/base/ErrorBox.h"
-#include "app/base/Text.h"
-#include "app/pictures/Pictures.h"
+#include "gui/ErrorBox.h"
+#include "gui/Text.h"
+#include "gui/pictures/Pictures.h"
 
 namespace tidewick {
 

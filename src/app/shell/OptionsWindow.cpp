@@ -8,10 +8,10 @@
 #include <QVBoxLayout>
 
 #include "app/base/AppState.h"
-#include "app/base/ErrorBox.h"
-#include "app/base/Text.h"
 #include "core/common/NumberText.h"
 #include "core/setup/Options.h"
+#include "gui/ErrorBox.h"
+#include "gui/Text.h"
 
 namespace tidewick {
 

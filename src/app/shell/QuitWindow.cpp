@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/base/ErrorBox.h"
+#include "gui/ErrorBox.h"
 
 namespace tidewick {
 

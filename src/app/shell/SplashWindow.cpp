@@ -8,9 +8,9 @@
 #include <system_error>
 
 #include "app/base/AppState.h"
-#include "app/base/ErrorBox.h"
 #include "app/base/RecordsSaving.h"
-#include "app/pictures/Pictures.h"
+#include "gui/ErrorBox.h"
+#include "gui/pictures/Pictures.h"
 
 namespace tidewick {
 
@@ -40,24 +40,24 @@ SplashWindow::SplashWindow(AppState& state) : PassingScreen(Frame::Fixed), state
     setObjectName(QStringLiteral("SplashScreen"));
     setWindowTitle(QStringLiteral("Welcome to Tidewick 2002"));
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(SplashPixmap());
-    Image1->setGeometry(0, 0, kPictureWidth, kPictureHeight);
+    picture_ = new QLabel(this);
+    picture_->setObjectName(QStringLiteral("Image1"));
+    picture_->setPixmap(SplashPixmap());
+    picture_->setGeometry(0, 0, kPictureWidth, kPictureHeight);
 
-    Image2 = new QLabel(this);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setPixmap(LogoPixmap());
-    Image2->setGeometry(kPictureWidth - 100, 0, 100, 120);
+    logo_ = new QLabel(this);
+    logo_->setObjectName(QStringLiteral("Image2"));
+    logo_->setPixmap(LogoPixmap());
+    logo_->setGeometry(kPictureWidth - 100, 0, 100, 120);
 
-    Label1 = Caption(this, "Label1", QStringLiteral("Tidewick 2002 by Brackenfold"),
+    title_ = Caption(this, "Label1", QStringLiteral("Tidewick 2002 by Brackenfold"),
                      BoldFont(QStringLiteral("Comic Sans MS"), 21), kPictureHeight + 8);
     QFont prompt = font();
     prompt.setPixelSize(13);
-    Label2 = Caption(this, "Label2", QStringLiteral("Press Any Key to Continue"), prompt,
-                     Label1->geometry().bottom() + 6);
+    prompt_ = Caption(this, "Label2", QStringLiteral("Press Any Key to Continue"), prompt,
+                      title_->geometry().bottom() + 6);
 
-    setFixedSize(kPictureWidth, Label2->geometry().bottom() + 10);
+    setFixedSize(kPictureWidth, prompt_->geometry().bottom() + 10);
     FormCreate();
 }
 

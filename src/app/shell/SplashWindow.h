@@ -34,10 +34,10 @@ private:
     void PassOn() override;
 
     AppState& state_;
-    QLabel* Image1;
-    QLabel* Image2;
-    QLabel* Label1;
-    QLabel* Label2;
+    QLabel* picture_;
+    QLabel* logo_;
+    QLabel* title_;
+    QLabel* prompt_;
     bool ended_ = false;
 };
 

@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "app/base/ErrorBox.h"
-#include "app/base/Text.h"
-#include "app/pictures/Pictures.h"
 #include "core/setup/FixedLists.h"
+#include "gui/ErrorBox.h"
+#include "gui/Text.h"
+#include "gui/pictures/Pictures.h"
 
 namespace tidewick {
 
@@ -32,21 +32,21 @@ VenueWindow::VenueWindow(int venueListIndex, const Venue& venue)
     setObjectName(ToQt(std::string(venue.ScreenName)));
     setWindowTitle(ToQt(std::string(venue.ScreenCaption)));
 
-    Label1 = new QLabel(ToQt(std::string(venue.ScreenHeading)));
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(BoldFont(QStringLiteral("Copperplate Gothic Bold"), 32));
-    Label1->setAlignment(Qt::AlignCenter);
-    Image1 = new QLabel;
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setFixedSize(kPhotoSize);
-    Image1->installEventFilter(this);
+    heading_ = new QLabel(ToQt(std::string(venue.ScreenHeading)));
+    heading_->setObjectName(QStringLiteral("Label1"));
+    heading_->setFont(BoldFont(QStringLiteral("Copperplate Gothic Bold"), 32));
+    heading_->setAlignment(Qt::AlignCenter);
+    photo_ = new QLabel;
+    photo_->setObjectName(QStringLiteral("Image1"));
+    photo_->setFixedSize(kPhotoSize);
+    photo_->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 6, 8, 8);
     layout->setSpacing(6);
     layout->addStretch();
-    layout->addWidget(Label1, 0, Qt::AlignHCenter);
-    layout->addWidget(Image1, 0, Qt::AlignHCenter);
+    layout->addWidget(heading_, 0, Qt::AlignHCenter);
+    layout->addWidget(photo_, 0, Qt::AlignHCenter);
     layout->addStretch();
 
     if (venue.FixedScreen) {
@@ -60,8 +60,8 @@ VenueWindow::VenueWindow(int venueListIndex, const Venue& venue)
 // nothing at start-up.
 void VenueWindow::showEvent(QShowEvent* event)
 {
-    if (Image1->pixmap().isNull()) {
-        Image1->setPixmap(VenuePixmap(venueListIndex_));
+    if (photo_->pixmap().isNull()) {
+        photo_->setPixmap(VenuePixmap(venueListIndex_));
     }
     PassingScreen::showEvent(event);
 }
@@ -76,7 +76,7 @@ void VenueWindow::PassOn()
 
 bool VenueWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Image1 && event->type() == QEvent::MouseButtonPress) {
+    if (watched == photo_ && event->type() == QEvent::MouseButtonPress) {
         PassOn();
         return true;
     }

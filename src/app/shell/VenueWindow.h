@@ -36,8 +36,8 @@ private:
     void PassOn() override;
 
     int venueListIndex_;
-    QLabel* Label1;
-    QLabel* Image1;
+    QLabel* heading_;
+    QLabel* photo_;
 };
 
 }  // namespace tidewick

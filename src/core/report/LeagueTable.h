@@ -30,6 +30,9 @@ public:
     // A finished match; the indexes are the sides' places in the list.
     void AddMatch(const Match& match, int homeTeam, int awayTeam);
 
+    // The side at this place in the list, whether or not it has played.
+    const LeagueRow& Row(int team) const { return rows_[static_cast<std::size_t>(team)]; }
+
     // The sides that played, most wins first; equal wins go to the side with fewer losses, then
     // to the side earlier in the list.
     std::vector<LeagueRow> Standings() const;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/match/MatchWindowLayout.h"
 #include "core/engine/ShownTexts.h"
+#include "gui/scoreboard/MatchWindowLayout.h"
 
 class QLineEdit;
 class QWidget;

@@ -1,4 +1,4 @@
-#include "app/guide/GuideWindow.h"
+#include "gui/guide/GuideWindow.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -14,8 +14,8 @@
 
 #include <utility>
 
-#include "app/access/Accessibility.h"
-#include "app/access/Announcer.h"
+#include "gui/access/Accessibility.h"
+#include "gui/access/Announcer.h"
 
 namespace tidewick {
 

@@ -1,4 +1,4 @@
-#include "app/base/WindowPlacement.h"
+#include "gui/WindowPlacement.h"
 
 #include <QElapsedTimer>
 #include <QEvent>
@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/base/Placement.h"
+#include "gui/Placement.h"
 
 namespace tidewick {
 

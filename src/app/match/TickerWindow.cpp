@@ -1,15 +1,16 @@
-#include "app/display/TickerWindow.h"
+#include "app/match/TickerWindow.h"
 
 #include <QFont>
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
 
-#include "app/access/Announcer.h"
 #include "app/base/AppState.h"
-#include "app/base/ErrorBox.h"
-#include "app/base/Text.h"
-#include "app/display/DesktopColours.h"
+#include "gui/DesktopColours.h"
+#include "gui/ErrorBox.h"
+#include "gui/Text.h"
+#include "gui/access/Announcer.h"
+#include "gui/scoreboard/TickerHeadline.h"
 
 namespace tidewick {
 
@@ -20,14 +21,6 @@ constexpr int kWidestPhrase = 480;
 constexpr int kPhrasePoints = 14;
 // Every phrase the game writes fits well above this; it only stops a runaway text from looping.
 constexpr int kSmallestPhrasePoints = 1;
-constexpr int kHeadlinePixels = 19;
-
-QFont HeadlineFont()
-{
-    QFont font(QStringLiteral("Comic Sans MS"));
-    font.setPixelSize(kHeadlinePixels);
-    return font;
-}
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QFont& font)
 {
@@ -63,24 +56,15 @@ TickerWindow::TickerWindow(AppState& state)
 
     QFont phraseFont(QStringLiteral("Comic Sans MS"));
     phraseFont.setPointSize(kPhrasePoints);
-    label1_ = MakeLabel(this, "Label1", phraseFont);
-    label2_ = MakeLabel(this, "Label2", HeadlineFont());
-    label1_->move(0, kLabelTop);
-    label2_->move(0, kLabelTop);
+    phrase_ = MakeLabel(this, "Label1", phraseFont);
+    headline_ = MakeLabel(this, "Label2", TickerHeadlineFont());
+    phrase_->move(0, kLabelTop);
+    headline_->move(0, kLabelTop);
 
-    timer1_ = MakeTimer(this, "Timer1");
-    timer2_ = MakeTimer(this, "Timer2");
-    connect(timer1_, &QTimer::timeout, this, [this] { Timer1Timer(); });
-    connect(timer2_, &QTimer::timeout, this, [this] { Timer2Timer(); });
-}
-
-bool TickerWindow::ShowsHeadlineWhole(const QString& headline)
-{
-    QLabel probe;
-    probe.setFont(HeadlineFont());
-    probe.setTextFormat(Qt::PlainText);
-    probe.setText(headline);
-    return probe.sizeHint().width() <= kStripWidth;
+    headlineTimer_ = MakeTimer(this, "Timer1");
+    phraseTimer_ = MakeTimer(this, "Timer2");
+    connect(headlineTimer_, &QTimer::timeout, this, [this] { ShowPhrase(); });
+    connect(phraseTimer_, &QTimer::timeout, this, [this] { EndBall(); });
 }
 
 void TickerWindow::PlaceOver(QWidget* window)
@@ -93,17 +77,17 @@ void TickerWindow::PlaceOver(QWidget* window)
 
 void TickerWindow::ShowBall()
 {
-    label1_->setText(ToQt(state_.CurrentMatch.Ticker.Line));
+    phrase_->setText(ToQt(state_.CurrentMatch.Ticker.Line));
     if (isVisible()) {
         return;
     }
-    FormShow();
+    ShowHeadline();
     PlaceOverAnchor();
     show();
     raise();
     // Activation follows every show at once, as it would for a window of its own.
-    FormActivate();
-    Say(label2_->text());
+    TakeBall();
+    Say(headline_->text());
 }
 
 // The lines are read from the match window, which outlives the strip: a reader that comes to a
@@ -113,49 +97,49 @@ void TickerWindow::Say(const QString& line)
     Announce(anchor_ != nullptr ? anchor_.data() : this, line);
 }
 
-void TickerWindow::FormShow()
+void TickerWindow::ShowHeadline()
 {
     ApplyColours(state_.Ticker.Normal());
     emit lockRequested(true);
-    label2_->setText(ToQt(state_.CurrentMatch.Ticker.Headline));
-    timer1_->start();
-    timer2_->stop();
-    label1_->hide();
-    label2_->show();
-    FitLabel1();
+    headline_->setText(ToQt(state_.CurrentMatch.Ticker.Headline));
+    headlineTimer_->start();
+    phraseTimer_->stop();
+    phrase_->hide();
+    headline_->show();
+    FitPhrase();
 }
 
-void TickerWindow::FormActivate()
+void TickerWindow::TakeBall()
 {
     const int phaseMs = state_.GameOptions.TickerPhaseMs();
-    timer1_->setInterval(phaseMs);
-    timer2_->setInterval(phaseMs);
+    headlineTimer_->setInterval(phaseMs);
+    phraseTimer_->setInterval(phaseMs);
     // A colour line that is no colour ends the activation with its error box; the timers still
     // play the ball out and unlock the match window.
     RunHandler(nullptr, [this] {
         state_.Ticker.TakeFrom(state_.CurrentMatch.Ticker);
         ApplyColours(state_.Ticker.Normal());
-        PlaceCentred(label2_);
+        PlaceCentred(headline_);
         emit outcomeFieldsVisibilityRequested(false);
     });
 }
 
-void TickerWindow::Timer1Timer()
+void TickerWindow::ShowPhrase()
 {
-    timer1_->stop();
-    timer2_->start();
-    label2_->hide();
-    label1_->show();
+    headlineTimer_->stop();
+    phraseTimer_->start();
+    headline_->hide();
+    phrase_->show();
     if (state_.CurrentMatch.Ticker.WicketFell) {
-        FitLabel1();
+        FitPhrase();
         ApplyColours(state_.Ticker.Wicket());
     }
-    Say(label1_->text());
+    Say(phrase_->text());
 }
 
-void TickerWindow::Timer2Timer()
+void TickerWindow::EndBall()
 {
-    timer2_->stop();
+    phraseTimer_->stop();
     hide();
     emit lockRequested(false);
     emit outcomeFieldsVisibilityRequested(true);
@@ -166,20 +150,20 @@ void TickerWindow::Timer2Timer()
     }
 }
 
-void TickerWindow::FitLabel1()
+void TickerWindow::FitPhrase()
 {
-    QFont font = label1_->font();
+    QFont font = phrase_->font();
     int points = kPhrasePoints;
     font.setPointSize(points);
-    label1_->setFont(font);
-    label1_->adjustSize();
-    while (label1_->width() > kWidestPhrase && points > kSmallestPhrasePoints) {
+    phrase_->setFont(font);
+    phrase_->adjustSize();
+    while (phrase_->width() > kWidestPhrase && points > kSmallestPhrasePoints) {
         --points;
         font.setPointSize(points);
-        label1_->setFont(font);
-        label1_->adjustSize();
+        phrase_->setFont(font);
+        phrase_->adjustSize();
     }
-    PlaceCentred(label1_);
+    PlaceCentred(phrase_);
 }
 
 void TickerWindow::PlaceCentred(QLabel* label)
@@ -195,7 +179,7 @@ void TickerWindow::ApplyColours(TickerColours::Pair colours)
     QPalette strip = palette();
     strip.setColor(QPalette::Window, backColour);
     setPalette(strip);
-    for (QLabel* label : {label1_, label2_}) {
+    for (QLabel* label : {phrase_, headline_}) {
         QPalette labelPalette = label->palette();
         labelPalette.setColor(QPalette::Window, backColour);
         labelPalette.setColor(QPalette::WindowText, textColour);

@@ -1,4 +1,4 @@
-#include "app/base/GameWindow.h"
+#include "gui/GameWindow.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "app/access/AccessibleNames.h"
+#include "gui/access/AccessibleNames.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/base/GameWindow.h"
+#include "gui/GameWindow.h"
 
 class QLabel;
 class QLineEdit;

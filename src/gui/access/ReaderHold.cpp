@@ -1,10 +1,10 @@
-#include "app/access/ReaderHold.h"
+#include "gui/access/ReaderHold.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QSet>
 
-#include "app/access/Announcer.h"
+#include "gui/access/Announcer.h"
 
 namespace tidewick {
 

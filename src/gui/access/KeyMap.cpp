@@ -1,4 +1,4 @@
-#include "app/access/KeyMap.h"
+#include "gui/access/KeyMap.h"
 
 #include <QAbstractButton>
 #include <QShortcut>

@@ -1,4 +1,4 @@
-#include "app/access/Announcer.h"
+#include "gui/access/Announcer.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

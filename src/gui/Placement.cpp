@@ -1,4 +1,4 @@
-#include "app/base/Placement.h"
+#include "gui/Placement.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "core/display/TickerColours.h"
+#include "core/engine/TickerColours.h"
 
 namespace tidewick {
 

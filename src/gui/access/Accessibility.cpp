@@ -1,4 +1,4 @@
-#include "app/access/Accessibility.h"
+#include "gui/access/Accessibility.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -9,9 +9,9 @@
 
 #include <utility>
 
-#include "app/access/AccessibleNames.h"
-#include "app/access/Announcer.h"
-#include "app/access/KeyMap.h"
+#include "gui/access/AccessibleNames.h"
+#include "gui/access/Announcer.h"
+#include "gui/access/KeyMap.h"
 
 namespace tidewick {
 

@@ -4,7 +4,8 @@
 
 #include <QPointer>
 
-#include "core/display/TickerColours.h"
+#include "core/engine/TickerColours.h"
+#include "gui/scoreboard/TickerHeadline.h"
 
 class QLabel;
 class QTimer;
@@ -22,14 +23,10 @@ class TickerWindow : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int kStripWidth = 492;
+    static constexpr int kStripWidth = kTickerStripWidth;
     static constexpr int kStripHeight = 101;
 
     explicit TickerWindow(AppState& state);
-
-    // Whether the strip shows `headline` whole: it is shown at one size, and what overruns the
-    // strip is cut.
-    static bool ShowsHeadlineWhole(const QString& headline);
 
     // The window the strip stands over, in its middle; the strip becomes a part of it.
     void PlaceOver(QWidget* window);
@@ -45,12 +42,14 @@ signals:
     void outcomeFieldsVisibilityRequested(bool visible);
 
 private:
-    void FormShow();
-    void FormActivate();
-    void Timer1Timer();
-    void Timer2Timer();
+    // A ball's two phases: the headline comes up with the ball's colours and timing, the phrase
+    // follows when the headline's time is up, and the strip goes when the phrase's is.
+    void ShowHeadline();
+    void TakeBall();
+    void ShowPhrase();
+    void EndBall();
 
-    void FitLabel1();
+    void FitPhrase();
     void PlaceCentred(QLabel* label);
     void ApplyColours(TickerColours::Pair colours);
     void PlaceOverAnchor();
@@ -58,10 +57,10 @@ private:
 
     AppState& state_;
     QPointer<QWidget> anchor_;
-    QLabel* label1_;  // the phrase
-    QLabel* label2_;  // the headline
-    QTimer* timer1_;  // ends the headline phase
-    QTimer* timer2_;  // ends the phrase phase
+    QLabel* phrase_;
+    QLabel* headline_;
+    QTimer* headlineTimer_;  // ends the headline phase
+    QTimer* phraseTimer_;    // ends the phrase phase
 };
 
 }  // namespace tidewick

@@ -1,13 +1,13 @@
-#include "app/base/ErrorBox.h"
+#include "gui/ErrorBox.h"
 
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "app/access/Announcer.h"
-#include "app/base/DialogSize.h"
-#include "app/base/Text.h"
-#include "app/base/WindowPlacement.h"
 #include "core/common/Error.h"
+#include "gui/DialogSize.h"
+#include "gui/Text.h"
+#include "gui/WindowPlacement.h"
+#include "gui/access/Announcer.h"
 
 namespace tidewick {
 

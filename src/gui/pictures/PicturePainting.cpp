@@ -1,4 +1,4 @@
-#include "app/pictures/PicturePainting.h"
+#include "gui/pictures/PicturePainting.h"
 
 #include <QPainter>
 #include <QRectF>

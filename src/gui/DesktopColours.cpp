@@ -1,4 +1,4 @@
-#include "app/display/DesktopColours.h"
+#include "gui/DesktopColours.h"
 
 #include <QGuiApplication>
 #include <QPalette>

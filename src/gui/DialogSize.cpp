@@ -1,4 +1,4 @@
-#include "app/base/DialogSize.h"
+#include "gui/DialogSize.h"
 
 #include <QApplication>
 #include <QDateTime>

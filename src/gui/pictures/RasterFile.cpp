@@ -1,4 +1,4 @@
-#include "app/pictures/RasterFile.h"
+#include "gui/pictures/RasterFile.h"
 
 #include <QtEndian>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/display/TickerColours.h"
+#include "core/engine/TickerColours.h"
 #include "error_text.h"
 
 namespace tidewick {

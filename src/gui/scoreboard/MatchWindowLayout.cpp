@@ -1,4 +1,4 @@
-#include "app/match/MatchWindowLayout.h"
+#include "gui/scoreboard/MatchWindowLayout.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -10,8 +10,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "app/pictures/Pictures.h"
 #include "core/setup/FixedLists.h"
+#include "gui/pictures/Pictures.h"
 
 namespace tidewick {
 

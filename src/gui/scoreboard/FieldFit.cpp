@@ -1,4 +1,4 @@
-#include "app/match/FieldFit.h"
+#include "gui/scoreboard/FieldFit.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -11,13 +11,13 @@
 #include <array>
 #include <optional>
 
-#include "app/base/Text.h"
-#include "app/match/MatchWindowLayout.h"
 #include "core/common/Error.h"
 #include "core/engine/Match.h"
 #include "core/engine/ShownTexts.h"
 #include "core/setup/FixedLists.h"
 #include "core/setup/SquadFile.h"
+#include "gui/Text.h"
+#include "gui/scoreboard/MatchWindowLayout.h"
 
 namespace tidewick {
 

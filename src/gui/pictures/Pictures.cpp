@@ -1,4 +1,4 @@
-#include "app/pictures/Pictures.h"
+#include "gui/pictures/Pictures.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -12,8 +12,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "app/pictures/RasterFile.h"
 #include "core/setup/FixedLists.h"
+#include "gui/pictures/RasterFile.h"
 
 // The resource is compiled into a static library, where nothing else would pull its object file
 // into the program; naming its initialiser here does. Q_INIT_RESOURCE must be used outside any
