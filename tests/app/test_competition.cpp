@@ -6,6 +6,8 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 
 #include "app/competition/CompetitionWindow.h"
@@ -14,6 +16,7 @@
 #include "app/setup/ConfigurationWindow.h"
 #include "app/setup/TossWindow.h"
 #include "app/shell/MainMenuWindow.h"
+#include "app/shell/QuitWindow.h"
 #include "app/shell/SplashWindow.h"
 #include "app/shell/VenueWindow.h"
 #include "core/competition/CompetitionFile.h"
@@ -75,6 +78,68 @@ void PlayOutByKeys(Windows& w)
     }
 }
 
+// Every field and label of the match window by its name, and its caption: what the player sees
+// of the match between balls. The strip's lines are not seen then, and the next ball rewrites
+// them.
+QMap<QString, QString> Scoreboard(QWidget* match)
+{
+    QMap<QString, QString> shown;
+    for (const QLineEdit* field : match->findChildren<QLineEdit*>()) {
+        shown.insert(field->objectName(), field->text());
+    }
+    const QWidget* strip = match->findChild<QWidget*>(QStringLiteral("CommDispForm"));
+    for (const QLabel* label : match->findChildren<QLabel*>()) {
+        if (!label->objectName().isEmpty() && !(strip != nullptr && strip->isAncestorOf(label))) {
+            shown.insert(label->objectName(), label->text());
+        }
+    }
+    shown.insert(QStringLiteral("caption"), match->windowTitle());
+    return shown;
+}
+
+// The names whose texts differ, with both texts: empty when the two agree.
+QString Differences(const QMap<QString, QString>& now, const QMap<QString, QString>& before)
+{
+    QString differ;
+    for (auto it = before.begin(); it != before.end(); ++it) {
+        if (now.value(it.key(), QStringLiteral("<none>")) != it.value()) {
+            differ += it.key() + QStringLiteral(": ") + now.value(it.key()) +
+                      QStringLiteral(" instead of ") + it.value() + QLatin1Char('\n');
+        }
+    }
+    return now.size() == before.size() ? differ : differ + QStringLiteral("other fields");
+}
+
+// Balls pressed and played out one by one, the clock moving on as a player's would.
+void PlayBalls(Game& game, int balls)
+{
+    Windows& w = game.W();
+    for (int ball = 0; ball < balls; ++ball) {
+        Click(w.FriendlyWatch, "NextBall");
+        matchtest::Tick(w.CommDispForm->findChild<QTimer*>(QStringLiteral("Timer1")));
+        matchtest::Tick(w.CommDispForm->findChild<QTimer*>(QStringLiteral("Timer2")));
+        game.clock.Advance(1237 + static_cast<std::uint32_t>(ball));
+    }
+}
+
+// The competition's kept match back in its window by Alt+R.
+void ResumeByKeys(Windows& w)
+{
+    QVERIFY(Button(w.CompForm, "CompResume")->isEnabled());
+    QVERIFY(!Button(w.CompForm, "CompWatch")->isEnabled());
+    QVERIFY2(NextText(w).contains(QLatin1String(", kept at ")), qPrintable(NextText(w)));
+    Press(w.CompForm, Qt::Key_R, "CompResume");
+    QTRY_VERIFY(w.FriendlyWatch->isVisible());
+    QVERIFY(!w.CompForm->isVisible());
+}
+
+int PlayedFixtures(const tidewick::Competition& competition)
+{
+    return static_cast<int>(std::count_if(
+        competition.Fixtures().begin(), competition.Fixtures().end(),
+        [](const tidewick::Fixture& f) { return f.Status == tidewick::Fixture::Played; }));
+}
+
 }  // namespace
 
 class CompetitionTest : public QObject {
@@ -83,6 +148,7 @@ class CompetitionTest : public QObject {
 private slots:
     void ACupFromTheMenuToItsChampionByKeysWithAWatchedMatch();
     void ACompetitionIsTakenUpAgainByTheNextRun();
+    void AMatchLeftPartWayIsKeptAndResumedAtTheSameBall();
 };
 
 void CompetitionTest::ACupFromTheMenuToItsChampionByKeysWithAWatchedMatch()
@@ -248,6 +314,131 @@ void CompetitionTest::ACompetitionIsTakenUpAgainByTheNextRun()
     Press(w.CompForm, Qt::Key_S, "CompStart");
     QCOMPARE(tidewick::CompetitionText(*resumed), fresh);
     QVERIFY(Find<QLabel>(w.CompForm, "CompStatus")->text().contains(QLatin1String("again")));
+}
+
+// Left by the quit confirmation, ended from outside, and resumed by the next run each time at the
+// same ball: the match counts once, in the table, the history and the records, when it ends.
+void CompetitionTest::AMatchLeftPartWayIsKeptAndResumedAtTheSameBall()
+{
+    QString folder;
+    const auto removeFolder = qScopeGuard([&folder] {
+        if (!folder.isEmpty()) {
+            QDir(folder).removeRecursively();
+        }
+    });
+    const QString file = QStringLiteral("competition.cfg");
+    // Records every finished match beats: the highest total is a single run.
+    const QByteArray weak = "1\r\n0\r\nIndia\r\nUSA\r\n" + SampleRecordsFile().mid(20);
+    QMap<QString, QString> left;
+    {
+        Game game(&weak);
+        game.scratch->setAutoRemove(false);
+        folder = game.folder;
+        Windows& w = game.W();
+        OpenCompetition(w);
+        // A league of all twenty, England's first match watched.
+        ChooseByKeys(w.CompForm, Qt::Key_F, Find<QComboBox>(w.CompForm, "CompFormat"), 1);
+        ChooseByKeys(w.CompForm, Qt::Key_Y, Find<QComboBox>(w.CompForm, "CompPlayers"), 1);
+        ChooseByKeys(w.CompForm, Qt::Key_1, Find<QComboBox>(w.CompForm, "CompSide1"), 4);
+        Press(w.CompForm, Qt::Key_S, "CompStart");
+        Press(w.CompForm, Qt::Key_W, "CompWatch");
+        QWidget* venue = nullptr;
+        QTRY_VERIFY((venue = QApplication::activeWindow()) != nullptr &&
+                    venue->objectName().endsWith(QLatin1String("Form")));
+        Key(venue, Qt::Key_Space);
+        QTRY_VERIFY(w.FriendlyWatch->isVisible());
+        PlayBalls(game, 23);
+
+        // Closing asks over the match; Esc plays on, with nothing kept.
+        QString asked;
+        QString safe;
+        {
+            const matchtest::ModalAnswer<QMessageBox> escape([&](QMessageBox* box) {
+                asked = box->objectName() + QLatin1Char('|') + box->text();
+                safe = box->defaultButton()->text();
+                QVERIFY(box->parentWidget() == w.FriendlyWatch);
+                QTest::keyClick(box, Qt::Key_Escape);
+            });
+            QVERIFY(!w.FriendlyWatch->close());
+            QVERIFY(escape.Answered());
+        }
+        QVERIFY2(asked.startsWith(QLatin1String("LeaveMatchBox|")), qPrintable(asked));
+        QVERIFY2(asked.contains(QLatin1String("resume it")), qPrintable(asked));
+        QCOMPARE(safe, QStringLiteral("&Play On"));
+        QVERIFY(w.FriendlyWatch->isVisible());
+        QVERIFY(!tidewick::LoadCompetitionFile(QDir(folder).filePath(file).toStdString()).Kept);
+
+        // "&Quit TK", "&Yes", and the match kept: the game ends.
+        left = Scoreboard(w.FriendlyWatch);
+        Click(w.FriendlyWatch, "Exit");
+        QTRY_VERIFY(w.VerifyQuit->isVisible());
+        const matchtest::MessageBoxAnswer keep(QMessageBox::Yes);
+        Click(w.VerifyQuit, "Yes");
+        QVERIFY(keep.Answered());
+        QTRY_VERIFY(w.SplashScreen->ProgramEnded());
+        QCOMPARE(PlayedFixtures(*w.CompForm->Current()), 0);
+        // Nothing of the match has counted for the records yet.
+        QCOMPARE(ReadAll(game.RecordsPath()), weak);
+    }
+    QVERIFY(tidewick::LoadCompetitionFile(QDir(folder).filePath(file).toStdString()).Kept);
+
+    QMap<QString, QString> ended;
+    {
+        Game next(folder, 50000000);
+        Windows& w = next.W();
+        OpenCompetition(w);
+        ResumeByKeys(w);
+        QVERIFY2(Differences(Scoreboard(w.FriendlyWatch), left).isEmpty(),
+             qPrintable(Differences(Scoreboard(w.FriendlyWatch), left)));
+        PlayBalls(next, 31);
+        ended = Scoreboard(w.FriendlyWatch);
+        // A logout asks nobody and keeps the match.
+        const matchtest::MessageBoxAnswer nobody;
+        next.app->EndUnattended();
+        QVERIFY(w.SplashScreen->ProgramEnded());
+        QVERIFY(!nobody.Answered());
+    }
+
+    Game last(folder, 60000000);
+    Windows& w = last.W();
+    OpenCompetition(w);
+    ResumeByKeys(w);
+    QVERIFY2(Differences(Scoreboard(w.FriendlyWatch), ended).isEmpty(),
+             qPrintable(Differences(Scoreboard(w.FriendlyWatch), ended)));
+    QAbstractButton* nextBall = Button(w.FriendlyWatch, "NextBall");
+    for (int ball = 0; ball < 160 && nextBall->isEnabled(); ++ball) {
+        PlayBalls(last, 1);
+    }
+    QVERIFY(!nextBall->isEnabled());
+    const tidewick::Match& match = last.state.CurrentMatch;
+    QVERIFY(tidewick::MatchFinished(match));
+    const int home = match.Side(tidewick::kHome).Total;
+    const int away = match.Side(tidewick::kAway).Total;
+    Click(w.FriendlyWatch, "Abandon");
+    QTRY_VERIFY(w.CompForm->isVisible());
+
+    // Counted once: one fixture played, with the window's figures, one line of history.
+    const tidewick::Competition& league = *w.CompForm->Current();
+    QCOMPARE(PlayedFixtures(league), 1);
+    bool found = false;
+    for (const tidewick::Fixture& f : league.Fixtures()) {
+        if (f.Status == tidewick::Fixture::Played) {
+            const int england = f.Teams[0] == 4 ? 0 : 1;
+            found = f.Result.Sides[static_cast<std::size_t>(england)].Runs == home &&
+                    f.Result.Sides[static_cast<std::size_t>(1 - england)].Runs == away;
+        }
+    }
+    QVERIFY(found);
+    QVERIFY(!w.CompForm->Kept());
+    const auto disk = tidewick::LoadCompetitionFile(QDir(folder).filePath(file).toStdString());
+    QVERIFY(disk.Held && !disk.Kept);
+    QCOMPARE(ReadAll(QDir(folder).filePath(QStringLiteral("history.txt"))).count("\r\n"), 1);
+    // And for the records, with the whole match.
+    QCOMPARE(last.state.Records.HighTotal.Runs, std::max(home, away));
+    QVERIFY(
+        ReadAll(last.RecordsPath()).startsWith(QByteArray::number(std::max(home, away)) + "\r\n"));
+    QVERIFY(Button(w.CompForm, "CompWatch")->isEnabled() ||
+            Button(w.CompForm, "CompNextRound")->isEnabled());
 }
 
 QTEST_MAIN(CompetitionTest)

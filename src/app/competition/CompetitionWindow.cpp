@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -18,6 +19,7 @@
 #include <utility>
 
 #include "app/base/AppState.h"
+#include "app/base/DialogSize.h"
 #include "app/base/ErrorBox.h"
 #include "app/base/Text.h"
 #include "core/common/Error.h"
@@ -124,6 +126,7 @@ void CompetitionWindow::CreateControls()
     CompPlay = Named<QPushButton>("CompPlay", QStringLiteral("&Play"));
     CompWatch = Named<QPushButton>("CompWatch", QStringLiteral("&Watch"));
     CompSimulate = Named<QPushButton>("CompSimulate", QStringLiteral("Si&mulate"));
+    CompResume = Named<QPushButton>("CompResume", QStringLiteral("&Resume Match"));
     CompNextRound = Named<QPushButton>("CompNextRound", QStringLiteral("&Next Round"));
     CompMainMenu = Named<QPushButton>("CompMainMenu", QStringLiteral("Main M&enu"));
     SetCancelButton(CompMainMenu);
@@ -158,7 +161,8 @@ void CompetitionWindow::LayOut()
     CompSides->setMinimumHeight(120);
 
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {CompPlay, CompWatch, CompSimulate, CompNextRound, CompMainMenu}) {
+    for (QPushButton* button :
+         {CompResume, CompPlay, CompWatch, CompSimulate, CompNextRound, CompMainMenu}) {
         buttons->addWidget(button);
     }
 
@@ -191,6 +195,7 @@ void CompetitionWindow::ConnectControls()
     connect(CompPlay, &QPushButton::clicked, this, &CompetitionWindow::PlayClick);
     connect(CompWatch, &QPushButton::clicked, this, &CompetitionWindow::WatchClick);
     connect(CompSimulate, &QPushButton::clicked, this, &CompetitionWindow::SimulateClick);
+    connect(CompResume, &QPushButton::clicked, this, &CompetitionWindow::ResumeClick);
     connect(CompNextRound, &QPushButton::clicked, this, &CompetitionWindow::NextRoundClick);
     connect(CompMainMenu, &QPushButton::clicked, this, &CompetitionWindow::MainMenuClick);
 }
@@ -206,8 +211,17 @@ void CompetitionWindow::showEvent(QShowEvent* event)
     GameWindow::showEvent(event);
     if (!loaded_ && !event->spontaneous()) {
         loaded_ = true;
-        RunHandler(this, [this] { competition_ = LoadCompetition(File()); });
+        std::string damage;
+        RunHandler(this, [this, &damage] {
+            CompetitionOnDisk disk = LoadCompetitionFile(File());
+            competition_ = std::move(disk.Held);
+            kept_ = std::move(disk.Kept);
+            damage = std::move(disk.KeptDamage);
+        });
         Render();
+        if (!damage.empty()) {
+            ShowErrorBox(this, ToQt(damage));
+        }
     }
 }
 
@@ -272,6 +286,7 @@ void CompetitionWindow::StartClick()
         Competition made(SetupFromControls(), state_.GameClock->MillisecondsOfDay());
         KeepCompetitionAsBackup(File());
         competition_ = std::move(made);
+        kept_.reset();
         Save();
     });
     Render();
@@ -362,17 +377,60 @@ void CompetitionWindow::DropUnstartedMatch()
     }
 }
 
+bool CompetitionWindow::KeepsMatchOnLeaving() const
+{
+    // A match that could not start (a squad file that does not load) has nothing to keep.
+    return matchFixture_.has_value() && state_.CurrentMatch.NextBallEnabled;
+}
+
+bool CompetitionWindow::AskToLeaveMatch(QWidget* matchWindow)
+{
+    if (state_.EndingUnattended) {
+        return true;
+    }
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Leave the Match?"),
+                    QStringLiteral("This match of the %1 is not over.\n\nLeave it now and it is "
+                                   "kept just as it stands: the competition offers to resume it "
+                                   "at this ball when you next open it, and it counts in the "
+                                   "competition and for the records once it is played to its "
+                                   "end.")
+                        .arg(ToQt(std::string(competition_->Rules().Name))),
+                    QMessageBox::Yes | QMessageBox::No, matchWindow);
+    box.setObjectName(QStringLiteral("LeaveMatchBox"));
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Leave and Keep"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&Play On"));
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    FitCaption(box);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void CompetitionWindow::MatchClosed()
 {
     if (!matchFixture_) {
         return;
     }
+    const bool keep = KeepsMatchOnLeaving();
     const int fixture = *matchFixture_;
     matchFixture_.reset();
     state_.MatchHeading.clear();
     state_.NeutralDifficulty = false;
     state_.Friendly.SetSelections(friendlyBefore_);
-    RunHandler(this, [this, fixture] {
+    RunHandler(this, [this, fixture, keep] {
+        if (keep) {
+            MatchCheckpoint kept;
+            kept.Fixture = fixture;
+            kept.MatchHome = matchHome_;
+            kept.State = state_.CurrentMatch;
+            kept.Seed = state_.Rng.Seed();
+            kept.Ticker = state_.Ticker;
+            kept_ = std::move(kept);
+            Save();
+            Status->setText(
+                QStringLiteral("The match is kept as it stands; Resume Match goes on with it."));
+            return;
+        }
+        kept_.reset();
         if (!MatchFinished(state_.CurrentMatch)) {
             Status->setText(QStringLiteral(
                 "The match was left before its end and does not count; it is still to play."));
@@ -430,8 +488,32 @@ void CompetitionWindow::MatchCompleted(int fixture, const Match& match)
 void CompetitionWindow::Save()
 {
     if (competition_) {
-        SaveCompetition(File(), *competition_);
+        SaveCompetition(File(), *competition_, kept_ ? &*kept_ : nullptr);
     }
+}
+
+// The kept match goes back into the match window as it was left. It stays in the file until it
+// is ended or kept again, so a game that dies meanwhile offers it once more.
+void CompetitionWindow::ResumeClick()
+{
+    DropUnstartedMatch();
+    RunHandler(this, [this] {
+        if (!kept_) {
+            return;
+        }
+        const MatchCheckpoint& kept = *kept_;
+        friendlyBefore_ = state_.Friendly.Selections();
+        state_.CurrentMatch = kept.State;
+        state_.Rng.SetSeed(kept.Seed);
+        state_.Ticker = kept.Ticker;
+        state_.MatchHeading = competition_->Heading(kept.Fixture);
+        state_.NeutralDifficulty = kept.State.PlayerCount == 0;
+        matchFixture_ = kept.Fixture;
+        matchHome_ = kept.MatchHome;
+        kept_.reset();
+        hide();
+        emit resumeRequested();
+    });
 }
 
 void CompetitionWindow::MainMenuClick()
@@ -511,11 +593,14 @@ void CompetitionWindow::Render()
     CompRedraw->setEnabled(under && !competition_->Started() &&
                            (competition_->Setup().Format == CompetitionFormat::WorldCup ||
                             competition_->Setup().Format == CompetitionFormat::Cup));
-    const std::optional<int> next = NextPlayerFixture();
+    // A kept match is played on before anything else of the competition.
+    const std::optional<int> next = kept_ ? std::nullopt : NextPlayerFixture();
+    CompResume->setEnabled(kept_.has_value());
+    CompResume->setDefault(kept_.has_value());
     for (QPushButton* button : {CompPlay, CompWatch, CompSimulate}) {
         button->setEnabled(next.has_value());
     }
-    CompNextRound->setEnabled(under && !next && !competition_->Finished());
+    CompNextRound->setEnabled(under && !kept_ && !next && !competition_->Finished());
     if (!under) {
         CompTable->setPlainText(QStringLiteral("No competition under way: set one up and Start."));
         CompFixtures->clear();
@@ -539,6 +624,14 @@ void CompetitionWindow::Render()
         const std::optional<int> champion = c.Champion();
         CompNext->setText(champion ? QStringLiteral("Champion: ") + TeamText(*champion)
                                    : QStringLiteral("The series is drawn."));
+    } else if (kept_) {
+        const Match& m = kept_->State;
+        const SideScoreboard& batting = m.Side(m.BattingSide);
+        CompNext->setText(
+            ToQt(c.Heading(kept_->Fixture) + ": " + m.Header.MatchTeams + ", kept at " +
+                 m.TeamName(m.BattingSide) + " " + std::to_string(batting.Total) + "/" +
+                 std::to_string(batting.Wickets) + " off " + std::to_string(batting.Balls) +
+                 " balls. Resume Match goes on from that ball."));
     } else if (next) {
         const Fixture& f = c.Fixtures()[static_cast<std::size_t>(*next)];
         CompNext->setText(ToQt(c.Heading(*next)) + QStringLiteral(": ") + TeamText(f.Teams[0]) +
