@@ -305,15 +305,45 @@ void CompetitionTest::ACompetitionIsTakenUpAgainByTheNextRun()
     PlayOutByKeys(w);
     QVERIFY(resumed->Champion().has_value());
 
-    // A new competition while one is under way asks first; the old one is kept as the backup.
+    // A finished competition is replaced at once, and kept as the backup.
     const std::string finished = tidewick::CompetitionText(*resumed);
-    Press(w.CompForm, Qt::Key_S, "CompStart");  // a finished one is replaced at once
-    QVERIFY(QFile::exists(QDir(folder).filePath("competition.cfg.bak")));
-    QCOMPARE(ReadAll(QDir(folder).filePath("competition.cfg.bak")).toStdString(), finished);
+    {
+        const matchtest::MessageBoxAnswer unasked;
+        Press(w.CompForm, Qt::Key_S, "CompStart");
+        QVERIFY(!unasked.Answered());
+    }
+    const QString backup = QDir(folder).filePath("competition.cfg.bak");
+    QCOMPARE(ReadAll(backup).toStdString(), finished);
+
+    // One under way is replaced only once the player says so over the window: Esc and Enter keep
+    // it, as the default answer does.
     const std::string fresh = tidewick::CompetitionText(*resumed);
-    Press(w.CompForm, Qt::Key_S, "CompStart");
-    QCOMPARE(tidewick::CompetitionText(*resumed), fresh);
-    QVERIFY(Find<QLabel>(w.CompForm, "CompStatus")->text().contains(QLatin1String("again")));
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        QString asked;
+        const matchtest::ModalAnswer<QMessageBox> answer([&](QMessageBox* box) {
+            asked = box->objectName() + QLatin1Char('|') + box->text();
+            QVERIFY(box->parentWidget() == w.CompForm);
+            QTest::keyClick(box, key);
+        });
+        Activate(w.CompForm);
+        Press(w.CompForm, Qt::Key_S, "CompStart");
+        QVERIFY(answer.Answered());
+        QVERIFY2(asked.startsWith(QLatin1String("ReplaceCompetitionBox|")), qPrintable(asked));
+        QVERIFY2(asked.contains(QLatin1String("competition.cfg.bak")), qPrintable(asked));
+        QCOMPARE(tidewick::CompetitionText(*resumed), fresh);
+        QCOMPARE(ReadAll(backup).toStdString(), finished);
+    }
+    Find<QComboBox>(w.CompForm, "CompFormat")->setCurrentIndex(2);
+    Activate(w.CompForm);
+    {
+        const matchtest::MessageBoxAnswer replace(QMessageBox::Yes);
+        Press(w.CompForm, Qt::Key_S, "CompStart");
+        QVERIFY(replace.Answered());
+    }
+    QCOMPARE(resumed->Setup().Format, tidewick::CompetitionFormat::Cup);
+    QCOMPARE(ReadAll(backup).toStdString(), fresh);
+    QCOMPARE(ReadAll(QDir(folder).filePath("competition.cfg")).toStdString(),
+             tidewick::CompetitionText(*resumed));
 }
 
 // Left by the quit confirmation, ended from outside, and resumed by the next run each time at the
@@ -389,7 +419,7 @@ void CompetitionTest::AMatchLeftPartWayIsKeptAndResumedAtTheSameBall()
         OpenCompetition(w);
         ResumeByKeys(w);
         QVERIFY2(Differences(Scoreboard(w.FriendlyWatch), left).isEmpty(),
-             qPrintable(Differences(Scoreboard(w.FriendlyWatch), left)));
+                 qPrintable(Differences(Scoreboard(w.FriendlyWatch), left)));
         PlayBalls(next, 31);
         ended = Scoreboard(w.FriendlyWatch);
         // A logout asks nobody and keeps the match.

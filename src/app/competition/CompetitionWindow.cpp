@@ -270,19 +270,14 @@ CompetitionSetup CompetitionWindow::SetupFromControls() const
     return setup;
 }
 
-// A competition under way is not thrown away by one press: the first asks, the second keeps it
-// as the backup and begins the new one.
+// A competition under way is not thrown away without a question; replaced, it is kept as the
+// backup beside the new one.
 void CompetitionWindow::StartClick()
 {
+    if (competition_ && !competition_->Finished() && !ConfirmReplace()) {
+        return;
+    }
     RunHandler(this, [this] {
-        if (competition_ && !competition_->Finished() && !replaceAsked_) {
-            replaceAsked_ = true;
-            Status->setText(
-                QStringLiteral("A competition is under way. Press Start again to keep it as "
-                               "competition.cfg.bak and begin the new one."));
-            return;
-        }
-        replaceAsked_ = false;
         Competition made(SetupFromControls(), state_.GameClock->MillisecondsOfDay());
         KeepCompetitionAsBackup(File());
         competition_ = std::move(made);
@@ -290,6 +285,25 @@ void CompetitionWindow::StartClick()
         Save();
     });
     Render();
+}
+
+bool CompetitionWindow::ConfirmReplace()
+{
+    const std::string name(competition_->Rules().Name);
+    QMessageBox box(
+        QMessageBox::Warning, QStringLiteral("Replace the Competition?"),
+        QStringLiteral("A %1 is under way%2.\n\nStart a new competition in its place? The one "
+                       "under way is kept as %3 beside the new one's file.")
+            .arg(ToQt(name), kept_ ? QStringLiteral(", with a match kept part-way") : QString(),
+                 ToQt(std::string(kCompetitionBackupName))),
+        QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("ReplaceCompetitionBox"));
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Start the New One"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&Keep This One"));
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    FitCaption(box);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void CompetitionWindow::RedrawClick()
@@ -594,7 +608,10 @@ void CompetitionWindow::Render()
                            (competition_->Setup().Format == CompetitionFormat::WorldCup ||
                             competition_->Setup().Format == CompetitionFormat::Cup));
     // A kept match is played on before anything else of the competition.
-    const std::optional<int> next = kept_ ? std::nullopt : NextPlayerFixture();
+    std::optional<int> next;
+    if (!kept_) {
+        next = NextPlayerFixture();
+    }
     CompResume->setEnabled(kept_.has_value());
     CompResume->setDefault(kept_.has_value());
     for (QPushButton* button : {CompPlay, CompWatch, CompSimulate}) {

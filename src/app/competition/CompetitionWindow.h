@@ -69,6 +69,7 @@ private:
     void WatchClick();
     void SimulateClick();
     void ResumeClick();
+    bool ConfirmReplace();
     void NextRoundClick();
     void MainMenuClick();
     void FormatChange();
@@ -92,7 +93,6 @@ private:
     std::optional<Competition> competition_;
     std::optional<MatchCheckpoint> kept_;
     bool loaded_ = false;
-    bool replaceAsked_ = false;
     std::optional<int> matchFixture_;
     int matchHome_ = 0;  // which side of the fixture has the match window's home side
     FriendlySelections friendlyBefore_;
