@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 
+#include "app/competition/BracketView.h"
 #include "app/competition/CompetitionWindow.h"
 #include "app/display/TickerWindow.h"
 #include "app/match/MatchWindow.h"
@@ -19,7 +20,10 @@
 #include "app/shell/QuitWindow.h"
 #include "app/shell/SplashWindow.h"
 #include "app/shell/VenueWindow.h"
+#include "core/competition/Bracket.h"
 #include "core/competition/CompetitionFile.h"
+#include "core/competition/CompetitionPlay.h"
+#include "core/setup/SquadFile.h"
 #include "shell_support.h"
 
 using namespace shelltest;
@@ -149,6 +153,7 @@ private slots:
     void ACupFromTheMenuToItsChampionByKeysWithAWatchedMatch();
     void ACompetitionIsTakenUpAgainByTheNextRun();
     void AMatchLeftPartWayIsKeptAndResumedAtTheSameBall();
+    void TheBracketIsDrawnAndReadTieByTie();
 };
 
 void CompetitionTest::ACupFromTheMenuToItsChampionByKeysWithAWatchedMatch()
@@ -248,9 +253,12 @@ void CompetitionTest::ACupFromTheMenuToItsChampionByKeysWithAWatchedMatch()
     QVERIFY2(NextText(w).startsWith(QLatin1String("Champion: ")), qPrintable(NextText(w)));
     QVERIFY(competition->Finished());
     const QString champion = NextText(w).mid(10);
-    QVERIFY(Find<QPlainTextEdit>(w.CompForm, "CompTable")
-                ->toPlainText()
-                .contains(QStringLiteral("Final: ")));
+    // The bracket is drawn, the knock-out table it stands for read out in its description.
+    auto* bracket = Find<tidewick::BracketView>(w.CompForm, "CompBracket");
+    QVERIFY(bracket->isVisible());
+    QVERIFY(!Find<QPlainTextEdit>(w.CompForm, "CompTable")->isVisible());
+    QVERIFY2(bracket->accessibleDescription().contains(QStringLiteral("\nFinal: ") + champion),
+             qPrintable(bracket->accessibleDescription()));
     QVERIFY(Find<QPlainTextEdit>(w.CompForm, "CompLeaders")
                 ->toPlainText()
                 .startsWith(QStringLiteral("Most runs\n")));
@@ -469,6 +477,47 @@ void CompetitionTest::AMatchLeftPartWayIsKeptAndResumedAtTheSameBall()
         ReadAll(last.RecordsPath()).startsWith(QByteArray::number(std::max(home, away)) + "\r\n"));
     QVERIFY(Button(w.CompForm, "CompWatch")->isEnabled() ||
             Button(w.CompForm, "CompNextRound")->isEnabled());
+}
+
+// A cup of five: three sides drawn with byes, one first-round tie, two semi-finals, a final.
+void CompetitionTest::TheBracketIsDrawnAndReadTieByTie()
+{
+    tidewick::Competition cup({tidewick::CompetitionFormat::Cup, {0, 4, 7, 9, 13}, 1, 3, {}},
+                              43200000);
+    const tidewick::SquadSnapshot squads(QStringLiteral(TIDEWICK_SQUAD_DIR).toStdString());
+    tidewick::SimulateFixture(cup, cup.CurrentRound().front(), squads);
+
+    tidewick::BracketView view;
+    view.SetBracket(tidewick::BracketOf(cup));
+    view.resize(view.sizeHint());
+    QImage blank(view.size(), QImage::Format_RGB32);
+    blank.fill(view.palette().color(QPalette::Window));
+    QImage drawn = blank;
+    view.render(&drawn);
+    // Boxes, lines, names and the winner's mark: a good part of the picture is drawn on.
+    int inked = 0;
+    bool marked = false;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            inked += drawn.pixel(x, y) != blank.pixel(x, y) ? 1 : 0;
+            marked = marked || QColor(drawn.pixel(x, y)) == QColor(0x00, 0xA0, 0x00);
+        }
+    }
+    QVERIFY2(inked > drawn.width() * drawn.height() / 10, qPrintable(QString::number(inked)));
+    QVERIFY(marked);
+
+    // Every tie and every bye in the description, as the fixtures name them, in order of play.
+    const QStringList lines = view.accessibleDescription().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 7);
+    const QString played =
+        QString::fromStdString(cup.Fixtures()[0].Stage + ": " + cup.ResultLine(0));
+    QCOMPARE(lines.filter(QStringLiteral(" has a bye into Semi-final ")).size(), 3);
+    QVERIFY(lines.contains(played));
+    QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^Semi-final [12]: "))).size(), 2);
+    QVERIFY(
+        lines.last().startsWith(QLatin1String("Final: Winner of Semi-final 1 v Winner of "
+                                              "Semi-final 2")));
+    QCOMPARE(view.focusPolicy(), Qt::TabFocus);
 }
 
 QTEST_MAIN(CompetitionTest)

@@ -22,7 +22,9 @@
 #include "app/base/DialogSize.h"
 #include "app/base/ErrorBox.h"
 #include "app/base/Text.h"
+#include "app/competition/BracketView.h"
 #include "core/common/Error.h"
+#include "core/competition/Bracket.h"
 #include "core/competition/CompetitionFile.h"
 #include "core/competition/CompetitionPlay.h"
 #include "core/competition/CompetitionTable.h"
@@ -106,6 +108,7 @@ void CompetitionWindow::CreateControls()
     CompStart = Named<QPushButton>("CompStart", QStringLiteral("&Start"));
     CompRedraw = Named<QPushButton>("CompRedraw", QStringLiteral("Re&draw"));
     CompTable = View("CompTable");
+    CompBracket = new BracketView;
     CompFixtures = View("CompFixtures");
     CompLeaders = View("CompLeaders");
     // The scroll bars are read out under the name of what they scroll.
@@ -174,7 +177,11 @@ void CompetitionWindow::LayOut()
     auto* views = new QGridLayout;
     views->addWidget(new QLabel(QStringLiteral("Tables and knock-outs")), 0, 0);
     views->addWidget(new QLabel(QStringLiteral("Fixtures and results")), 0, 1);
-    views->addWidget(CompTable, 1, 0);
+    // The groups' tables over the bracket that follows them; a cup has only the bracket.
+    auto* tables = new QVBoxLayout;
+    tables->addWidget(CompTable, 1);
+    tables->addWidget(CompBracket, 2);
+    views->addLayout(tables, 1, 0);
     views->addWidget(CompFixtures, 1, 1);
     views->addWidget(new QLabel(QStringLiteral("Leaders")), 2, 0);
     views->addWidget(CompLeaders, 3, 0, 1, 2);
@@ -546,29 +553,6 @@ QString CompetitionWindow::TablesText() const
     for (std::size_t table = 0; table < c.Tables().size(); ++table) {
         text += TableText(c, static_cast<int>(table)) + "\n";
     }
-    for (std::size_t i = 0; i < c.Fixtures().size(); ++i) {
-        const Fixture& f = c.Fixtures()[i];
-        if (!f.KnockOut) {
-            continue;
-        }
-        std::string line = f.Stage + ": ";
-        if (f.Status == Fixture::Waiting) {
-            for (std::size_t side = 0; side < 2; ++side) {
-                const Entrant& e = f.From[side];
-                line += side == 1 ? " v " : "";
-                if (e.From == Entrant::GroupPlace) {
-                    line += std::string(1, static_cast<char>('A' + e.A)) + std::to_string(e.B);
-                } else if (e.From == Entrant::WinnerOf) {
-                    line += "winner of " + c.Fixtures()[static_cast<std::size_t>(e.A)].Stage;
-                } else {
-                    line += std::string(TeamList[static_cast<std::size_t>(e.A)]);
-                }
-            }
-        } else {
-            line += c.ResultLine(static_cast<int>(i));
-        }
-        text += line + "\n";
-    }
     if (c.Setup().Format == CompetitionFormat::Series) {
         const std::array<int, 2> halves = c.SeriesHalves();
         const auto score = [](int h) { return std::to_string(h / 2) + (h % 2 ? ".5" : ""); };
@@ -618,7 +602,11 @@ void CompetitionWindow::Render()
         button->setEnabled(next.has_value());
     }
     CompNextRound->setEnabled(under && !kept_ && !next && !competition_->Finished());
+    const Bracket bracket = under ? BracketOf(*competition_) : Bracket{};
+    CompBracket->SetBracket(bracket);
+    CompBracket->setVisible(!bracket.Boxes.empty());
     if (!under) {
+        CompTable->show();
         CompTable->setPlainText(QStringLiteral("No competition under way: set one up and Start."));
         CompFixtures->clear();
         CompLeaders->clear();
@@ -626,7 +614,9 @@ void CompetitionWindow::Render()
         return;
     }
     const Competition& c = *competition_;
-    CompTable->setPlainText(TablesText());
+    const QString tables = TablesText();
+    CompTable->setPlainText(tables);
+    CompTable->setVisible(!tables.isEmpty());
     CompFixtures->setPlainText(FixturesText());
     CompLeaders->setPlainText(ToQt(LeadersText(c, [this](int team, int player) {
         Squad squad;

@@ -19,6 +19,7 @@ class QShowEvent;
 namespace tidewick {
 
 struct AppState;
+class BracketView;
 
 // The competition: a new one set up (format, sides, the players' sides, the draw), and the one
 // under way shown (its tables or groups and bracket, fixtures and results, leaders, champion),
@@ -108,6 +109,7 @@ private:
     QPushButton* CompStart;
     QPushButton* CompRedraw;
     QPlainTextEdit* CompTable;
+    BracketView* CompBracket;
     QPlainTextEdit* CompFixtures;
     QPlainTextEdit* CompLeaders;
     QLabel* CompNext;
