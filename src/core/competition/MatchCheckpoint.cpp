@@ -74,9 +74,10 @@ private:
         const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
         return error == std::errc() ? std::string(buffer, end) : "nan";
     }
+    // An empty value leaves the name alone on its line, with no blank after it.
     void Line(std::string_view key, const std::string& value)
     {
-        Out.WriteLine(std::string(key) + " " + value);
+        Out.WriteLine(value.empty() ? std::string(key) : std::string(key) + " " + value);
     }
 };
 
