@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -29,8 +30,22 @@ inline QList<const QObject*>& AnnouncedBy()
     return objects;
 }
 
+// The controls a reader was told had been greyed or ungreyed, shown or hidden: each such event
+// queues up at the reader's end.
+inline QList<QPointer<QObject>>& ToldChanged()
+{
+    static QList<QPointer<QObject>> objects;
+    return objects;
+}
+
 inline void RecordUpdate(QAccessibleEvent* event)
 {
+    const bool greyed = event->type() == QAccessible::StateChanged &&
+                        static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().disabled;
+    if (greyed || event->type() == QAccessible::ObjectShow ||
+        event->type() == QAccessible::ObjectHide) {
+        ToldChanged() << event->object();
+    }
     if (event->type() != QAccessible::ObjectShow) {
         return;
     }

@@ -149,7 +149,9 @@ wait_spoken 'Press any key to go on.' || fail "the splash screen's key"
 keys_in '^Welcome to Tidewick 2002$' space
 keys_in '^Welcome to Tidewick 2002 Version' alt+f
 
-# A choice in a list is spoken as it changes.
+# A choice in a list is spoken as it changes. As a player does, the arrow waits until the list
+# has been read out: a line said before the reader has come to the window is not spoken.
+wait_spoken 'Home Team combo box' || fail "the set-up window"
 before="$(spoken_count)"
 keys_in '^Tidewick 2002 - Configure Friendly$' Down
 wait_spoken 'Home Team: Holland' "$before" || fail "the list choice"

@@ -22,6 +22,7 @@
 
 #include "app/access/Announcer.h"
 #include "app/access/KeyMap.h"
+#include "app/access/ReaderHold.h"
 #include "app/base/AppState.h"
 #include "app/base/DialogSize.h"
 #include "app/base/ErrorBox.h"
@@ -65,7 +66,8 @@ void SetTextIfChanged(QLabel* label, const QString& text)
 
 }  // namespace
 
-MatchWindow::MatchWindow(AppState& state) : GameWindow(Frame::Fixed), state_(state)
+MatchWindow::MatchWindow(AppState& state)
+    : GameWindow(Frame::Fixed), state_(state), readerHold_(new ReaderHold(this))
 {
     setObjectName(QStringLiteral("FriendlyWatch"));
     BuildMatchWindow(this, controls_);
@@ -374,10 +376,14 @@ void MatchWindow::SetLocked(bool locked)
         if (isEnabled()) {
             focusBeforeLock_ = focusWidget();
         }
+        readerHold_->Begin();
         setEnabled(false);
         return;
     }
     setEnabled(true);
+    // The scoreboard comes back just after the window is freed, in the same turn of the event
+    // loop; the reader hears of neither until both are done.
+    QTimer::singleShot(0, readerHold_, &ReaderHold::End);
     // Where the strip took the activation with it (window systems that activate every window
     // shown), hand it back; a window the user went to meanwhile keeps it.
     if (isVisible() && QApplication::activeWindow() == nullptr) {

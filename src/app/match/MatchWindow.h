@@ -18,6 +18,7 @@ class QShowEvent;
 namespace tidewick {
 
 struct AppState;
+class ReaderHold;
 enum class AggressionBox;
 
 // What a close does with the match in the window: ends it there (a friendly, or a match already
@@ -88,6 +89,7 @@ private:
     std::vector<QLineEdit*> outcomeFields_;  // the 60 the ticker hides
     AggressionButtons aggressionButtons_;
     QPointer<QWidget> focusBeforeLock_;
+    ReaderHold* readerHold_;
     std::function<MatchLeaving()> leaving_;
     bool resume_ = false;
 };
