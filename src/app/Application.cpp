@@ -221,8 +221,13 @@ void Application::ConnectShell()
     Opens(w.WelcomeMenu, &MainMenuWindow::helpRequested, w.HelpBox);
     Opens(w.WelcomeMenu, &MainMenuWindow::recordsRequested, w.RecForm);
     Opens(w.WelcomeMenu, &MainMenuWindow::statisticsRequested, w.StatForm);
-    QObject::connect(w.WelcomeMenu, &MainMenuWindow::programEndRequested, w.SplashScreen,
-                     [splash = w.SplashScreen] { splash->close(); });
+    // A competition's match still in its window is left first, which the player may refuse.
+    QObject::connect(w.WelcomeMenu, &MainMenuWindow::programEndRequested, w.SplashScreen, [&w] {
+        if (w.CompForm->MatchOut() && !w.FriendlyWatch->close()) {
+            return;
+        }
+        w.SplashScreen->close();
+    });
     Opens(w.AboutTK2K, &AboutWindow::creditsRequested, w.TeamCredits);
     Opens(w.RecForm, &RecordsWindow::mainMenuRequested, w.WelcomeMenu);
     Opens(w.StatForm, &StatisticsWindow::mainMenuRequested, w.WelcomeMenu);
@@ -279,6 +284,12 @@ void Application::ConnectCompetition()
     QObject::connect(w.CompForm, &CompetitionWindow::venueRequested, w.CompForm, [this] {
         ShowVenueScreen(windows_, state_.CurrentMatch.Header.VenueDisplayed);
     });
+    // A kept match comes straight back to its window: the venue was seen when it began.
+    QObject::connect(w.CompForm, &CompetitionWindow::resumeRequested, w.FriendlyWatch,
+                     [match = w.FriendlyWatch] {
+                         match->ResumeOnNextShow();
+                         BringToFront(match);
+                     });
 }
 
 // "&Yes" closes the windows in this order, each close running its window's own handler: the
@@ -294,7 +305,11 @@ void Application::ConnectQuit()
 void Application::CloseEveryWindow()
 {
     Windows& w = windows_;
-    w.FriendlyWatch->close();
+    // The player may choose to play on in a competition's match rather than leave it.
+    if (!w.FriendlyWatch->close()) {
+        w.VerifyQuit->close();
+        return;
+    }
     w.ConFriendly->close();
     w.WelcomeMenu->close();
     w.TossAndChoose->close();
@@ -363,6 +378,15 @@ void ConnectMatchExits(MatchWindow& match, ConfigurationWindow& configuration, Q
                          BringToFront(&configuration);
                      });
     Opens(&match, &MatchWindow::quitRequested, &quit);
+    // A competition's match left part-way is kept to be resumed, once the player agrees.
+    if (competition != nullptr) {
+        match.SetLeaving([&match, competition] {
+            if (!competition->KeepsMatchOnLeaving()) {
+                return MatchLeaving::End;
+            }
+            return competition->AskToLeaveMatch(&match) ? MatchLeaving::Keep : MatchLeaving::Stay;
+        });
+    }
 }
 
 void ShowVenueScreen(const Windows& windows, const std::string& venueDisplayed)

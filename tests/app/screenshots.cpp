@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QListWidget>
 #include <QPixmap>
 #include <QScreen>
 #include <QWindow>
@@ -28,6 +29,7 @@
 #include "app/shell/QuitWindow.h"
 #include "app/shell/SplashWindow.h"
 #include "app/shell/VenueWindow.h"
+#include "core/competition/Competition.h"
 #include "core/history/MatchHistory.h"
 #include "core/report/WatchedMatches.h"
 #include "gui/guide/GuideWindow.h"
@@ -169,6 +171,28 @@ void ShootTheCompetition(Windows& w)
                   : "CompNextRound");
     }
     Shoot(w.CompForm);
+    // Played to its champion: the groups' tables over the bracket from the quarter-finals.
+    for (int press = 0; press < 60 && w.CompForm->Current() && !w.CompForm->Current()->Finished();
+         ++press) {
+        Press(w.CompForm,
+              w.CompForm->findChild<QWidget*>(QStringLiteral("CompSimulate"))->isEnabled()
+                  ? "CompSimulate"
+                  : "CompNextRound");
+    }
+    Shoot(w.CompForm, QStringLiteral("CompWorldCup"));
+    // A cup of six, its first round played: two sides through on byes, two ties to come.
+    Choose(Find<QComboBox>(w.CompForm, "CompFormat"), 2);
+    auto* sides = Find<QListWidget>(w.CompForm, "CompSides");
+    for (int row = 0; row < sides->count(); ++row) {
+        sides->item(row)->setCheckState(
+            row == 0 || row == 4 || row == 7 || row == 9 || row == 13 || row == 18 ? Qt::Checked
+                                                                                   : Qt::Unchecked);
+    }
+    Press(w.CompForm, "CompStart");
+    Press(w.CompForm, w.CompForm->findChild<QWidget*>(QStringLiteral("CompSimulate"))->isEnabled()
+                          ? "CompSimulate"
+                          : "CompNextRound");
+    Shoot(w.CompForm, QStringLiteral("CompCup"));
     Press(w.CompForm, "CompMainMenu");
 }
 

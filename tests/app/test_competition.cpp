@@ -6,17 +6,24 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 
+#include "app/competition/BracketView.h"
 #include "app/competition/CompetitionWindow.h"
 #include "app/match/MatchWindow.h"
 #include "app/match/TickerWindow.h"
 #include "app/setup/ConfigurationWindow.h"
 #include "app/setup/TossWindow.h"
 #include "app/shell/MainMenuWindow.h"
+#include "app/shell/QuitWindow.h"
 #include "app/shell/SplashWindow.h"
 #include "app/shell/VenueWindow.h"
+#include "core/competition/Bracket.h"
 #include "core/competition/CompetitionFile.h"
+#include "core/competition/CompetitionPlay.h"
+#include "core/setup/SquadFile.h"
 #include "shell_support.h"
 
 using namespace shelltest;
@@ -75,6 +82,68 @@ void PlayOutByKeys(Windows& w)
     }
 }
 
+// Every field and label of the match window by its name, and its caption: what the player sees
+// of the match between balls. The strip's lines are not seen then, and the next ball rewrites
+// them.
+QMap<QString, QString> Scoreboard(QWidget* match)
+{
+    QMap<QString, QString> shown;
+    for (const QLineEdit* field : match->findChildren<QLineEdit*>()) {
+        shown.insert(field->objectName(), field->text());
+    }
+    const QWidget* strip = match->findChild<QWidget*>(QStringLiteral("CommDispForm"));
+    for (const QLabel* label : match->findChildren<QLabel*>()) {
+        if (!label->objectName().isEmpty() && !(strip != nullptr && strip->isAncestorOf(label))) {
+            shown.insert(label->objectName(), label->text());
+        }
+    }
+    shown.insert(QStringLiteral("caption"), match->windowTitle());
+    return shown;
+}
+
+// The names whose texts differ, with both texts: empty when the two agree.
+QString Differences(const QMap<QString, QString>& now, const QMap<QString, QString>& before)
+{
+    QString differ;
+    for (auto it = before.begin(); it != before.end(); ++it) {
+        if (now.value(it.key(), QStringLiteral("<none>")) != it.value()) {
+            differ += it.key() + QStringLiteral(": ") + now.value(it.key()) +
+                      QStringLiteral(" instead of ") + it.value() + QLatin1Char('\n');
+        }
+    }
+    return now.size() == before.size() ? differ : differ + QStringLiteral("other fields");
+}
+
+// Balls pressed and played out one by one, the clock moving on as a player's would.
+void PlayBalls(Game& game, int balls)
+{
+    Windows& w = game.W();
+    for (int ball = 0; ball < balls; ++ball) {
+        Click(w.FriendlyWatch, "NextBall");
+        matchtest::Tick(w.CommDispForm->findChild<QTimer*>(QStringLiteral("Timer1")));
+        matchtest::Tick(w.CommDispForm->findChild<QTimer*>(QStringLiteral("Timer2")));
+        game.clock.Advance(1237 + static_cast<std::uint32_t>(ball));
+    }
+}
+
+// The competition's kept match back in its window by Alt+R.
+void ResumeByKeys(Windows& w)
+{
+    QVERIFY(Button(w.CompForm, "CompResume")->isEnabled());
+    QVERIFY(!Button(w.CompForm, "CompWatch")->isEnabled());
+    QVERIFY2(NextText(w).contains(QLatin1String(", kept at ")), qPrintable(NextText(w)));
+    Press(w.CompForm, Qt::Key_R, "CompResume");
+    QTRY_VERIFY(w.FriendlyWatch->isVisible());
+    QVERIFY(!w.CompForm->isVisible());
+}
+
+int PlayedFixtures(const tidewick::Competition& competition)
+{
+    return static_cast<int>(std::count_if(
+        competition.Fixtures().begin(), competition.Fixtures().end(),
+        [](const tidewick::Fixture& f) { return f.Status == tidewick::Fixture::Played; }));
+}
+
 }  // namespace
 
 class CompetitionTest : public QObject {
@@ -83,6 +152,8 @@ class CompetitionTest : public QObject {
 private slots:
     void ACupFromTheMenuToItsChampionByKeysWithAWatchedMatch();
     void ACompetitionIsTakenUpAgainByTheNextRun();
+    void AMatchLeftPartWayIsKeptAndResumedAtTheSameBall();
+    void TheBracketIsDrawnAndReadTieByTie();
 };
 
 void CompetitionTest::ACupFromTheMenuToItsChampionByKeysWithAWatchedMatch()
@@ -182,9 +253,12 @@ void CompetitionTest::ACupFromTheMenuToItsChampionByKeysWithAWatchedMatch()
     QVERIFY2(NextText(w).startsWith(QLatin1String("Champion: ")), qPrintable(NextText(w)));
     QVERIFY(competition->Finished());
     const QString champion = NextText(w).mid(10);
-    QVERIFY(Find<QPlainTextEdit>(w.CompForm, "CompTable")
-                ->toPlainText()
-                .contains(QStringLiteral("Final: ")));
+    // The bracket is drawn, the knock-out table it stands for read out in its description.
+    auto* bracket = Find<tidewick::BracketView>(w.CompForm, "CompBracket");
+    QVERIFY(bracket->isVisible());
+    QVERIFY(!Find<QPlainTextEdit>(w.CompForm, "CompTable")->isVisible());
+    QVERIFY2(bracket->accessibleDescription().contains(QStringLiteral("\nFinal: ") + champion),
+             qPrintable(bracket->accessibleDescription()));
     QVERIFY(Find<QPlainTextEdit>(w.CompForm, "CompLeaders")
                 ->toPlainText()
                 .startsWith(QStringLiteral("Most runs\n")));
@@ -239,15 +313,211 @@ void CompetitionTest::ACompetitionIsTakenUpAgainByTheNextRun()
     PlayOutByKeys(w);
     QVERIFY(resumed->Champion().has_value());
 
-    // A new competition while one is under way asks first; the old one is kept as the backup.
+    // A finished competition is replaced at once, and kept as the backup.
     const std::string finished = tidewick::CompetitionText(*resumed);
-    Press(w.CompForm, Qt::Key_S, "CompStart");  // a finished one is replaced at once
-    QVERIFY(QFile::exists(QDir(folder).filePath("competition.cfg.bak")));
-    QCOMPARE(ReadAll(QDir(folder).filePath("competition.cfg.bak")).toStdString(), finished);
+    {
+        const matchtest::MessageBoxAnswer unasked;
+        Press(w.CompForm, Qt::Key_S, "CompStart");
+        QVERIFY(!unasked.Answered());
+    }
+    const QString backup = QDir(folder).filePath("competition.cfg.bak");
+    QCOMPARE(ReadAll(backup).toStdString(), finished);
+
+    // One under way is replaced only once the player says so over the window: Esc and Enter keep
+    // it, as the default answer does.
     const std::string fresh = tidewick::CompetitionText(*resumed);
-    Press(w.CompForm, Qt::Key_S, "CompStart");
-    QCOMPARE(tidewick::CompetitionText(*resumed), fresh);
-    QVERIFY(Find<QLabel>(w.CompForm, "CompStatus")->text().contains(QLatin1String("again")));
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        QString asked;
+        const matchtest::ModalAnswer<QMessageBox> answer([&](QMessageBox* box) {
+            asked = box->objectName() + QLatin1Char('|') + box->text();
+            QVERIFY(box->parentWidget() == w.CompForm);
+            QTest::keyClick(box, key);
+        });
+        Activate(w.CompForm);
+        Press(w.CompForm, Qt::Key_S, "CompStart");
+        QVERIFY(answer.Answered());
+        QVERIFY2(asked.startsWith(QLatin1String("ReplaceCompetitionBox|")), qPrintable(asked));
+        QVERIFY2(asked.contains(QLatin1String("competition.cfg.bak")), qPrintable(asked));
+        QCOMPARE(tidewick::CompetitionText(*resumed), fresh);
+        QCOMPARE(ReadAll(backup).toStdString(), finished);
+    }
+    Find<QComboBox>(w.CompForm, "CompFormat")->setCurrentIndex(2);
+    Activate(w.CompForm);
+    {
+        const matchtest::MessageBoxAnswer replace(QMessageBox::Yes);
+        Press(w.CompForm, Qt::Key_S, "CompStart");
+        QVERIFY(replace.Answered());
+    }
+    QCOMPARE(resumed->Setup().Format, tidewick::CompetitionFormat::Cup);
+    QCOMPARE(ReadAll(backup).toStdString(), fresh);
+    QCOMPARE(ReadAll(QDir(folder).filePath("competition.cfg")).toStdString(),
+             tidewick::CompetitionText(*resumed));
+}
+
+// Left by the quit confirmation, ended from outside, and resumed by the next run each time at the
+// same ball: the match counts once, in the table, the history and the records, when it ends.
+void CompetitionTest::AMatchLeftPartWayIsKeptAndResumedAtTheSameBall()
+{
+    QString folder;
+    const auto removeFolder = qScopeGuard([&folder] {
+        if (!folder.isEmpty()) {
+            QDir(folder).removeRecursively();
+        }
+    });
+    const QString file = QStringLiteral("competition.cfg");
+    // Records every finished match beats: the highest total is a single run.
+    const QByteArray weak = "1\r\n0\r\nIndia\r\nUSA\r\n" + SampleRecordsFile().mid(20);
+    QMap<QString, QString> left;
+    {
+        Game game(&weak);
+        game.scratch->setAutoRemove(false);
+        folder = game.folder;
+        Windows& w = game.W();
+        OpenCompetition(w);
+        // A league of all twenty, England's first match watched.
+        ChooseByKeys(w.CompForm, Qt::Key_F, Find<QComboBox>(w.CompForm, "CompFormat"), 1);
+        ChooseByKeys(w.CompForm, Qt::Key_Y, Find<QComboBox>(w.CompForm, "CompPlayers"), 1);
+        ChooseByKeys(w.CompForm, Qt::Key_1, Find<QComboBox>(w.CompForm, "CompSide1"), 4);
+        Press(w.CompForm, Qt::Key_S, "CompStart");
+        Press(w.CompForm, Qt::Key_W, "CompWatch");
+        QWidget* venue = nullptr;
+        QTRY_VERIFY((venue = QApplication::activeWindow()) != nullptr &&
+                    venue->objectName().endsWith(QLatin1String("Form")));
+        Key(venue, Qt::Key_Space);
+        QTRY_VERIFY(w.FriendlyWatch->isVisible());
+        PlayBalls(game, 23);
+
+        // Closing asks over the match; Esc plays on, with nothing kept.
+        QString asked;
+        QString safe;
+        {
+            const matchtest::ModalAnswer<QMessageBox> escape([&](QMessageBox* box) {
+                asked = box->objectName() + QLatin1Char('|') + box->text();
+                safe = box->defaultButton()->text();
+                QVERIFY(box->parentWidget() == w.FriendlyWatch);
+                QTest::keyClick(box, Qt::Key_Escape);
+            });
+            QVERIFY(!w.FriendlyWatch->close());
+            QVERIFY(escape.Answered());
+        }
+        QVERIFY2(asked.startsWith(QLatin1String("LeaveMatchBox|")), qPrintable(asked));
+        QVERIFY2(asked.contains(QLatin1String("resume it")), qPrintable(asked));
+        QCOMPARE(safe, QStringLiteral("&Play On"));
+        QVERIFY(w.FriendlyWatch->isVisible());
+        QVERIFY(!tidewick::LoadCompetitionFile(QDir(folder).filePath(file).toStdString()).Kept);
+
+        // "&Quit TK", "&Yes", and the match kept: the game ends.
+        left = Scoreboard(w.FriendlyWatch);
+        Click(w.FriendlyWatch, "Exit");
+        QTRY_VERIFY(w.VerifyQuit->isVisible());
+        const matchtest::MessageBoxAnswer keep(QMessageBox::Yes);
+        Click(w.VerifyQuit, "Yes");
+        QVERIFY(keep.Answered());
+        QTRY_VERIFY(w.SplashScreen->ProgramEnded());
+        QCOMPARE(PlayedFixtures(*w.CompForm->Current()), 0);
+        // Nothing of the match has counted for the records yet.
+        QCOMPARE(ReadAll(game.RecordsPath()), weak);
+    }
+    QVERIFY(tidewick::LoadCompetitionFile(QDir(folder).filePath(file).toStdString()).Kept);
+
+    QMap<QString, QString> ended;
+    {
+        Game next(folder, 50000000);
+        Windows& w = next.W();
+        OpenCompetition(w);
+        ResumeByKeys(w);
+        QVERIFY2(Differences(Scoreboard(w.FriendlyWatch), left).isEmpty(),
+                 qPrintable(Differences(Scoreboard(w.FriendlyWatch), left)));
+        PlayBalls(next, 31);
+        ended = Scoreboard(w.FriendlyWatch);
+        // A logout asks nobody and keeps the match.
+        const matchtest::MessageBoxAnswer nobody;
+        next.app->EndUnattended();
+        QVERIFY(w.SplashScreen->ProgramEnded());
+        QVERIFY(!nobody.Answered());
+    }
+
+    Game last(folder, 60000000);
+    Windows& w = last.W();
+    OpenCompetition(w);
+    ResumeByKeys(w);
+    QVERIFY2(Differences(Scoreboard(w.FriendlyWatch), ended).isEmpty(),
+             qPrintable(Differences(Scoreboard(w.FriendlyWatch), ended)));
+    QAbstractButton* nextBall = Button(w.FriendlyWatch, "NextBall");
+    for (int ball = 0; ball < 160 && nextBall->isEnabled(); ++ball) {
+        PlayBalls(last, 1);
+    }
+    QVERIFY(!nextBall->isEnabled());
+    const tidewick::Match& match = last.state.CurrentMatch;
+    QVERIFY(tidewick::MatchFinished(match));
+    const int home = match.Side(tidewick::kHome).Total;
+    const int away = match.Side(tidewick::kAway).Total;
+    Click(w.FriendlyWatch, "Abandon");
+    QTRY_VERIFY(w.CompForm->isVisible());
+
+    // Counted once: one fixture played, with the window's figures, one line of history.
+    const tidewick::Competition& league = *w.CompForm->Current();
+    QCOMPARE(PlayedFixtures(league), 1);
+    bool found = false;
+    for (const tidewick::Fixture& f : league.Fixtures()) {
+        if (f.Status == tidewick::Fixture::Played) {
+            const int england = f.Teams[0] == 4 ? 0 : 1;
+            found = f.Result.Sides[static_cast<std::size_t>(england)].Runs == home &&
+                    f.Result.Sides[static_cast<std::size_t>(1 - england)].Runs == away;
+        }
+    }
+    QVERIFY(found);
+    QVERIFY(!w.CompForm->Kept());
+    const auto disk = tidewick::LoadCompetitionFile(QDir(folder).filePath(file).toStdString());
+    QVERIFY(disk.Held && !disk.Kept);
+    QCOMPARE(ReadAll(QDir(folder).filePath(QStringLiteral("history.txt"))).count("\r\n"), 1);
+    // And for the records, with the whole match.
+    QCOMPARE(last.state.Records.HighTotal.Runs, std::max(home, away));
+    QVERIFY(
+        ReadAll(last.RecordsPath()).startsWith(QByteArray::number(std::max(home, away)) + "\r\n"));
+    QVERIFY(Button(w.CompForm, "CompWatch")->isEnabled() ||
+            Button(w.CompForm, "CompNextRound")->isEnabled());
+}
+
+// A cup of five: three sides drawn with byes, one first-round tie, two semi-finals, a final.
+void CompetitionTest::TheBracketIsDrawnAndReadTieByTie()
+{
+    tidewick::Competition cup({tidewick::CompetitionFormat::Cup, {0, 4, 7, 9, 13}, 1, 3, {}},
+                              43200000);
+    const tidewick::SquadSnapshot squads(QStringLiteral(TIDEWICK_SQUAD_DIR).toStdString());
+    tidewick::SimulateFixture(cup, cup.CurrentRound().front(), squads);
+
+    tidewick::BracketView view;
+    view.SetBracket(tidewick::BracketOf(cup));
+    view.resize(view.sizeHint());
+    QImage blank(view.size(), QImage::Format_RGB32);
+    blank.fill(view.palette().color(QPalette::Window));
+    QImage drawn = blank;
+    view.render(&drawn);
+    // Boxes, lines, names and the winner's mark: a good part of the picture is drawn on.
+    int inked = 0;
+    bool marked = false;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            inked += drawn.pixel(x, y) != blank.pixel(x, y) ? 1 : 0;
+            marked = marked || QColor(drawn.pixel(x, y)) == QColor(0x00, 0xA0, 0x00);
+        }
+    }
+    QVERIFY2(inked > drawn.width() * drawn.height() / 10, qPrintable(QString::number(inked)));
+    QVERIFY(marked);
+
+    // Every tie and every bye in the description, as the fixtures name them, in order of play.
+    const QStringList lines = view.accessibleDescription().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 7);
+    const QString played =
+        QString::fromStdString(cup.Fixtures()[0].Stage + ": " + cup.ResultLine(0));
+    QCOMPARE(lines.filter(QStringLiteral(" has a bye into Semi-final ")).size(), 3);
+    QVERIFY(lines.contains(played));
+    QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^Semi-final [12]: "))).size(), 2);
+    QVERIFY(
+        lines.last().startsWith(QLatin1String("Final: Winner of Semi-final 1 v Winner of "
+                                              "Semi-final 2")));
+    QCOMPARE(view.focusPolicy(), Qt::TabFocus);
 }
 
 QTEST_MAIN(CompetitionTest)

@@ -18,6 +18,7 @@
 
 #include <functional>
 
+#include "app/competition/CompetitionWindow.h"
 #include "app/display/WormWindow.h"
 #include "app/match/MatchWindow.h"
 #include "app/setup/ConfigurationWindow.h"
@@ -151,6 +152,7 @@ private slots:
     void TheWormWindowStandsBesideTheMatchWindow();
     void HeadingsShowInBold();
     void MessageBoxesShowTheirCaptionWhole();
+    void TheCompetitionsQuestionShowsItsCaptionWhole();
     void AnErrorBeforeAnyWindowOpensCentred();
     void TheSaveDialogShowsItsColumnsWhole();
     void TheTossWindowsCloseBoxCancelsOnlyBeforeTheToss();
@@ -344,6 +346,32 @@ void DesktopTest::MessageBoxesShowTheirCaptionWhole()
                  qPrintable(window->windowTitle()));
     }
     QVERIFY(w.AboutTK2K->width() >= CaptionRoom(w.AboutTK2K->windowTitle()));
+}
+
+// Replacing a competition under way is asked in a box whose caption shows whole.
+void DesktopTest::TheCompetitionsQuestionShowsItsCaptionWhole()
+{
+    Game game;
+    Windows& w = game.W();
+    PassSplash(game);
+    Click(w.WelcomeMenu, "Competitions");
+    QTRY_VERIFY_WITH_TIMEOUT(Framed(w.CompForm), kWait);
+    Click(w.CompForm, "CompStart");
+    QVERIFY(w.CompForm->Current().has_value());
+    QRect box;
+    QString caption;
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() != nullptr, kWait);
+        auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(shown != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(Framed(shown), kWait);
+        box = shown->frameGeometry();
+        caption = shown->windowTitle();
+        shown->button(QMessageBox::No)->click();
+    });
+    Click(w.CompForm, "CompStart");
+    QCOMPARE(caption, QStringLiteral("Replace the Competition?"));
+    QVERIFY2(box.width() >= CaptionRoom(caption), qPrintable(QString::number(box.width())));
 }
 
 void DesktopTest::TheSaveDialogShowsItsColumnsWhole()

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -18,13 +19,16 @@
 #include <utility>
 
 #include "app/base/AppState.h"
+#include "app/competition/BracketView.h"
 #include "core/common/Error.h"
+#include "core/competition/Bracket.h"
 #include "core/competition/CompetitionFile.h"
 #include "core/competition/CompetitionPlay.h"
 #include "core/competition/CompetitionTable.h"
 #include "core/history/MatchHistory.h"
 #include "core/setup/FixedLists.h"
 #include "core/setup/SquadFile.h"
+#include "gui/DialogSize.h"
 #include "gui/ErrorBox.h"
 #include "gui/Text.h"
 
@@ -104,6 +108,7 @@ void CompetitionWindow::CreateControls()
     CompStart = Named<QPushButton>("CompStart", QStringLiteral("&Start"));
     CompRedraw = Named<QPushButton>("CompRedraw", QStringLiteral("Re&draw"));
     CompTable = View("CompTable");
+    CompBracket = new BracketView;
     CompFixtures = View("CompFixtures");
     CompLeaders = View("CompLeaders");
     // The scroll bars are read out under the name of what they scroll.
@@ -124,6 +129,7 @@ void CompetitionWindow::CreateControls()
     CompPlay = Named<QPushButton>("CompPlay", QStringLiteral("&Play"));
     CompWatch = Named<QPushButton>("CompWatch", QStringLiteral("&Watch"));
     CompSimulate = Named<QPushButton>("CompSimulate", QStringLiteral("Si&mulate"));
+    CompResume = Named<QPushButton>("CompResume", QStringLiteral("&Resume Match"));
     CompNextRound = Named<QPushButton>("CompNextRound", QStringLiteral("&Next Round"));
     CompMainMenu = Named<QPushButton>("CompMainMenu", QStringLiteral("Main M&enu"));
     SetCancelButton(CompMainMenu);
@@ -158,7 +164,8 @@ void CompetitionWindow::LayOut()
     CompSides->setMinimumHeight(120);
 
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {CompPlay, CompWatch, CompSimulate, CompNextRound, CompMainMenu}) {
+    for (QPushButton* button :
+         {CompResume, CompPlay, CompWatch, CompSimulate, CompNextRound, CompMainMenu}) {
         buttons->addWidget(button);
     }
 
@@ -170,7 +177,11 @@ void CompetitionWindow::LayOut()
     auto* views = new QGridLayout;
     views->addWidget(new QLabel(QStringLiteral("Tables and knock-outs")), 0, 0);
     views->addWidget(new QLabel(QStringLiteral("Fixtures and results")), 0, 1);
-    views->addWidget(CompTable, 1, 0);
+    // The groups' tables over the bracket that follows them; a cup has only the bracket.
+    auto* tables = new QVBoxLayout;
+    tables->addWidget(CompTable, 1);
+    tables->addWidget(CompBracket, 2);
+    views->addLayout(tables, 1, 0);
     views->addWidget(CompFixtures, 1, 1);
     views->addWidget(new QLabel(QStringLiteral("Leaders")), 2, 0);
     views->addWidget(CompLeaders, 3, 0, 1, 2);
@@ -191,6 +202,7 @@ void CompetitionWindow::ConnectControls()
     connect(CompPlay, &QPushButton::clicked, this, &CompetitionWindow::PlayClick);
     connect(CompWatch, &QPushButton::clicked, this, &CompetitionWindow::WatchClick);
     connect(CompSimulate, &QPushButton::clicked, this, &CompetitionWindow::SimulateClick);
+    connect(CompResume, &QPushButton::clicked, this, &CompetitionWindow::ResumeClick);
     connect(CompNextRound, &QPushButton::clicked, this, &CompetitionWindow::NextRoundClick);
     connect(CompMainMenu, &QPushButton::clicked, this, &CompetitionWindow::MainMenuClick);
 }
@@ -206,8 +218,17 @@ void CompetitionWindow::showEvent(QShowEvent* event)
     GameWindow::showEvent(event);
     if (!loaded_ && !event->spontaneous()) {
         loaded_ = true;
-        RunHandler(this, [this] { competition_ = LoadCompetition(File()); });
+        std::string damage;
+        RunHandler(this, [this, &damage] {
+            CompetitionOnDisk disk = LoadCompetitionFile(File());
+            competition_ = std::move(disk.Held);
+            kept_ = std::move(disk.Kept);
+            damage = std::move(disk.KeptDamage);
+        });
         Render();
+        if (!damage.empty()) {
+            ShowErrorBox(this, ToQt(damage));
+        }
     }
 }
 
@@ -256,25 +277,40 @@ CompetitionSetup CompetitionWindow::SetupFromControls() const
     return setup;
 }
 
-// A competition under way is not thrown away by one press: the first asks, the second keeps it
-// as the backup and begins the new one.
+// A competition under way is not thrown away without a question; replaced, it is kept as the
+// backup beside the new one.
 void CompetitionWindow::StartClick()
 {
+    if (competition_ && !competition_->Finished() && !ConfirmReplace()) {
+        return;
+    }
     RunHandler(this, [this] {
-        if (competition_ && !competition_->Finished() && !replaceAsked_) {
-            replaceAsked_ = true;
-            Status->setText(
-                QStringLiteral("A competition is under way. Press Start again to keep it as "
-                               "competition.cfg.bak and begin the new one."));
-            return;
-        }
-        replaceAsked_ = false;
         Competition made(SetupFromControls(), state_.GameClock->MillisecondsOfDay());
         KeepCompetitionAsBackup(File());
         competition_ = std::move(made);
+        kept_.reset();
         Save();
     });
     Render();
+}
+
+bool CompetitionWindow::ConfirmReplace()
+{
+    const std::string name(competition_->Rules().Name);
+    QMessageBox box(
+        QMessageBox::Warning, QStringLiteral("Replace the Competition?"),
+        QStringLiteral("A %1 is under way%2.\n\nStart a new competition in its place? The one "
+                       "under way is kept as %3 beside the new one's file.")
+            .arg(ToQt(name), kept_ ? QStringLiteral(", with a match kept part-way") : QString(),
+                 ToQt(std::string(kCompetitionBackupName))),
+        QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("ReplaceCompetitionBox"));
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Start the New One"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&Keep This One"));
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    FitCaption(box);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void CompetitionWindow::RedrawClick()
@@ -362,17 +398,60 @@ void CompetitionWindow::DropUnstartedMatch()
     }
 }
 
+bool CompetitionWindow::KeepsMatchOnLeaving() const
+{
+    // A match that could not start (a squad file that does not load) has nothing to keep.
+    return matchFixture_.has_value() && state_.CurrentMatch.NextBallEnabled;
+}
+
+bool CompetitionWindow::AskToLeaveMatch(QWidget* matchWindow)
+{
+    if (state_.EndingUnattended) {
+        return true;
+    }
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Leave the Match?"),
+                    QStringLiteral("This match of the %1 is not over.\n\nLeave it now and it is "
+                                   "kept just as it stands: the competition offers to resume it "
+                                   "at this ball when you next open it, and it counts in the "
+                                   "competition and for the records once it is played to its "
+                                   "end.")
+                        .arg(ToQt(std::string(competition_->Rules().Name))),
+                    QMessageBox::Yes | QMessageBox::No, matchWindow);
+    box.setObjectName(QStringLiteral("LeaveMatchBox"));
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Leave and Keep"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&Play On"));
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    FitCaption(box);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void CompetitionWindow::MatchClosed()
 {
     if (!matchFixture_) {
         return;
     }
+    const bool keep = KeepsMatchOnLeaving();
     const int fixture = *matchFixture_;
     matchFixture_.reset();
     state_.MatchHeading.clear();
     state_.NeutralDifficulty = false;
     state_.Friendly.SetSelections(friendlyBefore_);
-    RunHandler(this, [this, fixture] {
+    RunHandler(this, [this, fixture, keep] {
+        if (keep) {
+            MatchCheckpoint kept;
+            kept.Fixture = fixture;
+            kept.MatchHome = matchHome_;
+            kept.State = state_.CurrentMatch;
+            kept.Seed = state_.Rng.Seed();
+            kept.Ticker = state_.Ticker;
+            kept_ = std::move(kept);
+            Save();
+            Status->setText(
+                QStringLiteral("The match is kept as it stands; Resume Match goes on with it."));
+            return;
+        }
+        kept_.reset();
         if (!MatchFinished(state_.CurrentMatch)) {
             Status->setText(QStringLiteral(
                 "The match was left before its end and does not count; it is still to play."));
@@ -430,8 +509,32 @@ void CompetitionWindow::MatchCompleted(int fixture, const Match& match)
 void CompetitionWindow::Save()
 {
     if (competition_) {
-        SaveCompetition(File(), *competition_);
+        SaveCompetition(File(), *competition_, kept_ ? &*kept_ : nullptr);
     }
+}
+
+// The kept match goes back into the match window as it was left. It stays in the file until it
+// is ended or kept again, so a game that dies meanwhile offers it once more.
+void CompetitionWindow::ResumeClick()
+{
+    DropUnstartedMatch();
+    RunHandler(this, [this] {
+        if (!kept_) {
+            return;
+        }
+        const MatchCheckpoint& kept = *kept_;
+        friendlyBefore_ = state_.Friendly.Selections();
+        state_.CurrentMatch = kept.State;
+        state_.Rng.SetSeed(kept.Seed);
+        state_.Ticker = kept.Ticker;
+        state_.MatchHeading = competition_->Heading(kept.Fixture);
+        state_.NeutralDifficulty = kept.State.PlayerCount == 0;
+        matchFixture_ = kept.Fixture;
+        matchHome_ = kept.MatchHome;
+        kept_.reset();
+        hide();
+        emit resumeRequested();
+    });
 }
 
 void CompetitionWindow::MainMenuClick()
@@ -449,29 +552,6 @@ QString CompetitionWindow::TablesText() const
     std::string text;
     for (std::size_t table = 0; table < c.Tables().size(); ++table) {
         text += TableText(c, static_cast<int>(table)) + "\n";
-    }
-    for (std::size_t i = 0; i < c.Fixtures().size(); ++i) {
-        const Fixture& f = c.Fixtures()[i];
-        if (!f.KnockOut) {
-            continue;
-        }
-        std::string line = f.Stage + ": ";
-        if (f.Status == Fixture::Waiting) {
-            for (std::size_t side = 0; side < 2; ++side) {
-                const Entrant& e = f.From[side];
-                line += side == 1 ? " v " : "";
-                if (e.From == Entrant::GroupPlace) {
-                    line += std::string(1, static_cast<char>('A' + e.A)) + std::to_string(e.B);
-                } else if (e.From == Entrant::WinnerOf) {
-                    line += "winner of " + c.Fixtures()[static_cast<std::size_t>(e.A)].Stage;
-                } else {
-                    line += std::string(TeamList[static_cast<std::size_t>(e.A)]);
-                }
-            }
-        } else {
-            line += c.ResultLine(static_cast<int>(i));
-        }
-        text += line + "\n";
     }
     if (c.Setup().Format == CompetitionFormat::Series) {
         const std::array<int, 2> halves = c.SeriesHalves();
@@ -511,12 +591,22 @@ void CompetitionWindow::Render()
     CompRedraw->setEnabled(under && !competition_->Started() &&
                            (competition_->Setup().Format == CompetitionFormat::WorldCup ||
                             competition_->Setup().Format == CompetitionFormat::Cup));
-    const std::optional<int> next = NextPlayerFixture();
+    // A kept match is played on before anything else of the competition.
+    std::optional<int> next;
+    if (!kept_) {
+        next = NextPlayerFixture();
+    }
+    CompResume->setEnabled(kept_.has_value());
+    CompResume->setDefault(kept_.has_value());
     for (QPushButton* button : {CompPlay, CompWatch, CompSimulate}) {
         button->setEnabled(next.has_value());
     }
-    CompNextRound->setEnabled(under && !next && !competition_->Finished());
+    CompNextRound->setEnabled(under && !kept_ && !next && !competition_->Finished());
+    const Bracket bracket = under ? BracketOf(*competition_) : Bracket{};
+    CompBracket->SetBracket(bracket);
+    CompBracket->setVisible(!bracket.Boxes.empty());
     if (!under) {
+        CompTable->show();
         CompTable->setPlainText(QStringLiteral("No competition under way: set one up and Start."));
         CompFixtures->clear();
         CompLeaders->clear();
@@ -524,7 +614,9 @@ void CompetitionWindow::Render()
         return;
     }
     const Competition& c = *competition_;
-    CompTable->setPlainText(TablesText());
+    const QString tables = TablesText();
+    CompTable->setPlainText(tables);
+    CompTable->setVisible(!tables.isEmpty());
     CompFixtures->setPlainText(FixturesText());
     CompLeaders->setPlainText(ToQt(LeadersText(c, [this](int team, int player) {
         Squad squad;
@@ -539,6 +631,14 @@ void CompetitionWindow::Render()
         const std::optional<int> champion = c.Champion();
         CompNext->setText(champion ? QStringLiteral("Champion: ") + TeamText(*champion)
                                    : QStringLiteral("The series is drawn."));
+    } else if (kept_) {
+        const Match& m = kept_->State;
+        const SideScoreboard& batting = m.Side(m.BattingSide);
+        CompNext->setText(
+            ToQt(c.Heading(kept_->Fixture) + ": " + m.Header.MatchTeams + ", kept at " +
+                 m.TeamName(m.BattingSide) + " " + std::to_string(batting.Total) + "/" +
+                 std::to_string(batting.Wickets) + " off " + std::to_string(batting.Balls) +
+                 " balls. Resume Match goes on from that ball."));
     } else if (next) {
         const Fixture& f = c.Fixtures()[static_cast<std::size_t>(*next)];
         CompNext->setText(ToQt(c.Heading(*next)) + QStringLiteral(": ") + TeamText(f.Teams[0]) +

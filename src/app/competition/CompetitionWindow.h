@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/competition/Competition.h"
+#include "core/competition/MatchCheckpoint.h"
 #include "core/engine/Match.h"
 #include "core/setup/FriendlyConfiguration.h"
 #include "gui/GameWindow.h"
@@ -18,6 +19,7 @@ class QShowEvent;
 namespace tidewick {
 
 struct AppState;
+class BracketView;
 
 // The competition: a new one set up (format, sides, the players' sides, the draw), and the one
 // under way shown (its tables or groups and bracket, fixtures and results, leaders, champion),
@@ -36,12 +38,23 @@ public:
     void MatchClosed();
 
     const std::optional<Competition>& Current() const { return competition_; }
+    // The match of the competition left part-way and kept to be resumed, if any.
+    const std::optional<MatchCheckpoint>& Kept() const { return kept_; }
+
+    // Whether a close of the match window now would leave a match of the competition part-way:
+    // such a match is kept rather than ended.
+    bool KeepsMatchOnLeaving() const;
+    // Asks over `matchWindow` whether to leave the match, saying that it is kept; no is the safe
+    // answer. Ending unattended, nobody is asked and the match is kept.
+    bool AskToLeaveMatch(QWidget* matchWindow);
 
 signals:
     void mainMenuRequested();
     // A played match goes to the toss, a watched one straight to the venue.
     void tossRequested();
     void venueRequested();
+    // A kept match goes back into the match window at the ball it was left at.
+    void resumeRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -56,6 +69,8 @@ private:
     void PlayClick();
     void WatchClick();
     void SimulateClick();
+    void ResumeClick();
+    bool ConfirmReplace();
     void NextRoundClick();
     void MainMenuClick();
     void FormatChange();
@@ -77,8 +92,8 @@ private:
 
     AppState& state_;
     std::optional<Competition> competition_;
+    std::optional<MatchCheckpoint> kept_;
     bool loaded_ = false;
-    bool replaceAsked_ = false;
     std::optional<int> matchFixture_;
     int matchHome_ = 0;  // which side of the fixture has the match window's home side
     FriendlySelections friendlyBefore_;
@@ -94,12 +109,14 @@ private:
     QPushButton* CompStart;
     QPushButton* CompRedraw;
     QPlainTextEdit* CompTable;
+    BracketView* CompBracket;
     QPlainTextEdit* CompFixtures;
     QPlainTextEdit* CompLeaders;
     QLabel* CompNext;
     QPushButton* CompPlay;
     QPushButton* CompWatch;
     QPushButton* CompSimulate;
+    QPushButton* CompResume;
     QPushButton* CompNextRound;
     QPushButton* CompMainMenu;
 };

@@ -128,7 +128,12 @@ void MatchWindow::closeEvent(QCloseEvent* event)
     // The quit confirmation closes every window, this one too when it is long hidden; its match
     // was compared with the records when it was hidden, and must not bring the set-up back.
     if (isVisible()) {
-        FormClose();
+        const MatchLeaving leaving = leaving_ ? leaving_() : MatchLeaving::End;
+        if (leaving == MatchLeaving::Stay) {
+            event->ignore();
+            return;
+        }
+        FormClose(leaving == MatchLeaving::Keep);
     }
     event->accept();
 }
@@ -137,6 +142,10 @@ void MatchWindow::closeEvent(QCloseEvent* event)
 // flags up, with "&Next Ball" disabled until a start succeeds.
 void MatchWindow::FormShow()
 {
+    if (resume_) {
+        FormResume();
+        return;
+    }
     std::string failure;
     try {
         ShowFlags();
@@ -163,14 +172,32 @@ void MatchWindow::FormShow()
     }
 }
 
-void MatchWindow::FormClose()
+// A kept match goes on at the ball it was left at, the buttons as the boxes had left them.
+void MatchWindow::FormResume()
+{
+    resume_ = false;
+    aggressionButtons_ = AggressionButtonsOf(state_.CurrentMatch);
+    RunHandler(this, [this] { ShowFlags(); });
+    controls_.Buttons.value(QStringLiteral("AutoPlay"))->setChecked(false);
+    Render();
+    QPushButton* nextBall = controls_.Buttons.value(QStringLiteral("NextBall"));
+    if (nextBall->isEnabled()) {
+        nextBall->setFocus();
+    }
+}
+
+void MatchWindow::FormClose(bool kept)
 {
     bool recordSet = false;
     // A competition keeps its own matches in the history, under its name and stage; it lets go
-    // of the match when it hears of the close.
+    // of the match when it hears of the close. A match kept to be resumed competes for the
+    // records when it is finally closed, once.
     const bool friendly = state_.MatchHeading.empty();
     RunHandler(this, [&] {
         emit configurationRequested();
+        if (kept) {
+            return;
+        }
         recordSet = state_.Keeper.MatchClosed(state_.CurrentMatch);
         if (friendly) {
             KeepCompletedMatch(HistoryFileIn(state_.StartupDir), state_.CurrentMatch, MatchKind{});
@@ -204,9 +231,12 @@ void MatchWindow::WormClick()
 
 void MatchWindow::AbandonClick()
 {
+    // A competition's match may be kept, or the player may choose to play on: the set-up comes
+    // back only once the window has closed.
     RunHandler(this, [this] {
-        emit configurationRequested();
-        close();
+        if (close()) {
+            emit configurationRequested();
+        }
     });
 }
 

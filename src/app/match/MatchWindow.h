@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 #include "core/setup/MatchStart.h"
@@ -19,6 +20,11 @@ namespace tidewick {
 struct AppState;
 class ReaderHold;
 enum class AggressionBox;
+
+// What a close does with the match in the window: ends it there (a friendly, or a match already
+// decided), keeps it to be resumed later without comparing it with the records yet, or leaves
+// the window open because the player chose to play on.
+enum class MatchLeaving { End, Keep, Stay };
 
 // The match window: the header, both innings panels, the chase boxes and the commentary line of
 // a friendly in progress. It turns presses into calls on the match and renders the match after
@@ -40,6 +46,12 @@ public:
     // Their places are kept, so nothing else on the window moves.
     void SetScoreboardFieldsVisible(bool visible);
 
+    // Asked at every close of the shown window; without it every close ends the match.
+    void SetLeaving(std::function<MatchLeaving()> leaving) { leaving_ = std::move(leaving); }
+    // The next showing goes on with the match as it stands (one kept and put back) instead of
+    // starting a new one: no squads loaded, no attendance or batting order drawn.
+    void ResumeOnNextShow() { resume_ = true; }
+
 signals:
     // A press of "&Next Ball" handed its ball over to be played out.
     void ballToPlay();
@@ -54,7 +66,8 @@ protected:
 
 private:
     void FormShow();
-    void FormClose();
+    void FormClose(bool kept);
+    void FormResume();
     void NextBallClick();
     void PressOnIfAutoPlay();
     void WormClick();
@@ -77,6 +90,8 @@ private:
     AggressionButtons aggressionButtons_;
     QPointer<QWidget> focusBeforeLock_;
     ReaderHold* readerHold_;
+    std::function<MatchLeaving()> leaving_;
+    bool resume_ = false;
 };
 
 }  // namespace tidewick

@@ -344,20 +344,61 @@ Competition ParseCompetition(const std::string& bytes)
     }
 }
 
-void SaveCompetition(const std::filesystem::path& file, const Competition& competition)
+void SaveCompetition(const std::filesystem::path& file, const Competition& competition,
+                     const MatchCheckpoint* kept)
 {
-    WriteFileAtomically(file, CompetitionText(competition));
+    std::string bytes = CompetitionText(competition);
+    if (kept != nullptr) {
+        bytes += CheckpointText(*kept);
+    }
+    WriteFileAtomically(file, bytes);
 }
 
-std::optional<Competition> LoadCompetition(const std::filesystem::path& file)
+namespace {
+
+// A thousand fixtures of five lines, the groups and the kept match's couple of hundred lines,
+// with room to spare: a competition never comes near it.
+constexpr std::size_t kMostCompetitionBytes = BytesForLines(6000);
+
+// Why a kept match cannot be resumed in this competition, or nothing when it can.
+std::optional<std::string> NotPlayable(const Competition& competition, const MatchCheckpoint& kept)
 {
+    const std::vector<Fixture>& fixtures = competition.Fixtures();
+    if (kept.Fixture >= static_cast<int>(fixtures.size())) {
+        return "the match kept is not one of the competition's fixtures";
+    }
+    const Fixture& f = fixtures[static_cast<std::size_t>(kept.Fixture)];
+    const auto team = [&f](int side) {
+        return std::string(
+            TeamList[static_cast<std::size_t>(f.Teams[static_cast<std::size_t>(side)])]);
+    };
+    if (f.Status != Fixture::Ready ||
+        kept.State.Header.FriendlyHomeTeamDisplayed != team(kept.MatchHome) ||
+        kept.State.Header.FriendlyAwayTeamDisplayed != team(Other(kept.MatchHome))) {
+        return "the match kept is not the fixture " + f.Stage + " still to be played";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+CompetitionOnDisk LoadCompetitionFile(const std::filesystem::path& file)
+{
+    CompetitionOnDisk disk;
     std::error_code error;
     if (!std::filesystem::exists(file, error)) {
-        return std::nullopt;
+        return disk;
     }
-    const std::string bytes = ReadFileBytes(file);
+    std::string bytes = ReadFileBytes(file, kMostCompetitionBytes);
+    // The competition ends at its first "end" line; whatever follows is the match kept.
+    constexpr std::string_view kEnd = "\r\nend\r\n";
+    const std::size_t end = bytes.find(kEnd);
+    const std::size_t split = end == std::string::npos ? bytes.size() : end + kEnd.size();
     try {
-        return ParseCompetition(bytes);
+        if (bytes.size() >= kMostCompetitionBytes) {
+            throw Error("the file is longer than any competition");
+        }
+        disk.Held = ParseCompetition(bytes.substr(0, split));
     } catch (const Error& damaged) {
         const std::filesystem::path backup = CompetitionBackupOf(file);
         std::filesystem::rename(file, backup, error);
@@ -369,6 +410,42 @@ std::optional<Competition> LoadCompetition(const std::filesystem::path& file)
                     "); it is kept as " + backup.string() +
                     " and a new competition can be started");
     }
+    if (split == bytes.size()) {
+        return disk;
+    }
+    std::string why;
+    try {
+        const auto firstLine = static_cast<int>(
+            std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(split), '\r'));
+        MatchCheckpoint kept = ParseCheckpoint(bytes.substr(split), firstLine + 1);
+        if (const std::optional<std::string> not_playable = NotPlayable(*disk.Held, kept)) {
+            throw Error(*not_playable);
+        }
+        disk.Kept = std::move(kept);
+        return disk;
+    } catch (const Error& damaged) {
+        why = damaged.Message();
+    }
+    const std::filesystem::path backup = CompetitionBackupOf(file);
+    const std::string what = "The match kept in the competition file " + file.string() +
+                             " cannot be resumed (" + why + ")";
+    std::filesystem::copy_file(file, backup, std::filesystem::copy_options::overwrite_existing,
+                               error);
+    if (error) {
+        disk.KeptDamage = what + "; it could not be copied to " + backup.string() +
+                          ", so the file is left as it is";
+        return disk;
+    }
+    // The competition itself is whole: it goes on, with the fixture still to be played.
+    SaveCompetition(file, *disk.Held);
+    disk.KeptDamage = what + "; the file is kept as " + backup.string() +
+                      " and the match is to be played again from its start";
+    return disk;
+}
+
+std::optional<Competition> LoadCompetition(const std::filesystem::path& file)
+{
+    return LoadCompetitionFile(file).Held;
 }
 
 void KeepCompetitionAsBackup(const std::filesystem::path& file)

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/competition/Competition.h"
+#include "core/competition/MatchCheckpoint.h"
 
 namespace tidewick {
 
@@ -18,11 +19,26 @@ std::string CompetitionText(const Competition& competition);
 // wrote.
 Competition ParseCompetition(const std::string& bytes);
 
-// Replaces the file safely.
-void SaveCompetition(const std::filesystem::path& file, const Competition& competition);
+// Replaces the file safely. A match of the competition left part-way, when there is one, is
+// written after the competition's own text.
+void SaveCompetition(const std::filesystem::path& file, const Competition& competition,
+                     const MatchCheckpoint* kept = nullptr);
 
-// None when there is no file. A damaged file is moved aside to the backup beside it and an Error
-// says so, naming both.
+// What "competition.cfg" holds: the competition, and the match of it kept to be resumed.
+struct CompetitionOnDisk {
+    std::optional<Competition> Held;
+    std::optional<MatchCheckpoint> Kept;
+    // A kept match that could not be read, or that is not a match the competition has to play,
+    // costs only itself: the whole file is copied to the backup, the competition is written back
+    // without it, and this says so, naming both files. Empty otherwise.
+    std::string KeptDamage;
+};
+
+// Nothing held when there is no file. A damaged competition is moved aside to the backup beside
+// it and an Error says so, naming both. The file is read up to a bound far beyond any
+// competition's size.
+CompetitionOnDisk LoadCompetitionFile(const std::filesystem::path& file);
+// The competition alone, a damaged kept match left out as LoadCompetitionFile leaves it.
 std::optional<Competition> LoadCompetition(const std::filesystem::path& file);
 
 // Moves a competition under way aside to the backup beside it, so a new one can start.

@@ -70,4 +70,20 @@ void AggressionDown(Match& match, AggressionButtons& buttons, AggressionBox box)
     buttons.*parts.up = true;
 }
 
+AggressionButtons AggressionButtonsOf(const Match& match)
+{
+    const AggressionButtons steered = AggressionButtonsFor(match.PlayerCount);
+    AggressionButtons buttons;
+    for (const AggressionBox box : {AggressionBox::HomeBat, AggressionBox::HomeBowl,
+                                    AggressionBox::AwayBat, AggressionBox::AwayBowl}) {
+        const BoxParts parts = PartsOf(box);
+        if (steered.*parts.up) {
+            const int value = match.Side(parts.side).*parts.value;
+            buttons.*parts.up = value != kHighestAggression;
+            buttons.*parts.down = value != kLowestAggression;
+        }
+    }
+    return buttons;
+}
+
 }  // namespace tidewick

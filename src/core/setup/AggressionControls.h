@@ -24,4 +24,9 @@ bool DownEnabled(const AggressionButtons& buttons, AggressionBox box);
 void AggressionUp(Match& match, AggressionButtons& buttons, AggressionBox box);
 void AggressionDown(Match& match, AggressionButtons& buttons, AggressionBox box);
 
+// The buttons as the presses since match start have left them: a human's side can be pressed
+// either way except at its limits, a computer's not at all. A match put back without match start
+// gets its buttons from here.
+AggressionButtons AggressionButtonsOf(const Match& match);
+
 }  // namespace tidewick

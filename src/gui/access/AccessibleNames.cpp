@@ -176,9 +176,12 @@ constexpr AccessibleRow kRows[] = {
     {"CompForm", "CompRedraw", "", "Draws the groups or the cup again before the first match", ""},
     {"CompForm", "CompStatus", "Competition news", "", ""},
     {"CompForm", "CompTable", "Tables and knock-outs", "", ""},
+    {"CompForm", "CompBracket", "Knock-out bracket", "", ""},
     {"CompForm", "CompFixtures", "Fixtures and results", "", ""},
     {"CompForm", "CompLeaders", "Leaders", "", ""},
     {"CompForm", "CompNext", "Next match", "", ""},
+    {"CompForm", "CompResume", "",
+     "Goes on with the match left part-way, at the ball it was left at", ""},
     {"CompForm", "CompPlay", "", "Plays the match: your side is the home side", ""},
     {"CompForm", "CompWatch", "", "The computer plays both sides while you watch", ""},
     {"CompForm", "CompSimulate", "", "Plays the match at once, without the match window", ""},
@@ -226,9 +229,10 @@ constexpr std::array kSideStatisticsTabs{"WinLossTable", "BestTable",    "Career
                                          "LastResults",  "ResultsChart", "Button1"};
 
 constexpr std::array kCompetitionTabs{
-    "CompFormat", "CompLegs",  "CompBestOf",   "CompPlayers",   "CompSide1",    "CompSide2",
-    "CompSides",  "CompStart", "CompRedraw",   "CompTable",     "CompFixtures", "CompLeaders",
-    "CompPlay",   "CompWatch", "CompSimulate", "CompNextRound", "CompMainMenu"};
+    "CompFormat",  "CompLegs",     "CompBestOf",    "CompPlayers", "CompSide1",
+    "CompSide2",   "CompSides",    "CompStart",     "CompRedraw",  "CompTable",
+    "CompBracket", "CompFixtures", "CompLeaders",   "CompResume",  "CompPlay",
+    "CompWatch",   "CompSimulate", "CompNextRound", "CompMainMenu"};
 
 constexpr TabChain kTabChains[] = {
     {"FriendlyWatch", kMatchTabs},
