@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "app/base/GameWindow.h"
 #include "core/competition/Competition.h"
@@ -17,7 +18,9 @@ class QShowEvent;
 
 namespace tidewick {
 
-struct AppState;
+class Clock;
+class Random;
+struct TossState;
 
 // The competition: a new one set up (format, sides, the players' sides, the draw), and the one
 // under way shown (its tables or groups and bracket, fixtures and results, leaders, champion),
@@ -27,7 +30,10 @@ class CompetitionWindow : public GameWindow {
     Q_OBJECT
 
 public:
-    explicit CompetitionWindow(AppState& state);
+    // The match it opens is set up as a friendly's is, with its heading and difficulty.
+    CompetitionWindow(const std::filesystem::path& folder, Clock& clock,
+                      FriendlyConfiguration& friendly, Match& match, Random& rng, TossState& toss,
+                      std::string& matchHeading, bool& neutralDifficulty);
 
     // A match of the competition is in the match window.
     bool MatchOut() const { return matchFixture_.has_value(); }
@@ -75,7 +81,14 @@ private:
 
     std::filesystem::path File() const;
 
-    AppState& state_;
+    const std::filesystem::path& folder_;
+    Clock& clock_;
+    FriendlyConfiguration& friendly_;
+    Match& match_;
+    Random& rng_;
+    TossState& toss_;
+    std::string& matchHeading_;
+    bool& neutralDifficulty_;
     std::optional<Competition> competition_;
     bool loaded_ = false;
     bool replaceAsked_ = false;

@@ -6,10 +6,11 @@
 #include <QTimer>
 
 #include "app/access/Announcer.h"
-#include "app/base/AppState.h"
 #include "app/base/ErrorBox.h"
 #include "app/base/Text.h"
 #include "app/display/DesktopColours.h"
+#include "core/engine/Match.h"
+#include "core/setup/Options.h"
 
 namespace tidewick {
 
@@ -49,9 +50,11 @@ QTimer* MakeTimer(QObject* parent, const char* name)
 
 }  // namespace
 
-TickerWindow::TickerWindow(AppState& state)
+TickerWindow::TickerWindow(const Match& match, TickerColours& colours, const Options& options)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
-      state_(state)
+      match_(match),
+      colours_(colours),
+      options_(options)
 {
     setObjectName(QStringLiteral("CommDispForm"));
     // The strip only shows; the match window keeps the keyboard so its accelerators work again
@@ -93,7 +96,7 @@ void TickerWindow::PlaceOver(QWidget* window)
 
 void TickerWindow::ShowBall()
 {
-    label1_->setText(ToQt(state_.CurrentMatch.Ticker.Line));
+    label1_->setText(ToQt(match_.Ticker.Line));
     if (isVisible()) {
         return;
     }
@@ -115,9 +118,9 @@ void TickerWindow::Say(const QString& line)
 
 void TickerWindow::FormShow()
 {
-    ApplyColours(state_.Ticker.Normal());
+    ApplyColours(colours_.Normal());
     emit lockRequested(true);
-    label2_->setText(ToQt(state_.CurrentMatch.Ticker.Headline));
+    label2_->setText(ToQt(match_.Ticker.Headline));
     timer1_->start();
     timer2_->stop();
     label1_->hide();
@@ -127,14 +130,14 @@ void TickerWindow::FormShow()
 
 void TickerWindow::FormActivate()
 {
-    const int phaseMs = state_.GameOptions.TickerPhaseMs();
+    const int phaseMs = options_.TickerPhaseMs();
     timer1_->setInterval(phaseMs);
     timer2_->setInterval(phaseMs);
     // A colour line that is no colour ends the activation with its error box; the timers still
     // play the ball out and unlock the match window.
     RunHandler(nullptr, [this] {
-        state_.Ticker.TakeFrom(state_.CurrentMatch.Ticker);
-        ApplyColours(state_.Ticker.Normal());
+        colours_.TakeFrom(match_.Ticker);
+        ApplyColours(colours_.Normal());
         PlaceCentred(label2_);
         emit outcomeFieldsVisibilityRequested(false);
     });
@@ -146,9 +149,9 @@ void TickerWindow::Timer1Timer()
     timer2_->start();
     label2_->hide();
     label1_->show();
-    if (state_.CurrentMatch.Ticker.WicketFell) {
+    if (match_.Ticker.WicketFell) {
         FitLabel1();
-        ApplyColours(state_.Ticker.Wicket());
+        ApplyColours(colours_.Wicket());
     }
     Say(label1_->text());
 }
@@ -160,8 +163,8 @@ void TickerWindow::Timer2Timer()
     emit lockRequested(false);
     emit outcomeFieldsVisibilityRequested(true);
     // The close of an innings and the result are first seen on the scoreboard's line.
-    if (const std::string& line = state_.CurrentMatch.CommentaryB;
-        anchor_ != nullptr && line != state_.CurrentMatch.Ticker.Line) {
+    if (const std::string& line = match_.CommentaryB;
+        anchor_ != nullptr && line != match_.Ticker.Line) {
         Announce(anchor_, ToQt(line));
     }
 }

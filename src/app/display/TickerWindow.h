@@ -11,7 +11,9 @@ class QTimer;
 
 namespace tidewick {
 
-struct AppState;
+struct Match;
+struct Options;
+struct TickerColours;
 
 // The commentary ticker: a borderless strip over the match window that plays each ball in two
 // timed phases, the headline and then the phrase, while the match window is locked and its
@@ -25,7 +27,7 @@ public:
     static constexpr int kStripWidth = 492;
     static constexpr int kStripHeight = 101;
 
-    explicit TickerWindow(AppState& state);
+    TickerWindow(const Match& match, TickerColours& colours, const Options& options);
 
     // Whether the strip shows `headline` whole: it is shown at one size, and what overruns the
     // strip is cut.
@@ -56,7 +58,9 @@ private:
     void PlaceOverAnchor();
     void Say(const QString& line);
 
-    AppState& state_;
+    const Match& match_;
+    TickerColours& colours_;
+    const Options& options_;
     QPointer<QWidget> anchor_;
     QLabel* label1_;  // the phrase
     QLabel* label2_;  // the headline

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "app/base/GameWindow.h"
@@ -16,7 +18,10 @@ class QShowEvent;
 
 namespace tidewick {
 
-struct AppState;
+class MatchRecords;
+struct Match;
+struct Options;
+class Random;
 enum class AggressionBox;
 
 // The match window: the header, both innings panels, the chase boxes and the commentary line of
@@ -26,7 +31,12 @@ class MatchWindow : public GameWindow {
     Q_OBJECT
 
 public:
-    explicit MatchWindow(AppState& state);
+    // The squads are read from `folder`. `heading` is a competition's name and stage, empty for a
+    // friendly; `neutralDifficulty` is set while a competition's match between computer sides
+    // is out. Both are the competition's to change while the window lives.
+    MatchWindow(Match& match, Random& rng, const Options& options,
+                const std::filesystem::path& folder, const std::string& heading,
+                const bool& neutralDifficulty, MatchRecords& records);
 
     // Writes the match as it stands into every field, label, caption and button state.
     void Render();
@@ -60,7 +70,7 @@ private:
     void AbandonClick();
     void ExitClick();
     void SaveTextClick();
-    void AggressionClick(AggressionBox box, bool up, const QString& stem);
+    void AggressionClick(AggressionBox box, bool up);
     void ReadScore();
 
     void ConnectButtons();
@@ -70,7 +80,13 @@ private:
     void RenderButtons();
     bool ConfirmReplace(const QString& path);
 
-    AppState& state_;
+    Match& match_;
+    Random& rng_;
+    const Options& options_;
+    const std::filesystem::path& folder_;
+    const std::string& heading_;
+    const bool& neutralDifficulty_;
+    MatchRecords& records_;
     MatchWindowControls controls_;
     std::vector<QLineEdit*> outcomeFields_;  // the 60 the ticker hides
     AggressionButtons aggressionButtons_;
