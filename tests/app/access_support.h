@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -29,8 +30,39 @@ inline QList<const QObject*>& AnnouncedBy()
     return objects;
 }
 
+// The controls a reader was told had been greyed or ungreyed, shown or hidden: each such event
+// queues up at the reader's end.
+inline QList<QPointer<QObject>>& ToldChanged()
+{
+    static QList<QPointer<QObject>> objects;
+    return objects;
+}
+
+// The fields a reader was told had new text or a moved caret.
+inline QList<QPointer<QObject>>& ToldRewritten()
+{
+    static QList<QPointer<QObject>> objects;
+    return objects;
+}
+
 inline void RecordUpdate(QAccessibleEvent* event)
 {
+    const bool greyed = event->type() == QAccessible::StateChanged &&
+                        static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().disabled;
+    if (greyed || event->type() == QAccessible::ObjectShow ||
+        event->type() == QAccessible::ObjectHide) {
+        ToldChanged() << event->object();
+    }
+    switch (event->type()) {
+        case QAccessible::TextInserted:
+        case QAccessible::TextRemoved:
+        case QAccessible::TextUpdated:
+        case QAccessible::TextCaretMoved:
+            ToldRewritten() << event->object();
+            break;
+        default:
+            break;
+    }
     if (event->type() != QAccessible::ObjectShow) {
         return;
     }

@@ -112,7 +112,10 @@ play_balls() {
             sleep 0.5
             [ "$(heard_lines)" -gt "$lines" ] && break
         done
-        wait_for "[ \"\$(heard_lines)\" -ge $((lines + 2)) ]" || break
+        # The result comes with the end of the last ball's strip, after its outcome, so a
+        # press may seem to have bowled when it was only the result arriving.
+        wait_for "[ \"\$(heard_lines)\" -ge $((lines + 2)) ] ||
+            tail -n +$((start + 1)) \"\$work/heard\" | grep -qE ' win by |Match Tied'" || break
         played=$((played + 1))
         tail -n +$((start + 1)) "$work/heard" | grep -qE ' win by |Match Tied' && break
     done
@@ -149,7 +152,9 @@ wait_spoken 'Press any key to go on.' || fail "the splash screen's key"
 keys_in '^Welcome to Tidewick 2002$' space
 keys_in '^Welcome to Tidewick 2002 Version' alt+f
 
-# A choice in a list is spoken as it changes.
+# A choice in a list is spoken as it changes. As a player does, the arrow waits until the list
+# has been read out: a line said before the reader has come to the window is not spoken.
+wait_spoken 'Home Team combo box' || fail "the set-up window"
 before="$(spoken_count)"
 keys_in '^Tidewick 2002 - Configure Friendly$' Down
 wait_spoken 'Home Team: Holland' "$before" || fail "the list choice"
@@ -202,7 +207,9 @@ if spoken | tail -n +$((before + 1)) | grep -qF 'Choose which option to take, Pl
     keys_in '^Toss of Coin$' alt+b alt+c
 fi
 keys_in '^Toss of Coin$' alt+s
+before="$(spoken_count)"
 keys_in '^Live from ' space
+wait_spoken 'Next Ball' "$before" || fail "the match window"
 before="$(spoken_count)"
 keys_in "$match_title" F5
 wait_spoken 'innings, Batting Aggression: 11' "$before" || fail "the aggression key"

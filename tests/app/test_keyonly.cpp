@@ -4,13 +4,17 @@
 #include <QtTest>
 
 #include <QAbstractButton>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "access_support.h"
 #include "app/access/KeyMap.h"
@@ -48,6 +52,44 @@ QString Said(QWidget* control)
         }
     }
     return value.isEmpty() || value == name ? name : name + ": " + value;
+}
+
+// Which controls of a window are greyed and which are shown.
+QHash<QWidget*, std::pair<bool, bool>> LookOf(QWidget* window)
+{
+    QHash<QWidget*, std::pair<bool, bool>> look;
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        look.insert(control, {control->isEnabled(), control->isVisible()});
+    }
+    return look;
+}
+
+// The controls a reader was told of since the last call that are not announcements, each once.
+QSet<QObject*> TakeToldChanged(QWidget* window)
+{
+    QSet<QObject*> told;
+    for (const QPointer<QObject>& object : ToldChanged()) {
+        auto* control = qobject_cast<QWidget*>(object.data());
+        if (control != nullptr && control->window() == window &&
+            control->objectName() != QLatin1String("Announcement") &&
+            Describe(control)->role() != QAccessible::Notification) {
+            told.insert(control);
+        }
+    }
+    ToldChanged().clear();
+    return told;
+}
+
+QSet<QObject*> ChangedSince(const QHash<QWidget*, std::pair<bool, bool>>& before, QWidget* window)
+{
+    QSet<QObject*> changed;
+    const auto now = LookOf(window);
+    for (auto it = before.begin(); it != before.end(); ++it) {
+        if (now.contains(it.key()) && now.value(it.key()) != it.value()) {
+            changed.insert(it.key());
+        }
+    }
+    return changed;
 }
 
 // Tab until the focus reaches the control of that name, every control passed having a name.
@@ -200,6 +242,9 @@ void KeyOnlyTest::aWatchedMatchIsHeardBallByBall()
     while (Focused() != nullptr && NameOf(Focused()) == QLatin1String("Next Ball") &&
            Focused()->isEnabled() && presses < 200) {
         game.clock.Advance(997);
+        const auto lookBefore = LookOf(watch);
+        TakeToldChanged(watch);
+        ToldRewritten().clear();
         // Space presses the focused button. The score key says nothing while the ball plays and
         // the scoreboard is hidden.
         Key(watch, Qt::Key_Space);
@@ -238,6 +283,17 @@ void KeyOnlyTest::aWatchedMatchIsHeardBallByBall()
         QCOMPARE(TakeAnnounced(), line == phrase ? QStringList() : QStringList{line});
         lastHeard = line;
         QCOMPARE(QApplication::activeWindow(), watch);
+        // The window greyed and its scoreboard hidden for the ball: a reader hears only of the
+        // controls that end the ball otherwise than they began it, or its queue would drown
+        // the headlines of a fast commentary.
+        QCoreApplication::processEvents();
+        QCOMPARE(TakeToldChanged(watch), ChangedSince(lookBefore, watch));
+        // Nor is it told of the dozen fields each ball rewrites: it reads them when asked.
+        QVERIFY(std::none_of(ToldRewritten().begin(), ToldRewritten().end(),
+                             [watch](const QPointer<QObject>& field) {
+                                 auto* control = qobject_cast<QWidget*>(field.data());
+                                 return control != nullptr && control->window() == watch;
+                             }));
 
         // Between balls the score key reads the state of play as the scoreboard shows it.
         if (presses % 20 == 1 || ball == 1) {

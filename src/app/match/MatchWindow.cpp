@@ -22,6 +22,7 @@
 
 #include "app/access/Announcer.h"
 #include "app/access/KeyMap.h"
+#include "app/access/ReaderHold.h"
 #include "app/base/DialogSize.h"
 #include "app/base/ErrorBox.h"
 #include "app/base/Text.h"
@@ -72,7 +73,8 @@ MatchWindow::MatchWindow(Match& match, Random& rng, const Options& options,
       folder_(folder),
       heading_(heading),
       neutralDifficulty_(neutralDifficulty),
-      records_(records)
+      records_(records),
+      readerHold_(new ReaderHold(this))
 {
     setObjectName(QStringLiteral("FriendlyWatch"));
     BuildMatchWindow(this, controls_);
@@ -186,10 +188,15 @@ void MatchWindow::FormClose()
 
 void MatchWindow::NextBallClick()
 {
+    // From the press until the ticker lets go, the reader hears the ball's lines, not the dozen
+    // fields each ball rewrites.
+    readerHold_->Begin();
     RunHandler(this, [this] { tidewick::BowlBall(match_, rng_); });
     Render();
     if (match_.Ticker.Shown) {
         emit ballToPlay();
+    } else {
+        readerHold_->End();
     }
 }
 
@@ -328,10 +335,14 @@ void MatchWindow::SetLocked(bool locked)
         if (isEnabled()) {
             focusBeforeLock_ = focusWidget();
         }
+        readerHold_->Begin();
         setEnabled(false);
         return;
     }
     setEnabled(true);
+    // The scoreboard comes back just after the window is freed, in the same turn of the event
+    // loop; the reader hears of neither until both are done.
+    QTimer::singleShot(0, readerHold_, &ReaderHold::End);
     // Where the strip took the activation with it (window systems that activate every window
     // shown), hand it back; a window the user went to meanwhile keeps it.
     if (isVisible() && QApplication::activeWindow() == nullptr) {

@@ -22,6 +22,7 @@ class MatchRecords;
 struct Match;
 struct Options;
 class Random;
+class ReaderHold;
 enum class AggressionBox;
 
 // The match window: the header, both innings panels, the chase boxes and the commentary line of
@@ -91,6 +92,7 @@ private:
     std::vector<QLineEdit*> outcomeFields_;  // the 60 the ticker hides
     AggressionButtons aggressionButtons_;
     QPointer<QWidget> focusBeforeLock_;
+    ReaderHold* readerHold_;
 };
 
 }  // namespace tidewick
