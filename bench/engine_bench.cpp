@@ -66,7 +66,7 @@ void BM_Press(benchmark::State& state, bool text)
             match = prepared;
         }
         clock.Advance(kPressGapMs);
-        NextBallClick(match, random, options);
+        BowlBall(match, random, options);
         benchmark::DoNotOptimize(match.BallRuns);
     }
     state.SetItemsProcessed(state.iterations());
@@ -86,7 +86,7 @@ void BM_WatchedMatch(benchmark::State& state, bool text)
         match = prepared;
         while (match.NextBallEnabled) {
             clock.Advance(kPressGapMs);
-            NextBallClick(match, random, options);
+            BowlBall(match, random, options);
             ++balls;
         }
         benchmark::DoNotOptimize(match.Board);

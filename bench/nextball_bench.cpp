@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/Application.h"
+#include "app/GameSession.h"
 #include "app/base/AppState.h"
 #include "app/display/WormWindow.h"
 #include "app/match/MatchWindow.h"
@@ -39,9 +40,12 @@ struct MatchWindows {
         header.TemperatureF = 62;
         state.CurrentMatch.PlayerCount = 0;
 
-        watch = std::make_unique<tidewick::MatchWindow>(state);
-        worm = std::make_unique<tidewick::WormWindow>(state);
-        ticker = std::make_unique<tidewick::TickerWindow>(state);
+        watch = std::make_unique<tidewick::MatchWindow>(
+            state.CurrentMatch, state.Rng, state.GameOptions, state.StartupDir, state.MatchHeading,
+            state.NeutralDifficulty, session);
+        worm = std::make_unique<tidewick::WormWindow>(state.CurrentMatch);
+        ticker = std::make_unique<tidewick::TickerWindow>(state.CurrentMatch, state.Ticker,
+                                                          state.GameOptions);
         tidewick::ConnectMatchPlay(*watch, *ticker, *worm);
         watch->show();
         QCoreApplication::processEvents();
@@ -66,6 +70,7 @@ struct MatchWindows {
 
     tidewick::ScriptedClock clock{36000000};
     tidewick::AppState state{clock};
+    tidewick::GameSession session{state};
     std::unique_ptr<tidewick::MatchWindow> watch;
     std::unique_ptr<tidewick::WormWindow> worm;
     std::unique_ptr<tidewick::TickerWindow> ticker;

@@ -153,13 +153,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Random random(clock);
     Options options;
     if (setting.level != 0) {
-        options.DifficultyMoved(setting.level);
+        options.SetDifficulty(setting.level);
     }
     FriendlyConfiguration configuration;
     configuration.SetSelections(setting.selections);
     TossState toss;
     Match match;
-    configuration.PlayMatchClick(match, random, toss);
+    configuration.HandOverToMatch(match, random, toss);
     if (match.PlayerCount != 0) {
         match.Header.Batbowl = setting.homeBatsFirst ? "bat" : "field";
     }
@@ -178,7 +178,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     CheckStart(error, expected, match);
     if (!error.empty()) {
-        NextBallClick(match, random);
+        BowlBall(match, random);
         Require(match.Side(kHome).Balls == 0 && match.Side(kAway).Balls == 0,
                 "a match that failed to start bowls nothing");
         return 0;
@@ -188,7 +188,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int press = 1; press <= kMostPresses && match.NextBallEnabled; ++press) {
         clock.Advance(setting.gapMs);
         try {
-            NextBallClick(match, random);
+            BowlBall(match, random);
         } catch (const Error& e) {
             Require(Says(e, kInvalidOperation), "a press fails in the game's words", e.what());
             failed = true;

@@ -7,11 +7,13 @@
 #include <QWindow>
 
 #include <cstddef>
+#include <filesystem>
 #include <optional>
+#include <system_error>
+#include <utility>
 
 #include "Version.h"
 #include "app/base/AppState.h"
-#include "app/base/RecordsSaving.h"
 #include "app/base/SessionEnd.h"
 #include "app/competition/CompetitionWindow.h"
 #include "app/display/WormWindow.h"
@@ -103,18 +105,18 @@ void HangOff(QWidget* window, QWidget* parent)
 }  // namespace
 
 template <typename Window, typename... Args>
-Window* Application::Create(Args... args)
+Window* Application::Create(Args&&... args)
 {
-    auto window = std::make_unique<Window>(state_, args...);
+    auto window = std::make_unique<Window>(std::forward<Args>(args)...);
     Window* created = window.get();
     created_.push_back(std::move(window));
     return created;
 }
 
-// The order of creation is the game's: the splash screen loads the records before any other
-// window exists, and the configuration window sets its selections as the fifth.
+// The records are loaded before any window exists. The order of creation is the game's: the
+// configuration window sets its selections as the fifth.
 Application::Application(AppState& state, const std::function<void(QWidget* splash)>& splashCreated)
-    : state_(state)
+    : state_(state), session_(state)
 {
     QApplication::setApplicationName(QStringLiteral("Tidewick 2002"));
     QApplication::setApplicationVersion(ToQt(std::string(kVersion)));
@@ -124,6 +126,10 @@ Application::Application(AppState& state, const std::function<void(QWidget* spla
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitutions();
 
+    std::error_code unknown;
+    session_.Start(std::filesystem::current_path(unknown));
+
+    AppState& s = state_;
     windows_.SplashScreen = Create<SplashWindow>();
     if (splashCreated) {
         splashCreated(windows_.SplashScreen);
@@ -133,22 +139,25 @@ Application::Application(AppState& state, const std::function<void(QWidget* spla
     QApplication::setWindowIcon(AppIcon());
     windows_.AboutTK2K = Create<AboutWindow>();
     windows_.HelpBox = Create<HelpWindow>();
-    windows_.OptionsForm = Create<OptionsWindow>();
-    windows_.ConFriendly = Create<ConfigurationWindow>();
-    windows_.TossAndChoose = Create<TossWindow>();
-    windows_.FriendlyWatch = Create<MatchWindow>();
+    windows_.OptionsForm = Create<OptionsWindow>(s.GameOptions);
+    windows_.ConFriendly = Create<ConfigurationWindow>(s.Friendly, s.CurrentMatch, s.Rng, s.Toss);
+    windows_.TossAndChoose = Create<TossWindow>(s.CurrentMatch, s.Rng, s.Toss);
+    windows_.FriendlyWatch = Create<MatchWindow>(s.CurrentMatch, s.Rng, s.GameOptions, s.StartupDir,
+                                                 s.MatchHeading, s.NeutralDifficulty, session_);
     windows_.WelcomeMenu = Create<MainMenuWindow>();
     windows_.TeamCredits = Create<CreditsWindow>();
     for (std::size_t screen = 0; screen < VenueScreenOrder.size(); ++screen) {
         windows_.Venues[screen] = Create<VenueWindow>(VenueScreenOrder[screen]);
     }
     windows_.VerifyQuit = Create<QuitWindow>();
-    windows_.WormForm = Create<WormWindow>();
-    windows_.RecForm = Create<RecordsWindow>();
+    windows_.WormForm = Create<WormWindow>(s.CurrentMatch);
+    windows_.RecForm = Create<RecordsWindow>(s.Records);
     windows_.StatForm = Create<StatisticsWindow>();
-    windows_.SideStatForm = Create<SideStatsWindow>();
-    windows_.CommDispForm = Create<TickerWindow>();
-    windows_.CompForm = Create<CompetitionWindow>();
+    windows_.SideStatForm = Create<SideStatsWindow>(s.StartupDir);
+    windows_.CommDispForm = Create<TickerWindow>(s.CurrentMatch, s.Ticker, s.GameOptions);
+    windows_.CompForm =
+        Create<CompetitionWindow>(s.StartupDir, *s.GameClock, s.Friendly, s.CurrentMatch, s.Rng,
+                                  s.Ticker, s.Toss, s.MatchHeading, s.NeutralDifficulty);
     {
         auto guide = std::make_unique<GuideWindow>();
         windows_.Guide = guide.get();
@@ -221,6 +230,9 @@ void Application::ConnectShell()
     Opens(w.WelcomeMenu, &MainMenuWindow::helpRequested, w.HelpBox);
     Opens(w.WelcomeMenu, &MainMenuWindow::recordsRequested, w.RecForm);
     Opens(w.WelcomeMenu, &MainMenuWindow::statisticsRequested, w.StatForm);
+    // Whatever closes the splash screen, the game ends there and the records are saved.
+    QObject::connect(w.SplashScreen, &SplashWindow::programEnding, w.SplashScreen,
+                     [this, splash = w.SplashScreen] { session_.End(splash); });
     // A competition's match still in its window is left first, which the player may refuse.
     QObject::connect(w.WelcomeMenu, &MainMenuWindow::programEndRequested, w.SplashScreen, [&w] {
         if (w.CompForm->MatchOut() && !w.FriendlyWatch->close()) {
@@ -325,22 +337,19 @@ void Application::ConnectSessionEnd()
     sessionEnd_ = std::make_unique<SessionEnd>();
     QObject::connect(sessionEnd_.get(), &SessionEnd::endRequested, sessionEnd_.get(),
                      [this] { EndUnattended(); });
-    QObject::connect(sessionEnd_.get(), &SessionEnd::saveRequested, sessionEnd_.get(), [this] {
-        const bool attended = !state_.EndingUnattended;
-        state_.EndingUnattended = true;
-        SaveRecordsNow(nullptr, state_);
-        state_.EndingUnattended = !attended;
-    });
+    QObject::connect(sessionEnd_.get(), &SessionEnd::saveRequested, sessionEnd_.get(),
+                     [this] { session_.SaveForSessionManager(); });
     QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
                      sessionEnd_.get(), [this] { EndUnattended(); });
 }
 
 void Application::EndUnattended()
 {
-    if (windows_.SplashScreen->ProgramEnded()) {
+    if (session_.Ended()) {
         return;
     }
-    state_.EndingUnattended = true;
+    session_.BecomeUnattended();
+    windows_.CompForm->EndUnattended();
     CloseEveryWindow();
 }
 

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include "app/GameSession.h"
 #include "app/Windows.h"
 
 namespace tidewick {
@@ -15,8 +16,8 @@ struct AppState;
 class SessionEnd;
 
 // The whole game: every window, created once in a fixed order and kept until the end, and every
-// way from one window to the next. The splash screen is created first, taking the start-up
-// directory and loading the records.
+// way from one window to the next. The game's session takes the start-up directory and loads the
+// records before the first window is created, and saves them when the game ends.
 class Application {
 public:
     // `splashCreated`, when given, runs as soon as the splash screen exists, before any other
@@ -37,7 +38,7 @@ public:
 
 private:
     template <typename Window, typename... Args>
-    Window* Create(Args... args);
+    Window* Create(Args&&... args);
     void ConnectShell();
     void ConnectSetup();
     void ConnectQuit();
@@ -47,6 +48,7 @@ private:
     void HangOffTheirParents();
 
     AppState& state_;
+    GameSession session_;
     Windows windows_;
     std::vector<std::unique_ptr<QWidget>> created_;
     std::unique_ptr<SessionEnd> sessionEnd_;

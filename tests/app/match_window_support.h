@@ -21,6 +21,7 @@
 #include <string>
 
 #include "app/Application.h"
+#include "app/GameSession.h"
 #include "app/base/AppState.h"
 #include "app/display/WormWindow.h"
 #include "app/match/MatchWindow.h"
@@ -100,9 +101,12 @@ struct Game {
         // Long phases, so that only the test moves the ticker on unless it waits on purpose.
         state.GameOptions.CommentarySpeed = 30;
 
-        watch = std::make_unique<tidewick::MatchWindow>(state);
-        worm = std::make_unique<tidewick::WormWindow>(state);
-        ticker = std::make_unique<tidewick::TickerWindow>(state);
+        watch = std::make_unique<tidewick::MatchWindow>(
+            state.CurrentMatch, state.Rng, state.GameOptions, state.StartupDir, state.MatchHeading,
+            state.NeutralDifficulty, session);
+        worm = std::make_unique<tidewick::WormWindow>(state.CurrentMatch);
+        ticker = std::make_unique<tidewick::TickerWindow>(state.CurrentMatch, state.Ticker,
+                                                          state.GameOptions);
         tidewick::ConnectMatchPlay(*watch, *ticker, *worm);
     }
 
@@ -139,6 +143,7 @@ struct Game {
     QTemporaryDir folder;
     tidewick::ScriptedClock clock{kClockMs};
     tidewick::AppState state{clock};
+    tidewick::GameSession session{state};
     std::unique_ptr<tidewick::MatchWindow> watch;
     std::unique_ptr<tidewick::WormWindow> worm;
     std::unique_ptr<tidewick::TickerWindow> ticker;

@@ -234,7 +234,7 @@ private slots:
     {
         QFETCH(int, speed);
         QFETCH(int, phaseMs);
-        game_->state.GameOptions.SpeedMoved(speed);
+        game_->state.GameOptions.SetCommentarySpeed(speed);
         HandOver("Archer grabs a quick single to point", false);
         game_->ticker->ShowBall();
         QCOMPARE(game_->Timer("Timer1")->interval(), phaseMs);
@@ -245,7 +245,7 @@ private slots:
 
     void theTimersPlayTheBallOutOnTheirOwn()
     {
-        game_->state.GameOptions.SpeedMoved(5);
+        game_->state.GameOptions.SetCommentarySpeed(5);
         HandOver("Bowled him!", true);
         game_->ticker->ShowBall();
         QTRY_VERIFY(!Label("Label1")->isHidden());

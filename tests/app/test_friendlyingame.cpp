@@ -178,8 +178,10 @@ private slots:
     void init()
     {
         game_ = std::make_unique<matchtest::Game>();
-        conFriendly_ = std::make_unique<tidewick::ConfigurationWindow>(game_->state);
-        verifyQuit_ = std::make_unique<tidewick::QuitWindow>(game_->state);
+        tidewick::AppState& state = game_->state;
+        conFriendly_ = std::make_unique<tidewick::ConfigurationWindow>(
+            state.Friendly, state.CurrentMatch, state.Rng, state.Toss);
+        verifyQuit_ = std::make_unique<tidewick::QuitWindow>();
         tidewick::ConnectMatchExits(*game_->watch, *conFriendly_, *verifyQuit_);
     }
     void cleanup()

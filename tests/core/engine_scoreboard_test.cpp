@@ -127,6 +127,34 @@ TEST(EngineScoreboard, OutcomeFieldsAreAllButTheNamesAndTheAggression)
     }
 }
 
+// The names the forms gave the controls, which the tests and the accessibility table find them by.
+TEST(EngineScoreboard, ControlNamesAreTheFormsOwn)
+{
+    const std::pair<ScoreboardField, const char*> cases[] = {
+        {{ScoreKind::BatsmanRuns, kHome, 1}, "HomeRunsBox1"},
+        {{ScoreKind::BatsmanName, kAway, 5}, "AwayNameBox5"},
+        {{ScoreKind::HowOut, kHome, 3}, "HomeOutBox3"},
+        {{ScoreKind::BatsmanBalls, kAway, 2}, "AwayFacedBox2"},
+        {{ScoreKind::Total, kHome}, "HomeTotalBox"},
+        {{ScoreKind::StrikeRate, kAway}, "AwayRunRateBox"},
+        {{ScoreKind::BattingAggression, kAway}, "AwayBatAggBox"},
+        {{ScoreKind::BowlingAggression, kHome}, "HomeBowlAggBox"},
+        {{ScoreKind::BowlerName, kHome, 3}, "HomeBowlerBox3"},
+        {{ScoreKind::BowlerWickets, kAway, 5}, "AwayBowlerWicketsBox5"},
+        {{ScoreKind::RunsNeeded}, "RunsNeededBox"},
+        {{ScoreKind::RequiredStrikeRate}, "RunRateReqBox"},
+        {{ScoreKind::Headline}, "CommentaryA"},
+        {{ScoreKind::Commentary}, "CommentaryB"},
+    };
+    for (const auto& [field, name] : cases) {
+        EXPECT_EQ(ControlName(field), name);
+    }
+    // A match that has not started shows the commentary boxes' own names, as the forms did.
+    const Match fresh;
+    EXPECT_EQ(fresh.CommentaryA, "CommentaryA");
+    EXPECT_EQ(fresh.CommentaryB, "CommentaryB");
+}
+
 TEST(EngineScoreboard, UnknownNameIsRefused)
 {
     const Match match = testing::PreparedMatch();

@@ -91,7 +91,7 @@ inline void PressAt(Match& match, std::uint32_t ms, const PressOptions& options 
 {
     ScriptedClock clock(ms);
     Random random(clock);
-    NextBallClick(match, random, options);
+    BowlBall(match, random, options);
 }
 
 }  // namespace tidewick::testing

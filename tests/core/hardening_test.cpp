@@ -245,7 +245,7 @@ TEST_F(HardeningMatchTest, AbsurdRatingsStopTheStartInTheGamesWords)
         match_.NextBallEnabled = true;  // as the last match left it
         EXPECT_EQ(Start(), c.message) << c.name;
         EXPECT_FALSE(match_.NextBallEnabled) << c.name;
-        NextBallClick(match_, random_);
+        BowlBall(match_, random_);
         EXPECT_EQ(match_.Side(kHome).Balls, 0) << c.name << ": a failed start bowls nothing";
     }
 }
@@ -268,7 +268,7 @@ TEST_F(HardeningMatchTest, PressingOnThroughFailuresKeepsTheScoreboardWhole)
     for (std::uint32_t press = 0; press < 300; ++press) {
         clock_.Advance(3601 + 37 * press);
         const bool chase = match_.BattingSide == kAway;
-        const std::string error = ErrorOf([&] { NextBallClick(match_, random_); });
+        const std::string error = ErrorOf([&] { BowlBall(match_, random_); });
         if (error != "(no error)") {
             EXPECT_EQ(error, kInvalidOperation);
             ++(chase ? failedChase : failedFirst);

@@ -60,12 +60,12 @@ struct Game {
         FriendlyConfiguration configuration;
         configuration.SetSelections({home, away, 3, 1, 2, players});
         TossState toss;
-        configuration.PlayMatchClick(match, random, toss);
+        configuration.HandOverToMatch(match, random, toss);
         buttons = StartMatch(match, random, Options{}, ShippedSquads());
     }
     void Ball(int ball)
     {
-        NextBallClick(match, random);
+        BowlBall(match, random);
         clock.Advance(Gap(ball));
     }
 };

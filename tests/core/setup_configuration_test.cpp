@@ -38,16 +38,16 @@ TEST_F(ConfigurationTest, StartsWithEnglandAgainstAustraliaAtCleethorpes)
 TEST_F(ConfigurationTest, PickingTheOtherListsSideRedrawsAmongTheFirstTwelve)
 {
     clock.Set(1000);  // reseed 1000: RandomInt(12) gives 4
-    config.FriendlyHomeTeamChange(kAustralia, random);
+    config.PickHomeTeam(kAustralia, random);
     EXPECT_EQ(config.Selections().HomeTeam, kEngland);
     EXPECT_EQ(config.Selections().AwayTeam, kAustralia);
 
     clock.Set(777);  // reseed 777: 4 (still England, drawn again), then 8
-    config.FriendlyAwayTeamChange(kEngland, random);
+    config.PickAwayTeam(kEngland, random);
     EXPECT_EQ(config.Selections().AwayTeam, 8);
     EXPECT_EQ(config.Selections().HomeTeam, kEngland);
 
-    config.FriendlyAwayTeamChange(kUsa, random);  // a different side is simply taken
+    config.PickAwayTeam(kUsa, random);  // a different side is simply taken
     EXPECT_EQ(config.Selections().AwayTeam, kUsa);
     EXPECT_EQ(random.Seed(), 777u);  // reseeded though nothing was drawn
 }
@@ -67,49 +67,49 @@ TEST_F(ConfigurationTest, CoherenceRulesOnEveryPick)
     const std::vector<RuleCase> cases{
         {"snow at home means winter",
          {4, 0, kSkegness, kSunny, kSummer, 1},
-         &C::FriendlyWeatherChange,
+         &C::PickWeather,
          kSnowy,
          kSkegness,
          kSnowy,
          kWinter},
         {"no other season while snowy",
          {4, 0, kFiley, kSnowy, kWinter, 1},
-         &C::FriendlySeasonChange,
+         &C::PickSeason,
          kSpring,
          kFiley,
          kSnowy,
          kWinter},
         {"snow overseas is redrawn, winter stays",
          {4, 0, kFiley, kSnowy, kWinter, 1},
-         &C::FriendlyVenueChange,
+         &C::PickVenue,
          kMajorca,
          kMajorca,
          kSunny,
          kWinter},
         {"snow in Barbados: redrawn, then summer",
          {4, 0, kFiley, kSnowy, kWinter, 1},
-         &C::FriendlyVenueChange,
+         &C::PickVenue,
          kBarbadosVenue,
          kBarbadosVenue,
          kSunny,
          kSummer},
         {"snow picked in Majorca",
          {4, 0, kMajorca, kRainy, kAutumn, 1},
-         &C::FriendlyWeatherChange,
+         &C::PickWeather,
          kSnowy,
          kMajorca,
          kSunny,
          kWinter},
         {"any season in Barbados is summer",
          {4, 0, kBarbadosVenue, kFine, kSummer, 1},
-         &C::FriendlySeasonChange,
+         &C::PickSeason,
          kAutumn,
          kBarbadosVenue,
          kFine,
          kSummer},
         {"plain pick untouched",
          {4, 0, kMajorca, kWindy, kSummer, 1},
-         &C::FriendlySeasonChange,
+         &C::PickSeason,
          kSpring,
          kMajorca,
          kWindy,
@@ -141,8 +141,8 @@ TEST_F(ConfigurationTest, RandomSelectionsDrawEverythingThenApplyTheRules)
                           Case{210, {11, 5, kSkegness, kSnowy, kWinter, 2}},
                           Case{266, {6, 14, kBarbadosVenue, kRainy, kSummer, 2}}}) {
         clock.Set(c.clock);
-        config.PlayersChange(2);
-        config.RandomSelClick(random);
+        config.SetPlayerCount(2);
+        config.MakeRandomSelection(random);
         EXPECT_EQ(config.Selections(), c.after) << c.clock;
     }
 }
@@ -151,21 +151,21 @@ TEST_F(ConfigurationTest, SingleRandomButtons)
 {
     config.SetSelections({kEngland, kAustralia, kCleethorpes, kSnowy, kSummer, 1});
     clock.Set(0);  // RandomInt(12) from seed 0 gives 0: Blackpool, a home venue
-    config.RandomVenueClick(random);
+    config.DrawVenue(random);
     // No R1 here: the incoherent Summer set from outside is left alone at a home venue.
     EXPECT_EQ(config.Selections().Venue, 0);
     EXPECT_EQ(config.Selections().Season, kSummer);
 
     clock.Set(0);  // RandomInt(20): 0 (Australia, the away side, drawn again), 0, then 17
-    config.RandomHomeClick(random);
+    config.DrawHomeTeam(random);
     EXPECT_EQ(config.Selections().HomeTeam, kUsa);
 
     clock.Set(0);  // RandomInt(4) from seed 0 gives 0: Spring, but snow puts Winter back
-    config.RandomSeasonClick(random);
+    config.DrawSeason(random);
     EXPECT_EQ(config.Selections().Season, kWinter);
 
     clock.Set(0);  // RandomInt(7) from seed 0 gives 0: Sunny
-    config.RandomWeatherClick(random);
+    config.DrawWeather(random);
     EXPECT_EQ(config.Selections().Weather, kSunny);
 }
 
@@ -197,7 +197,7 @@ TEST_F(ConfigurationTest, PlayMatchWritesTheHeaderFromItsDraws)
         match.Header.Batbowl = "kept";
         toss.ChoiceDraw = -1;
         random.SetSeed(c.seed);
-        const PlayMatchOutcome outcome = config.PlayMatchClick(match, random, toss);
+        const PlayMatchOutcome outcome = config.HandOverToMatch(match, random, toss);
 
         const MatchHeader& h = match.Header;
         EXPECT_EQ(h.DateDisplayed, c.date) << c.seed;
@@ -241,7 +241,7 @@ TEST_F(ConfigurationTest, DatesAndTemperaturesStayInTheirSeason)
             clock.Set(ms * 14389u);
             random.Reseed();
             config.SetSelections({0, 1, 0, kSunny, season, 1});
-            config.PlayMatchClick(match, random, toss);
+            config.HandOverToMatch(match, random, toss);
             const FriendlyConfig& c = config.Config();
             ASSERT_TRUE(range.months.contains(c.MonthNumber)) << c.MonthNumber;
             ASSERT_GE(c.MatchDay, 1);

@@ -179,7 +179,7 @@ TEST_F(MatchStartTest, DifficultyFromTheOptions)
          {Case{0, 1.0, 1.0}, Case{20, 0.8, 1.2}, Case{1, 1.18, 0.82}, Case{10, 1.0, 1.0}}) {
         Options o;
         if (c.level != 0) {
-            o.DifficultyMoved(c.level);
+            o.SetDifficulty(c.level);
         }
         StartMatch(match, random, o, dir.Path());
         EXPECT_NEAR(match.HomeDifficultyFactor, c.home, 1e-12) << c.level;

@@ -13,8 +13,8 @@ TEST(Options, TheBarsStartWhereUntouchedOptionsAlreadyPlay)
     EXPECT_EQ(untouched.TickerPhaseMs(), 1800);
 
     Options moved;
-    moved.DifficultyMoved(kDifficultyRange.Default);
-    moved.SpeedMoved(kSpeedRange.Default);
+    moved.SetDifficulty(kDifficultyRange.Default);
+    moved.SetCommentarySpeed(kSpeedRange.Default);
     EXPECT_NEAR(moved.HomeLevelFactor, 1.0, 1e-12);
     EXPECT_NEAR(moved.AwayLevelFactor, 1.0, 1e-12);
     EXPECT_EQ(moved.TickerPhaseMs(), untouched.TickerPhaseMs());
@@ -30,8 +30,8 @@ TEST(Options, EachEndOfTheBars)
     for (const Case& c : {Case{kDifficultyRange.Minimum, 1.18, 0.82, kSpeedRange.Minimum, 500},
                           Case{kDifficultyRange.Maximum, 0.8, 1.2, kSpeedRange.Maximum, 3000}}) {
         Options o;
-        o.DifficultyMoved(c.level);
-        o.SpeedMoved(c.speed);
+        o.SetDifficulty(c.level);
+        o.SetCommentarySpeed(c.speed);
         EXPECT_EQ(o.DifficultyLevel, c.level);
         EXPECT_NEAR(o.HomeLevelFactor, c.home, 1e-12) << c.level;
         EXPECT_NEAR(o.AwayLevelFactor, c.away, 1e-12) << c.level;

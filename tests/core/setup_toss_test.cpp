@@ -31,9 +31,9 @@ TEST_F(TossTest, ActivationOffersTheCallAndNothingElse)
     EXPECT_EQ(c.DisplayCoin, "");
     EXPECT_EQ(c.DisplayChoice, "");
     EXPECT_EQ(c.BatOrBowlCaption, "Choose which option to take");
-    EXPECT_FALSE(toss.ChoseBatClick());
-    EXPECT_FALSE(toss.ConfirmBatBowlClick(state));
-    EXPECT_FALSE(toss.GoClick(header));
+    EXPECT_FALSE(toss.ChooseBat());
+    EXPECT_FALSE(toss.ConfirmChoice(state));
+    EXPECT_FALSE(toss.WriteBattingOrder(header));
 }
 
 struct TossCase {
@@ -69,12 +69,12 @@ TEST_F(TossTest, TheTossAndWhoChooses)
         state.ChoiceDraw = -1;
         clock.Set(c.clock);
         if (c.callHeads) {
-            toss.ChoseHeadsClick();
+            toss.CallHeads();
         }
         if (c.callTails) {
-            toss.ChoseTailsClick();
+            toss.CallTails();
         }
-        ASSERT_TRUE(toss.TossCoinClick(c.playerCount, random, state)) << c.what;
+        ASSERT_TRUE(toss.TossCoin(c.playerCount, random, state)) << c.what;
         const TossControls& t = toss.Controls();
         EXPECT_EQ(state.TossCall, c.call) << c.what;
         EXPECT_EQ(state.TossDraw, c.draw) << c.what;
@@ -96,21 +96,21 @@ TEST_F(TossTest, TheTossAndWhoChooses)
 TEST_F(TossTest, TheChoiceNeedsConfirmingAndCanBeChangedUntilTheStart)
 {
     clock.Set(5000);  // tails
-    toss.TossCoinClick(2, random, state);
-    EXPECT_FALSE(toss.GoClick(header));
+    toss.TossCoin(2, random, state);
+    EXPECT_FALSE(toss.WriteBattingOrder(header));
 
-    toss.ChoseBatClick();
-    ASSERT_TRUE(toss.ConfirmBatBowlClick(state));
+    toss.ChooseBat();
+    ASSERT_TRUE(toss.ConfirmChoice(state));
     EXPECT_EQ(state.ChoiceDraw, 250);
     EXPECT_EQ(toss.Controls().DisplayChoice, "bat");
     EXPECT_TRUE(toss.Controls().GoEnabled);
 
-    toss.ChoseBowlClick();
-    ASSERT_TRUE(toss.ConfirmBatBowlClick(state));
+    toss.ChooseField();
+    ASSERT_TRUE(toss.ConfirmChoice(state));
     EXPECT_EQ(state.ChoiceDraw, 750);
     EXPECT_EQ(toss.Controls().DisplayChoice, "field");
 
-    ASSERT_TRUE(toss.GoClick(header));
+    ASSERT_TRUE(toss.WriteBattingOrder(header));
     EXPECT_EQ(header.Batbowl, "field");
 }
 
@@ -126,8 +126,8 @@ TEST_F(TossTest, ConfirmingWithNoOptionTakesTheStoredDraw)
         toss.FormActivate();
         state.ChoiceDraw = c.stored;
         clock.Set(5000);
-        toss.TossCoinClick(2, random, state);
-        ASSERT_TRUE(toss.ConfirmBatBowlClick(state));
+        toss.TossCoin(2, random, state);
+        ASSERT_TRUE(toss.ConfirmChoice(state));
         EXPECT_EQ(state.ChoiceDraw, c.stored);
         EXPECT_EQ(toss.Controls().DisplayChoice, c.choice) << c.stored;
     }
@@ -135,15 +135,15 @@ TEST_F(TossTest, ConfirmingWithNoOptionTakesTheStoredDraw)
 
 TEST_F(TossTest, CancelOnlyBeforeTheTossUntilTheNextActivation)
 {
-    EXPECT_TRUE(toss.CancelClick());
+    EXPECT_TRUE(toss.MayCancel());
     clock.Set(1000);
-    toss.ChoseHeadsClick();
-    toss.TossCoinClick(2, random, state);
-    EXPECT_FALSE(toss.CancelClick());
-    EXPECT_FALSE(toss.TossCoinClick(2, random, state));  // one toss per activation
+    toss.CallHeads();
+    toss.TossCoin(2, random, state);
+    EXPECT_FALSE(toss.MayCancel());
+    EXPECT_FALSE(toss.TossCoin(2, random, state));  // one toss per activation
 
     toss.FormActivate();
-    EXPECT_TRUE(toss.CancelClick());
+    EXPECT_TRUE(toss.MayCancel());
     EXPECT_EQ(toss.Controls().DisplayCoin, "");
     EXPECT_FALSE(toss.Controls().HeadsSelected);
     // The group still names the player of the previous toss.

@@ -15,8 +15,9 @@
 namespace tidewick {
 
 // The values that live as long as the program: the match, the options, the records, the toss and
-// the ticker's colours. One object, owned by main and handed to every window, so tests can build
-// a game with a scripted clock and a scratch directory.
+// the ticker's colours. One object, owned by main; the game's session (GameSession) loads and
+// saves its records, and each window is handed only the values it uses, so tests can build a
+// window with a scripted clock and a scratch directory.
 struct AppState {
     explicit AppState(Clock& clock) : GameClock(&clock), Rng(clock) {}
 
@@ -31,11 +32,8 @@ struct AppState {
     TossState Toss;
     // Where "records.cfg" and the squad files are looked up, taken once when the records load.
     std::filesystem::path StartupDir;
-    // Loads, updates and saves Records in StartupDir; the windows call it at those moments.
+    // Loads, updates and saves Records in StartupDir, at the moments GameSession chooses.
     RecordsKeeper Keeper{Records, StartupDir};
-    // Set when the game is ended from outside (a logout, a signal): nobody is there to answer a
-    // box, so saves report their failures on the error stream instead.
-    bool EndingUnattended = false;
     // A competition's match names its competition and stage where a friendly's heading reads
     // "Friendly Match"; empty for a friendly.
     std::string MatchHeading;

@@ -18,9 +18,9 @@
 #include <string>
 #include <utility>
 
-#include "app/base/AppState.h"
 #include "app/competition/BracketView.h"
 #include "core/common/Error.h"
+#include "core/common/Random.h"
 #include "core/competition/Bracket.h"
 #include "core/competition/CompetitionFile.h"
 #include "core/competition/CompetitionPlay.h"
@@ -28,6 +28,7 @@
 #include "core/history/MatchHistory.h"
 #include "core/setup/FixedLists.h"
 #include "core/setup/SquadFile.h"
+#include "core/setup/TossState.h"
 #include "gui/DialogSize.h"
 #include "gui/ErrorBox.h"
 #include "gui/Text.h"
@@ -62,7 +63,20 @@ QLabel* BuddyLabel(const char* text, QWidget* buddy)
 
 }  // namespace
 
-CompetitionWindow::CompetitionWindow(AppState& state) : GameWindow(Frame::Sizeable), state_(state)
+CompetitionWindow::CompetitionWindow(const std::filesystem::path& folder, Clock& clock,
+                                     FriendlyConfiguration& friendly, Match& match, Random& rng,
+                                     TickerColours& ticker, TossState& toss,
+                                     std::string& matchHeading, bool& neutralDifficulty)
+    : GameWindow(Frame::Sizeable),
+      folder_(folder),
+      clock_(clock),
+      friendly_(friendly),
+      match_(match),
+      rng_(rng),
+      ticker_(ticker),
+      toss_(toss),
+      matchHeading_(matchHeading),
+      neutralDifficulty_(neutralDifficulty)
 {
     setObjectName(QStringLiteral("CompForm"));
     setWindowTitle(QStringLiteral("Tidewick 2002 - Competition"));
@@ -209,7 +223,7 @@ void CompetitionWindow::ConnectControls()
 
 std::filesystem::path CompetitionWindow::File() const
 {
-    return state_.StartupDir / std::string(kCompetitionFileName);
+    return folder_ / std::string(kCompetitionFileName);
 }
 
 // The competition under way is offered again at the first showing of a run.
@@ -285,7 +299,7 @@ void CompetitionWindow::StartClick()
         return;
     }
     RunHandler(this, [this] {
-        Competition made(SetupFromControls(), state_.GameClock->MillisecondsOfDay());
+        Competition made(SetupFromControls(), clock_.MillisecondsOfDay());
         KeepCompetitionAsBackup(File());
         competition_ = std::move(made);
         kept_.reset();
@@ -366,14 +380,13 @@ void CompetitionWindow::OpenMatch(int playerCount)
         const int fixture = *NextPlayerFixture();
         const Fixture& f = competition_->Fixtures()[static_cast<std::size_t>(fixture)];
         matchHome_ = playerCount == 1 && !competition_->IsPlayerSide(f.Teams[0]) ? kAway : kHome;
-        friendlyBefore_ = state_.Friendly.Selections();
-        state_.Friendly.SetSelections({f.Teams[static_cast<std::size_t>(matchHome_)],
-                                       f.Teams[static_cast<std::size_t>(Other(matchHome_))],
-                                       f.Venue, f.Weather, f.Season, playerCount});
-        const PlayMatchOutcome outcome =
-            state_.Friendly.PlayMatchClick(state_.CurrentMatch, state_.Rng, state_.Toss);
-        state_.MatchHeading = competition_->Heading(fixture);
-        state_.NeutralDifficulty = playerCount == 0;
+        friendlyBefore_ = friendly_.Selections();
+        friendly_.SetSelections({f.Teams[static_cast<std::size_t>(matchHome_)],
+                                 f.Teams[static_cast<std::size_t>(Other(matchHome_))], f.Venue,
+                                 f.Weather, f.Season, playerCount});
+        const PlayMatchOutcome outcome = friendly_.HandOverToMatch(match_, rng_, toss_);
+        matchHeading_ = competition_->Heading(fixture);
+        neutralDifficulty_ = playerCount == 0;
         matchFixture_ = fixture;
         // The toss opens over this window, which goes when the match starts; cancelled, the
         // toss leaves the player here.
@@ -392,21 +405,21 @@ void CompetitionWindow::DropUnstartedMatch()
 {
     if (matchFixture_) {
         matchFixture_.reset();
-        state_.MatchHeading.clear();
-        state_.NeutralDifficulty = false;
-        state_.Friendly.SetSelections(friendlyBefore_);
+        matchHeading_.clear();
+        neutralDifficulty_ = false;
+        friendly_.SetSelections(friendlyBefore_);
     }
 }
 
 bool CompetitionWindow::KeepsMatchOnLeaving() const
 {
     // A match that could not start (a squad file that does not load) has nothing to keep.
-    return matchFixture_.has_value() && state_.CurrentMatch.NextBallEnabled;
+    return matchFixture_.has_value() && match_.NextBallEnabled;
 }
 
 bool CompetitionWindow::AskToLeaveMatch(QWidget* matchWindow)
 {
-    if (state_.EndingUnattended) {
+    if (endingUnattended_) {
         return true;
     }
     QMessageBox box(QMessageBox::Question, QStringLiteral("Leave the Match?"),
@@ -434,17 +447,17 @@ void CompetitionWindow::MatchClosed()
     const bool keep = KeepsMatchOnLeaving();
     const int fixture = *matchFixture_;
     matchFixture_.reset();
-    state_.MatchHeading.clear();
-    state_.NeutralDifficulty = false;
-    state_.Friendly.SetSelections(friendlyBefore_);
+    matchHeading_.clear();
+    neutralDifficulty_ = false;
+    friendly_.SetSelections(friendlyBefore_);
     RunHandler(this, [this, fixture, keep] {
         if (keep) {
             MatchCheckpoint kept;
             kept.Fixture = fixture;
             kept.MatchHome = matchHome_;
-            kept.State = state_.CurrentMatch;
-            kept.Seed = state_.Rng.Seed();
-            kept.Ticker = state_.Ticker;
+            kept.State = match_;
+            kept.Seed = rng_.Seed();
+            kept.Ticker = ticker_;
             kept_ = std::move(kept);
             Save();
             Status->setText(
@@ -452,13 +465,13 @@ void CompetitionWindow::MatchClosed()
             return;
         }
         kept_.reset();
-        if (!MatchFinished(state_.CurrentMatch)) {
+        if (!MatchFinished(match_)) {
             Status->setText(QStringLiteral(
                 "The match was left before its end and does not count; it is still to play."));
             return;
         }
-        competition_->RecordResult(fixture, ResultOfMatch(state_.CurrentMatch, matchHome_));
-        MatchCompleted(fixture, state_.CurrentMatch);
+        competition_->RecordResult(fixture, ResultOfMatch(match_, matchHome_));
+        MatchCompleted(fixture, match_);
     });
     Render();
 }
@@ -468,8 +481,7 @@ void CompetitionWindow::SimulateClick()
     DropUnstartedMatch();
     RunHandler(this, [this] {
         if (const std::optional<int> fixture = NextPlayerFixture()) {
-            const Match played =
-                SimulateFixture(*competition_, *fixture, SquadDirectory(state_.StartupDir));
+            const Match played = SimulateFixture(*competition_, *fixture, SquadDirectory(folder_));
             MatchCompleted(*fixture, played);
         }
     });
@@ -485,7 +497,7 @@ void CompetitionWindow::NextRoundClick()
         if (!competition_ || NextPlayerFixture()) {
             return;
         }
-        const SquadDirectory squads(state_.StartupDir);
+        const SquadDirectory squads(folder_);
         for (const int fixture : competition_->CurrentRound()) {
             const Match played = SimulateFixture(*competition_, fixture, squads);
             MatchCompleted(fixture, played);
@@ -503,7 +515,7 @@ void CompetitionWindow::MatchCompleted(int fixture, const Match& match)
     // result all the same.
     const MatchKind kind{std::string(competition_->Rules().Name),
                          competition_->Fixtures()[static_cast<std::size_t>(fixture)].Stage};
-    KeepCompletedMatch(HistoryFileIn(state_.StartupDir), match, kind);
+    KeepCompletedMatch(HistoryFileIn(folder_), match, kind);
 }
 
 void CompetitionWindow::Save()
@@ -523,12 +535,12 @@ void CompetitionWindow::ResumeClick()
             return;
         }
         const MatchCheckpoint& kept = *kept_;
-        friendlyBefore_ = state_.Friendly.Selections();
-        state_.CurrentMatch = kept.State;
-        state_.Rng.SetSeed(kept.Seed);
-        state_.Ticker = kept.Ticker;
-        state_.MatchHeading = competition_->Heading(kept.Fixture);
-        state_.NeutralDifficulty = kept.State.PlayerCount == 0;
+        friendlyBefore_ = friendly_.Selections();
+        match_ = kept.State;
+        rng_.SetSeed(kept.Seed);
+        ticker_ = kept.Ticker;
+        matchHeading_ = competition_->Heading(kept.Fixture);
+        neutralDifficulty_ = kept.State.PlayerCount == 0;
         matchFixture_ = kept.Fixture;
         matchHome_ = kept.MatchHome;
         kept_.reset();
@@ -621,7 +633,7 @@ void CompetitionWindow::Render()
     CompLeaders->setPlainText(ToQt(LeadersText(c, [this](int team, int player) {
         Squad squad;
         try {
-            SquadDirectory(state_.StartupDir).Load(squad, TeamList[static_cast<std::size_t>(team)]);
+            SquadDirectory(folder_).Load(squad, TeamList[static_cast<std::size_t>(team)]);
             return squad.PlayerName[static_cast<std::size_t>(player - 1)];
         } catch (const Error&) {
             return "Player " + std::to_string(player);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "core/competition/Competition.h"
 #include "core/competition/MatchCheckpoint.h"
@@ -18,8 +19,11 @@ class QShowEvent;
 
 namespace tidewick {
 
-struct AppState;
 class BracketView;
+class Clock;
+class Random;
+struct TickerColours;
+struct TossState;
 
 // The competition: a new one set up (format, sides, the players' sides, the draw), and the one
 // under way shown (its tables or groups and bracket, fixtures and results, leaders, champion),
@@ -29,7 +33,14 @@ class CompetitionWindow : public GameWindow {
     Q_OBJECT
 
 public:
-    explicit CompetitionWindow(AppState& state);
+    // The match it opens is set up as a friendly's is, with its heading and difficulty.
+    CompetitionWindow(const std::filesystem::path& folder, Clock& clock,
+                      FriendlyConfiguration& friendly, Match& match, Random& rng,
+                      TickerColours& ticker, TossState& toss, std::string& matchHeading,
+                      bool& neutralDifficulty);
+
+    // The game is ending with nobody there to answer: a match in play is kept without asking.
+    void EndUnattended() { endingUnattended_ = true; }
 
     // A match of the competition is in the match window.
     bool MatchOut() const { return matchFixture_.has_value(); }
@@ -90,7 +101,16 @@ private:
 
     std::filesystem::path File() const;
 
-    AppState& state_;
+    const std::filesystem::path& folder_;
+    Clock& clock_;
+    FriendlyConfiguration& friendly_;
+    Match& match_;
+    Random& rng_;
+    TickerColours& ticker_;
+    TossState& toss_;
+    std::string& matchHeading_;
+    bool& neutralDifficulty_;
+    bool endingUnattended_ = false;
     std::optional<Competition> competition_;
     std::optional<MatchCheckpoint> kept_;
     bool loaded_ = false;

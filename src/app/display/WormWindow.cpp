@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "app/base/AppState.h"
 #include "core/engine/Match.h"
 #include "core/engine/WormSteps.h"
 #include "gui/ErrorBox.h"
@@ -65,11 +64,11 @@ void StyleSideButton(QPushButton* button, const QColor& textColour)
 
 }  // namespace
 
-WormWindow::WormWindow(AppState& state)
+WormWindow::WormWindow(const Match& match)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
-      state_(state),
+      match_(match),
       chart_(kClientWidth, kClientHeight, QImage::Format_RGB32)
 {
     setObjectName(QStringLiteral("WormForm"));
@@ -109,7 +108,7 @@ void WormWindow::paintEvent(QPaintEvent* /*event*/)
 void WormWindow::FormActivate()
 {
     RunHandler(this, [this] {
-        const MatchHeader& header = state_.CurrentMatch.Header;
+        const MatchHeader& header = match_.Header;
         homeTeam_->setText(ToQt(header.FriendlyHomeTeamDisplayed));
         awayTeam_->setText(ToQt(header.FriendlyAwayTeamDisplayed));
         QPainter painter(&chart_);
@@ -143,7 +142,7 @@ void WormWindow::DrawWorm(int side)
     const WormColours colours = ColoursOf(side);
     QPainter painter(&chart_);
     QPoint pen = kOrigin;
-    for (const WormStep& step : WormSteps(state_.CurrentMatch, side)) {
+    for (const WormStep& step : WormSteps(match_, side)) {
         painter.setPen(ChartPen(colours.worm));
         const QPoint next(kOrigin.x() + kPixelsPerBall * step.Ball, kOrigin.y() - step.Total);
         painter.drawLine(pen, next);

@@ -8,7 +8,7 @@ class QPushButton;
 
 namespace tidewick {
 
-struct AppState;
+struct Match;
 
 // The worm charts: each side's running total plotted ball by ball, with a mark at every wicket,
 // drawn on request over whatever the window already shows so both worms can be compared.
@@ -19,7 +19,7 @@ public:
     static constexpr int kClientWidth = 492;
     static constexpr int kClientHeight = 371;
 
-    explicit WormWindow(AppState& state);
+    explicit WormWindow(const Match& match);
 
     // What has been drawn so far, in client-area pixels.
     const QImage& Chart() const { return chart_; }
@@ -37,7 +37,7 @@ private:
     void DrawWorm(int side);
     void DrawAxes(QPainter& painter);
 
-    AppState& state_;
+    const Match& match_;
     QPushButton* homeTeam_;
     QPushButton* awayTeam_;
     QImage chart_;

@@ -20,16 +20,17 @@
 #include <filesystem>
 #include <utility>
 
-#include "app/base/AppState.h"
-#include "app/base/RecordsSaving.h"
+#include "app/match/MatchRecords.h"
 #include "app/match/ScorecardDialog.h"
 #include "core/common/Error.h"
+#include "core/common/Random.h"
 #include "core/engine/Engine.h"
 #include "core/engine/Scoreboard.h"
 #include "core/history/MatchHistory.h"
 #include "core/records/Scorecard.h"
 #include "core/setup/AggressionControls.h"
 #include "core/setup/FixedLists.h"
+#include "core/setup/Options.h"
 #include "gui/DialogSize.h"
 #include "gui/ErrorBox.h"
 #include "gui/Text.h"
@@ -42,12 +43,8 @@ namespace tidewick {
 
 namespace {
 
-constexpr std::array<std::pair<AggressionBox, const char*>, 4> kAggressionBoxes{{
-    {AggressionBox::HomeBat, "HomeBatAgg"},
-    {AggressionBox::HomeBowl, "HomeBowlAgg"},
-    {AggressionBox::AwayBat, "AwayBatAgg"},
-    {AggressionBox::AwayBowl, "AwayBowlAgg"},
-}};
+constexpr std::array kAggressionBoxes{AggressionBox::HomeBat, AggressionBox::HomeBowl,
+                                      AggressionBox::AwayBat, AggressionBox::AwayBowl};
 
 void SetTextIfChanged(QLineEdit* field, const QString& text)
 {
@@ -66,14 +63,28 @@ void SetTextIfChanged(QLabel* label, const QString& text)
 
 }  // namespace
 
-MatchWindow::MatchWindow(AppState& state)
-    : GameWindow(Frame::Fixed), state_(state), readerHold_(new ReaderHold(this))
+MatchWindow::MatchWindow(Match& match, Random& rng, const Options& options,
+                         const std::filesystem::path& folder, const std::string& heading,
+                         const bool& neutralDifficulty, MatchRecords& records)
+    : GameWindow(Frame::Fixed),
+      match_(match),
+      rng_(rng),
+      options_(options),
+      folder_(folder),
+      heading_(heading),
+      neutralDifficulty_(neutralDifficulty),
+      records_(records),
+      readerHold_(new ReaderHold(this))
 {
     setObjectName(QStringLiteral("FriendlyWatch"));
     BuildMatchWindow(this, controls_);
-    FitScoreboardTexts(controls_.Fields, state_.StartupDir);
-    for (const std::string& name : OutcomeFieldNames()) {
-        QLineEdit* field = controls_.Fields.value(ToQt(name));
+    FitScoreboardTexts(controls_, folder_);
+    const std::vector<ScoreboardField>& fields = ScoreboardFields();
+    for (std::size_t at = 0; at < fields.size(); ++at) {
+        if (!GivesOutcomeAway(fields[at].Kind)) {
+            continue;
+        }
+        QLineEdit* field = controls_.Fields[at];
         QSizePolicy policy = field->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         field->setSizePolicy(policy);
@@ -84,33 +95,29 @@ MatchWindow::MatchWindow(AppState& state)
     auto* readScore = new QShortcut(KeyOf("FriendlyWatch", kReadScore), this);
     readScore->setAutoRepeat(false);
     connect(readScore, &QShortcut::activated, this, [this] { ReadScore(); });
-    controls_.Buttons.value(QStringLiteral("NextBall"))->setEnabled(false);
+    controls_.NextBall->setEnabled(false);
     Render();
 }
 
 void MatchWindow::ConnectButtons()
 {
-    const auto onClick = [this](const char* name, auto handler) {
-        connect(controls_.Buttons.value(QString::fromLatin1(name)), &QPushButton::clicked, this,
-                handler);
+    const auto onClick = [this](QPushButton* button, auto handler) {
+        connect(button, &QPushButton::clicked, this, handler);
     };
-    onClick("NextBall", [this] { NextBallClick(); });
-    connect(controls_.Buttons.value(QStringLiteral("AutoPlay")), &QPushButton::toggled, this,
-            [this](bool on) {
-                if (on) {
-                    PressOnIfAutoPlay();
-                }
-            });
-    onClick("Worm", [this] { WormClick(); });
-    onClick("Abandon", [this] { AbandonClick(); });
-    onClick("Exit", [this] { ExitClick(); });
-    onClick("SaveText", [this] { SaveTextClick(); });
-    for (const auto& [box, stem] : kAggressionBoxes) {
-        const QString name = QString::fromLatin1(stem);
-        connect(controls_.Buttons.value(name + QStringLiteral("Up")), &QPushButton::clicked, this,
-                [this, box = box, name] { AggressionClick(box, true, name); });
-        connect(controls_.Buttons.value(name + QStringLiteral("Down")), &QPushButton::clicked, this,
-                [this, box = box, name] { AggressionClick(box, false, name); });
+    onClick(controls_.NextBall, [this] { NextBallClick(); });
+    connect(controls_.AutoPlay, &QPushButton::toggled, this, [this](bool on) {
+        if (on) {
+            PressOnIfAutoPlay();
+        }
+    });
+    onClick(controls_.Worm, [this] { WormClick(); });
+    onClick(controls_.Abandon, [this] { AbandonClick(); });
+    onClick(controls_.Exit, [this] { ExitClick(); });
+    onClick(controls_.SaveText, [this] { SaveTextClick(); });
+    for (const AggressionBox box : kAggressionBoxes) {
+        const AggressionPair buttons = controls_.ButtonsOf(box);
+        onClick(buttons.Up, [this, box] { AggressionClick(box, true); });
+        onClick(buttons.Down, [this, box] { AggressionClick(box, false); });
     }
 }
 
@@ -149,26 +156,24 @@ void MatchWindow::FormShow()
     std::string failure;
     try {
         ShowFlags();
-        aggressionButtons_ =
-            StartMatch(state_.CurrentMatch, state_.Rng, state_.GameOptions, state_.StartupDir);
-        if (state_.NeutralDifficulty) {
-            state_.CurrentMatch.HomeDifficultyFactor = 1.0;
-            state_.CurrentMatch.AwayDifficultyFactor = 1.0;
+        aggressionButtons_ = StartMatch(match_, rng_, options_, folder_);
+        if (neutralDifficulty_) {
+            match_.HomeDifficultyFactor = 1.0;
+            match_.AwayDifficultyFactor = 1.0;
         }
     } catch (const Error& error) {
         failure = error.Message();
         // "&Next Ball" stays disabled; the window says why instead of showing stale captions.
-        ShowStartFailure(state_.CurrentMatch, failure);
+        ShowStartFailure(match_, failure);
     }
     // Every match starts pressed by hand.
-    controls_.Buttons.value(QStringLiteral("AutoPlay"))->setChecked(false);
+    controls_.AutoPlay->setChecked(false);
     Render();
     if (!failure.empty()) {
         ShowErrorBox(this, ToQt(failure));
     }
-    QPushButton* nextBall = controls_.Buttons.value(QStringLiteral("NextBall"));
-    if (nextBall->isEnabled()) {
-        nextBall->setFocus();
+    if (controls_.NextBall->isEnabled()) {
+        controls_.NextBall->setFocus();
     }
 }
 
@@ -176,13 +181,12 @@ void MatchWindow::FormShow()
 void MatchWindow::FormResume()
 {
     resume_ = false;
-    aggressionButtons_ = AggressionButtonsOf(state_.CurrentMatch);
+    aggressionButtons_ = AggressionButtonsOf(match_);
     RunHandler(this, [this] { ShowFlags(); });
-    controls_.Buttons.value(QStringLiteral("AutoPlay"))->setChecked(false);
+    controls_.AutoPlay->setChecked(false);
     Render();
-    QPushButton* nextBall = controls_.Buttons.value(QStringLiteral("NextBall"));
-    if (nextBall->isEnabled()) {
-        nextBall->setFocus();
+    if (controls_.NextBall->isEnabled()) {
+        controls_.NextBall->setFocus();
     }
 }
 
@@ -192,21 +196,19 @@ void MatchWindow::FormClose(bool kept)
     // A competition keeps its own matches in the history, under its name and stage; it lets go
     // of the match when it hears of the close. A match kept to be resumed competes for the
     // records when it is finally closed, once.
-    const bool friendly = state_.MatchHeading.empty();
+    const bool friendly = heading_.empty();
     RunHandler(this, [&] {
         emit configurationRequested();
         if (kept) {
             return;
         }
-        recordSet = state_.Keeper.MatchClosed(state_.CurrentMatch);
+        recordSet = records_.MatchClosed(match_);
         if (friendly) {
-            KeepCompletedMatch(HistoryFileIn(state_.StartupDir), state_.CurrentMatch, MatchKind{});
+            KeepCompletedMatch(HistoryFileIn(folder_), match_, MatchKind{});
         }
     });
-    // A record is saved as soon as it is set: a logout or a lost display later in the session
-    // gives the game no safe moment to save it. Ending unattended, the end saves it anyway.
-    if (recordSet && !state_.EndingUnattended) {
-        SaveRecordsNow(this, state_);
+    if (recordSet) {
+        records_.RecordSet(this);
     }
 }
 
@@ -215,9 +217,9 @@ void MatchWindow::NextBallClick()
     // From the press until the ticker lets go, the reader hears the ball's lines, not the dozen
     // fields each ball rewrites.
     readerHold_->Begin();
-    RunHandler(this, [this] { tidewick::NextBallClick(state_.CurrentMatch, state_.Rng); });
+    RunHandler(this, [this] { tidewick::BowlBall(match_, rng_); });
     Render();
-    if (state_.CurrentMatch.Ticker.Shown) {
+    if (match_.Ticker.Shown) {
         emit ballToPlay();
     } else {
         readerHold_->End();
@@ -245,18 +247,18 @@ void MatchWindow::ExitClick()
     RunHandler(this, [this] { emit quitRequested(); });
 }
 
-void MatchWindow::AggressionClick(AggressionBox box, bool up, const QString& stem)
+void MatchWindow::AggressionClick(AggressionBox box, bool up)
 {
     RunHandler(this, [&] {
         if (up) {
-            AggressionUp(state_.CurrentMatch, aggressionButtons_, box);
+            AggressionUp(match_, aggressionButtons_, box);
         } else {
-            AggressionDown(state_.CurrentMatch, aggressionButtons_, box);
+            AggressionDown(match_, aggressionButtons_, box);
         }
     });
     Render();
     // The buttons take no focus, so the new value is heard without moving to the box.
-    if (QLineEdit* shown = controls_.Fields.value(stem + QStringLiteral("Box"))) {
+    if (QLineEdit* shown = controls_.Field(AggressionField(box))) {
         Announce(this, QStringLiteral("%1: %2").arg(shown->accessibleName(), shown->text()));
     }
 }
@@ -266,15 +268,15 @@ void MatchWindow::AggressionClick(AggressionBox box, bool up, const QString& ste
 void MatchWindow::ReadScore()
 {
     if (isEnabled()) {
-        Announce(this, ToQt(StateOfPlay(state_.CurrentMatch)));
+        Announce(this, ToQt(StateOfPlay(match_)));
     }
 }
 
 void MatchWindow::SaveTextClick()
 {
     RunHandler(this, [this] {
-        const Match& match = state_.CurrentMatch;
-        ScorecardDialog dialog(this, state_.StartupDir, ToQt(SuggestedScorecardName(match)));
+        const Match& match = match_;
+        ScorecardDialog dialog(this, folder_, ToQt(SuggestedScorecardName(match)));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
             return;
         }
@@ -307,7 +309,7 @@ void MatchWindow::ShowFlags()
     for (QLabel* image : controls_.Images) {
         image->hide();
     }
-    const MatchHeader& header = state_.CurrentMatch.Header;
+    const MatchHeader& header = match_.Header;
     if (const auto home = TeamIndexOf(header.FriendlyHomeTeamDisplayed)) {
         controls_.Images[static_cast<std::size_t>(HomePanelImage(*home) - 1)]->show();
     }
@@ -325,53 +327,34 @@ void MatchWindow::Render()
 
 void MatchWindow::RenderHeader()
 {
-    const Match& match = state_.CurrentMatch;
+    const Match& match = match_;
     const MatchHeader& header = match.Header;
     setWindowTitle(ToQt(match.Caption));
-    SetTextIfChanged(controls_.Heading, state_.MatchHeading.empty()
-                                            ? QStringLiteral("Friendly Match - ")
-                                            : ToQt(state_.MatchHeading + " - "));
+    SetTextIfChanged(controls_.Heading, heading_.empty() ? QStringLiteral("Friendly Match - ")
+                                                         : ToQt(heading_ + " - "));
     controls_.Panels[0]->setTitle(ToQt(match.InningsCaption[kHome]));
     controls_.Panels[1]->setTitle(ToQt(match.InningsCaption[kAway]));
-    const std::array<std::pair<const char*, const std::string*>, 8> labels{{
-        {"MatchTeams", &header.MatchTeams},
-        {"WeatherDisplayed", &header.WeatherDisplayed},
-        {"VenueDisplayed", &header.VenueDisplayed},
-        {"DateDisplayed", &header.DateDisplayed},
-        {"TempDisplayed", &header.TempDisplayed},
-        {"FriendlyHomeTeamDisplayed", &header.FriendlyHomeTeamDisplayed},
-        {"FriendlyAwayTeamDisplayed", &header.FriendlyAwayTeamDisplayed},
-        {"Batbowl", &header.Batbowl},
-    }};
-    for (const auto& [name, text] : labels) {
-        SetTextIfChanged(controls_.Labels.value(QString::fromLatin1(name)), ToQt(*text));
+    for (std::size_t at = 0; at < kHeaderLabels.size(); ++at) {
+        SetTextIfChanged(controls_.Labels[at], ToQt(header.*kHeaderLabels[at].Text));
     }
 }
 
 void MatchWindow::RenderFields()
 {
-    ForEachScoreboardField(
-        state_.CurrentMatch, [this](std::string_view name, const std::string& text) {
-            QLineEdit* field = controls_.Fields.value(
-                QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
-            if (field != nullptr) {
-                SetTextIfChanged(field, ToQt(text));
-            }
-        });
+    const std::vector<ScoreboardField>& fields = ScoreboardFields();
+    for (std::size_t at = 0; at < fields.size(); ++at) {
+        SetTextIfChanged(controls_.Fields[at], ToQt(ScoreboardText(match_, fields[at])));
+    }
 }
 
 void MatchWindow::RenderButtons()
 {
-    controls_.Buttons.value(QStringLiteral("NextBall"))
-        ->setEnabled(state_.CurrentMatch.NextBallEnabled);
-    controls_.Buttons.value(QStringLiteral("AutoPlay"))
-        ->setEnabled(state_.CurrentMatch.PlayerCount == 0);
-    for (const auto& [box, stem] : kAggressionBoxes) {
-        const QString name = QString::fromLatin1(stem);
-        controls_.Buttons.value(name + QStringLiteral("Up"))
-            ->setEnabled(UpEnabled(aggressionButtons_, box));
-        controls_.Buttons.value(name + QStringLiteral("Down"))
-            ->setEnabled(DownEnabled(aggressionButtons_, box));
+    controls_.NextBall->setEnabled(match_.NextBallEnabled);
+    controls_.AutoPlay->setEnabled(match_.PlayerCount == 0);
+    for (const AggressionBox box : kAggressionBoxes) {
+        const AggressionPair buttons = controls_.ButtonsOf(box);
+        buttons.Up->setEnabled(UpEnabled(aggressionButtons_, box));
+        buttons.Down->setEnabled(DownEnabled(aggressionButtons_, box));
     }
 }
 
@@ -405,9 +388,9 @@ void MatchWindow::SetLocked(bool locked)
 void MatchWindow::PressOnIfAutoPlay()
 {
     const auto ready = [this] {
-        const QPushButton* autoPlay = controls_.Buttons.value(QStringLiteral("AutoPlay"));
+        const QPushButton* autoPlay = controls_.AutoPlay;
         return autoPlay->isChecked() && autoPlay->isEnabled() && isVisible() && isEnabled() &&
-               controls_.Buttons.value(QStringLiteral("NextBall"))->isEnabled();
+               controls_.NextBall->isEnabled();
     };
     if (ready()) {
         QTimer::singleShot(0, this, [this, ready] {

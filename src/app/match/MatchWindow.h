@@ -4,7 +4,9 @@
 #include <QPointer>
 #include <QString>
 
+#include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/setup/MatchStart.h"
@@ -17,7 +19,10 @@ class QShowEvent;
 
 namespace tidewick {
 
-struct AppState;
+class MatchRecords;
+struct Match;
+struct Options;
+class Random;
 class ReaderHold;
 enum class AggressionBox;
 
@@ -33,7 +38,12 @@ class MatchWindow : public GameWindow {
     Q_OBJECT
 
 public:
-    explicit MatchWindow(AppState& state);
+    // The squads are read from `folder`. `heading` is a competition's name and stage, empty for a
+    // friendly; `neutralDifficulty` is set while a competition's match between computer sides
+    // is out. Both are the competition's to change while the window lives.
+    MatchWindow(Match& match, Random& rng, const Options& options,
+                const std::filesystem::path& folder, const std::string& heading,
+                const bool& neutralDifficulty, MatchRecords& records);
 
     // Writes the match as it stands into every field, label, caption and button state.
     void Render();
@@ -74,7 +84,7 @@ private:
     void AbandonClick();
     void ExitClick();
     void SaveTextClick();
-    void AggressionClick(AggressionBox box, bool up, const QString& stem);
+    void AggressionClick(AggressionBox box, bool up);
     void ReadScore();
 
     void ConnectButtons();
@@ -84,7 +94,13 @@ private:
     void RenderButtons();
     bool ConfirmReplace(const QString& path);
 
-    AppState& state_;
+    Match& match_;
+    Random& rng_;
+    const Options& options_;
+    const std::filesystem::path& folder_;
+    const std::string& heading_;
+    const bool& neutralDifficulty_;
+    MatchRecords& records_;
     MatchWindowControls controls_;
     std::vector<QLineEdit*> outcomeFields_;  // the 60 the ticker hides
     AggressionButtons aggressionButtons_;

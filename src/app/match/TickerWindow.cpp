@@ -5,7 +5,8 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "app/base/AppState.h"
+#include "core/engine/Match.h"
+#include "core/setup/Options.h"
 #include "gui/DesktopColours.h"
 #include "gui/ErrorBox.h"
 #include "gui/Text.h"
@@ -42,9 +43,11 @@ QTimer* MakeTimer(QObject* parent, const char* name)
 
 }  // namespace
 
-TickerWindow::TickerWindow(AppState& state)
+TickerWindow::TickerWindow(const Match& match, TickerColours& colours, const Options& options)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
-      state_(state)
+      match_(match),
+      colours_(colours),
+      options_(options)
 {
     setObjectName(QStringLiteral("CommDispForm"));
     // The strip only shows; the match window keeps the keyboard so its accelerators work again
@@ -77,7 +80,7 @@ void TickerWindow::PlaceOver(QWidget* window)
 
 void TickerWindow::ShowBall()
 {
-    phrase_->setText(ToQt(state_.CurrentMatch.Ticker.Line));
+    phrase_->setText(ToQt(match_.Ticker.Line));
     if (isVisible()) {
         return;
     }
@@ -99,9 +102,9 @@ void TickerWindow::Say(const QString& line)
 
 void TickerWindow::ShowHeadline()
 {
-    ApplyColours(state_.Ticker.Normal());
+    ApplyColours(colours_.Normal());
     emit lockRequested(true);
-    headline_->setText(ToQt(state_.CurrentMatch.Ticker.Headline));
+    headline_->setText(ToQt(match_.Ticker.Headline));
     headlineTimer_->start();
     phraseTimer_->stop();
     phrase_->hide();
@@ -111,14 +114,14 @@ void TickerWindow::ShowHeadline()
 
 void TickerWindow::TakeBall()
 {
-    const int phaseMs = state_.GameOptions.TickerPhaseMs();
+    const int phaseMs = options_.TickerPhaseMs();
     headlineTimer_->setInterval(phaseMs);
     phraseTimer_->setInterval(phaseMs);
     // A colour line that is no colour ends the activation with its error box; the timers still
     // play the ball out and unlock the match window.
     RunHandler(nullptr, [this] {
-        state_.Ticker.TakeFrom(state_.CurrentMatch.Ticker);
-        ApplyColours(state_.Ticker.Normal());
+        colours_.TakeFrom(match_.Ticker);
+        ApplyColours(colours_.Normal());
         PlaceCentred(headline_);
         emit outcomeFieldsVisibilityRequested(false);
     });
@@ -130,9 +133,9 @@ void TickerWindow::ShowPhrase()
     phraseTimer_->start();
     headline_->hide();
     phrase_->show();
-    if (state_.CurrentMatch.Ticker.WicketFell) {
+    if (match_.Ticker.WicketFell) {
         FitPhrase();
-        ApplyColours(state_.Ticker.Wicket());
+        ApplyColours(colours_.Wicket());
     }
     Say(phrase_->text());
 }
@@ -144,8 +147,8 @@ void TickerWindow::EndBall()
     emit lockRequested(false);
     emit outcomeFieldsVisibilityRequested(true);
     // The close of an innings and the result are first seen on the scoreboard's line.
-    if (const std::string& line = state_.CurrentMatch.CommentaryB;
-        anchor_ != nullptr && line != state_.CurrentMatch.Ticker.Line) {
+    if (const std::string& line = match_.CommentaryB;
+        anchor_ != nullptr && line != match_.Ticker.Line) {
         Announce(anchor_, ToQt(line));
     }
 }

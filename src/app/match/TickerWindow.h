@@ -12,7 +12,9 @@ class QTimer;
 
 namespace tidewick {
 
-struct AppState;
+struct Match;
+struct Options;
+struct TickerColours;
 
 // The commentary ticker: a borderless strip over the match window that plays each ball in two
 // timed phases, the headline and then the phrase, while the match window is locked and its
@@ -26,7 +28,7 @@ public:
     static constexpr int kStripWidth = kTickerStripWidth;
     static constexpr int kStripHeight = 101;
 
-    explicit TickerWindow(AppState& state);
+    TickerWindow(const Match& match, TickerColours& colours, const Options& options);
 
     // The window the strip stands over, in its middle; the strip becomes a part of it.
     void PlaceOver(QWidget* window);
@@ -55,7 +57,9 @@ private:
     void PlaceOverAnchor();
     void Say(const QString& line);
 
-    AppState& state_;
+    const Match& match_;
+    TickerColours& colours_;
+    const Options& options_;
     QPointer<QWidget> anchor_;
     QLabel* phrase_;
     QLabel* headline_;

@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "app/base/AppState.h"
+#include "core/records/GameRecords.h"
 #include "core/records/RecordsScreen.h"
 #include "gui/ErrorBox.h"
 #include "gui/Text.h"
@@ -74,7 +74,8 @@ void AddRow(QGridLayout* grid, int row, const QString& caption, QLineEdit* left,
 
 }  // namespace
 
-RecordsWindow::RecordsWindow(AppState& state) : GameWindow(Frame::Sizeable), state_(state)
+RecordsWindow::RecordsWindow(const GameRecords& records)
+    : GameWindow(Frame::Sizeable), records_(records)
 {
     setObjectName(QStringLiteral("RecForm"));
     setWindowTitle(QStringLiteral("Tidewick 2002 - Records"));
@@ -148,7 +149,7 @@ void RecordsWindow::showEvent(QShowEvent* event)
 
 void RecordsWindow::ShowRecords()
 {
-    const RecordsScreenTexts texts = RecordsScreenTextsOf(state_.Records);
+    const RecordsScreenTexts texts = RecordsScreenTextsOf(records_);
     const std::pair<QLineEdit*, const std::string*> boxes[] = {
         {HTotVal, &texts.HTotVal},   {HTotWkt, &texts.HTotWkt},   {LTotVal, &texts.LTotVal},
         {LTotWkt, &texts.LTotWkt},   {HSRVal, &texts.HSRVal},     {IndVal, &texts.IndVal},

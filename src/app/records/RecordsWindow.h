@@ -9,7 +9,7 @@ class QShowEvent;
 
 namespace tidewick {
 
-struct AppState;
+struct GameRecords;
 
 // "Overall Game Records": the six all-time records, copied in afresh each time the screen goes
 // from hidden to shown.
@@ -17,7 +17,7 @@ class RecordsWindow : public GameWindow {
     Q_OBJECT
 
 public:
-    explicit RecordsWindow(AppState& state);
+    explicit RecordsWindow(const GameRecords& records);
 
 signals:
     void mainMenuRequested();
@@ -31,7 +31,7 @@ private:
     void ShowRecords();
     void ReturnToMenu();
 
-    AppState& state_;
+    const GameRecords& records_;
     QLineEdit* HTotVal;
     QLineEdit* HTotWkt;
     QLabel* HTotTeam;

@@ -14,7 +14,6 @@
 #include <cstddef>
 #include <string>
 
-#include "app/base/AppState.h"
 #include "core/setup/FixedLists.h"
 #include "gui/ErrorBox.h"
 #include "gui/Text.h"
@@ -191,7 +190,8 @@ void ResultsChart::paintEvent(QPaintEvent* /*event*/)
     painter.drawLine(area.bottomLeft(), area.bottomRight());
 }
 
-SideStatsWindow::SideStatsWindow(AppState& state) : GameWindow(Frame::Sizeable), state_(state)
+SideStatsWindow::SideStatsWindow(const std::filesystem::path& folder)
+    : GameWindow(Frame::Sizeable), folder_(folder)
 {
     setObjectName(QStringLiteral("SideStatForm"));
     setWindowTitle(QStringLiteral("Tidewick 2002 - Side Statistics"));
@@ -281,7 +281,7 @@ void SideStatsWindow::ShowSide(int team)
     flag_->setAccessibleName(name + QStringLiteral(" flag"));
     Fill(SideStats{}, {});
     RunHandler(this, [this, team] {
-        const HistoryContents history = ReadHistory(HistoryFileIn(state_.StartupDir));
+        const HistoryContents history = ReadHistory(HistoryFileIn(folder_));
         const HistoryStats stats(history.Records);
         Fill(stats.Side(team), SkippedWarning(history.Skipped));
     });

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include <filesystem>
 #include <vector>
 
 #include "core/history/HistoryStats.h"
@@ -12,8 +13,6 @@ class QPushButton;
 class QTableWidget;
 
 namespace tidewick {
-
-struct AppState;
 
 // The side's results match by match, oldest on the left: a worm of its totals with a mark for
 // each result, drawn as the worm charts are.
@@ -38,7 +37,7 @@ class SideStatsWindow : public GameWindow {
     Q_OBJECT
 
 public:
-    explicit SideStatsWindow(AppState& state);
+    explicit SideStatsWindow(const std::filesystem::path& folder);
 
     // Reads the history and shows `team`'s figures (a place in the team list).
     void ShowSide(int team);
@@ -51,7 +50,7 @@ private:
     void Fill(const SideStats& stats, const std::string& warning);
     void BackToSides();
 
-    AppState& state_;
+    const std::filesystem::path& folder_;
     int team_ = -1;
     QLabel* flag_;
     QLabel* heading_;

@@ -38,7 +38,7 @@ QPixmap FlagFor(int team)
 
 }  // namespace
 
-StatisticsWindow::StatisticsWindow(AppState&) : GameWindow(Frame::Sizeable)
+StatisticsWindow::StatisticsWindow() : GameWindow(Frame::Sizeable)
 {
     setObjectName(QStringLiteral("StatForm"));
     setWindowTitle(QStringLiteral("Tidewick 2002 - Team Statistics"));

@@ -10,14 +10,12 @@ class QShowEvent;
 
 namespace tidewick {
 
-struct AppState;
-
 // "Team Statistics": the twenty sides, each a flag above a button that opens the side's page.
 class StatisticsWindow : public GameWindow {
     Q_OBJECT
 
 public:
-    explicit StatisticsWindow(AppState& state);
+    StatisticsWindow();
 
 signals:
     void mainMenuRequested();

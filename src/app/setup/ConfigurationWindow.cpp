@@ -15,8 +15,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/base/AppState.h"
+#include "core/common/Random.h"
+#include "core/engine/Match.h"
 #include "core/setup/FixedLists.h"
+#include "core/setup/FriendlyConfiguration.h"
+#include "core/setup/TossState.h"
 #include "gui/ErrorBox.h"
 #include "gui/Text.h"
 #include "gui/access/Announcer.h"
@@ -58,7 +61,9 @@ void ShowIndex(QComboBox* list, int index)
 
 }  // namespace
 
-ConfigurationWindow::ConfigurationWindow(AppState& state) : GameWindow(Frame::Fixed), state_(state)
+ConfigurationWindow::ConfigurationWindow(FriendlyConfiguration& friendly, Match& match, Random& rng,
+                                         TossState& toss)
+    : GameWindow(Frame::Fixed), friendly_(friendly), match_(match), rng_(rng), toss_(toss)
 {
     setObjectName(QStringLiteral("ConFriendly"));
     setWindowTitle(QStringLiteral("Tidewick 2002 - Configure Friendly"));
@@ -150,32 +155,31 @@ void ConfigurationWindow::ConnectControls()
     // "activated" is the user's own pick; setting a list from code never emits it.
     using PickRule = void (FriendlyConfiguration::*)(int, Random&);
     const auto onPick = [this](QComboBox* list, PickRule rule) {
-        connect(list, &QComboBox::activated, this, [this, rule](int picked) {
-            Change([&] { (state_.Friendly.*rule)(picked, state_.Rng); });
-        });
+        connect(list, &QComboBox::activated, this,
+                [this, rule](int picked) { Change([&] { (friendly_.*rule)(picked, rng_); }); });
     };
-    onPick(FriendlyHomeTeam, &FriendlyConfiguration::FriendlyHomeTeamChange);
-    onPick(FriendlyAwayTeam, &FriendlyConfiguration::FriendlyAwayTeamChange);
-    onPick(FriendlyVenue, &FriendlyConfiguration::FriendlyVenueChange);
-    onPick(FriendlyWeather, &FriendlyConfiguration::FriendlyWeatherChange);
-    onPick(FriendlySeason, &FriendlyConfiguration::FriendlySeasonChange);
+    onPick(FriendlyHomeTeam, &FriendlyConfiguration::PickHomeTeam);
+    onPick(FriendlyAwayTeam, &FriendlyConfiguration::PickAwayTeam);
+    onPick(FriendlyVenue, &FriendlyConfiguration::PickVenue);
+    onPick(FriendlyWeather, &FriendlyConfiguration::PickWeather);
+    onPick(FriendlySeason, &FriendlyConfiguration::PickSeason);
 
     using DrawRule = void (FriendlyConfiguration::*)(Random&);
     const auto onDraw = [this](QPushButton* button, DrawRule rule) {
         connect(button, &QPushButton::clicked, this,
-                [this, rule] { Change([&] { (state_.Friendly.*rule)(state_.Rng); }); });
+                [this, rule] { Change([&] { (friendly_.*rule)(rng_); }); });
     };
-    onDraw(RandomSel, &FriendlyConfiguration::RandomSelClick);
-    onDraw(RandomHome, &FriendlyConfiguration::RandomHomeClick);
-    onDraw(RandomAway, &FriendlyConfiguration::RandomAwayClick);
-    onDraw(RandomVenue, &FriendlyConfiguration::RandomVenueClick);
-    onDraw(RandomWeather, &FriendlyConfiguration::RandomWeatherClick);
-    onDraw(RandomSeason, &FriendlyConfiguration::RandomSeasonClick);
+    onDraw(RandomSel, &FriendlyConfiguration::MakeRandomSelection);
+    onDraw(RandomHome, &FriendlyConfiguration::DrawHomeTeam);
+    onDraw(RandomAway, &FriendlyConfiguration::DrawAwayTeam);
+    onDraw(RandomVenue, &FriendlyConfiguration::DrawVenue);
+    onDraw(RandomWeather, &FriendlyConfiguration::DrawWeather);
+    onDraw(RandomSeason, &FriendlyConfiguration::DrawSeason);
 
     const std::array<QRadioButton*, 3> counts{NoPlayer, OnePlayer, TwoPlayer};
     for (int count = 0; count < 3; ++count) {
         connect(counts[static_cast<std::size_t>(count)], &QRadioButton::clicked, this,
-                [this, count] { Change([&] { state_.Friendly.PlayersChange(count); }); });
+                [this, count] { Change([&] { friendly_.SetPlayerCount(count); }); });
     }
     connect(PlayMatch, &QPushButton::clicked, this, &ConfigurationWindow::PlayMatchClick);
     connect(MainMenu, &QPushButton::clicked, this, &ConfigurationWindow::MainMenuClick);
@@ -187,7 +191,7 @@ void ConfigurationWindow::Change(const std::function<void()>& rule)
                                           FriendlyWeather, FriendlySeason};
     // What the lists showed before the pick: a list has its new choice already when it tells of it.
     const auto shownIndexes = [this] {
-        const FriendlySelections& shown = state_.Friendly.Selections();
+        const FriendlySelections& shown = friendly_.Selections();
         return std::array<int, 5>{shown.HomeTeam, shown.AwayTeam, shown.Venue, shown.Weather,
                                   shown.Season};
     };
@@ -213,7 +217,7 @@ void ConfigurationWindow::Change(const std::function<void()>& rule)
 
 void ConfigurationWindow::ShowSelections()
 {
-    const FriendlySelections& selections = state_.Friendly.Selections();
+    const FriendlySelections& selections = friendly_.Selections();
     ShowIndex(FriendlyHomeTeam, selections.HomeTeam);
     ShowIndex(FriendlyAwayTeam, selections.AwayTeam);
     ShowIndex(FriendlyVenue, selections.Venue);
@@ -229,9 +233,8 @@ void ConfigurationWindow::ShowSelections()
 void ConfigurationWindow::PlayMatchClick()
 {
     RunHandler(this, [this] {
-        Match& match = state_.CurrentMatch;
-        const PlayMatchOutcome outcome =
-            state_.Friendly.PlayMatchClick(match, state_.Rng, state_.Toss);
+        Match& match = match_;
+        const PlayMatchOutcome outcome = friendly_.HandOverToMatch(match, rng_, toss_);
         if (outcome.Next == NextWindow::CoinToss) {
             emit tossRequested();
             return;

@@ -12,7 +12,10 @@ class QRadioButton;
 
 namespace tidewick {
 
-struct AppState;
+class FriendlyConfiguration;
+struct Match;
+class Random;
+struct TossState;
 
 // "Tidewick 2002 - Configure Friendly": sides, venue, weather, season and the number of players.
 // The rules live in the program-wide FriendlyConfiguration; this window passes the user's picks
@@ -21,7 +24,8 @@ class ConfigurationWindow : public GameWindow {
     Q_OBJECT
 
 public:
-    explicit ConfigurationWindow(AppState& state);
+    ConfigurationWindow(FriendlyConfiguration& friendly, Match& match, Random& rng,
+                        TossState& toss);
 
 signals:
     void mainMenuRequested();
@@ -44,7 +48,10 @@ private:
     void Change(const std::function<void()>& rule);
     void ShowSelections();
 
-    AppState& state_;
+    FriendlyConfiguration& friendly_;
+    Match& match_;
+    Random& rng_;
+    TossState& toss_;
     QComboBox* FriendlyHomeTeam;
     QComboBox* FriendlyAwayTeam;
     QComboBox* FriendlyVenue;

@@ -9,7 +9,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/base/AppState.h"
+#include "core/common/Random.h"
+#include "core/engine/Match.h"
+#include "core/setup/TossState.h"
 #include "gui/ErrorBox.h"
 #include "gui/Text.h"
 #include "gui/access/Announcer.h"
@@ -39,7 +41,8 @@ void Select(QRadioButton* radio, bool selected)
 
 }  // namespace
 
-TossWindow::TossWindow(AppState& state) : GameWindow(Frame::MinimiseOnly), state_(state)
+TossWindow::TossWindow(Match& match, Random& rng, TossState& toss)
+    : GameWindow(Frame::MinimiseOnly), match_(match), rng_(rng), tossState_(toss)
 {
     setObjectName(QStringLiteral("TossAndChoose"));
     setWindowTitle(QStringLiteral("Toss of Coin"));
@@ -123,13 +126,13 @@ void TossWindow::AddButtons(QVBoxLayout* layout)
 void TossWindow::ConnectControls()
 {
     connect(ChoseHeads, &QRadioButton::clicked, this,
-            [this] { Click([this] { toss_.ChoseHeadsClick(); }); });
+            [this] { Click([this] { toss_.CallHeads(); }); });
     connect(ChoseTails, &QRadioButton::clicked, this,
-            [this] { Click([this] { toss_.ChoseTailsClick(); }); });
+            [this] { Click([this] { toss_.CallTails(); }); });
     connect(ChoseBat, &QRadioButton::clicked, this,
-            [this] { Click([this] { toss_.ChoseBatClick(); }); });
+            [this] { Click([this] { toss_.ChooseBat(); }); });
     connect(ChoseBowl, &QRadioButton::clicked, this,
-            [this] { Click([this] { toss_.ChoseBowlClick(); }); });
+            [this] { Click([this] { toss_.ChooseField(); }); });
     connect(TossCoin, &QPushButton::clicked, this, &TossWindow::TossCoinClick);
     connect(ConfirmBatBowl, &QPushButton::clicked, this, &TossWindow::ConfirmBatBowlClick);
     connect(Go, &QPushButton::clicked, this, &TossWindow::GoClick);
@@ -155,19 +158,18 @@ void TossWindow::FormActivate()
 
 void TossWindow::TossCoinClick()
 {
-    Click(
-        [this] { toss_.TossCoinClick(state_.CurrentMatch.PlayerCount, state_.Rng, state_.Toss); });
+    Click([this] { toss_.TossCoin(match_.PlayerCount, rng_, tossState_); });
 }
 
 void TossWindow::ConfirmBatBowlClick()
 {
-    Click([this] { toss_.ConfirmBatBowlClick(state_.Toss); });
+    Click([this] { toss_.ConfirmChoice(tossState_); });
 }
 
 void TossWindow::GoClick()
 {
     RunHandler(this, [this] {
-        if (toss_.GoClick(state_.CurrentMatch.Header)) {
+        if (toss_.WriteBattingOrder(match_.Header)) {
             emit matchStartRequested();
         }
     });
@@ -176,7 +178,7 @@ void TossWindow::GoClick()
 void TossWindow::CancelClick()
 {
     RunHandler(this, [this] {
-        if (toss_.CancelClick()) {
+        if (toss_.MayCancel()) {
             close();
         }
     });
@@ -189,7 +191,7 @@ void TossWindow::closeEvent(QCloseEvent* event)
 {
     if (event->spontaneous()) {
         bool cancelled = false;
-        RunHandler(this, [&] { cancelled = toss_.CancelClick(); });
+        RunHandler(this, [&] { cancelled = toss_.MayCancel(); });
         event->setAccepted(cancelled);
         return;
     }

@@ -12,7 +12,9 @@ class QVBoxLayout;
 
 namespace tidewick {
 
-struct AppState;
+struct Match;
+class Random;
+struct TossState;
 
 // "Toss of Coin": Player One calls and tosses, the winner chooses to bat or field. The window
 // returns to its start every time it becomes active; the rules are the core's CoinToss.
@@ -20,7 +22,7 @@ class TossWindow : public GameWindow {
     Q_OBJECT
 
 public:
-    explicit TossWindow(AppState& state);
+    TossWindow(Match& match, Random& rng, TossState& toss);
 
 signals:
     // "&Start the Match!": the set-up is done, and the venue shown in the header comes next.
@@ -44,7 +46,9 @@ private:
     void Click(const std::function<void()>& rule);
     void ShowControls();
 
-    AppState& state_;
+    Match& match_;
+    Random& rng_;
+    TossState& tossState_;
     CoinToss toss_;
     QGroupBox* HeadOrTail;
     QRadioButton* ChoseHeads;

@@ -9,7 +9,7 @@
 
 namespace tidewick {
 
-AboutWindow::AboutWindow(AppState&) : GameWindow(Frame::Dialog)
+AboutWindow::AboutWindow() : GameWindow(Frame::Dialog)
 {
     setObjectName(QStringLiteral("AboutTK2K"));
     setWindowTitle(QStringLiteral("About Tidewick 2002"));

@@ -6,14 +6,12 @@ class QPushButton;
 
 namespace tidewick {
 
-struct AppState;
-
 // "About Tidewick 2002"; its "OK" leads on to the credits.
 class AboutWindow : public GameWindow {
     Q_OBJECT
 
 public:
-    explicit AboutWindow(AppState& state);
+    AboutWindow();
 
 signals:
     void creditsRequested();

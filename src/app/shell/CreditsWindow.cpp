@@ -42,7 +42,7 @@ QFrame* Panel(std::initializer_list<Role> roles)
 
 }  // namespace
 
-CreditsWindow::CreditsWindow(AppState&) : GameWindow(Frame::Dialog)
+CreditsWindow::CreditsWindow() : GameWindow(Frame::Dialog)
 {
     setObjectName(QStringLiteral("TeamCredits"));
     setWindowTitle(QStringLiteral("The Brackenfold Team"));

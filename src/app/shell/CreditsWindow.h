@@ -6,12 +6,10 @@ class QPushButton;
 
 namespace tidewick {
 
-struct AppState;
-
 // "The Brackenfold Team", shown after the about box.
 class CreditsWindow : public GameWindow {
 public:
-    explicit CreditsWindow(AppState& state);
+    CreditsWindow();
 
 private:
     QPushButton* ButtonOK;

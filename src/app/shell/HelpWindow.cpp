@@ -7,7 +7,7 @@
 
 namespace tidewick {
 
-HelpWindow::HelpWindow(AppState&) : GameWindow(Frame::Dialog)
+HelpWindow::HelpWindow() : GameWindow(Frame::Dialog)
 {
     setObjectName(QStringLiteral("HelpBox"));
     setWindowTitle(QStringLiteral("Help for Tidewick 2002"));

@@ -6,14 +6,12 @@ class QPushButton;
 
 namespace tidewick {
 
-struct AppState;
-
 // "Help for Tidewick 2002", which points to the README and opens the guide.
 class HelpWindow : public GameWindow {
     Q_OBJECT
 
 public:
-    explicit HelpWindow(AppState& state);
+    HelpWindow();
 
 signals:
     void guideRequested();

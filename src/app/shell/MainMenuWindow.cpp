@@ -52,7 +52,7 @@ QLabel* Heading(const QString& text, int pixels)
 
 }  // namespace
 
-MainMenuWindow::MainMenuWindow(AppState&) : GameWindow(Frame::Fixed)
+MainMenuWindow::MainMenuWindow() : GameWindow(Frame::Fixed)
 {
     setObjectName(QStringLiteral("WelcomeMenu"));
     setWindowTitle(QStringLiteral("Welcome to Tidewick 2002 ") + VersionText());

@@ -7,14 +7,12 @@ class QPushButton;
 
 namespace tidewick {
 
-struct AppState;
-
 // The main menu. Closing it by any means closes the splash screen and so ends the program.
 class MainMenuWindow : public GameWindow {
     Q_OBJECT
 
 public:
-    explicit MainMenuWindow(AppState& state);
+    MainMenuWindow();
 
 signals:
     void friendlyRequested();

@@ -7,7 +7,6 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "app/base/AppState.h"
 #include "core/common/NumberText.h"
 #include "core/setup/Options.h"
 #include "gui/ErrorBox.h"
@@ -73,7 +72,7 @@ QHBoxLayout* Section(QScrollBar* bar, const QStringList& marks, const QString& h
 
 }  // namespace
 
-OptionsWindow::OptionsWindow(AppState& state) : GameWindow(Frame::Dialog), state_(state)
+OptionsWindow::OptionsWindow(Options& options) : GameWindow(Frame::Dialog), options_(options)
 {
     setObjectName(QStringLiteral("OptionsForm"));
     setWindowTitle(QStringLiteral("Tidewick 2002 Options"));
@@ -120,7 +119,7 @@ OptionsWindow::OptionsWindow(AppState& state) : GameWindow(Frame::Dialog), state
 void OptionsWindow::DLScrollBarChange(int position)
 {
     RunHandler(this, [this, position] {
-        state_.GameOptions.DifficultyMoved(position);
+        options_.SetDifficulty(position);
         DispBox->setText(ToQt(IntToText(position)));
     });
 }
@@ -128,7 +127,7 @@ void OptionsWindow::DLScrollBarChange(int position)
 void OptionsWindow::CSScrollBarChange(int position)
 {
     RunHandler(this, [this, position] {
-        state_.GameOptions.SpeedMoved(position);
+        options_.SetCommentarySpeed(position);
         SpeedDispBox->setText(ToQt(IntToText(position)));
     });
 }

@@ -8,19 +8,19 @@ class QScrollBar;
 
 namespace tidewick {
 
-struct AppState;
+struct Options;
 
 // The difficulty level and the commentary speed. Each value is taken the moment its bar moves;
 // "OK" and "Cancel" only close the window.
 class OptionsWindow : public GameWindow {
 public:
-    explicit OptionsWindow(AppState& state);
+    explicit OptionsWindow(Options& options);
 
 private:
     void DLScrollBarChange(int position);
     void CSScrollBarChange(int position);
 
-    AppState& state_;
+    Options& options_;
     QScrollBar* DLScrollBar;
     QLineEdit* DispBox;
     QScrollBar* CSScrollBar;

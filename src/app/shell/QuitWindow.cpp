@@ -9,7 +9,7 @@
 
 namespace tidewick {
 
-QuitWindow::QuitWindow(AppState&) : GameWindow(Frame::Dialog)
+QuitWindow::QuitWindow() : GameWindow(Frame::Dialog)
 {
     setObjectName(QStringLiteral("VerifyQuit"));
     setWindowTitle(QStringLiteral("Quit?"));

@@ -6,14 +6,12 @@ class QPushButton;
 
 namespace tidewick {
 
-struct AppState;
-
 // "Quit?", asked by the match window's "&Quit TK".
 class QuitWindow : public GameWindow {
     Q_OBJECT
 
 public:
-    explicit QuitWindow(AppState& state);
+    QuitWindow();
 
 signals:
     // "&Yes": every window the game may have open closes, and the program ends.

@@ -4,11 +4,6 @@
 #include <QCoreApplication>
 #include <QLabel>
 
-#include <filesystem>
-#include <system_error>
-
-#include "app/base/AppState.h"
-#include "app/base/RecordsSaving.h"
 #include "gui/ErrorBox.h"
 #include "gui/pictures/Pictures.h"
 
@@ -35,7 +30,7 @@ QLabel* Caption(QWidget* parent, const char* name, const QString& text, QFont fo
 
 }  // namespace
 
-SplashWindow::SplashWindow(AppState& state) : PassingScreen(Frame::Fixed), state_(state)
+SplashWindow::SplashWindow() : PassingScreen(Frame::Fixed)
 {
     setObjectName(QStringLiteral("SplashScreen"));
     setWindowTitle(QStringLiteral("Welcome to Tidewick 2002"));
@@ -58,16 +53,6 @@ SplashWindow::SplashWindow(AppState& state) : PassingScreen(Frame::Fixed), state
                       title_->geometry().bottom() + 6);
 
     setFixedSize(kPictureWidth, prompt_->geometry().bottom() + 10);
-    FormCreate();
-}
-
-// The records are loaded here, before any other window exists; a bad or missing file is
-// reported and the game starts with whatever was read.
-void SplashWindow::FormCreate()
-{
-    std::error_code unknown;
-    const std::filesystem::path startupDir = std::filesystem::current_path(unknown);
-    RunHandler(this, [&] { state_.Keeper.LoadAtStart(startupDir); });
 }
 
 void SplashWindow::PassOn()
@@ -84,9 +69,8 @@ void SplashWindow::mousePressEvent(QMouseEvent*)
     PassOn();
 }
 
-// The program ends here, whichever way the splash screen was closed. A record file that cannot
-// be written is reported, with a chance to try again, and the program ends all the same. The quit
-// confirmation closes the splash screen twice; the second close finds the records already written.
+// The program ends here, whichever way the splash screen was closed. The quit confirmation closes
+// the splash screen twice; the second close finds the program already ending.
 void SplashWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
@@ -94,7 +78,7 @@ void SplashWindow::closeEvent(QCloseEvent* event)
         return;
     }
     ended_ = true;
-    SaveRecordsNow(this, state_);
+    emit programEnding();
     QCoreApplication::quit();
 }
 

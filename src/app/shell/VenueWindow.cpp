@@ -20,7 +20,7 @@ constexpr QSize kPhotoSize(350, 200);
 
 }  // namespace
 
-VenueWindow::VenueWindow(AppState&, int venueListIndex)
+VenueWindow::VenueWindow(int venueListIndex)
     : VenueWindow(venueListIndex, VenueList.at(static_cast<std::size_t>(venueListIndex)))
 {
 }

@@ -19,7 +19,7 @@ class VenueWindow : public PassingScreen {
 public:
     // The screen of one venue of the core's list, which gives its caption, heading, photograph
     // and frame.
-    VenueWindow(AppState& state, int venueListIndex);
+    explicit VenueWindow(int venueListIndex);
 
     int VenueListIndex() const { return venueListIndex_; }
 

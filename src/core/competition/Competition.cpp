@@ -392,7 +392,7 @@ void Competition::DrawConditions(Fixture& fixture)
 {
     WithRandom([&fixture](Random& random) {
         FriendlyConfiguration configuration;
-        configuration.RandomSelClick(random);
+        configuration.MakeRandomSelection(random);
         fixture.Venue = configuration.Selections().Venue;
         fixture.Weather = configuration.Selections().Weather;
         fixture.Season = configuration.Selections().Season;

@@ -24,12 +24,12 @@ Match SimulateFixture(Competition& competition, int fixture, const SquadFiles& s
     configuration.SetSelections({f.Teams[0], f.Teams[1], f.Venue, f.Weather, f.Season, 0});
     Match match;
     TossState toss;
-    configuration.PlayMatchClick(match, random, toss);
+    configuration.HandOverToMatch(match, random, toss);
     StartMatch(match, random, Options{}, squads);
 
     const PressOptions press{log != nullptr};
     while (match.NextBallEnabled) {
-        NextBallClick(match, random, press);
+        BowlBall(match, random, press);
         if (log != nullptr) {
             const std::string line = match.CommentaryA + "\t" + match.CommentaryB + "\n";
             std::fwrite(line.data(), 1, line.size(), log);

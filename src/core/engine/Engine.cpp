@@ -240,7 +240,7 @@ void BowlBall(Match& match, Random& random, int batting, PressText& text)
 
 }  // namespace
 
-void NextBallClick(Match& match, Random& random, const PressOptions& options)
+void BowlBall(Match& match, Random& random, const PressOptions& options)
 {
     // Cleared first, so that a press that fails before the hand-over never replays the last ball.
     match.Ticker.Shown = false;

@@ -18,7 +18,7 @@ struct PressOptions {
 // (Match::Ticker, whose Shown says whether this press handed one over). A press while
 // NextBallEnabled is false bowls nothing, as the disabled button would. An Error raised on the way
 // (a number beyond 32 bits from absurd ratings) ends the press where it stands, with what it had
-// already done left done.
-void NextBallClick(Match& match, Random& random, const PressOptions& options = {});
+// already done left done. The old form called it NextBallClick.
+void BowlBall(Match& match, Random& random, const PressOptions& options = {});
 
 }  // namespace tidewick

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/engine/ScoreboardField.h"
+
 namespace tidewick {
 
 enum Side : int { kHome = 0, kAway = 1 };
@@ -154,8 +156,8 @@ struct Match {
     bool NextBallEnabled = false;
 
     // Commentary as the match window shows it after a press.
-    std::string CommentaryA = "CommentaryA";
-    std::string CommentaryB = "CommentaryB";
+    std::string CommentaryA = ControlName({ScoreKind::Headline});
+    std::string CommentaryB = ControlName({ScoreKind::Commentary});
     TickerBall Ticker;
 
     // Worm records: element b (1 to 80) holds the runs off ball b. Never cleared between

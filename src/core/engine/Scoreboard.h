@@ -6,10 +6,14 @@
 #include <vector>
 
 #include "core/engine/Match.h"
+#include "core/engine/ScoreboardField.h"
 
 namespace tidewick {
 
-// The text of one scoreboard field of the match window, named by its objectName ("HomeRunsBox1",
+// The text of one scoreboard field of the match window.
+std::string ScoreboardText(const Match& match, const ScoreboardField& field);
+
+// The same, for the field named by its objectName ("HomeRunsBox1",
 // "AwayBowlerWicketsBox5", "RunsNeededBox", "CommentaryB", ...). The `Home...`/`Away...` bowler
 // boxes belong to that side's own players 3 to 5. An unknown name throws std::invalid_argument.
 std::string ScoreboardText(const Match& match, std::string_view objectName);

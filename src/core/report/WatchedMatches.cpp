@@ -17,7 +17,7 @@ WatchedMatches::WatchedMatches(const WatchSettings& settings, const SquadFiles& 
 {
     random_.SetSeed(settings.Seed);
     if (settings.Level) {
-        options_.DifficultyMoved(*settings.Level);
+        options_.SetDifficulty(*settings.Level);
     }
     configuration_.SetSelections(settings.Selections);
 }
@@ -40,9 +40,9 @@ std::uint64_t WatchedMatches::PlayMatch()
 void WatchedMatches::ConfigureMatch()
 {
     if (settings_.Random) {
-        configuration_.RandomSelClick(random_);
+        configuration_.MakeRandomSelection(random_);
     }
-    configuration_.PlayMatchClick(match_, random_, toss_);
+    configuration_.HandOverToMatch(match_, random_, toss_);
     if (match_.PlayerCount != 0) {
         // The toss as the players settled it: no draws, the order as asked.
         match_.Header.Batbowl = settings_.HomeBatsFirst ? "bat" : "field";
@@ -54,7 +54,7 @@ std::uint64_t WatchedMatches::PressUntilDecided()
     const PressOptions press{log_ != nullptr};
     std::uint64_t presses = 0;
     while (match_.NextBallEnabled) {
-        NextBallClick(match_, random_, press);
+        BowlBall(match_, random_, press);
         ++presses;
         if (log_ != nullptr) {
             LogPress();

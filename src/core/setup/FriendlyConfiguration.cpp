@@ -86,39 +86,39 @@ int FahrenheitOf(int celsius)
 
 }  // namespace
 
-void FriendlyConfiguration::FriendlyHomeTeamChange(int picked, Random& random)
+void FriendlyConfiguration::PickHomeTeam(int picked, Random& random)
 {
     selections_.HomeTeam = picked;
     random.Reseed();
     RedrawWhileSameSide(selections_.HomeTeam, selections_.AwayTeam, random);
 }
 
-void FriendlyConfiguration::FriendlyAwayTeamChange(int picked, Random& random)
+void FriendlyConfiguration::PickAwayTeam(int picked, Random& random)
 {
     selections_.AwayTeam = picked;
     random.Reseed();
     RedrawWhileSameSide(selections_.AwayTeam, selections_.HomeTeam, random);
 }
 
-void FriendlyConfiguration::FriendlyVenueChange(int picked, Random& random)
+void FriendlyConfiguration::PickVenue(int picked, Random& random)
 {
     selections_.Venue = picked;
     ApplyCoherenceRules(random);
 }
 
-void FriendlyConfiguration::FriendlyWeatherChange(int picked, Random& random)
+void FriendlyConfiguration::PickWeather(int picked, Random& random)
 {
     selections_.Weather = picked;
     ApplyCoherenceRules(random);
 }
 
-void FriendlyConfiguration::FriendlySeasonChange(int picked, Random& random)
+void FriendlyConfiguration::PickSeason(int picked, Random& random)
 {
     selections_.Season = picked;
     ApplyCoherenceRules(random);
 }
 
-void FriendlyConfiguration::RandomSelClick(Random& random)
+void FriendlyConfiguration::MakeRandomSelection(Random& random)
 {
     random.Reseed();
     selections_.HomeTeam = random.RandomInt(kTeamCount);
@@ -129,19 +129,19 @@ void FriendlyConfiguration::RandomSelClick(Random& random)
     ApplyCoherenceRules(random);
 }
 
-void FriendlyConfiguration::RandomHomeClick(Random& random)
+void FriendlyConfiguration::DrawHomeTeam(Random& random)
 {
     random.Reseed();
     selections_.HomeTeam = DrawSideOtherThan(selections_.AwayTeam, random);
 }
 
-void FriendlyConfiguration::RandomAwayClick(Random& random)
+void FriendlyConfiguration::DrawAwayTeam(Random& random)
 {
     random.Reseed();
     selections_.AwayTeam = DrawSideOtherThan(selections_.HomeTeam, random);
 }
 
-void FriendlyConfiguration::RandomVenueClick(Random& random)
+void FriendlyConfiguration::DrawVenue(Random& random)
 {
     random.Reseed();
     selections_.Venue = random.RandomInt(kVenueCount);
@@ -150,14 +150,14 @@ void FriendlyConfiguration::RandomVenueClick(Random& random)
     BarbadosInSummer();
 }
 
-void FriendlyConfiguration::RandomWeatherClick(Random& random)
+void FriendlyConfiguration::DrawWeather(Random& random)
 {
     random.Reseed();
     selections_.Weather = random.RandomInt(kWeatherCount);
     ApplyCoherenceRules(random);
 }
 
-void FriendlyConfiguration::RandomSeasonClick(Random& random)
+void FriendlyConfiguration::DrawSeason(Random& random)
 {
     random.Reseed();
     selections_.Season = random.RandomInt(kSeasonCount);
@@ -195,8 +195,8 @@ void FriendlyConfiguration::BarbadosInSummer()
     }
 }
 
-PlayMatchOutcome FriendlyConfiguration::PlayMatchClick(Match& match, Random& random,
-                                                       TossState& toss)
+PlayMatchOutcome FriendlyConfiguration::HandOverToMatch(Match& match, Random& random,
+                                                        TossState& toss)
 {
     const FriendlySelections& s = selections_;
     config_.HomeTeamIndex = s.HomeTeam;

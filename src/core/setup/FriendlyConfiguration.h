@@ -60,24 +60,25 @@ public:
     const FriendlyConfig& Config() const { return config_; }
 
     // The user's own picks.
-    void FriendlyHomeTeamChange(int picked, Random& random);
-    void FriendlyAwayTeamChange(int picked, Random& random);
-    void FriendlyVenueChange(int picked, Random& random);
-    void FriendlyWeatherChange(int picked, Random& random);
-    void FriendlySeasonChange(int picked, Random& random);
-    void PlayersChange(int playerCount) { selections_.PlayerCount = playerCount; }
+    void PickHomeTeam(int picked, Random& random);
+    void PickAwayTeam(int picked, Random& random);
+    void PickVenue(int picked, Random& random);
+    void PickWeather(int picked, Random& random);
+    void PickSeason(int picked, Random& random);
+    void SetPlayerCount(int playerCount) { selections_.PlayerCount = playerCount; }
 
     // The "Random" buttons.
-    void RandomSelClick(Random& random);
-    void RandomHomeClick(Random& random);
-    void RandomAwayClick(Random& random);
-    void RandomVenueClick(Random& random);
-    void RandomWeatherClick(Random& random);
-    void RandomSeasonClick(Random& random);
+    void MakeRandomSelection(Random& random);
+    void DrawHomeTeam(Random& random);
+    void DrawAwayTeam(Random& random);
+    void DrawVenue(Random& random);
+    void DrawWeather(Random& random);
+    void DrawSeason(Random& random);
 
     // Hands the configuration on to the match: its header, PlayerCount and, for a watched
-    // match, the batting order drawn into `toss.ChoiceDraw` and written into Batbowl.
-    PlayMatchOutcome PlayMatchClick(Match& match, Random& random, TossState& toss);
+    // match, the batting order drawn into `toss.ChoiceDraw` and written into Batbowl. The old
+    // form called it PlayMatchClick.
+    PlayMatchOutcome HandOverToMatch(Match& match, Random& random, TossState& toss);
 
     // Takes the selections as given, without any rule (for the simulator and tests).
     void SetSelections(const FriendlySelections& selections) { selections_ = selections; }

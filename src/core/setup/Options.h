@@ -23,14 +23,17 @@ struct Options {
     double AwayLevelFactor = 0;
     std::uint16_t CommentarySpeed = 0;
 
-    void DifficultyMoved(int position)
+    void SetDifficulty(int position)
     {
         DifficultyLevel = position;
         HomeLevelFactor = 1.2 - position * 0.02;
         AwayLevelFactor = position * 0.02 + 0.8;
     }
 
-    void SpeedMoved(int position) { CommentarySpeed = static_cast<std::uint16_t>(position); }
+    void SetCommentarySpeed(int position)
+    {
+        CommentarySpeed = static_cast<std::uint16_t>(position);
+    }
 
     // How long each of the ticker's two phases lasts.
     int TickerPhaseMs() const { return CommentarySpeed != 0 ? CommentarySpeed * 100 : 1800; }

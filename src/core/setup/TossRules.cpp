@@ -17,7 +17,7 @@ void CoinToss::FormActivate()
     controls_.BatOrBowlCaption = std::move(caption);
 }
 
-bool CoinToss::ChoseHeadsClick()
+bool CoinToss::CallHeads()
 {
     if (!controls_.HeadsEnabled) {
         return false;
@@ -27,7 +27,7 @@ bool CoinToss::ChoseHeadsClick()
     return true;
 }
 
-bool CoinToss::ChoseTailsClick()
+bool CoinToss::CallTails()
 {
     if (!controls_.TailsEnabled) {
         return false;
@@ -37,7 +37,7 @@ bool CoinToss::ChoseTailsClick()
     return true;
 }
 
-bool CoinToss::ChoseBatClick()
+bool CoinToss::ChooseBat()
 {
     if (!controls_.BatUsable()) {
         return false;
@@ -47,7 +47,7 @@ bool CoinToss::ChoseBatClick()
     return true;
 }
 
-bool CoinToss::ChoseBowlClick()
+bool CoinToss::ChooseField()
 {
     if (!controls_.BowlUsable()) {
         return false;
@@ -57,7 +57,7 @@ bool CoinToss::ChoseBowlClick()
     return true;
 }
 
-bool CoinToss::TossCoinClick(int playerCount, Random& random, TossState& toss)
+bool CoinToss::TossCoin(int playerCount, Random& random, TossState& toss)
 {
     if (!controls_.TossCoinEnabled) {
         return false;
@@ -119,7 +119,7 @@ void CoinToss::ComputerChooses(Random& random, TossState& toss)
     controls_.DisplayChoice = TossChoiceText(toss.ChoiceDraw);
 }
 
-bool CoinToss::ConfirmBatBowlClick(TossState& toss)
+bool CoinToss::ConfirmChoice(TossState& toss)
 {
     if (!controls_.ConfirmUsable()) {
         return false;
@@ -135,7 +135,7 @@ bool CoinToss::ConfirmBatBowlClick(TossState& toss)
     return true;
 }
 
-bool CoinToss::GoClick(MatchHeader& header) const
+bool CoinToss::WriteBattingOrder(MatchHeader& header) const
 {
     if (!controls_.GoEnabled) {
         return false;

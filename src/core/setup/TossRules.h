@@ -40,20 +40,20 @@ public:
     // Every time the window becomes active: back to the start, ready to call, toss or cancel.
     void FormActivate();
 
-    bool ChoseHeadsClick();
-    bool ChoseTailsClick();
-    bool ChoseBatClick();
-    bool ChoseBowlClick();
+    bool CallHeads();
+    bool CallTails();
+    bool ChooseBat();
+    bool ChooseField();
 
-    bool TossCoinClick(int playerCount, Random& random, TossState& toss);
-    bool ConfirmBatBowlClick(TossState& toss);
+    bool TossCoin(int playerCount, Random& random, TossState& toss);
+    bool ConfirmChoice(TossState& toss);
 
     // Writes the decision into Batbowl; the window then hides itself and the configuration
     // window and shows the venue screen of the header's venue.
-    bool GoClick(MatchHeader& header) const;
+    bool WriteBattingOrder(MatchHeader& header) const;
 
     // Whether "&Cancel" may close the window (only before the coin is tossed).
-    bool CancelClick() const { return controls_.CancelEnabled; }
+    bool MayCancel() const { return controls_.CancelEnabled; }
 
 private:
     void Toss(Random& random, TossState& toss);

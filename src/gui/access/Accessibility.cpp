@@ -59,6 +59,14 @@ QString Fill(const char* pattern, const Instance& at, const SideNames& sides)
     return text;
 }
 
+QString ControlOf(const ControlKey& key, const Instance& at)
+{
+    if (key.Scoreboard) {
+        return QString::fromStdString(ControlName({key.Field, at.side, at.player}));
+    }
+    return Fill(key.Name, at, {});
+}
+
 // The label that captions a control sits beside it, in the same frame or the one around it.
 QLabel* CaptionOf(QWidget* control, const QString& caption)
 {
@@ -200,7 +208,7 @@ QStringList ControlsOf(const AccessibleRow& row)
 {
     QStringList names;
     for (const Instance& at : Instances(row.repeat)) {
-        names << Fill(row.control, at, {});
+        names << ControlOf(row.control, at);
     }
     return names;
 }
@@ -212,7 +220,7 @@ void DescribeWindow(QWidget* window, const SideNames& sides)
             continue;
         }
         for (const Instance& at : Instances(row.repeat)) {
-            if (auto* control = window->findChild<QWidget*>(Fill(row.control, at, sides))) {
+            if (auto* control = window->findChild<QWidget*>(ControlOf(row.control, at))) {
                 Describe(control, row, at, sides);
             }
         }

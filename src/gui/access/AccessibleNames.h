@@ -2,20 +2,34 @@
 
 #include <span>
 
+#include "core/engine/ScoreboardField.h"
+
 namespace tidewick {
 
 // Which controls one row of the table names. A row written for each side stands for the home
-// control and the away control: "{Side}" in its control name becomes "Home" or "Away". A row for
-// the batsmen also stands for players 1 to 5, one for the bowlers for players 3 to 5: "{n}" in its
-// control name and in its texts becomes the player's number.
+// control and the away control: "{Side}" in its control name becomes "Home" or "Away", and a
+// scoreboard field is taken on each side. A row for the batsmen also stands for players 1 to 5,
+// one for the bowlers for players 3 to 5: "{n}" in its control name and in its texts becomes the
+// player's number.
 enum class Repeat { Once, EachSide, EachBatsman, EachBowler };
+
+// The control a row is about: named by its objectName, or a field of the match window's scoreboard
+// by what it shows, whose name ControlName makes for each side and player the row stands for.
+struct ControlKey {
+    constexpr ControlKey(const char* objectName) : Name(objectName) {}
+    constexpr ControlKey(ScoreKind field) : Scoreboard(true), Field(field) {}
+
+    const char* Name = "";
+    bool Scoreboard = false;
+    ScoreKind Field = ScoreKind::BatsmanName;
+};
 
 // What assistive technology is told about one control. In the name and the description, "{team}"
 // is the name of the side the control belongs to and "{other}" the opposing side's, filled in when
 // a match starts.
 struct AccessibleRow {
-    const char* window;       // the window's objectName
-    const char* control;      // the control's objectName
+    const char* window;  // the window's objectName
+    ControlKey control;
     const char* name;         // empty: the control's own caption or text serves
     const char* description;  // empty when the name says it all
     const char* caption;      // text of the label beside it that becomes its buddy; may be empty

@@ -13,6 +13,7 @@
 
 #include "core/common/Error.h"
 #include "core/engine/Match.h"
+#include "core/engine/ScoreboardField.h"
 #include "core/engine/ShownTexts.h"
 #include "core/setup/FixedLists.h"
 #include "core/setup/SquadFile.h"
@@ -38,21 +39,21 @@ struct FieldKind {
     int Ceiling;
 };
 
-std::optional<FieldKind> KindOf(const QString& name)
+std::optional<FieldKind> KindOf(ScoreKind kind)
 {
-    if (name.contains(QLatin1String("NameBox")) || name.contains(QLatin1String("BowlerBox"))) {
+    if (ShowsPlayerName(kind)) {
         return FieldKind{&TextsToFit::Names, kNameCeiling};
     }
-    if (name.contains(QLatin1String("OutBox"))) {
-        return FieldKind{&TextsToFit::HowOut, kHowOutCeiling};
+    switch (kind) {
+        case ScoreKind::HowOut:
+            return FieldKind{&TextsToFit::HowOut, kHowOutCeiling};
+        case ScoreKind::Headline:
+            return FieldKind{&TextsToFit::Headlines, kHeadlineCeiling};
+        case ScoreKind::Commentary:
+            return FieldKind{&TextsToFit::Commentary, kCommentaryCeiling};
+        default:
+            return std::nullopt;
     }
-    if (name == QLatin1String("CommentaryA")) {
-        return FieldKind{&TextsToFit::Headlines, kHeadlineCeiling};
-    }
-    if (name == QLatin1String("CommentaryB")) {
-        return FieldKind{&TextsToFit::Commentary, kCommentaryCeiling};
-    }
-    return std::nullopt;
 }
 
 std::vector<Squad> SquadsIn(const std::filesystem::path& folder)
@@ -171,13 +172,14 @@ void ShowCutTextInToolTip(QLineEdit& field)
     new CutTextTip(field);
 }
 
-void FitScoreboardTexts(const QHash<QString, QLineEdit*>& fields,
+void FitScoreboardTexts(const MatchWindowControls& controls,
                         const std::filesystem::path& squadFolder)
 {
     const std::vector<Squad> squads = SquadsIn(squadFolder);
-    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
-        QLineEdit& field = *it.value();
-        const auto kind = KindOf(it.key());
+    const std::vector<ScoreboardField>& fields = ScoreboardFields();
+    for (std::size_t at = 0; at < fields.size(); ++at) {
+        QLineEdit& field = *controls.Fields[at];
+        const auto kind = KindOf(fields[at].Kind);
         if (!kind) {
             continue;
         }
@@ -197,12 +199,13 @@ ScoreboardRoom::~ScoreboardRoom() = default;
 bool ScoreboardRoom::ShowsWhole(const NamesToFit& names) const
 {
     const TextsToFit texts = TextsToFitWith(names);
-    for (auto it = controls_.Fields.cbegin(); it != controls_.Fields.cend(); ++it) {
-        const auto kind = KindOf(it.key());
+    const std::vector<ScoreboardField>& fields = ScoreboardFields();
+    for (std::size_t at = 0; at < fields.size(); ++at) {
+        const auto kind = KindOf(fields[at].Kind);
         if (!kind) {
             continue;
         }
-        const QLineEdit& field = *it.value();
+        const QLineEdit& field = *controls_.Fields[at];
         const int room = std::max(field.minimumWidth(), kind->Ceiling);
         for (const std::string& text : texts.*kind->Texts) {
             if (WidthToShow(field, ToQt(text)) > room) {

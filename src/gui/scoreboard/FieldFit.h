@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
 
 #include <filesystem>
@@ -28,7 +27,7 @@ void ShowCutTextInToolTip(QLineEdit& field);
 // Sizes the match window's name, how-out and commentary fields for the squads in `squadFolder`
 // (the shipped squads, in the start-up folder), so every text those squads can give shows whole;
 // a longer text, from an edited squad, shows whole in the field's tooltip.
-void FitScoreboardTexts(const QHash<QString, QLineEdit*>& fields,
+void FitScoreboardTexts(const MatchWindowControls& controls,
                         const std::filesystem::path& squadFolder);
 
 // The scoreboard's fields as the match window builds them, off screen, to measure names against:

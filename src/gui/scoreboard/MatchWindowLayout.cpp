@@ -7,10 +7,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
 #include "core/setup/FixedLists.h"
+#include "gui/Text.h"
 #include "gui/pictures/Pictures.h"
 
 namespace tidewick {
@@ -26,33 +28,28 @@ constexpr int kNumberWidth = 40;
 constexpr int kAggressionButtonWidth = 20;
 constexpr int kFlagFrame = 80;  // the longer side of any flag
 
-const char* SidePrefix(int side)
+std::size_t IndexOf(const ScoreboardField& field)
 {
-    return side == 0 ? "Home" : "Away";
-}
-
-QString Name(const char* prefix, const char* role, int number = 0)
-{
-    QString name = QString::fromLatin1(prefix) + QString::fromLatin1(role);
-    if (number != 0) {
-        name += QString::number(number);
-    }
-    return name;
+    const std::vector<ScoreboardField>& fields = ScoreboardFields();
+    return static_cast<std::size_t>(std::find(fields.begin(), fields.end(), field) -
+                                    fields.begin());
 }
 
 // The two sorts of scoreboard field: text and numbers. Read-only and out of the tab chain, since
 // only the buttons act.
-QLineEdit* Field(MatchWindowControls& controls, const QString& name, int width, bool number)
+QLineEdit* Field(MatchWindowControls& controls, const ScoreboardField& shown, int width,
+                 bool number)
 {
     auto* field = new QLineEdit;
-    field->setObjectName(name);
+    field->setObjectName(ToQt(ControlName(shown)));
     field->setReadOnly(true);
     field->setFocusPolicy(Qt::NoFocus);
     field->setFixedWidth(width);
     if (number) {
         field->setAlignment(Qt::AlignCenter);
     }
-    controls.Fields.insert(name, field);
+    controls.Fields.resize(ScoreboardFields().size());
+    controls.Fields[IndexOf(shown)] = field;
     return field;
 }
 
@@ -72,88 +69,97 @@ QLabel* SmallCaption(const char* text, Qt::Alignment alignment = Qt::AlignLeft |
     return label;
 }
 
-QLabel* HeaderLabel(MatchWindowControls& controls, const char* name, bool shown)
+QLabel* HeaderLabelFor(MatchWindowControls& controls, std::size_t which, bool shown)
 {
     auto* label = new QLabel;
-    label->setObjectName(QString::fromLatin1(name));
+    label->setObjectName(QString::fromLatin1(kHeaderLabels[which].Name));
     label->setTextFormat(Qt::PlainText);
     // Only ever hidden here: shown while it has no parent yet, the label would open as a window
     // of its own on the desktop until the layout takes it in.
     if (!shown) {
         label->hide();
     }
-    controls.Labels.insert(label->objectName(), label);
+    controls.Labels[which] = label;
     return label;
 }
 
-QPushButton* Button(MatchWindowControls& controls, const char* name, const char* caption)
+QPushButton* Button(const char* name, const char* caption)
 {
     auto* button = new QPushButton(QString::fromLatin1(caption));
     button->setObjectName(QString::fromLatin1(name));
-    controls.Buttons.insert(button->objectName(), button);
     return button;
 }
 
 // "+" and "-" start disabled and never take the focus: match start decides who may press them.
-QPushButton* AggressionButton(MatchWindowControls& controls, const QString& name, const char* sign)
+QPushButton* AggressionButton(const QString& name, const char* sign)
 {
     auto* button = new QPushButton(QString::fromLatin1(sign));
     button->setObjectName(name);
     button->setEnabled(false);
     button->setFocusPolicy(Qt::NoFocus);
     button->setFixedWidth(kAggressionButtonWidth);
-    controls.Buttons.insert(name, button);
     return button;
 }
 
-QGridLayout* BattingCard(MatchWindowControls& controls, const char* side)
+QGridLayout* BattingCard(MatchWindowControls& controls, int side)
 {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(2);
     grid->addWidget(SmallCaption("Runs", Qt::AlignCenter), 0, 2);
     grid->addWidget(SmallCaption("Balls", Qt::AlignCenter), 0, 3);
-    for (int player = 1; player <= 5; ++player) {
-        grid->addWidget(Field(controls, Name(side, "NameBox", player), kNameWidth, false), player,
-                        0);
-        grid->addWidget(Field(controls, Name(side, "OutBox", player), kHowOutWidth, false), player,
-                        1);
-        grid->addWidget(Field(controls, Name(side, "RunsBox", player), kNumberWidth, true), player,
-                        2);
-        grid->addWidget(Field(controls, Name(side, "FacedBox", player), kNumberWidth, true), player,
-                        3);
+    for (int player = 1; player <= kPlayers; ++player) {
+        grid->addWidget(Field(controls, {ScoreKind::BatsmanName, side, player}, kNameWidth, false),
+                        player, 0);
+        grid->addWidget(Field(controls, {ScoreKind::HowOut, side, player}, kHowOutWidth, false),
+                        player, 1);
+        grid->addWidget(Field(controls, {ScoreKind::BatsmanRuns, side, player}, kNumberWidth, true),
+                        player, 2);
+        grid->addWidget(
+            Field(controls, {ScoreKind::BatsmanBalls, side, player}, kNumberWidth, true), player,
+            3);
     }
     grid->addWidget(Caption("Total", Qt::AlignRight | Qt::AlignVCenter), 6, 1);
-    grid->addWidget(Field(controls, Name(side, "TotalBox"), kNumberWidth, true), 6, 2);
+    grid->addWidget(Field(controls, {ScoreKind::Total, side}, kNumberWidth, true), 6, 2);
     return grid;
 }
 
 // A caption with its box to the right and, under the box, "+" on the left and "-" on the right.
+// The buttons are named after their box: "HomeBatAggUp" and "HomeBatAggDown" under
+// "HomeBatAggBox".
 void AggressionControl(QGridLayout* grid, int column, MatchWindowControls& controls,
-                       const char* side, const char* kind, const char* caption)
+                       AggressionBox which, const char* caption)
 {
-    const QString box = Name(side, kind) + QStringLiteral("AggBox");
+    const ScoreboardField box = AggressionField(which);
     grid->addWidget(SmallCaption(caption, Qt::AlignRight | Qt::AlignVCenter), 0, column);
     grid->addWidget(Field(controls, box, 2 * kAggressionButtonWidth, true), 0, column + 1, 1, 2);
-    const QString stem = Name(side, kind) + QStringLiteral("Agg");
-    grid->addWidget(AggressionButton(controls, stem + QStringLiteral("Up"), "+"), 1, column + 1);
-    grid->addWidget(AggressionButton(controls, stem + QStringLiteral("Down"), "-"), 1, column + 2);
+    QString stem = ToQt(ControlName(box));
+    stem.chop(3);  // "Box"
+    AggressionPair& buttons = controls.Aggression[static_cast<std::size_t>(which)];
+    buttons.Up = AggressionButton(stem + QStringLiteral("Up"), "+");
+    buttons.Down = AggressionButton(stem + QStringLiteral("Down"), "-");
+    grid->addWidget(buttons.Up, 1, column + 1);
+    grid->addWidget(buttons.Down, 1, column + 2);
 }
 
-QGridLayout* AggressionRow(MatchWindowControls& controls, const char* side)
+QGridLayout* AggressionRow(MatchWindowControls& controls, int side)
 {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(2);
     grid->setVerticalSpacing(1);
-    AggressionControl(grid, 0, controls, side, "Bat", "Batting Aggression");
+    AggressionControl(grid, 0, controls,
+                      side == kHome ? AggressionBox::HomeBat : AggressionBox::AwayBat,
+                      "Batting Aggression");
     grid->setColumnMinimumWidth(3, 24);
-    AggressionControl(grid, 4, controls, side, "Bowl", "Bowling Aggression");
+    AggressionControl(grid, 4, controls,
+                      side == kHome ? AggressionBox::HomeBowl : AggressionBox::AwayBowl,
+                      "Bowling Aggression");
     grid->setColumnStretch(7, 1);
     return grid;
 }
 
 // The opposing side's players 3 to 5 and what they have bowled at this side.
-QGridLayout* BowlingFigures(MatchWindowControls& controls, const char* bowlingSide)
+QGridLayout* BowlingFigures(MatchWindowControls& controls, int bowlingSide)
 {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(4);
@@ -161,35 +167,32 @@ QGridLayout* BowlingFigures(MatchWindowControls& controls, const char* bowlingSi
     grid->addWidget(SmallCaption("Balls", Qt::AlignCenter), 0, 1);
     grid->addWidget(SmallCaption("Runs", Qt::AlignCenter), 0, 2);
     grid->addWidget(SmallCaption("Wkts", Qt::AlignCenter), 0, 3);
-    for (int player = 3; player <= 5; ++player) {
+    for (int player = 3; player <= kPlayers; ++player) {
         const int row = player - 2;
-        grid->addWidget(Field(controls, Name(bowlingSide, "BowlerBox", player), kNameWidth, false),
-                        row, 0);
-        grid->addWidget(
-            Field(controls, Name(bowlingSide, "BowlerBallsBox", player), kNumberWidth, true), row,
-            1);
-        grid->addWidget(
-            Field(controls, Name(bowlingSide, "BowlerRunsBox", player), kNumberWidth, true), row,
-            2);
-        grid->addWidget(
-            Field(controls, Name(bowlingSide, "BowlerWicketsBox", player), kNumberWidth, true), row,
-            3);
+        int column = 0;
+        for (const ScoreKind kind : {ScoreKind::BowlerName, ScoreKind::BowlerBalls,
+                                     ScoreKind::BowlerRuns, ScoreKind::BowlerWickets}) {
+            const bool name = kind == ScoreKind::BowlerName;
+            grid->addWidget(Field(controls, {kind, bowlingSide, player},
+                                  name ? kNameWidth : kNumberWidth, !name),
+                            row, column++);
+        }
     }
     grid->setColumnStretch(4, 1);
     return grid;
 }
 
-QGridLayout* InningsSummary(MatchWindowControls& controls, const char* side)
+QGridLayout* InningsSummary(MatchWindowControls& controls, int side)
 {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(2);
     grid->addWidget(Caption("Wickets Lost"), 0, 0);
-    grid->addWidget(Field(controls, Name(side, "WicketsBox"), kNumberWidth, true), 0, 1);
+    grid->addWidget(Field(controls, {ScoreKind::Wickets, side}, kNumberWidth, true), 0, 1);
     grid->addWidget(Caption("Balls Faced"), 1, 0);
-    grid->addWidget(Field(controls, Name(side, "BallsBox"), kNumberWidth, true), 1, 1);
+    grid->addWidget(Field(controls, {ScoreKind::Balls, side}, kNumberWidth, true), 1, 1);
     grid->addWidget(Caption("Strike Rate"), 2, 0);
-    grid->addWidget(Field(controls, Name(side, "RunRateBox"), kNumberWidth, true), 2, 1);
+    grid->addWidget(Field(controls, {ScoreKind::StrikeRate, side}, kNumberWidth, true), 2, 1);
     return grid;
 }
 
@@ -220,8 +223,6 @@ QWidget* FlagCorner(MatchWindowControls& controls, int side)
 
 QGroupBox* InningsPanel(MatchWindowControls& controls, int side)
 {
-    const char* prefix = SidePrefix(side);
-    const char* opponent = SidePrefix(1 - side);
     auto* panel = new QGroupBox;
     panel->setObjectName(side == 0 ? QStringLiteral("GroupBox1") : QStringLiteral("GroupBox2"));
     QFont titleFont = panel->font();
@@ -234,14 +235,14 @@ QGroupBox* InningsPanel(MatchWindowControls& controls, int side)
     content->setFont(plain);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addLayout(BattingCard(controls, prefix));
+    column->addLayout(BattingCard(controls, side));
     column->addSpacing(6);
-    column->addLayout(AggressionRow(controls, prefix));
+    column->addLayout(AggressionRow(controls, side));
     column->addSpacing(6);
-    column->addLayout(BowlingFigures(controls, opponent));
+    column->addLayout(BowlingFigures(controls, Other(side)));
     column->addSpacing(6);
     auto* foot = new QHBoxLayout;
-    foot->addLayout(InningsSummary(controls, prefix));
+    foot->addLayout(InningsSummary(controls, side));
     foot->addStretch(1);
     foot->addWidget(FlagCorner(controls, side), 0, Qt::AlignRight | Qt::AlignBottom);
     column->addLayout(foot);
@@ -259,7 +260,7 @@ QLayout* Header(MatchWindowControls& controls)
     title->setSpacing(0);
     QLabel* heading = Caption("Friendly Match - ");
     controls.Heading = heading;
-    QLabel* teams = HeaderLabel(controls, "MatchTeams", true);
+    QLabel* teams = HeaderLabelFor(controls, 0, true);
     QFont big = heading->font();
     big.setPointSizeF(big.pointSizeF() * 1.5);
     big.setBold(true);
@@ -268,26 +269,21 @@ QLayout* Header(MatchWindowControls& controls)
     title->addWidget(heading);
     title->addWidget(teams);
     title->addStretch(1);
-    for (const char* hidden :
-         {"FriendlyHomeTeamDisplayed", "FriendlyAwayTeamDisplayed", "Batbowl"}) {
-        title->addWidget(HeaderLabel(controls, hidden, false));
+    for (std::size_t hidden = 5; hidden < kHeaderLabels.size(); ++hidden) {
+        title->addWidget(HeaderLabelFor(controls, hidden, false));
     }
     header->addLayout(title);
 
     auto* conditions = new QHBoxLayout;
-    const std::array<std::pair<const char*, const char*>, 4> items{{
-        {"Weather:", "WeatherDisplayed"},
-        {"Venue:", "VenueDisplayed"},
-        {"Date:", "DateDisplayed"},
-        {"Temperature:", "TempDisplayed"},
-    }};
-    for (const auto& [caption, name] : items) {
+    const std::array<const char*, 4> captions{"Weather:", "Venue:", "Date:", "Temperature:"};
+    for (std::size_t item = 0; item < captions.size(); ++item) {
+        const char* caption = captions[item];
         QLabel* label = Caption(caption);
         QFont bold = label->font();
         bold.setBold(true);
         label->setFont(bold);
         conditions->addWidget(label);
-        conditions->addWidget(HeaderLabel(controls, name, true));
+        conditions->addWidget(HeaderLabelFor(controls, item + 1, true));
         conditions->addSpacing(24);
     }
     conditions->addStretch(1);
@@ -295,39 +291,39 @@ QLayout* Header(MatchWindowControls& controls)
     return header;
 }
 
-QGroupBox* ChaseBox(MatchWindowControls& controls, const char* caption, const char* field)
+QGroupBox* ChaseBox(MatchWindowControls& controls, const char* caption, ScoreKind field)
 {
     auto* box = new QGroupBox(QString::fromLatin1(caption));
     auto* layout = new QHBoxLayout(box);
     layout->setContentsMargins(8, 2, 8, 6);
-    layout->addWidget(Field(controls, QString::fromLatin1(field), 2 * kNumberWidth, true));
+    layout->addWidget(Field(controls, {field}, 2 * kNumberWidth, true));
     return box;
 }
 
 QLayout* ControlRow(MatchWindowControls& controls)
 {
     auto* row = new QHBoxLayout;
-    row->addWidget(ChaseBox(controls, " Runs Needed", "RunsNeededBox"));
-    row->addWidget(ChaseBox(controls, " Strike Rate", "RunRateReqBox"));
+    row->addWidget(ChaseBox(controls, " Runs Needed", ScoreKind::RunsNeeded));
+    row->addWidget(ChaseBox(controls, " Strike Rate", ScoreKind::RequiredStrikeRate));
     row->addStretch(1);
-    QPushButton* nextBall = Button(controls, "NextBall", "&Next Ball");
+    QPushButton* nextBall = Button("NextBall", "&Next Ball");
+    controls.NextBall = nextBall;
     QFont bold = nextBall->font();
     bold.setBold(true);
     nextBall->setFont(bold);
     nextBall->setMinimumSize(120, 36);
     row->addWidget(nextBall, 0, Qt::AlignBottom);
     // A watched match can press on by itself, a ball each time the ticker is done.
-    QPushButton* autoPlay = Button(controls, "AutoPlay", "&Auto Play");
+    QPushButton* autoPlay = Button("AutoPlay", "&Auto Play");
+    controls.AutoPlay = autoPlay;
     autoPlay->setCheckable(true);
     autoPlay->setMinimumSize(90, 36);
     row->addWidget(autoPlay, 0, Qt::AlignBottom);
     row->addSpacing(12);
-    for (const auto& [name, caption] : std::array<std::pair<const char*, const char*>, 3>{{
-             {"Worm", "&Worms"},
-             {"Abandon", "&Close"},
-             {"Exit", "&Quit TK"},
-         }}) {
-        QPushButton* button = Button(controls, name, caption);
+    controls.Worm = Button("Worm", "&Worms");
+    controls.Abandon = Button("Abandon", "&Close");
+    controls.Exit = Button("Exit", "&Quit TK");
+    for (QPushButton* button : {controls.Worm, controls.Abandon, controls.Exit}) {
         button->setMinimumSize(90, 36);
         row->addWidget(button, 0, Qt::AlignBottom);
     }
@@ -337,10 +333,10 @@ QLayout* ControlRow(MatchWindowControls& controls)
 QLayout* CommentaryRow(MatchWindowControls& controls)
 {
     auto* row = new QHBoxLayout;
-    QLineEdit* headline = Field(controls, QStringLiteral("CommentaryA"), 300, false);
+    QLineEdit* headline = Field(controls, {ScoreKind::Headline}, 300, false);
     headline->setMinimumWidth(300);
     headline->setMaximumWidth(QWIDGETSIZE_MAX);
-    QLineEdit* commentary = Field(controls, QStringLiteral("CommentaryB"), 420, false);
+    QLineEdit* commentary = Field(controls, {ScoreKind::Commentary}, 420, false);
     commentary->setMinimumWidth(420);
     commentary->setMaximumWidth(QWIDGETSIZE_MAX);
     // A narrow face gets the long lines in; a point more keeps it as easy to read as the rest.
@@ -349,12 +345,34 @@ QLayout* CommentaryRow(MatchWindowControls& controls)
     narrow.setPointSizeF(narrow.pointSizeF() + 1);
     commentary->setFont(narrow);
     row->addWidget(headline, 2);
-    row->addWidget(Button(controls, "SaveText", "&Save as Text"));
+    controls.SaveText = Button("SaveText", "&Save as Text");
+    row->addWidget(controls.SaveText);
     row->addWidget(commentary, 3);
     return row;
 }
 
 }  // namespace
+
+QLineEdit* MatchWindowControls::Field(const ScoreboardField& field) const
+{
+    const std::size_t index = IndexOf(field);
+    return index < Fields.size() ? Fields[index] : nullptr;
+}
+
+ScoreboardField AggressionField(AggressionBox box)
+{
+    switch (box) {
+        case AggressionBox::HomeBat:
+            return {ScoreKind::BattingAggression, kHome};
+        case AggressionBox::HomeBowl:
+            return {ScoreKind::BowlingAggression, kHome};
+        case AggressionBox::AwayBat:
+            return {ScoreKind::BattingAggression, kAway};
+        case AggressionBox::AwayBowl:
+            return {ScoreKind::BowlingAggression, kAway};
+    }
+    return {ScoreKind::BattingAggression, kHome};
+}
 
 int HomePanelImage(int teamIndex)
 {
