@@ -180,6 +180,13 @@ bool WorkshopWindow::SettleUnsaved()
     return answer == QMessageBox::Discard;
 }
 
+// The core's write errors are the game's own short words ("Disk full"); a squad author with
+// twenty files in the folder is told which one stayed as it was.
+QString WorkshopWindow::NotSaved(const std::filesystem::path& file, const QString& why) const
+{
+    return tr("%1 was not saved: %2").arg(ToQt(file.string()), why);
+}
+
 bool WorkshopWindow::Save()
 {
     if (!editor_->Loadable()) {
@@ -194,9 +201,9 @@ bool WorkshopWindow::Save()
         Refresh();
         return true;
     } catch (const Error& e) {
-        ShowErrorBox(this, ToQt(e.Message()));
+        ShowErrorBox(this, NotSaved(FileOf(team_, dataFolder_), ToQt(e.Message())));
     } catch (const std::filesystem::filesystem_error& e) {
-        ShowErrorBox(this, QString::fromLocal8Bit(e.what()));
+        ShowErrorBox(this, NotSaved(FileOf(team_, dataFolder_), QString::fromLocal8Bit(e.what())));
     }
     return false;
 }
@@ -220,7 +227,7 @@ void WorkshopWindow::RestoreShipped()
     } catch (const Error& e) {
         ShowErrorBox(this, ToQt(e.Message()));
     } catch (const std::filesystem::filesystem_error& e) {
-        ShowErrorBox(this, QString::fromLocal8Bit(e.what()));
+        ShowErrorBox(this, NotSaved(FileOf(team_, dataFolder_), QString::fromLocal8Bit(e.what())));
     }
 }
 

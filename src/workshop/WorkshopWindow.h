@@ -54,6 +54,7 @@ private:
     void FitToScreen();
     bool SettleUnsaved();
     bool Save();
+    QString NotSaved(const std::filesystem::path& file, const QString& why) const;
     void RestoreShipped();
     void StartTrial();
     void Refresh();

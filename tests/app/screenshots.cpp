@@ -261,7 +261,8 @@ void ShootAMatch(Game& game)
     Await([&] { return Framed(w.FriendlyWatch); }, 5000);
     PlayBalls(game, 30);
     Press(w.FriendlyWatch, "NextBall");
-    Shoot(w.CommDispForm);
+    // The strip is part of the match window: the picture of it is the window with it up.
+    Shoot(w.FriendlyWatch, QStringLiteral("CommDispForm"));
     Await([&] { return !w.CommDispForm->isVisible(); }, 10000);
     Shoot(w.FriendlyWatch);
     // F1 in the match, and the page on aggression the match's page leads to.

@@ -314,7 +314,8 @@ void WorkshopTest::aFailedSaveLeavesTheOldFile()
     QString shown;
     AnswerNextBox(&shown);
     Click("SaveButton");
-    QCOMPARE(shown, QStringLiteral("Disk full."));
+    // The box names the file that stayed as it was.
+    QCOMPARE(shown, QStringLiteral("%1 was not saved: Disk full.").arg(FileOf("Australia.txt")));
     QCOMPARE(ReadAll(FileOf("Australia.txt")), before);
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden).size(), 20);
     // The edit is still there to save once the disk has room.
