@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "core/records/GameRecords.h"
@@ -73,6 +74,44 @@ TEST(RecordsScreenTest, NotOutMarkOnlyForOne)
         GameRecords records;
         records.HighScore = {c.runs, c.notOut, "A Batsman", "Kenya", "Nepal"};
         EXPECT_EQ(RecordsScreenTextsOf(records).IndVal, c.shown) << "NotOut " << c.notOut;
+    }
+}
+
+// Every control of the screen by its line and place, written out by hand; "" where the line has
+// no such place. The text of each is the record it names.
+TEST(RecordsScreenTest, EachCellNamesItsControlAndReadsItsText)
+{
+    using L = RecordLine;
+    using C = RecordCell;
+    struct Case {
+        RecordLine line;
+        const char* names[4];  // Figure, SecondFigure, Holder, Sides
+    };
+    const Case cases[] = {
+        {L::HighTotal, {"HTotVal", "HTotWkt", "", "HTotTeam"}},
+        {L::LowTotal, {"LTotVal", "LTotWkt", "", "LTotTeam"}},
+        {L::HighStrikeRate, {"HSRVal", "", "", "HSRTeam"}},
+        {L::HighScore, {"IndVal", "", "IndName", "IndTeam"}},
+        {L::BestBowling, {"HBowlWkt", "HBowlRun", "HBowlName", "HBowlTeam"}},
+        {L::WorstBowling, {"LBowlWkt", "LBowlRun", "LBowlName", "LBowlTeam"}},
+    };
+    const RecordsScreenTexts t = RecordsScreenTextsOf(SampleRecords());
+    const std::map<std::string, std::string> shown = {
+        {"HTotVal", t.HTotVal},     {"HTotWkt", t.HTotWkt},     {"HTotTeam", t.HTotTeam},
+        {"LTotVal", t.LTotVal},     {"LTotWkt", t.LTotWkt},     {"LTotTeam", t.LTotTeam},
+        {"HSRVal", t.HSRVal},       {"HSRTeam", t.HSRTeam},     {"IndVal", t.IndVal},
+        {"IndName", t.IndName},     {"IndTeam", t.IndTeam},     {"HBowlWkt", t.HBowlWkt},
+        {"HBowlRun", t.HBowlRun},   {"HBowlName", t.HBowlName}, {"HBowlTeam", t.HBowlTeam},
+        {"LBowlWkt", t.LBowlWkt},   {"LBowlRun", t.LBowlRun},   {"LBowlName", t.LBowlName},
+        {"LBowlTeam", t.LBowlTeam},
+    };
+    for (const Case& c : cases) {
+        for (const C cell : kRecordCells) {
+            const std::string expected = c.names[static_cast<int>(cell)];
+            SCOPED_TRACE(expected);
+            EXPECT_EQ(ControlName({c.line, cell}), expected);
+            EXPECT_EQ(TextOf(t, {c.line, cell}), expected.empty() ? "" : shown.at(expected));
+        }
     }
 }
 

@@ -7,8 +7,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include <cstddef>
 #include <string>
-#include <utility>
 
 #include "core/records/GameRecords.h"
 #include "core/records/RecordsScreen.h"
@@ -86,27 +86,28 @@ RecordsWindow::RecordsWindow(const GameRecords& records)
 
 void RecordsWindow::CreateControls()
 {
-    HTotVal = ValueBox(this, "HTotVal");
-    HTotWkt = ValueBox(this, "HTotWkt");
-    HTotTeam = TeamsLabel(this, "HTotTeam");
-    LTotVal = ValueBox(this, "LTotVal");
-    LTotWkt = ValueBox(this, "LTotWkt");
-    LTotTeam = TeamsLabel(this, "LTotTeam");
-    HSRVal = ValueBox(this, "HSRVal");
-    HSRTeam = TeamsLabel(this, "HSRTeam");
-    IndVal = ValueBox(this, "IndVal");
-    IndName = NameLabel(this, "IndName");
-    IndTeam = TeamsLabel(this, "IndTeam");
-    HBowlWkt = ValueBox(this, "HBowlWkt");
-    HBowlRun = ValueBox(this, "HBowlRun");
-    HBowlName = NameLabel(this, "HBowlName");
-    HBowlTeam = TeamsLabel(this, "HBowlTeam");
-    LBowlWkt = ValueBox(this, "LBowlWkt");
-    LBowlRun = ValueBox(this, "LBowlRun");
-    LBowlName = NameLabel(this, "LBowlName");
-    LBowlTeam = TeamsLabel(this, "LBowlTeam");
+    for (const RecordLine line : kRecordLines) {
+        for (const RecordCell cell : kRecordCells) {
+            const std::string name = ControlName({line, cell});
+            QWidget*& control = CellOf(line, cell);
+            if (name.empty()) {
+                control = nullptr;
+            } else if (cell == RecordCell::Figure || cell == RecordCell::SecondFigure) {
+                control = ValueBox(this, name.c_str());
+            } else if (cell == RecordCell::Holder) {
+                control = NameLabel(this, name.c_str());
+            } else {
+                control = TeamsLabel(this, name.c_str());
+            }
+        }
+    }
     returnButton_ = new QPushButton(QStringLiteral("Return to Main Menu"), this);
     returnButton_->setObjectName(QStringLiteral("Button1"));
+}
+
+QWidget*& RecordsWindow::CellOf(RecordLine line, RecordCell cell)
+{
+    return cells_[static_cast<std::size_t>(line)][static_cast<std::size_t>(cell)];
 }
 
 void RecordsWindow::LayOut()
@@ -119,14 +120,20 @@ void RecordsWindow::LayOut()
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(12);
     grid->setColumnMinimumWidth(2, 10);
-    AddRow(grid, 0, QStringLiteral("Highest Team Total"), HTotVal, HTotWkt, HTotTeam, nullptr);
-    AddRow(grid, 1, QStringLiteral("Lowest Team Total"), LTotVal, LTotWkt, LTotTeam, nullptr);
-    AddRow(grid, 2, QStringLiteral("Highest Strike Rate"), HSRVal, nullptr, HSRTeam, nullptr);
-    AddRow(grid, 3, QStringLiteral("Highest Ind. Score"), IndVal, nullptr, IndName, IndTeam);
-    AddRow(grid, 4, QStringLiteral("Best Bowling Figures"), HBowlWkt, HBowlRun, HBowlName,
-           HBowlTeam);
-    AddRow(grid, 5, QStringLiteral("Worst Bowling Figures"), LBowlWkt, LBowlRun, LBowlName,
-           LBowlTeam);
+    const QString titles[] = {
+        QStringLiteral("Highest Team Total"),   QStringLiteral("Lowest Team Total"),
+        QStringLiteral("Highest Strike Rate"),  QStringLiteral("Highest Ind. Score"),
+        QStringLiteral("Best Bowling Figures"), QStringLiteral("Worst Bowling Figures")};
+    int row = 0;
+    for (const RecordLine line : kRecordLines) {
+        // The holder's name, where the line has one, above the sides.
+        QLabel* holder = qobject_cast<QLabel*>(CellOf(line, RecordCell::Holder));
+        QLabel* sides = qobject_cast<QLabel*>(CellOf(line, RecordCell::Sides));
+        AddRow(grid, row, titles[row], qobject_cast<QLineEdit*>(CellOf(line, RecordCell::Figure)),
+               qobject_cast<QLineEdit*>(CellOf(line, RecordCell::SecondFigure)),
+               holder != nullptr ? holder : sides, holder != nullptr ? sides : nullptr);
+        ++row;
+    }
     grid->setColumnMinimumWidth(4, 240);
 
     auto* layout = new QVBoxLayout(this);
@@ -150,22 +157,15 @@ void RecordsWindow::showEvent(QShowEvent* event)
 void RecordsWindow::ShowRecords()
 {
     const RecordsScreenTexts texts = RecordsScreenTextsOf(records_);
-    const std::pair<QLineEdit*, const std::string*> boxes[] = {
-        {HTotVal, &texts.HTotVal},   {HTotWkt, &texts.HTotWkt},   {LTotVal, &texts.LTotVal},
-        {LTotWkt, &texts.LTotWkt},   {HSRVal, &texts.HSRVal},     {IndVal, &texts.IndVal},
-        {HBowlWkt, &texts.HBowlWkt}, {HBowlRun, &texts.HBowlRun}, {LBowlWkt, &texts.LBowlWkt},
-        {LBowlRun, &texts.LBowlRun},
-    };
-    for (const auto& [box, text] : boxes) {
-        box->setText(ToQt(*text));
-    }
-    const std::pair<QLabel*, const std::string*> labels[] = {
-        {HTotTeam, &texts.HTotTeam}, {LTotTeam, &texts.LTotTeam},   {HSRTeam, &texts.HSRTeam},
-        {IndTeam, &texts.IndTeam},   {HBowlTeam, &texts.HBowlTeam}, {LBowlTeam, &texts.LBowlTeam},
-        {IndName, &texts.IndName},   {HBowlName, &texts.HBowlName}, {LBowlName, &texts.LBowlName},
-    };
-    for (const auto& [label, text] : labels) {
-        label->setText(ToQt(*text));
+    for (const RecordLine line : kRecordLines) {
+        for (const RecordCell cell : kRecordCells) {
+            const QString text = ToQt(TextOf(texts, {line, cell}));
+            if (auto* box = qobject_cast<QLineEdit*>(CellOf(line, cell))) {
+                box->setText(text);
+            } else if (auto* label = qobject_cast<QLabel*>(CellOf(line, cell))) {
+                label->setText(text);
+            }
+        }
     }
 }
 

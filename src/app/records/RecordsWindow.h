@@ -1,9 +1,10 @@
 #pragma once
 
+#include <array>
+
+#include "core/records/RecordsScreen.h"
 #include "gui/GameWindow.h"
 
-class QLabel;
-class QLineEdit;
 class QPushButton;
 class QShowEvent;
 
@@ -29,28 +30,12 @@ private:
     void CreateControls();
     void LayOut();
     void ShowRecords();
+    QWidget*& CellOf(RecordLine line, RecordCell cell);
     void ReturnToMenu();
 
     const GameRecords& records_;
-    QLineEdit* HTotVal;
-    QLineEdit* HTotWkt;
-    QLabel* HTotTeam;
-    QLineEdit* LTotVal;
-    QLineEdit* LTotWkt;
-    QLabel* LTotTeam;
-    QLineEdit* HSRVal;
-    QLabel* HSRTeam;
-    QLineEdit* IndVal;
-    QLabel* IndName;
-    QLabel* IndTeam;
-    QLineEdit* HBowlWkt;
-    QLineEdit* HBowlRun;
-    QLabel* HBowlName;
-    QLabel* HBowlTeam;
-    QLineEdit* LBowlWkt;
-    QLineEdit* LBowlRun;
-    QLabel* LBowlName;
-    QLabel* LBowlTeam;
+    // Each line's controls by place; null where the line has no such place.
+    std::array<std::array<QWidget*, 4>, 6> cells_{};
     QPushButton* returnButton_;
 };
 

@@ -64,6 +64,9 @@ QString ControlOf(const ControlKey& key, const Instance& at)
     if (key.Scoreboard) {
         return QString::fromStdString(ControlName({key.Field, at.side, at.player}));
     }
+    if (key.Record) {
+        return QString::fromStdString(ControlName(key.Cell));
+    }
     return Fill(key.Name, at, {});
 }
 

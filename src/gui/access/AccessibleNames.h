@@ -3,6 +3,7 @@
 #include <span>
 
 #include "core/engine/ScoreboardField.h"
+#include "core/records/RecordsScreen.h"
 
 namespace tidewick {
 
@@ -13,15 +14,19 @@ namespace tidewick {
 // player's number.
 enum class Repeat { Once, EachSide, EachBatsman, EachBowler };
 
-// The control a row is about: named by its objectName, or a field of the match window's scoreboard
-// by what it shows, whose name ControlName makes for each side and player the row stands for.
+// The control a row is about: named by its objectName, a field of the match window's scoreboard
+// by what it shows, whose name ControlName makes for each side and player the row stands for, or
+// a place on the records screen, whose name ControlName makes too.
 struct ControlKey {
     constexpr ControlKey(const char* objectName) : Name(objectName) {}
     constexpr ControlKey(ScoreKind field) : Scoreboard(true), Field(field) {}
+    constexpr ControlKey(RecordLine line, RecordCell cell) : Record(true), Cell{line, cell} {}
 
     const char* Name = "";
     bool Scoreboard = false;
     ScoreKind Field = ScoreKind::BatsmanName;
+    bool Record = false;
+    RecordsScreenCell Cell{RecordLine::HighTotal, RecordCell::Figure};
 };
 
 // What assistive technology is told about one control. In the name and the description, "{team}"
