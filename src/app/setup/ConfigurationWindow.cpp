@@ -152,29 +152,35 @@ void ConfigurationWindow::LayOutControls()
 // program's configuration; the window then shows the selections the rule left.
 void ConfigurationWindow::ConnectControls()
 {
-    // "activated" is the user's own pick; setting a list from code never emits it.
-    using PickRule = void (FriendlyConfiguration::*)(int, Random&);
+    // "activated" is the user's own pick; setting a list from code never emits it. The rules go
+    // in as plain functions: a pointer to a member function, carried through the two closures,
+    // came out garbled in the address sanitizer's build.
+    using PickRule = void (*)(FriendlyConfiguration&, int, Random&);
     const auto onPick = [this](QComboBox* list, PickRule rule) {
-        connect(list, &QComboBox::activated, this,
-                [this, rule](int picked) { Change([&] { (friendly_.*rule)(picked, rng_); }); });
+        connect(list, &QComboBox::activated, this, [this, rule](int picked) {
+            Change([this, rule, picked] { rule(friendly_, picked, rng_); });
+        });
     };
-    onPick(FriendlyHomeTeam, &FriendlyConfiguration::PickHomeTeam);
-    onPick(FriendlyAwayTeam, &FriendlyConfiguration::PickAwayTeam);
-    onPick(FriendlyVenue, &FriendlyConfiguration::PickVenue);
-    onPick(FriendlyWeather, &FriendlyConfiguration::PickWeather);
-    onPick(FriendlySeason, &FriendlyConfiguration::PickSeason);
+    onPick(FriendlyHomeTeam,
+           [](FriendlyConfiguration& f, int i, Random& r) { f.PickHomeTeam(i, r); });
+    onPick(FriendlyAwayTeam,
+           [](FriendlyConfiguration& f, int i, Random& r) { f.PickAwayTeam(i, r); });
+    onPick(FriendlyVenue, [](FriendlyConfiguration& f, int i, Random& r) { f.PickVenue(i, r); });
+    onPick(FriendlyWeather,
+           [](FriendlyConfiguration& f, int i, Random& r) { f.PickWeather(i, r); });
+    onPick(FriendlySeason, [](FriendlyConfiguration& f, int i, Random& r) { f.PickSeason(i, r); });
 
-    using DrawRule = void (FriendlyConfiguration::*)(Random&);
+    using DrawRule = void (*)(FriendlyConfiguration&, Random&);
     const auto onDraw = [this](QPushButton* button, DrawRule rule) {
         connect(button, &QPushButton::clicked, this,
-                [this, rule] { Change([&] { (friendly_.*rule)(rng_); }); });
+                [this, rule] { Change([this, rule] { rule(friendly_, rng_); }); });
     };
-    onDraw(RandomSel, &FriendlyConfiguration::MakeRandomSelection);
-    onDraw(RandomHome, &FriendlyConfiguration::DrawHomeTeam);
-    onDraw(RandomAway, &FriendlyConfiguration::DrawAwayTeam);
-    onDraw(RandomVenue, &FriendlyConfiguration::DrawVenue);
-    onDraw(RandomWeather, &FriendlyConfiguration::DrawWeather);
-    onDraw(RandomSeason, &FriendlyConfiguration::DrawSeason);
+    onDraw(RandomSel, [](FriendlyConfiguration& f, Random& r) { f.MakeRandomSelection(r); });
+    onDraw(RandomHome, [](FriendlyConfiguration& f, Random& r) { f.DrawHomeTeam(r); });
+    onDraw(RandomAway, [](FriendlyConfiguration& f, Random& r) { f.DrawAwayTeam(r); });
+    onDraw(RandomVenue, [](FriendlyConfiguration& f, Random& r) { f.DrawVenue(r); });
+    onDraw(RandomWeather, [](FriendlyConfiguration& f, Random& r) { f.DrawWeather(r); });
+    onDraw(RandomSeason, [](FriendlyConfiguration& f, Random& r) { f.DrawSeason(r); });
 
     const std::array<QRadioButton*, 3> counts{NoPlayer, OnePlayer, TwoPlayer};
     for (int count = 0; count < 3; ++count) {
