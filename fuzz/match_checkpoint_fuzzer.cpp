@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     random.SetSeed(kept.Seed);
     for (int press = 0; press < 3 && kept.State.NextBallEnabled; ++press) {
         try {
-            NextBallClick(kept.State, random);
+            BowlBall(kept.State, random);
         } catch (const Error&) {
             // A figure beyond 32 bits from absurd ratings ends the press, as in the game.
         }
