@@ -1,4 +1,4 @@
-#include "CompetitionRun.h"
+#include "sim/CompetitionRun.h"
 
 #include "core/common/NumberText.h"
 #include "core/competition/Competition.h"

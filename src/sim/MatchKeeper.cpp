@@ -1,4 +1,4 @@
-#include "MatchKeeper.h"
+#include "sim/MatchKeeper.h"
 
 #include <string>
 

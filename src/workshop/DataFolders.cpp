@@ -1,4 +1,4 @@
-#include "DataFolders.h"
+#include "workshop/DataFolders.h"
 
 #include <system_error>
 

@@ -1,4 +1,4 @@
-#include "SquadEditor.h"
+#include "workshop/SquadEditor.h"
 
 #include <QColorDialog>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "TrialPanel.h"
+#include "workshop/TrialPanel.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "WorkshopWindow.h"
+#include "workshop/WorkshopWindow.h"
 
 #include <QCloseEvent>
 #include <QCursor>

@@ -1,9 +1,9 @@
-#include "Colour.h"
+#include "core/common/Colour.h"
 
 #include <array>
 #include <utility>
 
-#include "NumberText.h"
+#include "core/common/NumberText.h"
 
 namespace tidewick {
 

@@ -1,4 +1,4 @@
-#include "FileLock.h"
+#include "core/common/FileLock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <string>
 
-#include "Error.h"
-#include "TextFile.h"
+#include "core/common/Error.h"
+#include "core/common/TextFile.h"
 
 namespace tidewick {
 

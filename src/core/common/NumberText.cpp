@@ -1,4 +1,4 @@
-#include "NumberText.h"
+#include "core/common/NumberText.h"
 
 #include <locale.h>
 #include <stdlib.h>
@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-#include "Error.h"
+#include "core/common/Error.h"
 
 namespace tidewick {
 

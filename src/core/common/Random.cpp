@@ -1,4 +1,4 @@
-#include "Random.h"
+#include "core/common/Random.h"
 
 #include <chrono>
 

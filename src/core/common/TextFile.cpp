@@ -1,4 +1,4 @@
-#include "TextFile.h"
+#include "core/common/TextFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,7 +11,7 @@
 #include <iterator>
 #include <random>
 
-#include "Error.h"
+#include "core/common/Error.h"
 
 namespace tidewick {
 

@@ -1,4 +1,4 @@
-#include "Competition.h"
+#include "core/competition/Competition.h"
 
 #include <algorithm>
 #include <map>

@@ -1,4 +1,4 @@
-#include "CompetitionFile.h"
+#include "core/competition/CompetitionFile.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "CompetitionPlay.h"
+#include "core/competition/CompetitionPlay.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "CompetitionTable.h"
+#include "core/competition/CompetitionTable.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "Autopilot.h"
+#include "core/engine/Autopilot.h"
 
 namespace tidewick {
 

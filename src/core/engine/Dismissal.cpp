@@ -1,4 +1,4 @@
-#include "Dismissal.h"
+#include "core/engine/Dismissal.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "Engine.h"
+#include "core/engine/Engine.h"
 
 #include <stdexcept>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "InningsClose.h"
+#include "core/engine/InningsClose.h"
 
 #include "core/common/NumberText.h"
 

@@ -1,4 +1,4 @@
-#include "Phrases.h"
+#include "core/engine/Phrases.h"
 
 #include <array>
 #include <span>

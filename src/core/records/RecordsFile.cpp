@@ -1,4 +1,4 @@
-#include "RecordsFile.h"
+#include "core/records/RecordsFile.h"
 
 #include "core/common/Error.h"
 #include "core/common/NumberText.h"

@@ -1,4 +1,4 @@
-#include "RecordsUpdate.h"
+#include "core/records/RecordsUpdate.h"
 
 #include <string_view>
 

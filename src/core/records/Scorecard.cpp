@@ -1,4 +1,4 @@
-#include "Scorecard.h"
+#include "core/records/Scorecard.h"
 
 #include "core/common/Error.h"
 #include "core/common/NumberText.h"

@@ -1,4 +1,4 @@
-#include "LeagueTable.h"
+#include "core/report/LeagueTable.h"
 
 #include <algorithm>
 #include <cstdio>

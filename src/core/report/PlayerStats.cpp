@@ -1,4 +1,4 @@
-#include "PlayerStats.h"
+#include "core/report/PlayerStats.h"
 
 #include <cstdio>
 #include <string_view>

@@ -1,5 +1,6 @@
-#include "SideTrial.h"
+#include "core/report/SideTrial.h"
 
+#include <limits>
 #include <mutex>
 #include <thread>
 
@@ -88,22 +89,25 @@ public:
 private:
     void Work()
     {
-        for (std::size_t next = nextJob_++; next < jobs_.size() && !Stopped(); next = nextJob_++) {
+        for (std::size_t next = nextJob_++; next < jobs_.size() && !Stopped(next);
+             next = nextJob_++) {
             try {
-                PlayJob(jobs_[next], jobResults_[next]);
+                PlayJob(next, jobs_[next], jobResults_[next]);
             } catch (const Error& e) {
                 const std::lock_guard lock(errorMutex_);
-                if (!error_) {
+                if (next < firstFailedJob_) {
                     error_ = e.Message();
+                    firstFailedJob_ = next;
                 }
-                failed_ = true;
             }
         }
     }
 
-    bool Stopped() const { return cancel_.load() || failed_.load(); }
+    // A failure stops only the jobs after it, so the error reported is always that of the first
+    // job in the plan to fail, however the threads happened to run.
+    bool Stopped(std::size_t job) const { return cancel_.load() || firstFailedJob_.load() < job; }
 
-    void PlayJob(const Job& job, TrialResult& result)
+    void PlayJob(std::size_t index, const Job& job, TrialResult& result)
     {
         WatchSettings settings = plan_.Watch;
         settings.Selections.PlayerCount = 0;
@@ -111,7 +115,7 @@ private:
         settings.Selections.AwayTeam = job.AtHome ? job.Opponent : plan_.Team;
         WatchedMatches matches(settings, shelves_[job.Shelf]);
         const int side = job.AtHome ? kHome : kAway;
-        for (std::uint64_t i = 0; i < plan_.MatchesPerPairing && !Stopped(); ++i) {
+        for (std::uint64_t i = 0; i < plan_.MatchesPerPairing && !Stopped(index); ++i) {
             matches.PlayMatch();
             TallyMatch(result, matches.LastMatch(), side, job.Opponent);
             const std::uint64_t done = ++finished_;
@@ -142,7 +146,7 @@ private:
     std::uint64_t total_;
     std::atomic<std::size_t> nextJob_{0};
     std::atomic<std::uint64_t> finished_{0};
-    std::atomic<bool> failed_{false};
+    std::atomic<std::size_t> firstFailedJob_{std::numeric_limits<std::size_t>::max()};
     std::mutex errorMutex_;
     std::optional<std::string> error_;
 };

@@ -1,4 +1,4 @@
-#include "SquadShelf.h"
+#include "core/report/SquadShelf.h"
 
 namespace tidewick {
 

@@ -1,4 +1,4 @@
-#include "WatchedMatches.h"
+#include "core/report/WatchedMatches.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "FixedLists.h"
+#include "core/setup/FixedLists.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "FriendlyConfiguration.h"
+#include "core/setup/FriendlyConfiguration.h"
 
 #include "core/common/NumberText.h"
 #include "core/setup/FixedLists.h"

@@ -1,4 +1,4 @@
-#include "MatchStart.h"
+#include "core/setup/MatchStart.h"
 
 #include "core/common/Error.h"
 #include "core/common/NumberText.h"

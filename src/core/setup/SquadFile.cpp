@@ -1,4 +1,4 @@
-#include "SquadFile.h"
+#include "core/setup/SquadFile.h"
 
 #include "core/common/Error.h"
 #include "core/common/NumberText.h"

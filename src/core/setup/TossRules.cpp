@@ -1,4 +1,4 @@
-#include "TossRules.h"
+#include "core/setup/TossRules.h"
 
 namespace tidewick {
 

@@ -1,4 +1,4 @@
-#include "SquadChecks.h"
+#include "core/squads/SquadChecks.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "SquadDraft.h"
+#include "core/squads/SquadDraft.h"
 
 #include "core/common/Error.h"
 #include "core/common/TextFile.h"
