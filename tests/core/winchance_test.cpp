@@ -178,13 +178,18 @@ TEST(WinChanceEstimate, AStopAbandonsIt)
     EXPECT_FALSE(Advise(OpenChase(), kAway, {1000, 5}, workers, &stop).has_value());
 }
 
-TEST(WinChanceEstimate, SeedOfStateFollowsTheBallsBowled)
+TEST(WinChanceEstimate, SeedOfStateFollowsTheScoreboard)
 {
-    Match a = OpenChase();
-    Match b = OpenChase();
-    EXPECT_EQ(SeedOfState(a), SeedOfState(b));
-    b.Side(kAway).Balls = 41;
-    EXPECT_NE(SeedOfState(a), SeedOfState(b));
+    const Match a = OpenChase();
+    EXPECT_EQ(SeedOfState(a), SeedOfState(OpenChase()));
+    for (const auto change : std::vector<void (*)(Match&)>{
+             [](Match& m) { ++m.Side(kAway).Balls; }, [](Match& m) { ++m.Side(kAway).Total; },
+             [](Match& m) { ++m.Side(kAway).Wickets; }, [](Match& m) { ++m.Side(kHome).Total; },
+             [](Match& m) { ++m.Side(kHome).BowlAgg; }, [](Match& m) { ++m.Side(kAway).BatAgg; }}) {
+        Match b = OpenChase();
+        change(b);
+        EXPECT_NE(SeedOfState(a), SeedOfState(b));
+    }
 }
 
 TEST(PressTimes, GapsStayWithinTheirSpreadAndNeverRepeatAReading)

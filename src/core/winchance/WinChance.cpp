@@ -44,9 +44,16 @@ Tally PlayBlock(const Match& state, int playOuts, std::uint64_t seed, const std:
 
 std::uint64_t SeedOfState(const Match& state)
 {
-    const auto balls = static_cast<std::uint64_t>(state.Side(kHome).Balls) * 100 +
-                       static_cast<std::uint64_t>(state.Side(kAway).Balls);
-    return 0x7469646577696368u + balls;
+    // Every figure of the scoreboard that moves from ball to ball, so that two matches at the
+    // same ball seldom share their luck.
+    std::uint64_t seed = 0x7469646577696368u;
+    for (const SideScoreboard& board : state.Board) {
+        for (const int figure :
+             {board.Balls, board.Wickets, board.Total, board.BatAgg, board.BowlAgg}) {
+            seed = RolloutRandom(seed ^ static_cast<std::uint64_t>(figure)).Next();
+        }
+    }
+    return seed;
 }
 
 std::optional<WinChances> EstimateChances(const Match& state, const EstimatePlan& plan,

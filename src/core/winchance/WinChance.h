@@ -29,8 +29,8 @@ struct EstimatePlan {
     std::uint64_t Seed = 0;
 };
 
-// The seed the game uses for a state: fixed by the balls bowled so far, so that an estimate is
-// a function of the match alone and a window test sees the same figures every run.
+// The seed the game uses for a state: drawn from its scoreboard, so that an estimate is a
+// function of the match alone and a window test sees the same figures every run.
 std::uint64_t SeedOfState(const Match& state);
 
 // The chances from `state`, each play-out on a copy of it. A match already decided gives its
