@@ -22,7 +22,7 @@
 #include "app/shell/VenueWindow.h"
 #include "core/competition/Bracket.h"
 #include "core/competition/CompetitionFile.h"
-#include "core/competition/CompetitionPlay.h"
+#include "core/session/SimulatedFixture.h"
 #include "core/setup/SquadFile.h"
 #include "shell_support.h"
 

@@ -23,7 +23,7 @@
 #include "core/common/Random.h"
 #include "core/competition/Bracket.h"
 #include "core/competition/CompetitionFile.h"
-#include "core/competition/CompetitionPlay.h"
+#include "core/session/SimulatedFixture.h"
 #include "core/competition/CompetitionTable.h"
 #include "core/history/MatchHistory.h"
 #include "core/setup/FixedLists.h"
