@@ -358,6 +358,7 @@ void ConnectMatchPlay(MatchWindow& match, TickerWindow& ticker, WormWindow& worm
     ticker.PlaceOver(&match);
     QObject::connect(&match, &MatchWindow::ballToPlay, &ticker, &TickerWindow::ShowBall);
     QObject::connect(&ticker, &TickerWindow::lockRequested, &match, &MatchWindow::SetLocked);
+    QObject::connect(&match, &MatchWindow::playPaused, &ticker, &TickerWindow::SetPaused);
     QObject::connect(&ticker, &TickerWindow::outcomeFieldsVisibilityRequested, &match,
                      &MatchWindow::SetScoreboardFieldsVisible);
     QObject::connect(&match, &MatchWindow::wormsRequested, &worms, [&match, &worms] {

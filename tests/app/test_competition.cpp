@@ -210,6 +210,7 @@ void CompetitionTest::ACupFromTheMenuToItsChampionByKeysWithAWatchedMatch()
         [](const tidewick::Fixture& f) { return f.Status == tidewick::Fixture::Played; }));
     // "&Auto Play" presses on by itself, a ball each time the ticker has played one out.
     QAbstractButton* autoPlay = Button(watch, "AutoPlay");
+    auto* pause = watch->findChild<QTimer*>(QStringLiteral("AutoPlayPause"));
     QVERIFY(!autoPlay->isChecked());
     QVERIFY(autoPlay->isEnabled());
     QVERIFY(QTest::qWaitForWindowActive(watch));
@@ -223,7 +224,12 @@ void CompetitionTest::ACupFromTheMenuToItsChampionByKeysWithAWatchedMatch()
         matchtest::Tick(timer2);
         QVERIFY(!w.CommDispForm->isVisible());
         game.clock.Advance(1237);
-    } while (nextBall->isEnabled() && balls < 200);
+        // The scoreboard is up to be read before the next ball.
+        QVERIFY(!w.FriendlyWatch->Locked());
+        if (nextBall->isEnabled()) {
+            matchtest::Tick(pause);
+        }
+    } while (w.CommDispForm->isVisible() && balls < 200);
     QTRY_VERIFY(!nextBall->isEnabled());
     QVERIFY(balls > 10 && balls <= 160);
     QVERIFY(tidewick::MatchFinished(game.state.CurrentMatch));
