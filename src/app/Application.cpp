@@ -38,6 +38,7 @@
 #include "gui/Text.h"
 #include "gui/WindowPlacement.h"
 #include "gui/access/Accessibility.h"
+#include "gui/access/KeyMap.h"
 #include "gui/guide/GuideWindow.h"
 #include "gui/pictures/Pictures.h"
 
@@ -368,6 +369,8 @@ void ConnectMatchPlay(MatchWindow& match, TickerWindow& ticker, WormWindow& worm
         }
         BringToFront(&worms);
     });
+    QObject::connect(&match, &MatchWindow::closed, &worms, &QWidget::close);
+    LendButtonKeys(&worms, &match);
 }
 
 void ConnectMatchExits(MatchWindow& match, ConfigurationWindow& configuration, QuitWindow& quit,

@@ -865,6 +865,39 @@ private slots:
         game_->watch->SetLeaving({});
     }
 
+    // The worm charts are read beside the match: the match's keys work from them, Esc puts them
+    // away, and they go when the match window closes.
+    void theWormsGoWithTheMatchAndLeaveItsKeys()
+    {
+        Show();
+        game_->watch->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(game_->watch.get()));
+        QWidget* worms = game_->worm.get();
+        QTest::keyClick(game_->watch.get(), Qt::Key_W, Qt::AltModifier);
+        QTRY_VERIFY(worms->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(worms));
+        QTest::keyClick(worms, Qt::Key_N, Qt::AltModifier);
+        QTRY_COMPARE(Text("HomeBallsBox"), QStringLiteral("1"));
+        matchtest::Tick(game_->Timer("Timer1"));
+        matchtest::Tick(game_->Timer("Timer2"));
+        // The worms' own key stays theirs: "&Clear Graph", not the match's "&Close".
+        worms->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(worms));
+        QTest::keyClick(worms, Qt::Key_C, Qt::AltModifier);
+        QCoreApplication::processEvents();
+        QVERIFY(game_->watch->isVisible());
+        QTest::keyClick(worms, Qt::Key_Escape);
+        QVERIFY(!worms->isVisible());
+        QVERIFY(game_->watch->isVisible());
+
+        game_->watch->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(game_->watch.get()));
+        QTest::keyClick(game_->watch.get(), Qt::Key_W, Qt::AltModifier);
+        QTRY_VERIFY(worms->isVisible());
+        QVERIFY(game_->watch->close());
+        QVERIFY(!worms->isVisible());
+    }
+
     void theAcceleratorsPressTheButtons()
     {
         Show();

@@ -174,6 +174,7 @@ void MatchWindow::closeEvent(QCloseEvent* event)
             return;
         }
         FormClose(leaving == MatchLeaving::Keep);
+        emit closed();
     }
     event->accept();
 }

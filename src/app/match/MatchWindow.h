@@ -73,6 +73,8 @@ signals:
     // "&Close", or any close of the window: the set-up comes back.
     void configurationRequested();
     void quitRequested();
+    // The window has closed, its match ended or kept: what was read beside it goes too.
+    void closed();
     // A box of the window is up: the ball on the ticker waits for its answer.
     void playPaused(bool paused);
 
