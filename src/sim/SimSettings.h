@@ -45,6 +45,10 @@ struct SimSettings {
     std::vector<int> CompetitionSides;
     int Legs = 1;
     int BestOf = 3;
+    // A whole career instead: the player's side, how many seasons and the first season's year.
+    std::optional<int> CareerSide;
+    std::uint64_t Seasons = 1;
+    int FirstYear = 2002;
 };
 
 // Thrown for a command line the simulator cannot run; the text says what is wrong.
