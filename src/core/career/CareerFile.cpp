@@ -313,8 +313,10 @@ KeptCareerMatch ReadKept(const std::string& bytes, int firstLine)
     return kept;
 }
 
+// The lock is held: a temporary left beside the file is a killed save's, never one under way.
 void WriteUnderLock(const std::filesystem::path& file, const std::string& bytes, ByteSink* sink)
 {
+    RemoveStrayTemporaries(file);
     WriteFileAtomically(file, bytes, sink);
 }
 
