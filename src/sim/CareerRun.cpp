@@ -79,7 +79,7 @@ void RunCareer(const SimSettings& settings, std::uint32_t startMs, std::FILE* lo
                                 IntToText(setup.FirstYear) + ", clock " + IntToText(startMs) + "\n";
     std::fwrite(heading.data(), 1, heading.size(), out);
     for (std::uint64_t season = 0; season < settings.Seasons; ++season) {
-        for (std::optional<FixtureRef> next = career.NextFixture(); next;
+        for (std::optional<SeasonFixtureRef> next = career.NextFixture(); next;
              next = career.NextFixture()) {
             const Match match = SimulateNextFixture(career, squads, log);
             if (settings.HistoryFile) {

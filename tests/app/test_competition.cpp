@@ -25,7 +25,6 @@
 #include "core/competition/Bracket.h"
 #include "core/competition/CompetitionFile.h"
 #include "core/session/SimulatedFixture.h"
-#include "core/competition/CompetitionPlay.h"
 #include "core/setup/FixedLists.h"
 #include "core/setup/SquadFile.h"
 #include "shell_support.h"

@@ -14,7 +14,7 @@
 #include "core/career/CareerPlay.h"
 #include "core/career/Rankings.h"
 #include "core/common/TextFile.h"
-#include "core/competition/CompetitionPlay.h"
+#include "core/session/SimulatedFixture.h"
 #include "core/history/MatchHistory.h"
 #include "core/setup/FixedLists.h"
 #include "core/setup/SquadFile.h"
@@ -271,7 +271,7 @@ TEST(CareerRankings, EveryMatchOfASeasonMovesTheRatingsByTheRule)
 {
     Career career = MakeCareer();
     for (int i = 0; i < 60; ++i) {
-        const FixtureRef next = *career.NextFixture();
+        const SeasonFixtureRef next = *career.NextFixture();
         Ratings expected = career.CurrentRatings();
         SimulateNextFixture(career, ShippedSquads());
         const Fixture& f = career.FixtureAt(next);
@@ -364,7 +364,7 @@ TEST(CareerSeason, TheSameStartReplaysTheSameCareerAndAnotherStartAnother)
 TEST(CareerSeason, AMatchPlayedInTheWindowCountsAsTheFixturesResult)
 {
     Career career = MakeCareer();
-    const FixtureRef ref = *career.NextFixture();
+    const SeasonFixtureRef ref = *career.NextFixture();
     Career simulated = career;
     const Match match = SimulateNextFixture(simulated, ShippedSquads());
     RecordPlayedFixture(career, ref, match, kHome);
@@ -378,7 +378,7 @@ TEST(CareerPlay, ACareersMatchIsTheCompetitionsSimulatedMatchBallForBall)
 {
     Career career = MakeCareer(2003);
     SimulateMatches(career, 3);
-    const FixtureRef ref = *career.NextFixture();
+    const SeasonFixtureRef ref = *career.NextFixture();
     Competition event = career.Events()[static_cast<std::size_t>(ref.Event)];
     event.Clock() = career.Clock();
     const Match byCompetition = SimulateFixture(event, ref.Fixture, ShippedSquads());
@@ -434,7 +434,7 @@ TEST(CareerPlay, EveryCareerMatchGoesIntoTheHistoryWithItsCareerAndSeason)
     const std::filesystem::path history = dir.Path() / "history.txt";
     Career career = MakeCareer(2003);
     SimulateMatches(career, 3);
-    const FixtureRef ref = *career.NextFixture();
+    const SeasonFixtureRef ref = *career.NextFixture();
     const Match match = SimulateNextFixture(career, ShippedSquads());
     EXPECT_TRUE(KeepCareerMatch(history, match, career, ref));
     const HistoryContents contents = ReadHistory(history);
