@@ -8,6 +8,7 @@
 
 #include "Version.h"
 #include "core/common/Error.h"
+#include "core/common/SaveJournal.h"
 #include "core/common/TextFile.h"
 #include "core/report/LeagueTable.h"
 #include "core/report/PlayerStats.h"
@@ -109,6 +110,8 @@ int Run(const tidewick::sim::SimSettings& settings)
     static char buffer[1 << 16];
     std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
 
+    // A save a kill cut short is finished before any file is read.
+    tidewick::FinishInterruptedSaves(stderr, "tidewick-sim");
     tidewick::SystemClock now;
     const std::uint32_t firstPress = settings.ClockMs ? *settings.ClockMs : now.MillisecondsOfDay();
     tidewick::sim::Simulator simulator(settings, firstPress, settings.Log ? stdout : nullptr);

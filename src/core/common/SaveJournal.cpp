@@ -310,4 +310,12 @@ JournalRestore RestoreJournalledFiles()
     return outcome;
 }
 
+void FinishInterruptedSaves(std::FILE* report, std::string_view program)
+{
+    for (const std::string& failure : RestoreJournalledFiles().Failures) {
+        std::fprintf(report, "%.*s: %s\n", static_cast<int>(program.size()), program.data(),
+                     failure.c_str());
+    }
+}
+
 }  // namespace tidewick

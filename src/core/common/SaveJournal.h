@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -38,5 +39,9 @@ struct JournalRestore {
 // written again from its journal, under the file's lock. A journal that cannot be applied yet is
 // kept for the next start and reported.
 JournalRestore RestoreJournalledFiles();
+
+// The start of every program: RestoreJournalledFiles, each failure written to `report` as
+// "<program>: <failure>".
+void FinishInterruptedSaves(std::FILE* report, std::string_view program);
 
 }  // namespace tidewick
