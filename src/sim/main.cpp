@@ -2,6 +2,7 @@
 // but the "&Next Ball" button, on a clock of its own so that every run can be repeated.
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,15 +60,25 @@ std::string Report(const tidewick::sim::SimSettings& settings,
     return text;
 }
 
-// The CSV rows, written safely: a failed write leaves an older file whole.
+// The CSV rows, written safely (a failed write leaves an older file whole), or an Error naming
+// the file.
+void SaveCsv(const std::filesystem::path& file, const tidewick::PlayerStats& players)
+{
+    try {
+        tidewick::WriteFileAtomically(file, tidewick::PlayerStatsCsv(players));
+    } catch (const tidewick::Error& e) {
+        throw tidewick::Error(
+            tidewick::FileErrorText("Cannot save the player figures in", file, e));
+    }
+}
+
 bool WriteCsv(const tidewick::sim::SimSettings& settings, const tidewick::sim::Simulator& simulator)
 {
     if (!settings.CsvFile) {
         return true;
     }
     try {
-        tidewick::WriteFileAtomically(*settings.CsvFile,
-                                      tidewick::PlayerStatsCsv(simulator.Players()));
+        SaveCsv(*settings.CsvFile, simulator.Players());
         return true;
     } catch (const tidewick::Error& e) {
         tidewick::sim::ReportError(stderr, e);
@@ -96,7 +107,7 @@ int RunCompetitionReport(const tidewick::sim::SimSettings& settings, std::uint32
     bool csvWritten = true;
     if (settings.CsvFile) {
         try {
-            tidewick::WriteFileAtomically(*settings.CsvFile, tidewick::PlayerStatsCsv(players));
+            SaveCsv(*settings.CsvFile, players);
         } catch (const tidewick::Error& e) {
             tidewick::sim::ReportError(stderr, e);
             csvWritten = false;
