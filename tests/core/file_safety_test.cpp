@@ -355,6 +355,29 @@ TEST_F(FileSafety, AJournalIsDroppedWhenTheFileIsSavedWholeOrGoneAndKeptWhenItCa
     EXPECT_EQ(Kind(file), "pipe");
 }
 
+// A journal killed before its rename never touched its file: it goes at the next start, unless
+// the program writing it is still at work.
+TEST_F(FileSafety, AHalfWrittenJournalGoesOnceItsWriterIsGone)
+{
+    const pid_t gone = ::fork();
+    if (gone == 0) {
+        ::_exit(0);
+    }
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    const fs::path folder = root_ / "state" / "tidewick2002" / "journal";
+    fs::create_directories(folder);
+    const fs::path killed =
+        folder / ("0123456789abcdef-records.cfg.tmp" + std::to_string(gone) + "-7");
+    const fs::path working =
+        folder / ("0123456789abcdef-records.cfg.tmp" + std::to_string(::getpid()) + "-8");
+    Put(killed, "Tidewick 2002 journal\n");
+    Put(working, "Tidewick 2002 journal\n");
+    const JournalRestore restore = RestoreJournalledFiles();
+    EXPECT_EQ(restore.Failures, std::vector<std::string>{});
+    EXPECT_FALSE(fs::exists(killed));
+    EXPECT_TRUE(fs::exists(working));
+}
+
 TEST_F(FileSafety, TwoFoldersKeepJournalsOfTheirOwn)
 {
     EXPECT_NE(JournalOf(Game("records.cfg")), JournalOf(root_ / "records.cfg"));

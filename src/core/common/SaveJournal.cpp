@@ -5,7 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
+#include <charconv>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -127,7 +128,8 @@ void WriteJournal(const fs::path& journal, const std::string& text)
     fs::create_directories(journal.parent_path(), made);
     static std::mt19937 generator{std::random_device{}()};
     fs::path temporary = journal;
-    temporary += ".tmp" + std::to_string(generator() % 1000000u);
+    // The writer's process id in the name tells a later start whether it is still at work.
+    temporary += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(generator() % 1000000u);
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     int error = fd < 0 ? errno : 0;
     if (fd >= 0) {
@@ -150,6 +152,17 @@ void WriteJournal(const fs::path& journal, const std::string& text)
         throw Error("Cannot keep the journal copy \"" + journal.string() +
                     "\": " + std::string(SystemErrorText(error)));
     }
+}
+
+// Whether the process named at the start of a temporary journal's suffix ("<pid>-<n>") runs.
+bool WriterRuns(const std::string& suffix)
+{
+    int pid = 0;
+    const auto [end, error] = std::from_chars(suffix.data(), suffix.data() + suffix.size(), pid);
+    if (error != std::errc() || end == suffix.data() || pid <= 0) {
+        return false;
+    }
+    return ::kill(pid, 0) == 0 || errno == EPERM;
 }
 
 fs::path Absolute(const fs::path& file)
@@ -293,11 +306,10 @@ JournalRestore RestoreJournalledFiles()
          entry.increment(error)) {
         const std::string name = entry->path().filename().string();
         std::error_code ignored;
-        if (name.find(".tmp") != std::string::npos) {
+        if (const std::size_t tmp = name.rfind(".tmp"); tmp != std::string::npos) {
             // A journal killed before its rename: the file it was for was never touched. One
-            // written this minute may be another program's save under way.
-            const auto written = fs::last_write_time(entry->path(), ignored);
-            if (!ignored && fs::file_time_type::clock::now() - written > std::chrono::minutes(10)) {
+            // whose writer still runs is another program's save under way.
+            if (!WriterRuns(name.substr(tmp + 4))) {
                 fs::remove(entry->path(), ignored);
             }
             continue;
