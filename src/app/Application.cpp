@@ -116,8 +116,9 @@ Window* Application::Create(Args&&... args)
 
 // The records are loaded before any window exists. The order of creation is the game's: the
 // configuration window sets its selections as the fifth.
-Application::Application(AppState& state, const std::function<void(QWidget* splash)>& splashCreated)
-    : state_(state), session_(state)
+Application::Application(AppState& state, Prompter& prompter,
+                         const std::function<void(QWidget* splash)>& splashCreated)
+    : state_(state), prompter_(prompter), session_(state)
 {
     QApplication::setApplicationName(QStringLiteral("Tidewick 2002"));
     QApplication::setApplicationVersion(ToQt(std::string(kVersion)));

@@ -294,10 +294,11 @@ private slots:
         Ball().BattingBackColour = "clMaroon";
         Ball().BattingTextColour = "navy";
         Ball().FieldingBackColour = "clWhite";
-        matchtest::MessageBoxAnswer errorBox;
+        game_->prompts.Press(QStringLiteral("ErrorBox"), QMessageBox::Ok);
         game_->ticker->ShowBall();
-        QVERIFY(errorBox.Answered());
-        QCOMPARE(errorBox.Text(), QStringLiteral("'navy' is not a valid integer value."));
+        QVERIFY(game_->prompts.Done());
+        QCOMPARE(game_->prompts.TextOf(QStringLiteral("ErrorBox")),
+                 QStringLiteral("'navy' is not a valid integer value."));
 
         const tidewick::TickerColours& kept = game_->state.Ticker;
         QCOMPARE(kept.TickerBackColour, 0x000080u);

@@ -24,7 +24,7 @@
 #include "app/shell/VenueWindow.h"
 #include "core/competition/Bracket.h"
 #include "core/competition/CompetitionFile.h"
-#include "core/competition/CompetitionPlay.h"
+#include "core/session/SimulatedFixture.h"
 #include "core/setup/FixedLists.h"
 #include "core/setup/SquadFile.h"
 #include "shell_support.h"
@@ -325,39 +325,33 @@ void CompetitionTest::ACompetitionIsTakenUpAgainByTheNextRun()
 
     // A finished competition is replaced at once, and kept as the backup.
     const std::string finished = tidewick::CompetitionText(*resumed);
-    {
-        const matchtest::MessageBoxAnswer unasked;
-        Press(w.CompForm, Qt::Key_S, "CompStart");
-        QVERIFY(!unasked.Answered());
-    }
+    Press(w.CompForm, Qt::Key_S, "CompStart");
+    QVERIFY(next.prompts.Asked().empty());
     const QString backup = QDir(folder).filePath("competition.cfg.bak");
     QCOMPARE(ReadAll(backup).toStdString(), finished);
 
     // One under way is replaced only once the player says so over the window: Esc and Enter keep
     // it, as the default answer does.
     const std::string fresh = tidewick::CompetitionText(*resumed);
-    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
-        QString asked;
-        const matchtest::ModalAnswer<QMessageBox> answer([&](QMessageBox* box) {
-            asked = box->objectName() + QLatin1Char('|') + box->text();
-            QVERIFY(box->parentWidget() == w.CompForm);
-            QTest::keyClick(box, key);
-        });
-        Activate(w.CompForm);
-        Press(w.CompForm, Qt::Key_S, "CompStart");
-        QVERIFY(answer.Answered());
-        QVERIFY2(asked.startsWith(QLatin1String("ReplaceCompetitionBox|")), qPrintable(asked));
-        QVERIFY2(asked.contains(QLatin1String("competition.cfg.bak")), qPrintable(asked));
-        QCOMPARE(tidewick::CompetitionText(*resumed), fresh);
-        QCOMPARE(ReadAll(backup).toStdString(), finished);
-    }
+    next.prompts.Press(QStringLiteral("ReplaceCompetitionBox"), QMessageBox::No);
+    Activate(w.CompForm);
+    Press(w.CompForm, Qt::Key_S, "CompStart");
+    QVERIFY(next.prompts.Done());
+    const tidewick::testing::AskedQuestion& asked = next.prompts.Asked().back();
+    QVERIFY(asked.Parent == w.CompForm);
+    QCOMPARE(asked.Default, QMessageBox::No);
+    QCOMPARE(asked.Escape, QMessageBox::No);
+    QCOMPARE(asked.ButtonText(QMessageBox::No), QStringLiteral("&Keep This One"));
+    QCOMPARE(asked.ButtonText(QMessageBox::Yes), QStringLiteral("&Start the New One"));
+    QVERIFY2(asked.Text.contains(QLatin1String("competition.cfg.bak")), qPrintable(asked.Text));
+    QCOMPARE(tidewick::CompetitionText(*resumed), fresh);
+    QCOMPARE(ReadAll(backup).toStdString(), finished);
+
     Find<QComboBox>(w.CompForm, "CompFormat")->setCurrentIndex(2);
     Activate(w.CompForm);
-    {
-        const matchtest::MessageBoxAnswer replace(QMessageBox::Yes);
-        Press(w.CompForm, Qt::Key_S, "CompStart");
-        QVERIFY(replace.Answered());
-    }
+    next.prompts.Press(QStringLiteral("ReplaceCompetitionBox"), QMessageBox::Yes);
+    Press(w.CompForm, Qt::Key_S, "CompStart");
+    QVERIFY(next.prompts.Done());
     QCOMPARE(resumed->Setup().Format, tidewick::CompetitionFormat::Cup);
     QCOMPARE(ReadAll(backup).toStdString(), fresh);
     QCOMPARE(ReadAll(QDir(folder).filePath("competition.cfg")).toStdString(),
@@ -398,21 +392,16 @@ void CompetitionTest::AMatchLeftPartWayIsKeptAndResumedAtTheSameBall()
         PlayBalls(game, 23);
 
         // Closing asks over the match; Esc plays on, with nothing kept.
-        QString asked;
-        QString safe;
-        {
-            const matchtest::ModalAnswer<QMessageBox> escape([&](QMessageBox* box) {
-                asked = box->objectName() + QLatin1Char('|') + box->text();
-                safe = box->defaultButton()->text();
-                QVERIFY(box->parentWidget() == w.FriendlyWatch);
-                QTest::keyClick(box, Qt::Key_Escape);
-            });
-            QVERIFY(!w.FriendlyWatch->close());
-            QVERIFY(escape.Answered());
-        }
-        QVERIFY2(asked.startsWith(QLatin1String("LeaveMatchBox|")), qPrintable(asked));
-        QVERIFY2(asked.contains(QLatin1String("resume it")), qPrintable(asked));
-        QCOMPARE(safe, QStringLiteral("&Play On"));
+        game.prompts.Press(QStringLiteral("LeaveMatchBox"), QMessageBox::No);
+        QVERIFY(!w.FriendlyWatch->close());
+        QVERIFY(game.prompts.Done());
+        const tidewick::testing::AskedQuestion& asked = game.prompts.Asked().back();
+        QVERIFY(asked.Parent == w.FriendlyWatch);
+        QVERIFY2(asked.Text.contains(QLatin1String("resume it")), qPrintable(asked.Text));
+        QCOMPARE(asked.Default, QMessageBox::No);
+        QCOMPARE(asked.Escape, QMessageBox::No);
+        QCOMPARE(asked.ButtonText(QMessageBox::No), QStringLiteral("&Play On"));
+        QCOMPARE(asked.ButtonText(QMessageBox::Yes), QStringLiteral("&Leave and Keep"));
         QVERIFY(w.FriendlyWatch->isVisible());
         QVERIFY(!tidewick::LoadCompetitionFile(QDir(folder).filePath(file).toStdString()).Kept);
 
@@ -420,9 +409,9 @@ void CompetitionTest::AMatchLeftPartWayIsKeptAndResumedAtTheSameBall()
         left = Scoreboard(w.FriendlyWatch);
         Click(w.FriendlyWatch, "Exit");
         QTRY_VERIFY(w.VerifyQuit->isVisible());
-        const matchtest::MessageBoxAnswer keep(QMessageBox::Yes);
+        game.prompts.Press(QStringLiteral("LeaveMatchBox"), QMessageBox::Yes);
         Click(w.VerifyQuit, "Yes");
-        QVERIFY(keep.Answered());
+        QVERIFY(game.prompts.Done());
         QTRY_VERIFY(w.SplashScreen->ProgramEnded());
         QCOMPARE(PlayedFixtures(*w.CompForm->Current()), 0);
         // Nothing of the match has counted for the records yet.
@@ -441,10 +430,9 @@ void CompetitionTest::AMatchLeftPartWayIsKeptAndResumedAtTheSameBall()
         PlayBalls(next, 31);
         ended = Scoreboard(w.FriendlyWatch);
         // A logout asks nobody and keeps the match.
-        const matchtest::MessageBoxAnswer nobody;
         next.app->EndUnattended();
         QVERIFY(w.SplashScreen->ProgramEnded());
-        QVERIFY(!nobody.Answered());
+        QVERIFY(next.prompts.Asked().empty());
     }
 
     Game last(folder, 60000000);

@@ -8,7 +8,6 @@
 
 #include <QtTest>
 
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -161,13 +160,6 @@ private:
                      qPrintable(
                          QStringLiteral("%1 reads '%2', not '%3'").arg(field, Text(field), text)));
         }
-    }
-
-    // Names the file in the save dialog as a user typing it would, and presses Save.
-    static void Choose(QFileDialog* dialog, const QString& path)
-    {
-        dialog->selectFile(path);
-        QMetaObject::invokeMethod(dialog, "accept");
     }
 
     std::unique_ptr<matchtest::Game> game_;
@@ -550,30 +542,32 @@ private slots:
     {
         PlayMatch();
         const QString chosen = game_->folder.filePath("Final");
-        QString suggested;
-        QString title;
-        QStringList filters;
-        bool confirms = false;
-        matchtest::ModalAnswer<QFileDialog> save([&](QFileDialog* dialog) {
-            title = dialog->windowTitle();
-            filters = dialog->nameFilters();
-            confirms = !dialog->testOption(QFileDialog::DontConfirmOverwrite) &&
-                       dialog->acceptMode() == QFileDialog::AcceptSave;
-            suggested = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
-            Choose(dialog, chosen);
-        });
+        game_->prompts.Save("SaveDialog", chosen);
         QTest::mouseClick(Button("SaveText"), Qt::LeftButton);
-        QVERIFY(save.Answered());
-        QCOMPARE(title, QStringLiteral("Save Scorecard as Text File"));
-        QCOMPARE(filters, QStringList{QStringLiteral("Text Files (*.txt)")});
-        QVERIFY(confirms);
-        QCOMPARE(suggested, QStringLiteral("England v Australia"));
+        QVERIFY(game_->prompts.Done());
+        QCOMPARE(game_->prompts.Asked().size(), std::size_t{1});
+        const tidewick::testing::AskedQuestion& asked = game_->prompts.Asked().front();
+        QCOMPARE(asked.Caption, QStringLiteral("Save Scorecard as Text File"));
+        QCOMPARE(asked.Filter, QStringLiteral("Text Files (*.txt)"));
+        QCOMPARE(asked.Text, QStringLiteral("England v Australia"));
         QCOMPARE(FileBytes(chosen + ".txt"), kScorecard);
         QVERIFY(!QFile::exists(chosen));
     }
 
+    // The replacement is asked about by the file written, "Final.txt", not the name chosen, and
+    // only "Yes" replaces it.
+    void theFileBehindTheAddedSuffixIsNotReplacedUnasked_data()
+    {
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::addColumn<QByteArray>("left");
+        QTest::newRow("no") << QMessageBox::No << QByteArray("an earlier match");
+        QTest::newRow("yes") << QMessageBox::Yes << kScorecard;
+    }
+
     void theFileBehindTheAddedSuffixIsNotReplacedUnasked()
     {
+        QFETCH(QMessageBox::StandardButton, answer);
+        QFETCH(QByteArray, left);
         PlayMatch();
         const QString chosen = game_->folder.filePath("Final");
         QFile old(chosen + ".txt");
@@ -581,18 +575,16 @@ private slots:
         old.write("an earlier match");
         old.close();
 
-        for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
-            matchtest::ModalAnswer<QFileDialog> save(
-                [&](QFileDialog* dialog) { Choose(dialog, chosen); });
-            matchtest::MessageBoxAnswer question(answer);
-            QTest::mouseClick(Button("SaveText"), Qt::LeftButton);
-            QVERIFY(save.Answered());
-            QVERIFY(question.Answered());
-            QVERIFY2(question.Text().contains("Final.txt already exists"),
-                     qPrintable(question.Text()));
-            QCOMPARE(FileBytes(chosen + ".txt"),
-                     answer == QMessageBox::No ? QByteArray("an earlier match") : kScorecard);
-        }
+        game_->prompts.Save("SaveDialog", chosen).Press("ReplaceBox", answer);
+        QTest::mouseClick(Button("SaveText"), Qt::LeftButton);
+        QVERIFY(game_->prompts.Done());
+        const tidewick::testing::AskedQuestion& replace = game_->prompts.Asked().back();
+        QCOMPARE(replace.Text, QDir::toNativeSeparators(chosen + ".txt") +
+                                   " already exists.\nDo you want to replace it?");
+        QCOMPARE(replace.Caption, QStringLiteral("Save Scorecard as Text File"));
+        QCOMPARE(replace.Buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(replace.Default, QMessageBox::No);
+        QCOMPARE(FileBytes(chosen + ".txt"), left);
     }
 
     // The dialog opens in the player's own folders: the desktop as the desktop's settings name it,
@@ -632,13 +624,10 @@ private slots:
             start.startsWith('/') ? start : QDir::cleanPath(home + QLatin1Char('/') + start);
 
         Show();
-        QString opened;
-        matchtest::ModalAnswer<QFileDialog> look([&](QFileDialog* dialog) {
-            opened = dialog->directory().absolutePath();
-            dialog->reject();
-        });
+        game_->prompts.Save("SaveDialog", std::nullopt);
         QTest::mouseClick(Button("SaveText"), Qt::LeftButton);
-        QVERIFY(look.Answered());
+        QVERIFY(game_->prompts.Done());
+        const QString opened = game_->prompts.Asked().front().Folder;
         QCOMPARE(opened, expected);
         QVERIFY(QDir(opened) != QDir(game_->folder.path()));
     }
@@ -651,35 +640,39 @@ private slots:
         Show();
         const QByteArray squad = FileBytes(game_->folder.filePath("England.txt"));
         for (const char* name : {"England", "ENGLAND", "SL"}) {
-            bool stillOpen = false;
-            QString refusal;
-            matchtest::ModalAnswer<QFileDialog> save([&](QFileDialog* dialog) {
-                matchtest::MessageBoxAnswer box;
-                dialog->selectFile(game_->folder.filePath(QString::fromLatin1(name)));
-                QMetaObject::invokeMethod(dialog, "accept");
-                QVERIFY(box.Answered());
-                refusal = box.Text();
-                stillOpen = dialog->isVisible();
-                dialog->reject();
-            });
+            tidewick::testing::ScriptedPrompter prompts;
+            prompts.Save("SaveDialog", game_->folder.filePath(QString::fromLatin1(name)))
+                .Press("KeptFileBox", QMessageBox::Ok)
+                .Save("SaveDialog", std::nullopt);
             QTest::mouseClick(Button("SaveText"), Qt::LeftButton);
-            QVERIFY(save.Answered());
-            QVERIFY2(stillOpen, name);
-            QVERIFY2(refusal.contains(QString::fromLatin1(name) + ".txt is one of the game's own "
-                                                                  "files"),
-                     qPrintable(refusal));
+            QVERIFY2(prompts.Done(), name);
+            const QString refusal = prompts.TextOf("KeptFileBox");
+            QCOMPARE(refusal, QDir::toNativeSeparators(
+                                  game_->folder.filePath(QString::fromLatin1(name) + ".txt")) +
+                                  " is one of the game's own files: a scorecard saved as it "
+                                  "would replace it.\nPlease choose another name or folder.");
         }
         QCOMPARE(FileBytes(game_->folder.filePath("England.txt")), squad);
         QCOMPARE(QDir(game_->folder.path()).entryList(QDir::Files),
                  QStringList({"Australia.txt", "England.txt"}));
     }
 
+    // A scorecard beside the squads under a name of its own is no squad's file.
+    void aNameBesideTheSquadsThatIsNoneOfTheirsIsSaved()
+    {
+        PlayMatch();
+        game_->prompts.Save("SaveDialog", game_->folder.filePath("England v Australia"));
+        QTest::mouseClick(Button("SaveText"), Qt::LeftButton);
+        QVERIFY(game_->prompts.Done());
+        QCOMPARE(FileBytes(game_->folder.filePath("England v Australia.txt")), kScorecard);
+    }
+
     void cancellingTheDialogWritesNothing()
     {
         Show();
-        matchtest::ModalAnswer<QFileDialog> cancel([](QFileDialog* dialog) { dialog->reject(); });
+        game_->prompts.Save("SaveDialog", std::nullopt);
         QTest::mouseClick(Button("SaveText"), Qt::LeftButton);
-        QVERIFY(cancel.Answered());
+        QVERIFY(game_->prompts.Done());
         QCOMPARE(QDir(game_->folder.path()).entryList({"*.txt.txt", "England v*"}), QStringList{});
     }
 
@@ -687,13 +680,10 @@ private slots:
     {
         Show();
         const QString chosen = game_->folder.filePath("no such folder/Final");
-        matchtest::ModalAnswer<QFileDialog> save(
-            [&](QFileDialog* dialog) { Choose(dialog, chosen); });
-        matchtest::MessageBoxAnswer errorBox;
+        game_->prompts.Save("SaveDialog", chosen).Press("ErrorBox", QMessageBox::Ok);
         QTest::mouseClick(Button("SaveText"), Qt::LeftButton);
-        QVERIFY(save.Answered());
-        QVERIFY(errorBox.Answered());
-        QCOMPARE(errorBox.Text(), QStringLiteral("File not found."));
+        QVERIFY(game_->prompts.Done());
+        QCOMPARE(game_->prompts.TextOf("ErrorBox"), QStringLiteral("File not found."));
         QVERIFY(Button("NextBall")->isEnabled());
     }
 
@@ -709,12 +699,10 @@ private slots:
         const QString reason = QStringLiteral("Cannot read the home squad \"") +
                                game_->folder.filePath(QStringLiteral("India.txt")) +
                                QStringLiteral("\": File not found");
-        {
-            matchtest::MessageBoxAnswer errorBox;
-            Show();
-            QVERIFY(errorBox.Answered());
-            QCOMPARE(errorBox.Text(), reason + QLatin1Char('.'));
-        }
+        game_->prompts.Press("ErrorBox", QMessageBox::Ok);
+        Show();
+        QVERIFY(game_->prompts.Done());
+        QCOMPARE(game_->prompts.TextOf("ErrorBox"), reason + QLatin1Char('.'));
         QCOMPARE(Text("CommentaryA"), QStringLiteral("This match cannot start"));
         QCOMPARE(Text("CommentaryB"), reason);
         QVERIFY(!Button("NextBall")->isEnabled());
@@ -742,10 +730,11 @@ private slots:
         matchtest::WriteSquad(game_->folder.filePath("England.txt"), england);
         Show();
         for (int ball = 1; ball <= 2; ++ball) {
-            matchtest::MessageBoxAnswer errorBox;
+            game_->prompts.Press("ErrorBox", QMessageBox::Ok);
             PlayBall();
-            QVERIFY(errorBox.Answered());
-            QCOMPARE(errorBox.Text(), QStringLiteral("'navy' is not a valid integer value."));
+            QVERIFY(game_->prompts.Done());
+            QCOMPARE(game_->prompts.TextOf("ErrorBox"),
+                     QStringLiteral("'navy' is not a valid integer value."));
             QCOMPARE(Text("HomeBallsBox"), QString::number(ball));
             QVERIFY(!game_->watch->Locked());
         }

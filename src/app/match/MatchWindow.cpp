@@ -34,6 +34,7 @@
 #include "core/setup/Options.h"
 #include "gui/DialogSize.h"
 #include "gui/ErrorBox.h"
+#include "gui/Prompter.h"
 #include "gui/Text.h"
 #include "gui/access/Announcer.h"
 #include "gui/access/KeyMap.h"
@@ -310,13 +311,14 @@ void MatchWindow::SaveTextClick()
 {
     RunHandler(this, [this] {
         const Match& match = match_;
-        ScorecardDialog dialog(this, folder_, ToQt(SuggestedScorecardName(match)));
-        if (PausedWhile([&dialog] { return dialog.exec(); }) != QDialog::Accepted ||
-            dialog.selectedFiles().isEmpty()) {
+        const std::optional<QString> picked = PausedWhile([&] {
+            return Prompts().ChooseFileToSave(
+                this, ScorecardSaveQuestion(folder_, ToQt(SuggestedScorecardName(match))));
+        });
+        if (!picked) {
             return;
         }
-        const std::filesystem::path chosen =
-            QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
+        const std::filesystem::path chosen = QFile::encodeName(*picked).toStdString();
         // The dialog only asked about the name it was given; ".txt" is always added, so the file
         // actually replaced may be another one.
         const QString written = QFile::decodeName(ScorecardFilePath(chosen).c_str());
@@ -329,14 +331,15 @@ void MatchWindow::SaveTextClick()
 
 bool MatchWindow::ConfirmReplace(const QString& path)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Save Scorecard as Text File"),
-                    QDir::toNativeSeparators(path) +
-                        QStringLiteral(" already exists.\nDo you want to replace it?"),
-                    QMessageBox::Yes | QMessageBox::No, this);
-    box.setObjectName(QStringLiteral("ReplaceBox"));
-    box.setDefaultButton(QMessageBox::No);
-    FitCaption(box);
-    return PausedWhile([&box] { return box.exec(); }) == QMessageBox::Yes;
+    MessageQuestion question;
+    question.Name = QStringLiteral("ReplaceBox");
+    question.Icon = QMessageBox::Warning;
+    question.Caption = QStringLiteral("Save Scorecard as Text File");
+    question.Text = QDir::toNativeSeparators(path) +
+                    QStringLiteral(" already exists.\nDo you want to replace it?");
+    question.Buttons = QMessageBox::Yes | QMessageBox::No;
+    question.Default = QMessageBox::No;
+    return PausedWhile([&] { return Prompts().Ask(this, question); }) == QMessageBox::Yes;
 }
 
 void MatchWindow::ShowFlags()
