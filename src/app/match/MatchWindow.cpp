@@ -1,6 +1,7 @@
 #include "app/match/MatchWindow.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,7 @@
 
 #include "app/match/MatchRecords.h"
 #include "app/match/ScorecardDialog.h"
+#include "app/match/WinChancePanel.h"
 #include "core/common/Error.h"
 #include "core/common/Random.h"
 #include "core/engine/Engine.h"
@@ -74,10 +76,13 @@ MatchWindow::MatchWindow(Match& match, Random& rng, const Options& options,
       heading_(heading),
       neutralDifficulty_(neutralDifficulty),
       records_(records),
-      readerHold_(new ReaderHold(this))
+      readerHold_(new ReaderHold(this)),
+      winChance_(nullptr)
 {
     setObjectName(QStringLiteral("FriendlyWatch"));
-    BuildMatchWindow(this, controls_);
+    QBoxLayout* layout = BuildMatchWindow(this, controls_);
+    winChance_ = new WinChancePanel(this);
+    layout->addWidget(winChance_);
     FitScoreboardTexts(controls_, folder_);
     const std::vector<ScoreboardField>& fields = ScoreboardFields();
     for (std::size_t at = 0; at < fields.size(); ++at) {
@@ -169,6 +174,7 @@ void MatchWindow::FormShow()
     // Every match starts pressed by hand.
     controls_.AutoPlay->setChecked(false);
     Render();
+    winChance_->Start(match_);
     if (!failure.empty()) {
         ShowErrorBox(this, ToQt(failure));
     }
@@ -185,6 +191,7 @@ void MatchWindow::FormResume()
     RunHandler(this, [this] { ShowFlags(); });
     controls_.AutoPlay->setChecked(false);
     Render();
+    winChance_->Start(match_);
     if (controls_.NextBall->isEnabled()) {
         controls_.NextBall->setFocus();
     }
@@ -192,6 +199,7 @@ void MatchWindow::FormResume()
 
 void MatchWindow::FormClose(bool kept)
 {
+    winChance_->Stop();
     bool recordSet = false;
     // A competition keeps its own matches in the history, under its name and stage; it lets go
     // of the match when it hears of the close. A match kept to be resumed competes for the
@@ -217,9 +225,12 @@ void MatchWindow::NextBallClick()
     // From the press until the ticker lets go, the reader hears the ball's lines, not the dozen
     // fields each ball rewrites.
     readerHold_->Begin();
+    // The look ahead needs the side that batted on the ball, which the press may change.
+    const Match before = match_;
     RunHandler(this, [this] { tidewick::BowlBall(match_, rng_); });
     Render();
     if (match_.Ticker.Shown) {
+        winChance_->BallBowled(before, match_, true);
         emit ballToPlay();
     } else {
         readerHold_->End();
@@ -268,7 +279,11 @@ void MatchWindow::AggressionClick(AggressionBox box, bool up)
 void MatchWindow::ReadScore()
 {
     if (isEnabled()) {
-        Announce(this, ToQt(StateOfPlay(match_)));
+        QString reading = ToQt(StateOfPlay(match_));
+        if (const QString chance = winChance_->ChanceLine(); !chance.isEmpty()) {
+            reading += QStringLiteral(" ") + chance;
+        }
+        Announce(this, reading);
     }
 }
 
@@ -405,6 +420,9 @@ void MatchWindow::SetScoreboardFieldsVisible(bool visible)
 {
     for (QLineEdit* field : outcomeFields_) {
         field->setVisible(visible);
+    }
+    if (visible) {
+        winChance_->Reveal();
     }
 }
 

@@ -24,6 +24,7 @@ struct Match;
 struct Options;
 class Random;
 class ReaderHold;
+class WinChancePanel;
 enum class AggressionBox;
 
 // What a close does with the match in the window: ends it there (a friendly, or a match already
@@ -106,6 +107,7 @@ private:
     AggressionButtons aggressionButtons_;
     QPointer<QWidget> focusBeforeLock_;
     ReaderHold* readerHold_;
+    WinChancePanel* winChance_;
     std::function<MatchLeaving()> leaving_;
     bool resume_ = false;
 };
