@@ -82,28 +82,48 @@ TEST(LookAheadService, ReportsTheChancesThenTheAdvice)
     EXPECT_DOUBLE_EQ(advice.Advices[1].CurrentChance, 1.0);
 }
 
-TEST(LookAheadService, ANewerStateReplacesAnOlderOne)
+TEST(LookAheadService, EveryStateGetsItsChancesButOnlyTheNewestItsAdvice)
 {
+    // The first report holds the look ahead's thread until every state is handed over, so the
+    // first state's advice starts only once newer states wait.
+    std::mutex gate;
+    std::condition_variable opened;
+    bool open = false;
     Reports reports;
-    LookAheadService service(2, reports.Reporter(), 3000);
-    Match open = PreparedMatch();
-    for (auto& squad : open.Squads) {
-        squad.BatRating.fill(30);
-        squad.BowlRating.fill(30);
-    }
-    // Several open states in a row, then the certain one: the last is always answered, and no
-    // report comes for a ticket after it.
+    const auto collect = reports.Reporter();
+    LookAheadService service(
+        2,
+        [&](const LookAheadReport& report) {
+            if (report.Ticket == 1 && !report.AdviceReady) {
+                std::unique_lock lock(gate);
+                opened.wait(lock, [&] { return open; });
+            }
+            collect(report);
+        },
+        300);
+    std::vector<std::uint64_t> tickets;
     for (int i = 0; i < 5; ++i) {
-        service.Post(open, {kHome});
+        tickets.push_back(service.Post(LostChase(), {kAway}));
     }
-    const std::uint64_t last = service.Post(LostChase(), {});
-    const LookAheadReport report = reports.WaitFor(last, false);
-    ASSERT_TRUE(report.Chances);
-    EXPECT_DOUBLE_EQ(report.Chances->Home, 1.0);
-    for (const LookAheadReport& any : reports.All()) {
-        EXPECT_LE(any.Ticket, last);
+    {
+        const std::lock_guard lock(gate);
+        open = true;
     }
-    EXPECT_EQ(last, 6u);
+    opened.notify_all();
+    EXPECT_EQ(tickets, (std::vector<std::uint64_t>{1, 2, 3, 4, 5}));
+    const LookAheadReport last = reports.WaitFor(5, true);
+    ASSERT_EQ(last.Advices.size(), 1u);
+    std::vector<std::uint64_t> chances;
+    for (const LookAheadReport& report : reports.All()) {
+        if (!report.AdviceReady) {
+            chances.push_back(report.Ticket);
+            EXPECT_DOUBLE_EQ(report.Chances->Home, 1.0);
+        } else {
+            EXPECT_EQ(report.Ticket, 5u);
+        }
+    }
+    // In the order they were handed over.
+    EXPECT_EQ(chances, tickets);
 }
 
 TEST(LookAheadService, CancelLeavesItIdle)

@@ -77,6 +77,7 @@ void WinChancePanel::Start(const Match& match)
     chart_->SetPoints({});
     if (!match.NextBallEnabled) {
         service_->Cancel();
+        advice_->setEnabled(false);
         return;
     }
     Post(match);
@@ -98,6 +99,7 @@ void WinChancePanel::Post(const Match& state)
     latestAdvice_.clear();
     adviceReady_ = false;
     latest_ = service_->Post(state, state.NextBallEnabled ? HumanSides() : std::vector<int>{});
+    advice_->setEnabled(state.NextBallEnabled && !HumanSides().empty());
 }
 
 void WinChancePanel::Reveal()

@@ -13,7 +13,7 @@ LookAheadService::~LookAheadService()
     {
         const std::lock_guard lock(mutex_);
         quit_ = true;
-        next_.reset();
+        queue_.clear();
         stop_ = true;
     }
     wake_.notify_all();
@@ -26,8 +26,11 @@ std::uint64_t LookAheadService::Post(const Match& state, std::vector<int> advice
     {
         const std::lock_guard lock(mutex_);
         ticket = ++tickets_;
-        next_ = Job{ticket, state, std::move(adviceSides)};
-        stop_ = true;  // the work under way is for an older state
+        for (Job& older : queue_) {
+            older.AdviceSides.clear();
+        }
+        queue_.push_back(Job{ticket, state, std::move(adviceSides)});
+        adviceStop_ = true;
     }
     wake_.notify_all();
     return ticket;
@@ -36,27 +39,28 @@ std::uint64_t LookAheadService::Post(const Match& state, std::vector<int> advice
 void LookAheadService::Cancel()
 {
     const std::lock_guard lock(mutex_);
-    next_.reset();
+    queue_.clear();
     stop_ = true;
 }
 
 bool LookAheadService::Idle()
 {
     const std::lock_guard lock(mutex_);
-    return !busy_ && !next_;
+    return !busy_ && queue_.empty();
 }
 
 void LookAheadService::Run()
 {
     std::unique_lock lock(mutex_);
     while (true) {
-        wake_.wait(lock, [this] { return quit_ || next_.has_value(); });
+        wake_.wait(lock, [this] { return quit_ || !queue_.empty(); });
         if (quit_) {
             return;
         }
-        const Job job = std::move(*next_);
-        next_.reset();
+        const Job job = std::move(queue_.front());
+        queue_.pop_front();
         stop_ = false;
+        adviceStop_ = !queue_.empty();
         busy_ = true;
         lock.unlock();
         Work(job);
@@ -79,7 +83,10 @@ void LookAheadService::Work(const Job& job)
         return;
     }
     for (const int side : job.AdviceSides) {
-        const std::optional<Advice> advice = Advise(job.State, side, plan, workers_, &stop_);
+        if (stop_) {
+            return;
+        }
+        const std::optional<Advice> advice = Advise(job.State, side, plan, workers_, &adviceStop_);
         if (!advice) {
             return;
         }

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -25,9 +26,11 @@ struct LookAheadReport {
     bool AdviceReady = false;
 };
 
-// The look ahead off the interface thread: a state handed over is worked on at once, a newer one
-// abandons whatever is under way for an older, and between states the threads sleep. Handing a
-// state over never waits for the work. `report` is called on the look ahead's own thread.
+// The look ahead off the interface thread. Every state handed over gets its chances, in turn, for
+// the chart and the swing need every ball's; the advice, twenty times the work, is only wanted
+// for the newest state, so a newer one abandons the advice of any older. Between states the
+// threads sleep. Handing a state over never waits for the work. `report` is called on the look
+// ahead's own thread.
 class LookAheadService {
 public:
     using Reporter = std::function<void(const LookAheadReport&)>;
@@ -40,7 +43,7 @@ public:
     // Works out the chances of `state` and then the advice for `adviceSides`. Returns the
     // ticket its reports carry.
     std::uint64_t Post(const Match& state, std::vector<int> adviceSides);
-    // Abandons the work under way and any state not yet started.
+    // Abandons the work under way and every state not yet started.
     void Cancel();
     // Whether the look ahead has nothing to do (for tests and the idle check).
     bool Idle();
@@ -59,8 +62,9 @@ private:
     RolloutWorkers workers_;
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::optional<Job> next_;
-    std::atomic<bool> stop_{false};
+    std::deque<Job> queue_;
+    std::atomic<bool> stop_{false};        // everything under way
+    std::atomic<bool> adviceStop_{false};  // the advice under way, for a newer state
     bool busy_ = false;
     bool quit_ = false;
     std::uint64_t tickets_ = 0;
