@@ -158,6 +158,7 @@ private slots:
     void AMatchLeftPartWayIsKeptAndResumedAtTheSameBall();
     void TheBracketIsDrawnAndReadTieByTie();
     void TwoPlayersTossAsTheCompetitionNamesThem();
+    void AWatcherWatchesOrSimulatesAnyMatch();
 };
 
 void CompetitionTest::ACupFromTheMenuToItsChampionByKeysWithAWatchedMatch()
@@ -561,6 +562,42 @@ void CompetitionTest::TwoPlayersTossAsTheCompetitionNamesThem()
     QCOMPARE(header.Batbowl, std::string("field"));
     QVERIFY(header.FriendlyAwayTeamDisplayed ==
             (australiaHome ? std::string(tidewick::TeamList[1]) : std::string("Australia")));
+}
+
+// "None: watch": every match is the computer's, and the player who chose to watch may watch any
+// of them in the match window, simulate it, or pass on the round.
+void CompetitionTest::AWatcherWatchesOrSimulatesAnyMatch()
+{
+    Game game;
+    Windows& w = game.W();
+    OpenCompetition(w);
+    ChooseByKeys(w.CompForm, Qt::Key_Y, Find<QComboBox>(w.CompForm, "CompPlayers"), 0);
+    Press(w.CompForm, Qt::Key_S, "CompStart");
+    const auto& competition = w.CompForm->Current();
+    QVERIFY(competition.has_value());
+    QVERIFY(!Button(w.CompForm, "CompPlay")->isEnabled());
+    QVERIFY(Button(w.CompForm, "CompWatch")->isEnabled());
+    QVERIFY(Button(w.CompForm, "CompSimulate")->isEnabled());
+    QVERIFY(Button(w.CompForm, "CompNextRound")->isEnabled());
+    QVERIFY2(NextText(w).endsWith(QLatin1String("Watch or Simulate it, or Next Round plays the "
+                                                "whole round.")),
+             qPrintable(NextText(w)));
+
+    Press(w.CompForm, Qt::Key_M, "CompSimulate");
+    QCOMPARE(PlayedFixtures(*competition), 1);
+
+    Press(w.CompForm, Qt::Key_W, "CompWatch");
+    QWidget* venue = nullptr;
+    QTRY_VERIFY((venue = QApplication::activeWindow()) != nullptr &&
+                venue->objectName().endsWith(QLatin1String("Form")));
+    Key(venue, Qt::Key_Space);
+    QTRY_VERIFY(w.FriendlyWatch->isVisible());
+    QVERIFY(!w.TossAndChoose->isVisible());
+    QVERIFY(Button(w.FriendlyWatch, "AutoPlay")->isEnabled());
+    QCOMPARE(game.state.CurrentMatch.PlayerCount, 0);
+    const tidewick::Fixture& second = competition->Fixtures()[1];
+    QCOMPARE(game.state.CurrentMatch.Header.FriendlyHomeTeamDisplayed,
+             std::string(tidewick::TeamList[static_cast<std::size_t>(second.Teams[0])]));
 }
 
 QTEST_MAIN(CompetitionTest)

@@ -23,10 +23,11 @@
 #include "core/common/Random.h"
 #include "core/competition/Bracket.h"
 #include "core/competition/CompetitionFile.h"
-#include "core/session/SimulatedFixture.h"
 #include "core/competition/CompetitionTable.h"
 #include "core/competition/CompetitionToss.h"
+#include "core/competition/NextFixture.h"
 #include "core/history/MatchHistory.h"
+#include "core/session/SimulatedFixture.h"
 #include "core/setup/FixedLists.h"
 #include "core/setup/SquadFile.h"
 #include "core/setup/TossState.h"
@@ -342,23 +343,18 @@ void CompetitionWindow::RedrawClick()
     Render();
 }
 
-std::optional<int> CompetitionWindow::NextPlayerFixture() const
+std::optional<int> CompetitionWindow::NextOfferedFixture() const
 {
     if (!competition_) {
         return std::nullopt;
     }
-    for (const int fixture : competition_->CurrentRound()) {
-        if (competition_->IsPlayerFixture(fixture)) {
-            return fixture;
-        }
-    }
-    return std::nullopt;
+    return OfferedFixture(*competition_);
 }
 
 void CompetitionWindow::PlayClick()
 {
-    const std::optional<int> fixture = NextPlayerFixture();
-    if (!fixture) {
+    const std::optional<int> fixture = NextOfferedFixture();
+    if (!fixture || !PlayableFixture(*competition_, *fixture)) {
         return;
     }
     const Fixture& f = competition_->Fixtures()[static_cast<std::size_t>(*fixture)];
@@ -369,7 +365,7 @@ void CompetitionWindow::PlayClick()
 
 void CompetitionWindow::WatchClick()
 {
-    if (NextPlayerFixture()) {
+    if (NextOfferedFixture()) {
         OpenMatch(0);
     }
 }
@@ -381,7 +377,7 @@ void CompetitionWindow::OpenMatch(int playerCount)
 {
     DropUnstartedMatch();
     RunHandler(this, [this, playerCount] {
-        const int fixture = *NextPlayerFixture();
+        const int fixture = *NextOfferedFixture();
         const Fixture& f = competition_->Fixtures()[static_cast<std::size_t>(fixture)];
         matchHome_ = playerCount == 1 && !competition_->IsPlayerSide(f.Teams[0]) ? kAway : kHome;
         friendlyBefore_ = friendly_.Selections();
@@ -487,7 +483,7 @@ void CompetitionWindow::SimulateClick()
 {
     DropUnstartedMatch();
     RunHandler(this, [this] {
-        if (const std::optional<int> fixture = NextPlayerFixture()) {
+        if (const std::optional<int> fixture = NextOfferedFixture()) {
             const Match played = SimulateFixture(*competition_, *fixture, SquadDirectory(folder_));
             MatchCompleted(*fixture, played);
         }
@@ -501,7 +497,9 @@ void CompetitionWindow::NextRoundClick()
 {
     DropUnstartedMatch();
     RunHandler(this, [this] {
-        if (!competition_ || NextPlayerFixture()) {
+        // A player's match is his to play first; a watcher may pass on the whole round.
+        const std::optional<int> offered = NextOfferedFixture();
+        if (!competition_ || (offered && PlayableFixture(*competition_, *offered))) {
             return;
         }
         const SquadDirectory squads(folder_);
@@ -613,14 +611,15 @@ void CompetitionWindow::Render()
     // A kept match is played on before anything else of the competition.
     std::optional<int> next;
     if (!kept_) {
-        next = NextPlayerFixture();
+        next = NextOfferedFixture();
     }
     CompResume->setEnabled(kept_.has_value());
     CompResume->setDefault(kept_.has_value());
-    for (QPushButton* button : {CompPlay, CompWatch, CompSimulate}) {
-        button->setEnabled(next.has_value());
-    }
-    CompNextRound->setEnabled(under && !kept_ && !next && !competition_->Finished());
+    const bool playable = next && PlayableFixture(*competition_, *next);
+    CompPlay->setEnabled(playable);
+    CompWatch->setEnabled(next.has_value());
+    CompSimulate->setEnabled(next.has_value());
+    CompNextRound->setEnabled(under && !kept_ && !playable && !competition_->Finished());
     const Bracket bracket = under ? BracketOf(*competition_) : Bracket{};
     CompBracket->SetBracket(bracket);
     CompBracket->setVisible(!bracket.Boxes.empty());
@@ -662,7 +661,9 @@ void CompetitionWindow::Render()
         const Fixture& f = c.Fixtures()[static_cast<std::size_t>(*next)];
         CompNext->setText(ToQt(c.Heading(*next)) + QStringLiteral(": ") + TeamText(f.Teams[0]) +
                           QStringLiteral(" v ") + TeamText(f.Teams[1]) +
-                          QStringLiteral(". Play, Watch or Simulate."));
+                          (playable ? QStringLiteral(". Play, Watch or Simulate.")
+                                    : QStringLiteral(". Watch or Simulate it, or Next Round "
+                                                     "plays the whole round.")));
     } else {
         CompNext->setText(QStringLiteral("Next Round plays the round's other matches."));
     }

@@ -93,7 +93,7 @@ private:
     // one place that reports it.
     void MatchCompleted(int fixture, const Match& match);
     void Save();
-    std::optional<int> NextPlayerFixture() const;
+    std::optional<int> NextOfferedFixture() const;
     CompetitionSetup SetupFromControls() const;
     void Render();
     QString TablesText() const;
