@@ -10,8 +10,11 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include <array>
@@ -152,6 +155,8 @@ void CompetitionWindow::CreateControls()
     SetCancelButton(CompMainMenu);
 }
 
+// Three columns, so that a laptop's screen holds it all: the set-up and the leaders; the tables,
+// every World Cup group at once; the fixtures, wrapped to their column, over the bracket.
 void CompetitionWindow::LayOut()
 {
     auto* heading = new QLabel(QStringLiteral("Competition"));
@@ -179,6 +184,42 @@ void CompetitionWindow::LayOut()
     startRow->addWidget(CompRedraw);
     grid->addLayout(startRow, 6, 0, 1, 2);
     CompSides->setMinimumHeight(120);
+    CompSides->setMaximumWidth(150);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(heading);
+    left->addWidget(setup);
+    left->addWidget(Status);
+    left->addWidget(new QLabel(QStringLiteral("Leaders")));
+    left->addWidget(CompLeaders, 1);
+
+    auto* middle = new QVBoxLayout;
+    middle->addWidget(new QLabel(QStringLiteral("Tables and knock-outs")));
+    middle->addWidget(CompTable, 1);
+    // A World Cup's four tables, 31 lines, with no scrolling.
+    CompTable->setMinimumWidth(
+        CompTable->fontMetrics().horizontalAdvance(QString(53, QLatin1Char('0'))) + 24);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(new QLabel(QStringLiteral("Fixtures and results")));
+    CompFixtures->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    CompFixtures->setMinimumWidth(360);
+    right->addWidget(CompFixtures, 3);
+    // The bracket keeps every label whole, scrolling across where its column is too narrow.
+    bracketScroll_ = Named<QScrollArea>("CompBracketScroll");
+    bracketScroll_->setWidget(CompBracket);
+    bracketScroll_->setWidgetResizable(true);
+    bracketScroll_->setFocusPolicy(Qt::NoFocus);
+    bracketScroll_->verticalScrollBar()->setAccessibleName(
+        QStringLiteral("Knock-out bracket, scroll up and down"));
+    bracketScroll_->horizontalScrollBar()->setAccessibleName(
+        QStringLiteral("Knock-out bracket, scroll across"));
+    right->addWidget(bracketScroll_, 2);
+
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left, 0);
+    columns->addLayout(middle, 0);
+    columns->addLayout(right, 1);
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button :
@@ -187,27 +228,11 @@ void CompetitionWindow::LayOut()
     }
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 12, 16, 12);
-    layout->addWidget(heading);
-    layout->addWidget(setup);
-    layout->addWidget(Status);
-    auto* views = new QGridLayout;
-    views->addWidget(new QLabel(QStringLiteral("Tables and knock-outs")), 0, 0);
-    views->addWidget(new QLabel(QStringLiteral("Fixtures and results")), 0, 1);
-    // The groups' tables over the bracket that follows them; a cup has only the bracket.
-    auto* tables = new QVBoxLayout;
-    tables->addWidget(CompTable, 1);
-    tables->addWidget(CompBracket, 2);
-    views->addLayout(tables, 1, 0);
-    views->addWidget(CompFixtures, 1, 1);
-    views->addWidget(new QLabel(QStringLiteral("Leaders")), 2, 0);
-    views->addWidget(CompLeaders, 3, 0, 1, 2);
-    views->setRowStretch(1, 3);
-    views->setRowStretch(3, 1);
-    layout->addLayout(views, 1);
+    layout->setContentsMargins(12, 8, 12, 8);
+    layout->addLayout(columns, 1);
     layout->addWidget(CompNext);
     layout->addLayout(buttons);
-    resize(980, 760);
+    resize(1240, 660);
 }
 
 void CompetitionWindow::ConnectControls()
@@ -602,6 +627,27 @@ QString CompetitionWindow::FixturesText() const
     return ToQt(text);
 }
 
+// The fixtures open at the round being played, its heading at the top of the view.
+void CompetitionWindow::ShowCurrentRound()
+{
+    const std::vector<int> round = competition_->CurrentRound();
+    if (round.empty()) {
+        return;
+    }
+    const int number = competition_->Fixtures()[static_cast<std::size_t>(round.front())].Round;
+    const QString heading = QStringLiteral("Round %1").arg(number + 1);
+    for (QTextBlock block = CompFixtures->document()->begin(); block.isValid();
+         block = block.next()) {
+        if (block.text() == heading) {
+            CompFixtures->moveCursor(QTextCursor::End);
+            CompFixtures->ensureCursorVisible();
+            CompFixtures->setTextCursor(QTextCursor(block));
+            CompFixtures->ensureCursorVisible();
+            return;
+        }
+    }
+}
+
 void CompetitionWindow::Render()
 {
     const bool under = competition_.has_value();
@@ -622,7 +668,7 @@ void CompetitionWindow::Render()
     CompNextRound->setEnabled(under && !kept_ && !playable && !competition_->Finished());
     const Bracket bracket = under ? BracketOf(*competition_) : Bracket{};
     CompBracket->SetBracket(bracket);
-    CompBracket->setVisible(!bracket.Boxes.empty());
+    bracketScroll_->setVisible(!bracket.Boxes.empty());
     if (!under) {
         CompTable->show();
         CompTable->setPlainText(QStringLiteral("No competition under way: set one up and Start."));
@@ -636,6 +682,7 @@ void CompetitionWindow::Render()
     CompTable->setPlainText(tables);
     CompTable->setVisible(!tables.isEmpty());
     CompFixtures->setPlainText(FixturesText());
+    ShowCurrentRound();
     CompLeaders->setPlainText(ToQt(LeadersText(c, [this](int team, int player) {
         Squad squad;
         try {

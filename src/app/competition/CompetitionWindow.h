@@ -15,6 +15,7 @@ class QLabel;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 class QShowEvent;
 
 namespace tidewick {
@@ -98,6 +99,7 @@ private:
     void Render();
     QString TablesText() const;
     QString FixturesText() const;
+    void ShowCurrentRound();
 
     std::filesystem::path File() const;
 
@@ -130,6 +132,7 @@ private:
     QPushButton* CompRedraw;
     QPlainTextEdit* CompTable;
     BracketView* CompBracket;
+    QScrollArea* bracketScroll_;
     QPlainTextEdit* CompFixtures;
     QPlainTextEdit* CompLeaders;
     QLabel* CompNext;
