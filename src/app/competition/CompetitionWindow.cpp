@@ -1,5 +1,6 @@
 #include "app/competition/CompetitionWindow.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -16,6 +17,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include <array>
 #include <string>
@@ -38,6 +41,7 @@
 #include "gui/ErrorBox.h"
 #include "gui/Prompter.h"
 #include "gui/Text.h"
+#include "gui/access/Announcer.h"
 
 namespace tidewick {
 
@@ -267,6 +271,9 @@ void CompetitionWindow::showEvent(QShowEvent* event)
             kept_ = std::move(disk.Kept);
             damage = std::move(disk.KeptDamage);
         });
+        if (competition_) {
+            ShowSetup(competition_->Setup());
+        }
         Render();
         if (!damage.empty()) {
             ShowErrorBox(this, ToQt(damage));
@@ -298,6 +305,25 @@ void CompetitionWindow::PlayersChange()
     CompSide2->setEnabled(CompPlayers->currentIndex() == 2);
 }
 
+// The set-up panel of a competition taken up again shows how it was set up, not the defaults.
+void CompetitionWindow::ShowSetup(const CompetitionSetup& setup)
+{
+    CompFormat->setCurrentIndex(static_cast<int>(setup.Format));
+    CompLegs->setCurrentIndex(std::clamp(setup.Legs - 1, 0, CompLegs->count() - 1));
+    CompBestOf->setCurrentIndex(std::clamp((setup.BestOf - 3) / 2, 0, CompBestOf->count() - 1));
+    CompPlayers->setCurrentIndex(static_cast<int>(setup.PlayerSides.size()));
+    const std::array<QComboBox*, 2> sides{CompSide1, CompSide2};
+    for (std::size_t player = 0; player < setup.PlayerSides.size() && player < 2; ++player) {
+        sides[player]->setCurrentIndex(setup.PlayerSides[player]);
+    }
+    for (int row = 0; row < CompSides->count(); ++row) {
+        const bool in = std::find(setup.Sides.begin(), setup.Sides.end(), row) != setup.Sides.end();
+        CompSides->item(row)->setCheckState(in ? Qt::Checked : Qt::Unchecked);
+    }
+    FormatChange();
+    PlayersChange();
+}
+
 CompetitionSetup CompetitionWindow::SetupFromControls() const
 {
     CompetitionSetup setup;
@@ -323,14 +349,17 @@ CompetitionSetup CompetitionWindow::SetupFromControls() const
 // backup beside the new one.
 void CompetitionWindow::StartClick()
 {
-    if (competition_ && !competition_->Finished() && !ConfirmReplace()) {
-        return;
-    }
     RunHandler(this, [this] {
+        // A set-up that cannot stand says so before anything is asked about the one under way.
         Competition made(SetupFromControls(), clock_.MillisecondsOfDay());
+        if (competition_ && !competition_->Finished() && !ConfirmReplace()) {
+            return;
+        }
         KeepCompetitionAsBackup(File());
         competition_ = std::move(made);
         kept_.reset();
+        // What the line said was of the competition replaced.
+        Status->clear();
         Save();
     });
     Render();
@@ -596,10 +625,7 @@ QString CompetitionWindow::TablesText() const
         text += TableText(c, static_cast<int>(table)) + "\n";
     }
     if (c.Setup().Format == CompetitionFormat::Series) {
-        const std::array<int, 2> halves = c.SeriesHalves();
-        const auto score = [](int h) { return std::to_string(h / 2) + (h % 2 ? ".5" : ""); };
-        text += "Series: " + FromQt(TeamText(c.Setup().Sides[0])) + " " + score(halves[0]) + ", " +
-                FromQt(TeamText(c.Setup().Sides[1])) + " " + score(halves[1]) + "\n";
+        text += SeriesText(c) + "\n";
     }
     return ToQt(text);
 }
@@ -692,10 +718,24 @@ void CompetitionWindow::Render()
             return "Player " + std::to_string(player);
         }
     })));
+    // The end of a competition is its headline, heard as it comes.
+    QFont headline = CompNext->font();
+    headline.setBold(c.Finished());
+    headline.setPointSizeF(QApplication::font().pointSizeF() * (c.Finished() ? 1.5 : 1.0));
+    CompNext->setFont(headline);
     if (c.Finished()) {
         const std::optional<int> champion = c.Champion();
+        const QString before = CompNext->text();
         CompNext->setText(champion ? QStringLiteral("Champion: ") + TeamText(*champion)
                                    : QStringLiteral("The series is drawn."));
+        if (CompNext->text() != before) {
+            const QString how = c.Setup().Format == CompetitionFormat::Series
+                                    ? ToQt(SeriesText(c))
+                                    : TeamText(champion.value_or(0)) + QStringLiteral(" win the ") +
+                                          ToQt(std::string(c.Rules().Name));
+            Status->setText(how + QLatin1Char('.'));
+            Announce(this, CompNext->text() + QStringLiteral(". ") + how + QLatin1Char('.'));
+        }
     } else if (kept_) {
         const Match& m = kept_->State;
         const SideScoreboard& batting = m.Side(m.BattingSide);

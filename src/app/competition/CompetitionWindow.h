@@ -96,6 +96,7 @@ private:
     void Save();
     std::optional<int> NextOfferedFixture() const;
     CompetitionSetup SetupFromControls() const;
+    void ShowSetup(const CompetitionSetup& setup);
     void Render();
     QString TablesText() const;
     QString FixturesText() const;
