@@ -180,6 +180,24 @@ void ShootTheCompetition(Windows& w)
                   : "CompNextRound");
     }
     Shoot(w.CompForm, QStringLiteral("CompWorldCup"));
+    // Two players in a series, England against Australia: the toss names them by their sides.
+    Choose(Find<QComboBox>(w.CompForm, "CompFormat"), 3);
+    Choose(Find<QComboBox>(w.CompForm, "CompPlayers"), 2);
+    constexpr int kEngland = 4;
+    Choose(Find<QComboBox>(w.CompForm, "CompSide1"), kEngland);
+    Choose(Find<QComboBox>(w.CompForm, "CompSide2"), 0);
+    auto* pair = Find<QListWidget>(w.CompForm, "CompSides");
+    for (int row = 0; row < pair->count(); ++row) {
+        pair->item(row)->setCheckState(row == 0 || row == kEngland ? Qt::Checked : Qt::Unchecked);
+    }
+    Press(w.CompForm, "CompStart");
+    Press(w.CompForm, "CompPlay");
+    Shoot(w.TossAndChoose, QStringLiteral("TossCompetition"));
+    Press(w.TossAndChoose, "Cancel");
+    for (int press = 0; press < 10 && w.CompForm->Current() && !w.CompForm->Current()->Finished();
+         ++press) {
+        Press(w.CompForm, "CompSimulate");
+    }
     // A cup of six, its first round played: two sides through on byes, two ties to come.
     Choose(Find<QComboBox>(w.CompForm, "CompFormat"), 2);
     auto* sides = Find<QListWidget>(w.CompForm, "CompSides");

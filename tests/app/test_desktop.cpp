@@ -3,17 +3,20 @@
 // the test command, never on the offscreen platform.
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTreeView>
 #include <QWindow>
 
@@ -624,6 +627,25 @@ void DesktopTest::EveryWindowFitsTheScreen()
     check(w.FriendlyWatch);
     Click(w.FriendlyWatch, "Worm");
     check(w.WormForm);
+    // A World Cup under way, two rounds played: its four groups whole, the fixtures open at the
+    // round to play, every bracket label whole.
+    Click(w.FriendlyWatch, "Abandon");
+    tidewick::BringToFront(w.CompForm);
+    QVERIFY(QTest::qWaitFor([&] { return Framed(w.CompForm); }, kWait));
+    Find<QComboBox>(w.CompForm, "CompPlayers")->setCurrentIndex(0);
+    Click(w.CompForm, "CompStart");
+    Click(w.CompForm, "CompNextRound");
+    Click(w.CompForm, "CompNextRound");
+    check(w.CompForm);
+    auto* tables = Find<QPlainTextEdit>(w.CompForm, "CompTable");
+    QCOMPARE(tables->verticalScrollBar()->maximum(), 0);
+    QVERIFY(tables->toPlainText().contains(QLatin1String("Group D")));
+    auto* fixtures = Find<QPlainTextEdit>(w.CompForm, "CompFixtures");
+    QCOMPARE(fixtures->textCursor().block().text(), QStringLiteral("Round 3"));
+    QVERIFY(fixtures->viewport()->rect().contains(fixtures->cursorRect()));
+    QCOMPARE(fixtures->horizontalScrollBar()->maximum(), 0);
+    auto* bracket = Find<QWidget>(w.CompForm, "CompBracket");
+    QVERIFY(bracket->width() >= bracket->minimumWidth());
     QVERIFY2(outside.isEmpty(),
              qPrintable(QStringLiteral("on %1 x %2: ").arg(screen.width()).arg(screen.height()) +
                         outside.join(QStringLiteral("; "))));
