@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
 #include <QScreen>
@@ -282,12 +283,23 @@ void ShootAMatch(Game& game)
     // The strip is part of the match window: the picture of it is the window with it up.
     Shoot(w.FriendlyWatch, QStringLiteral("CommDispForm"));
     Await([&] { return !w.CommDispForm->isVisible(); }, 10000);
+    Await([&] { return !Find<QLabel>(w.FriendlyWatch, "WinChanceLine")->text().isEmpty(); }, 5000);
     Shoot(w.FriendlyWatch);
+    // The captain's advice, once the look ahead has it.
+    Press(w.FriendlyWatch, "Advice");
+    Await(
+        [&] {
+            return Find<QLabel>(w.FriendlyWatch, "AdviceLine")->text().contains(QLatin1Char('%'));
+        },
+        10000);
+    Shoot(w.FriendlyWatch, QStringLiteral("WinChance"));
     // F1 in the match, and the page on aggression the match's page leads to.
     Key(w.FriendlyWatch, Qt::Key_F1);
     Shoot(w.Guide, QStringLiteral("GuideMatch"));
     w.Guide->Open(QStringLiteral("aggression"));
     Shoot(w.Guide, QStringLiteral("GuideAggression"));
+    w.Guide->Open(QStringLiteral("winchance"));
+    Shoot(w.Guide, QStringLiteral("GuideWinChance"));
     w.Guide->close();
     Press(w.FriendlyWatch, "Worm");
     Await([&] { return Framed(w.WormForm); }, 5000);
