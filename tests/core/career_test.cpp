@@ -12,6 +12,7 @@
 #include "core/career/CareerFile.h"
 #include "core/career/CareerHistory.h"
 #include "core/career/CareerPlay.h"
+#include "core/career/CareerViews.h"
 #include "core/career/Rankings.h"
 #include "core/common/TextFile.h"
 #include "core/competition/CompetitionPlay.h"
@@ -687,6 +688,87 @@ TEST(CareerFile, CareersAreListedByNameAndDeletedWithTheirFolder)
     EXPECT_THROW(DeleteCareer(dir.Path(), "Gone"), Error);
     EXPECT_THROW(DeleteCareer(dir.Path(), "../x"), Error);
     EXPECT_TRUE(std::filesystem::exists(CareerFolderOf(dir.Path(), "Ann")));
+}
+
+}  // namespace
+}  // namespace tidewick
+
+namespace tidewick {
+namespace {
+
+// ---- What the windows show ----
+
+TEST(CareerViews, TheRankingTableCountsEachSidesMovementSinceTheLastSeason)
+{
+    Ratings before = StartingRatings();  // level: the list's order, Australia first
+    before[6] = 1050;                    // India top, then Australia (0), Bangladesh (1)...
+    Ratings now = StartingRatings();
+    now[1] = 1100;  // Bangladesh from 3rd to 1st
+    now[6] = 990;   // India from 1st to 20th, below the eighteen sides left on 1000
+    const std::vector<RankingRow> rows = RankingTable(now, before);
+    ASSERT_EQ(rows.size(), 20u);
+    EXPECT_EQ(rows[0], (RankingRow{1, 1, 1100, 2}));
+    EXPECT_EQ(rows[1], (RankingRow{2, 0, 1000, 0}));  // Australia 2nd before and now
+    EXPECT_EQ(rows[2], (RankingRow{3, 2, 1000, 1}));  // Canada: 4th before
+    EXPECT_EQ(rows[19], (RankingRow{20, 6, 990, -19}));
+    const std::vector<std::pair<int, std::string>> texts{{2, "+2"}, {0, "="}, {-19, "-19"}};
+    for (const auto& [movement, text] : texts) {
+        EXPECT_EQ(MovementText(movement), text);
+    }
+}
+
+TEST(CareerViews, ASeriesScoreReadsAsItStandsAndAsItEnded)
+{
+    struct Case {
+        SeriesOutcome Series;
+        bool Finished;
+        std::string Text;
+    };
+    const std::vector<Case> cases{
+        {{6, 8, 5, {0, 0}}, false, "India v Kenya (best of 5): to play"},
+        {{6, 8, 5, {2, 0}}, false, "India v Kenya (best of 5): India lead 1-0"},
+        {{6, 8, 5, {1, 1}}, false, "India v Kenya (best of 5): level 0.5-0.5"},
+        {{6, 8, 3, {1, 4}}, true, "India v Kenya (best of 3): Kenya won 2-0.5"},
+        {{6, 8, 3, {3, 3}}, true, "India v Kenya (best of 3): drawn 1.5-1.5"},
+        {{0, 19, 5, {6, 2}}, true, "Australia v Zimbabwe (best of 5): Australia won 3-1"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SeriesScoreText(c.Series, c.Finished), c.Text);
+    }
+}
+
+TEST(CareerViews, SimulatingStopsAtThePlayersNextFixtureInTheCalendarsOrder)
+{
+    Career career = MakeCareer(2002, kNoon, {12});  // Pakistan
+    std::vector<FixtureRef> heard;
+    const int played = SimulateToPlayerFixture(
+        career, ShippedSquads(), [&heard](FixtureRef ref, const Match&) { heard.push_back(ref); });
+    // Ring round 0: Pakistan (12) hosts 7 in the eighth series, so the first seven series' first
+    // matches come before it.
+    EXPECT_EQ(played, 7);
+    ASSERT_EQ(heard.size(), 7u);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(heard[static_cast<std::size_t>(i)], (FixtureRef{i, 0}));
+    }
+    EXPECT_EQ(career.NextFixture(), (FixtureRef{7, 0}));
+    EXPECT_TRUE(career.IsPlayerFixture(*career.NextFixture()));
+    EXPECT_EQ(SimulateToPlayerFixture(career, ShippedSquads(), {}), 0);
+}
+
+TEST(CareerViews, ASidesRatingOverTheSeasonsEndsWithTheSeasonInPlay)
+{
+    Career career = MakeCareer();
+    std::vector<SeasonSummary> seasons;
+    for (int i = 0; i < 2; ++i) {
+        SimulateSeason(career);
+        seasons.push_back(career.FinishSeason());
+    }
+    SimulateMatches(career, 5);
+    const std::vector<RatingPoint> points = RatingOverSeasons(seasons, career, 6);
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_EQ(points[0], (RatingPoint{2002, seasons[0].Final[6]}));
+    EXPECT_EQ(points[1], (RatingPoint{2003, seasons[1].Final[6]}));
+    EXPECT_EQ(points[2], (RatingPoint{2004, career.CurrentRatings()[6]}));
 }
 
 }  // namespace

@@ -519,8 +519,9 @@ SeasonsOnDisk LoadSeasons(const std::filesystem::path& careerFolder, const Caree
         } catch (const Error& damaged) {
             std::error_code error;
             if (std::filesystem::exists(file, error)) {
-                std::filesystem::copy_file(
-                    file, CareerBackupOf(file), std::filesystem::copy_options::overwrite_existing, error);
+                std::filesystem::copy_file(file, CareerBackupOf(file),
+                                           std::filesystem::copy_options::overwrite_existing,
+                                           error);
             }
             disk.Damage.push_back(
                 "The season file " + file.string() + " cannot be read (" + damaged.Message() + ")" +
