@@ -1,8 +1,8 @@
 #include "sim/CareerRun.h"
 
-#include "core/career/Career.h"
 #include "core/career/CareerHistory.h"
 #include "core/career/CareerPlay.h"
+#include "core/career/CareerSeasons.h"
 #include "core/career/Rankings.h"
 #include "core/common/Error.h"
 #include "core/common/NumberText.h"
@@ -73,7 +73,7 @@ void RunCareer(const SimSettings& settings, std::uint32_t startMs, std::FILE* lo
     setup.Name = "Simulated";
     setup.PlayerSides = {*settings.CareerSide};
     setup.FirstYear = settings.FirstYear;
-    Career career(setup, startMs);
+    CareerSeasons career(setup, startMs);
     const std::string heading = "Career of " + TeamName(*settings.CareerSide) + ", " +
                                 IntToText(static_cast<int>(settings.Seasons)) + " seasons from " +
                                 IntToText(setup.FirstYear) + ", clock " + IntToText(startMs) + "\n";

@@ -8,10 +8,10 @@
 #include <set>
 
 #include "core/career/Calendar.h"
-#include "core/career/Career.h"
 #include "core/career/CareerFile.h"
 #include "core/career/CareerHistory.h"
 #include "core/career/CareerPlay.h"
+#include "core/career/CareerSeasons.h"
 #include "core/career/CareerViews.h"
 #include "core/career/Rankings.h"
 #include "core/common/TextFile.h"
@@ -35,20 +35,20 @@ const SquadSnapshot& ShippedSquads()
 
 constexpr std::uint32_t kNoon = 43200000;
 
-Career MakeCareer(int firstYear = 2002, std::uint32_t startMs = kNoon,
-                  std::vector<int> players = {6})
+CareerSeasons MakeCareer(int firstYear = 2002, std::uint32_t startMs = kNoon,
+                         std::vector<int> players = {6})
 {
-    return Career({"Test career", std::move(players), firstYear}, startMs);
+    return CareerSeasons({"Test career", std::move(players), firstYear}, startMs);
 }
 
-void SimulateMatches(Career& career, int matches)
+void SimulateMatches(CareerSeasons& career, int matches)
 {
     for (int i = 0; i < matches; ++i) {
         SimulateNextFixture(career, ShippedSquads());
     }
 }
 
-void SimulateSeason(Career& career)
+void SimulateSeason(CareerSeasons& career)
 {
     while (career.NextFixture()) {
         SimulateNextFixture(career, ShippedSquads());
@@ -166,7 +166,7 @@ TEST(CareerCalendar, AWorldCupEveryFourthYear)
 
 TEST(CareerCalendar, APlayedSeasonWithItsWorldCupHasNoSideTwiceInARound)
 {
-    Career career = MakeCareer(2003);
+    CareerSeasons career = MakeCareer(2003);
     ASSERT_TRUE(career.HasWorldCup());
     ASSERT_EQ(career.Events().size(), 41u);
     SimulateSeason(career);
@@ -270,7 +270,7 @@ TEST(CareerRankings, ATableWorkedByHandThroughFourMatchesAndTheCarryIntoTheNextS
 
 TEST(CareerRankings, EveryMatchOfASeasonMovesTheRatingsByTheRule)
 {
-    Career career = MakeCareer();
+    CareerSeasons career = MakeCareer();
     for (int i = 0; i < 60; ++i) {
         const FixtureRef next = *career.NextFixture();
         Ratings expected = career.CurrentRatings();
@@ -283,7 +283,7 @@ TEST(CareerRankings, EveryMatchOfASeasonMovesTheRatingsByTheRule)
 
 TEST(CareerRankings, ANewSeasonCarriesTheRatingsOverAndRemembersTheLastSeasons)
 {
-    Career career = MakeCareer();
+    CareerSeasons career = MakeCareer();
     SimulateSeason(career);
     const Ratings atEnd = career.CurrentRatings();
     const SeasonSummary season = career.FinishSeason();
@@ -301,7 +301,7 @@ TEST(CareerRankings, ANewSeasonCarriesTheRatingsOverAndRemembersTheLastSeasons)
 
 TEST(CareerSeason, TheSeasonsSeriesAreTheCalendarsAndTheSummaryAddsThemUp)
 {
-    Career career = MakeCareer(2002, kNoon, {6, 12});
+    CareerSeasons career = MakeCareer(2002, kNoon, {6, 12});
     const std::vector<SeriesSlot> slots = SeasonSeries(0);
     ASSERT_EQ(career.Events().size(), slots.size());
     EXPECT_FALSE(career.HasWorldCup());
@@ -343,19 +343,19 @@ TEST(CareerSeason, ASetupThatCannotStandIsRefusedInTheGamesWords)
         {"ok", {6}, 1899},       {std::string(41, 'x'), {}, 2002},
     };
     for (const CareerSetup& setup : bad) {
-        EXPECT_THROW(Career(setup, kNoon), Error) << setup.Name;
+        EXPECT_THROW(CareerSeasons(setup, kNoon), Error) << setup.Name;
     }
-    EXPECT_NO_THROW(Career({std::string(40, 'x'), {}, 1900}, kNoon));
-    EXPECT_THROW(Career({"Ann's", {}, 2002}, kNoon), Error);
-    EXPECT_NO_THROW(Career({"Ann-2_b 3", {0, 19}, 2002}, kNoon));
+    EXPECT_NO_THROW(CareerSeasons({std::string(40, 'x'), {}, 1900}, kNoon));
+    EXPECT_THROW(CareerSeasons({"Ann's", {}, 2002}, kNoon), Error);
+    EXPECT_NO_THROW(CareerSeasons({"Ann-2_b 3", {0, 19}, 2002}, kNoon));
 }
 
 TEST(CareerSeason, TheSameStartReplaysTheSameCareerAndAnotherStartAnother)
 {
-    Career a = MakeCareer();
-    Career b = MakeCareer();
-    Career c = MakeCareer(2002, kNoon + 1);
-    for (Career* career : {&a, &b, &c}) {
+    CareerSeasons a = MakeCareer();
+    CareerSeasons b = MakeCareer();
+    CareerSeasons c = MakeCareer(2002, kNoon + 1);
+    for (CareerSeasons* career : {&a, &b, &c}) {
         SimulateMatches(*career, 100);
     }
     EXPECT_EQ(CareerText(a), CareerText(b));
@@ -364,9 +364,9 @@ TEST(CareerSeason, TheSameStartReplaysTheSameCareerAndAnotherStartAnother)
 
 TEST(CareerSeason, AMatchPlayedInTheWindowCountsAsTheFixturesResult)
 {
-    Career career = MakeCareer();
+    CareerSeasons career = MakeCareer();
     const FixtureRef ref = *career.NextFixture();
-    Career simulated = career;
+    CareerSeasons simulated = career;
     const Match match = SimulateNextFixture(simulated, ShippedSquads());
     RecordPlayedFixture(career, ref, match, kHome);
     EXPECT_EQ(career.FixtureAt(ref), simulated.FixtureAt(ref));
@@ -377,7 +377,7 @@ TEST(CareerSeason, AMatchPlayedInTheWindowCountsAsTheFixturesResult)
 
 TEST(CareerPlay, ACareersMatchIsTheCompetitionsSimulatedMatchBallForBall)
 {
-    Career career = MakeCareer(2003);
+    CareerSeasons career = MakeCareer(2003);
     SimulateMatches(career, 3);
     const FixtureRef ref = *career.NextFixture();
     Competition event = career.Events()[static_cast<std::size_t>(ref.Event)];
@@ -400,9 +400,9 @@ TEST(CareerPlay, AMatchKeptPartWayGoesOnAtTheSameBallAfterALoad)
     for (const int balls : {0, 1, 37, 95}) {
         SCOPED_TRACE(balls);
         ScratchDir dir;
-        Career reference = MakeCareer();
+        CareerSeasons reference = MakeCareer();
         SimulateMatches(reference, 5);
-        Career kept = reference;
+        CareerSeasons kept = reference;
         SimulateMatches(reference, 2);
 
         {
@@ -416,7 +416,7 @@ TEST(CareerPlay, AMatchKeptPartWayGoesOnAtTheSameBallAfterALoad)
         CareerOnDisk disk = LoadCareer(dir.Path());
         ASSERT_TRUE(disk.Held && disk.Kept) << disk.KeptDamage;
         EXPECT_TRUE(disk.KeptDamage.empty());
-        Career resumed = *disk.Held;
+        CareerSeasons resumed = *disk.Held;
         {
             FixtureInPlay play(resumed, *disk.Kept);
             while (!play.Decided()) {
@@ -433,7 +433,7 @@ TEST(CareerPlay, EveryCareerMatchGoesIntoTheHistoryWithItsCareerAndSeason)
 {
     ScratchDir dir;
     const std::filesystem::path history = dir.Path() / "history.txt";
-    Career career = MakeCareer(2003);
+    CareerSeasons career = MakeCareer(2003);
     SimulateMatches(career, 3);
     const FixtureRef ref = *career.NextFixture();
     const Match match = SimulateNextFixture(career, ShippedSquads());
@@ -450,7 +450,7 @@ TEST(CareerPlay, EveryCareerMatchGoesIntoTheHistoryWithItsCareerAndSeason)
 TEST(CareerFile, SaveLoadSaveIsTheSameBytesAtEveryStage)
 {
     ScratchDir dir;
-    Career career = MakeCareer(2002, kNoon, {6, 12});
+    CareerSeasons career = MakeCareer(2002, kNoon, {6, 12});
     for (const int matches : {0, 1, 40, 200}) {
         for (int i = 0; i < matches; ++i) {
             if (!career.NextFixture()) {
@@ -473,7 +473,7 @@ TEST(CareerFile, SaveLoadSaveIsTheSameBytesAtEveryStage)
 TEST(CareerFile, AFinishedSeasonIsWrittenOnceToItsOwnFileAndReadBack)
 {
     ScratchDir dir;
-    Career career = MakeCareer(2002);
+    CareerSeasons career = MakeCareer(2002);
     std::vector<SeasonSummary> seasons;
     for (int i = 0; i < 2; ++i) {
         SimulateSeason(career);
@@ -491,7 +491,7 @@ TEST(CareerFile, AFinishedSeasonIsWrittenOnceToItsOwnFileAndReadBack)
 
 TEST(CareerFile, TheSaveAfterAMatchDoesNotGrowWithTheCareer)
 {
-    Career career = MakeCareer();
+    CareerSeasons career = MakeCareer();
     SimulateMatches(career, 10);
     const std::size_t early = CareerText(career).size();
     for (int season = 0; season < 8; ++season) {
@@ -507,7 +507,7 @@ TEST(CareerFile, TheSaveAfterAMatchDoesNotGrowWithTheCareer)
 
 TEST(CareerFile, ADamagedCareerFileIsReportedAndKeptAsABackup)
 {
-    Career career = MakeCareer();
+    CareerSeasons career = MakeCareer();
     SimulateMatches(career, 12);
     const std::string good = CareerText(career);
     const auto replaced = [&good](const std::string& from, const std::string& to) {
@@ -558,7 +558,7 @@ TEST(CareerFile, ADamagedCareerFileIsReportedAndKeptAsABackup)
 TEST(CareerFile, AKeptMatchThatCannotBeResumedCostsOnlyItself)
 {
     ScratchDir dir;
-    Career career = MakeCareer();
+    CareerSeasons career = MakeCareer();
     SimulateMatches(career, 4);
     FixtureInPlay play(career, *career.NextFixture(), ShippedSquads());
     play.Press();
@@ -611,9 +611,9 @@ private:
 
 TEST(CareerFile, AKillAtAnyPointOfASeasonsCloseLosesNothingPlayed)
 {
-    Career played = MakeCareer(2002);
+    CareerSeasons played = MakeCareer(2002);
     SimulateSeason(played);
-    Career after = played;
+    CareerSeasons after = played;
     const SeasonSummary season = after.FinishSeason();
     const std::size_t seasonBytes = SeasonText(season).size();
     const std::size_t careerBytes = CareerText(after).size();
@@ -634,7 +634,7 @@ TEST(CareerFile, AKillAtAnyPointOfASeasonsCloseLosesNothingPlayed)
         ASSERT_GE(child, 0);
         if (child == 0) {
             KillingSink sink(budget);
-            Career mine = played;
+            CareerSeasons mine = played;
             CloseSeason(dir.Path(), mine, &sink);
             ::_exit(0);
         }
@@ -642,7 +642,7 @@ TEST(CareerFile, AKillAtAnyPointOfASeasonsCloseLosesNothingPlayed)
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
-        Career loaded = *LoadCareer(dir.Path()).Held;
+        CareerSeasons loaded = *LoadCareer(dir.Path()).Held;
         if (loaded.Year() == 2002) {
             EXPECT_EQ(CareerText(loaded), CareerText(played));
             EXPECT_LT(budget, seasonBytes + careerBytes);
@@ -658,7 +658,7 @@ TEST(CareerFile, AKillAtAnyPointOfASeasonsCloseLosesNothingPlayed)
 TEST(CareerFile, ADamagedSeasonFileIsNamedAndKeptAsABackup)
 {
     ScratchDir dir;
-    Career career = MakeCareer(2002);
+    CareerSeasons career = MakeCareer(2002);
     for (int i = 0; i < 2; ++i) {
         SimulateSeason(career);
         CloseSeason(dir.Path(), career);
@@ -679,7 +679,7 @@ TEST(CareerFile, CareersAreListedByNameAndDeletedWithTheirFolder)
 {
     ScratchDir dir;
     for (const std::string name : {"Zed", "Ann", "Mid way"}) {
-        SaveCareer(CareerFolderOf(dir.Path(), name), Career({name, {}, 2002}, kNoon));
+        SaveCareer(CareerFolderOf(dir.Path(), name), CareerSeasons({name, {}, 2002}, kNoon));
     }
     std::filesystem::create_directories(CareersFolderIn(dir.Path()) / "no file");
     EXPECT_EQ(CareerNames(dir.Path()), (std::vector<std::string>{"Ann", "Mid way", "Zed"}));
@@ -739,7 +739,7 @@ TEST(CareerViews, ASeriesScoreReadsAsItStandsAndAsItEnded)
 
 TEST(CareerViews, SimulatingStopsAtThePlayersNextFixtureInTheCalendarsOrder)
 {
-    Career career = MakeCareer(2002, kNoon, {12});  // Pakistan
+    CareerSeasons career = MakeCareer(2002, kNoon, {12});  // Pakistan
     std::vector<FixtureRef> heard;
     const int played = SimulateToPlayerFixture(
         career, ShippedSquads(), [&heard](FixtureRef ref, const Match&) { heard.push_back(ref); });
@@ -757,7 +757,7 @@ TEST(CareerViews, SimulatingStopsAtThePlayersNextFixtureInTheCalendarsOrder)
 
 TEST(CareerViews, ASidesRatingOverTheSeasonsEndsWithTheSeasonInPlay)
 {
-    Career career = MakeCareer();
+    CareerSeasons career = MakeCareer();
     std::vector<SeasonSummary> seasons;
     for (int i = 0; i < 2; ++i) {
         SimulateSeason(career);

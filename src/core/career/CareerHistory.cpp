@@ -4,7 +4,7 @@
 
 namespace tidewick {
 
-MatchKind CareerMatchKind(const Career& career, FixtureRef ref)
+MatchKind CareerMatchKind(const CareerSeasons& career, FixtureRef ref)
 {
     const Competition& event = career.Events().at(static_cast<std::size_t>(ref.Event));
     const Fixture& f = career.FixtureAt(ref);
@@ -18,7 +18,7 @@ MatchKind CareerMatchKind(const Career& career, FixtureRef ref)
 }
 
 bool KeepCareerMatch(const std::filesystem::path& historyFile, const Match& match,
-                     const Career& career, FixtureRef ref)
+                     const CareerSeasons& career, FixtureRef ref)
 {
     return KeepCompletedMatch(historyFile, match, CareerMatchKind(career, ref));
 }

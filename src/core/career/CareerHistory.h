@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "core/career/Career.h"
+#include "core/career/CareerSeasons.h"
 #include "core/engine/Match.h"
 #include "core/history/MatchHistory.h"
 
@@ -10,10 +10,10 @@ namespace tidewick {
 
 // What a career's match is recorded as in the match history: the career and its season in the
 // competition's place ("Career Ann 2003"), the series or World Cup stage in the stage's.
-MatchKind CareerMatchKind(const Career& career, FixtureRef ref);
+MatchKind CareerMatchKind(const CareerSeasons& career, FixtureRef ref);
 
 // Every career match goes to the history through here, stamped with the time now, if complete.
 bool KeepCareerMatch(const std::filesystem::path& historyFile, const Match& match,
-                     const Career& career, FixtureRef ref);
+                     const CareerSeasons& career, FixtureRef ref);
 
 }  // namespace tidewick

@@ -44,7 +44,7 @@ std::string MovementText(int movement)
 }
 
 std::vector<RatingPoint> RatingOverSeasons(const std::vector<SeasonSummary>& seasons,
-                                           const Career& career, int side)
+                                           const CareerSeasons& career, int side)
 {
     std::vector<RatingPoint> points;
     for (const SeasonSummary& season : seasons) {
@@ -75,7 +75,7 @@ std::string SeriesScoreText(const SeriesOutcome& s, bool finished)
     return line + TeamName(s.Halves[0] > s.Halves[1] ? s.Host : s.Visitor) + " won " + score;
 }
 
-std::string SeasonListText(const Career& career)
+std::string SeasonListText(const CareerSeasons& career)
 {
     std::string text;
     const SeasonSummary summary = career.Summary();
@@ -111,7 +111,7 @@ std::string ChampionsText(const SeasonSummary& season)
     return text;
 }
 
-int SimulateToPlayerFixture(Career& career, const SquadFiles& squads,
+int SimulateToPlayerFixture(CareerSeasons& career, const SquadFiles& squads,
                             const std::function<void(FixtureRef, const Match&)>& completed)
 {
     int played = 0;

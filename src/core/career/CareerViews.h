@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/career/Career.h"
+#include "core/career/CareerSeasons.h"
 #include "core/career/Rankings.h"
 #include "core/engine/Match.h"
 #include "core/setup/SquadFile.h"
@@ -33,11 +33,11 @@ struct RatingPoint {
 };
 // A side's rating at the end of each finished season, then as it stands in the season in play.
 std::vector<RatingPoint> RatingOverSeasons(const std::vector<SeasonSummary>& seasons,
-                                           const Career& career, int side);
+                                           const CareerSeasons& career, int side);
 
 // The season in play as the careers window lists it: each series with its score so far, then
 // the World Cup's matches.
-std::string SeasonListText(const Career& career);
+std::string SeasonListText(const CareerSeasons& career);
 // "India v Kenya (best of 5): India won 3-1", "... drawn 1.5-1.5", "... 1-0 so far"
 std::string SeriesScoreText(const SeriesOutcome& series, bool finished);
 // The World Cup's champion and each series' winner of a finished season, as lines.
@@ -46,7 +46,7 @@ std::string ChampionsText(const SeasonSummary& season);
 // The career's matches simulated, in the calendar's order, up to the next fixture of a player's
 // side (which is left to play) or the season's end. `completed` hears of each match as it ends.
 // Returns how many were played.
-int SimulateToPlayerFixture(Career& career, const SquadFiles& squads,
+int SimulateToPlayerFixture(CareerSeasons& career, const SquadFiles& squads,
                             const std::function<void(FixtureRef, const Match&)>& completed);
 
 }  // namespace tidewick
