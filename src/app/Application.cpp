@@ -15,6 +15,8 @@
 #include "Version.h"
 #include "app/base/AppState.h"
 #include "app/base/SessionEnd.h"
+#include "app/career/CareerWindow.h"
+#include "app/career/RankingsWindow.h"
 #include "app/competition/CompetitionWindow.h"
 #include "app/display/WormWindow.h"
 #include "app/match/MatchWindow.h"
@@ -158,6 +160,8 @@ Application::Application(AppState& state, const std::function<void(QWidget* spla
     windows_.CompForm =
         Create<CompetitionWindow>(s.StartupDir, *s.GameClock, s.Friendly, s.CurrentMatch, s.Rng,
                                   s.Ticker, s.Toss, s.MatchHeading, s.NeutralDifficulty);
+    windows_.CareerForm = Create<CareerWindow>(s.StartupDir, *s.GameClock);
+    windows_.RankForm = Create<RankingsWindow>();
     {
         auto guide = std::make_unique<GuideWindow>();
         windows_.Guide = guide.get();
@@ -186,6 +190,7 @@ Application::Application(AppState& state, const std::function<void(QWidget* spla
     ConnectMatchExits(*windows_.FriendlyWatch, *windows_.ConFriendly, *windows_.VerifyQuit,
                       windows_.CompForm);
     ConnectCompetition();
+    ConnectCareer();
     ConnectQuit();
     ConnectSessionEnd();
 }
@@ -301,6 +306,19 @@ void Application::ConnectCompetition()
                      [match = w.FriendlyWatch] {
                          match->ResumeOnNextShow();
                          BringToFront(match);
+                     });
+}
+
+// The careers window and the rankings it opens beside it.
+void Application::ConnectCareer()
+{
+    Windows& w = windows_;
+    Opens(w.WelcomeMenu, &MainMenuWindow::careerRequested, w.CareerForm);
+    Opens(w.CareerForm, &CareerWindow::mainMenuRequested, w.WelcomeMenu);
+    QObject::connect(w.CareerForm, &CareerWindow::rankingsRequested, w.RankForm,
+                     [rankings = w.RankForm](const RankingsView& view) {
+                         rankings->Show(view);
+                         BringToFront(rankings);
                      });
 }
 

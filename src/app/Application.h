@@ -45,6 +45,7 @@ private:
     void ConnectSessionEnd();
     void CloseEveryWindow();
     void ConnectCompetition();
+    void ConnectCareer();
     void HangOffTheirParents();
 
     AppState& state_;
