@@ -675,6 +675,25 @@ TEST(CareerFile, ADamagedSeasonFileIsNamedAndKeptAsABackup)
     EXPECT_NE(disk.Damage[1].find("season-2003.txt"), std::string::npos) << disk.Damage[1];
 }
 
+TEST(CareerFile, ANewCareerIsSavedAtOnceAndNeverWritesOverAKeptOne)
+{
+    ScratchDir dir;
+    const CareerSeasons ann = StartCareer(dir.Path(), {"Ann", {6}, 2002}, kNoon);
+    const std::filesystem::path file = CareerFileIn(CareerFolderOf(dir.Path(), "Ann"));
+    EXPECT_EQ(FileBytes(file), CareerText(ann));
+    try {
+        StartCareer(dir.Path(), {"Ann", {12}, 2010}, kNoon + 5);
+        ADD_FAILURE() << "started over a kept career";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.Message(),
+                  "A career named Ann is kept already: continue it, or delete it first");
+    }
+    EXPECT_EQ(FileBytes(file), CareerText(ann));
+    EXPECT_THROW(StartCareer(dir.Path(), {"../x", {6}, 2002}, kNoon), Error);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "x"));
+    EXPECT_EQ(CareerNames(dir.Path()), std::vector<std::string>{"Ann"});
+}
+
 TEST(CareerFile, CareersAreListedByNameAndDeletedWithTheirFolder)
 {
     ScratchDir dir;

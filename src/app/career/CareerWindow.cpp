@@ -226,14 +226,7 @@ void CareerWindow::StartClick()
             setup.PlayerSides.push_back(CareerSide2->currentIndex());
         }
         setup.FirstYear = CareerFirstYear->value();
-        CareerSeasons made(setup, clock_.MillisecondsOfDay());
-        const std::filesystem::path folder = CareerFolderOf(folder_, setup.Name);
-        std::error_code error;
-        if (std::filesystem::exists(CareerFileIn(folder), error)) {
-            throw Error("A career named " + setup.Name +
-                        " is kept already: continue it, or delete it first");
-        }
-        SaveCareer(folder, made);
+        CareerSeasons made = StartCareer(folder_, setup, clock_.MillisecondsOfDay());
         career_ = std::move(made);
         name_ = setup.Name;
         Status->setText(QStringLiteral("The career ") + ToQt(name_) + QStringLiteral(" begins."));

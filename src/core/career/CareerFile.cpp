@@ -532,6 +532,20 @@ SeasonsOnDisk LoadSeasons(const std::filesystem::path& careerFolder, const Caree
     return disk;
 }
 
+CareerSeasons StartCareer(const std::filesystem::path& dataDir, const CareerSetup& setup,
+                          std::uint32_t startMs)
+{
+    CareerSeasons made(setup, startMs);
+    const std::filesystem::path folder = CareerFolderOf(dataDir, setup.Name);
+    std::error_code error;
+    if (std::filesystem::exists(CareerFileIn(folder), error)) {
+        throw Error("A career named " + setup.Name +
+                    " is kept already: continue it, or delete it first");
+    }
+    SaveCareer(folder, made);
+    return made;
+}
+
 std::vector<std::string> CareerNames(const std::filesystem::path& dataDir)
 {
     std::vector<std::string> names;

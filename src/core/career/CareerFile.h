@@ -66,6 +66,11 @@ struct SeasonsOnDisk {
 // The finished seasons of a career, read from their files.
 SeasonsOnDisk LoadSeasons(const std::filesystem::path& careerFolder, const CareerSeasons& career);
 
+// A new career in the data folder: made from `setup`, saved in its own folder and returned. A
+// name already kept is refused, so no career is ever written over by another.
+CareerSeasons StartCareer(const std::filesystem::path& dataDir, const CareerSetup& setup,
+                          std::uint32_t startMs);
+
 // The names of the careers kept in the data folder, in order.
 std::vector<std::string> CareerNames(const std::filesystem::path& dataDir);
 // Removes a career's folder with everything in it.
