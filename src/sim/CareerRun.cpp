@@ -6,6 +6,7 @@
 #include "core/career/Rankings.h"
 #include "core/common/Error.h"
 #include "core/common/NumberText.h"
+#include "core/history/HistoryKeeper.h"
 #include "core/setup/FixedLists.h"
 #include "core/setup/SquadFile.h"
 
@@ -17,6 +18,8 @@ std::string TeamName(int team)
 {
     return std::string(TeamList[static_cast<std::size_t>(team)]);
 }
+
+constexpr int kHistorySyncEvery = 500;
 
 std::string HalvesText(int halves)
 {
@@ -78,16 +81,24 @@ void RunCareer(const SimSettings& settings, std::uint32_t startMs, std::FILE* lo
                                 IntToText(static_cast<int>(settings.Seasons)) + " seasons from " +
                                 IntToText(setup.FirstYear) + ", clock " + IntToText(startMs) + "\n";
     std::fwrite(heading.data(), 1, heading.size(), out);
+    // A run that dies is run again: the history waits for the disk now and then and at the end.
+    std::optional<HistoryKeeper> history;
+    if (settings.HistoryFile) {
+        history.emplace(*settings.HistoryFile, kHistorySyncEvery);
+    }
     for (std::uint64_t season = 0; season < settings.Seasons; ++season) {
-        for (std::optional<FixtureRef> next = career.NextFixture(); next;
+        for (std::optional<SeasonFixtureRef> next = career.NextFixture(); next;
              next = career.NextFixture()) {
             const Match match = SimulateNextFixture(career, squads, log);
-            if (settings.HistoryFile) {
-                KeepCareerMatch(*settings.HistoryFile, match, career, *next);
+            if (history) {
+                KeepCareerMatch(*history, match, career, *next);
             }
         }
         const std::string report = SeasonReport(career.FinishSeason());
         std::fwrite(report.data(), 1, report.size(), out);
+    }
+    if (history) {
+        history->Finish();
     }
 }
 

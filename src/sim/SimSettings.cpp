@@ -48,14 +48,14 @@ constexpr std::string_view kUsage =
     "                       the list (default: all twenty; a series: the first two)\n"
     "  --legs 1|2           a league's sides meet once, or twice home and away (default 1)\n"
     "  --best-of 3|5|7      a series' length (default 3)\n"
-    "  --career SIDE        a whole career with SIDE as the player's, every match watched; prints\n"
-    "                       each season's series, World Cup champion and rankings\n"
-    "  --seasons N          the career's seasons to play (default 1)\n"
-    "  --first-year YEAR    the career's first season (default 2002)\n"
     "  --win-chance         with --log, the home side's chance of winning in per cent after\n"
     "                       every press, as a third column\n"
     "  --follow-advice      the human sides take the captain's advice before every ball\n"
     "  --play-outs N        times the look ahead plays the rest of the match out (default 6000)\n"
+    "  --career SIDE        a whole career with SIDE as the player's, every match watched; prints\n"
+    "                       each season's series, World Cup champion and rankings\n"
+    "  --seasons N          the career's seasons to play (default 1)\n"
+    "  --first-year YEAR    the career's first season (default 2002)\n"
     "  --help               show this text\n"
     "  --version            show the version\n"
     "The squad files are read once, when the run starts, and every match replays them: a run\n"
@@ -222,6 +222,10 @@ const std::map<std::string_view, OptionHandler>& OptionsWithValue()
                  Fail("--best-of wants 3, 5 or 7");
              }
          }},
+        {"--play-outs",
+         [](SimSettings& s, std::string_view v) {
+             s.PlayOuts = WholeNumber("--play-outs", v, 1, 1000000);
+         }},
         {"--career",
          [](SimSettings& s, std::string_view v) {
              s.CareerSide = ListIndex("--career", v, TeamIndexOf(v));
@@ -233,10 +237,6 @@ const std::map<std::string_view, OptionHandler>& OptionsWithValue()
         {"--first-year",
          [](SimSettings& s, std::string_view v) {
              s.FirstYear = WholeNumber("--first-year", v, 1900, 8999);
-         }},
-        {"--play-outs",
-         [](SimSettings& s, std::string_view v) {
-             s.PlayOuts = WholeNumber("--play-outs", v, 1, 1000000);
          }},
         {"--matches",
          [](SimSettings& s, std::string_view v) {

@@ -31,7 +31,7 @@ void PlayAll(const tidewick::sim::SimSettings& settings, tidewick::sim::Simulato
     if (!settings.League) {
         for (std::uint64_t i = 0; i < settings.Matches; ++i) {
             simulator.PlayMatch();
-            keeper.MatchClosed(simulator.LastMatch(), ++played);
+            simulator.CompleteLast(keeper.Outlets(++played));
         }
         return;
     }
@@ -39,7 +39,7 @@ void PlayAll(const tidewick::sim::SimSettings& settings, tidewick::sim::Simulato
         for (int away = 0; away < tidewick::kTeamCount; ++away) {
             for (std::uint64_t i = 0; home != away && i < *settings.League; ++i) {
                 simulator.PlayMatch(home, away);
-                keeper.MatchClosed(simulator.LastMatch(), ++played);
+                simulator.CompleteLast(keeper.Outlets(++played));
             }
         }
     }
@@ -87,8 +87,10 @@ int RunCompetitionReport(const tidewick::sim::SimSettings& settings, std::uint32
     } catch (const tidewick::Error& e) {
         std::fflush(stdout);
         tidewick::sim::ReportError(stderr, e);
+        keeper.Finish();  // the matches already played still count
         return kExitError;
     }
+    keeper.Finish();
     if (settings.PlayerStats) {
         report += tidewick::PlayerStatsText(players);
     }

@@ -209,7 +209,10 @@ void ShootTheCareer(Windows& w)
     Press(w.CareerForm, "CareerStart");
     for (int season = 0; season < 4; ++season) {
         Press(w.CareerForm, "CareerRestOfSeason");
-        QTest::qWaitFor([&w] { return !w.CareerForm->Simulating(); }, 60000);
+        if (!QTest::qWaitFor([&w] { return !w.CareerForm->Simulating(); }, 60000)) {
+            std::fprintf(stderr, "the career's season did not end in time\n");
+            ++g_failures;
+        }
         Press(w.CareerForm, "CareerNextSeason");
     }
     Press(w.CareerForm, "CareerSimulate");

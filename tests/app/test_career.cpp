@@ -138,7 +138,7 @@ void CareerTest::SimulateStopsAfterThePlayersFixture()
                  .startsWith(QStringLiteral("Series 2002: India v Scotland - Match 1: ")),
              qPrintable(Text(w.CareerForm, "CareerStatus")));
     QCOMPARE(career.FixtureAt({6, 0}).Status, tidewick::Fixture::Played);
-    QCOMPARE(career.NextFixture(), (tidewick::FixtureRef{7, 0}));
+    QCOMPARE(career.NextFixture(), (tidewick::SeasonFixtureRef{7, 0}));
     // Saved after every match: the file is the career as the window has it.
     QCOMPARE(tidewick::CareerText(*tidewick::LoadCareer(CareerFolder(game, "Ann")).Held),
              tidewick::CareerText(career));

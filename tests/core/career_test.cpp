@@ -15,8 +15,9 @@
 #include "core/career/CareerViews.h"
 #include "core/career/Rankings.h"
 #include "core/common/TextFile.h"
-#include "core/competition/CompetitionPlay.h"
+#include "core/history/HistoryKeeper.h"
 #include "core/history/MatchHistory.h"
+#include "core/session/SimulatedFixture.h"
 #include "core/setup/FixedLists.h"
 #include "core/setup/SquadFile.h"
 #include "setup_support.h"
@@ -272,7 +273,7 @@ TEST(CareerRankings, EveryMatchOfASeasonMovesTheRatingsByTheRule)
 {
     CareerSeasons career = MakeCareer();
     for (int i = 0; i < 60; ++i) {
-        const FixtureRef next = *career.NextFixture();
+        const SeasonFixtureRef next = *career.NextFixture();
         Ratings expected = career.CurrentRatings();
         SimulateNextFixture(career, ShippedSquads());
         const Fixture& f = career.FixtureAt(next);
@@ -365,7 +366,7 @@ TEST(CareerSeason, TheSameStartReplaysTheSameCareerAndAnotherStartAnother)
 TEST(CareerSeason, AMatchPlayedInTheWindowCountsAsTheFixturesResult)
 {
     CareerSeasons career = MakeCareer();
-    const FixtureRef ref = *career.NextFixture();
+    const SeasonFixtureRef ref = *career.NextFixture();
     CareerSeasons simulated = career;
     const Match match = SimulateNextFixture(simulated, ShippedSquads());
     RecordPlayedFixture(career, ref, match, kHome);
@@ -379,7 +380,7 @@ TEST(CareerPlay, ACareersMatchIsTheCompetitionsSimulatedMatchBallForBall)
 {
     CareerSeasons career = MakeCareer(2003);
     SimulateMatches(career, 3);
-    const FixtureRef ref = *career.NextFixture();
+    const SeasonFixtureRef ref = *career.NextFixture();
     Competition event = career.Events()[static_cast<std::size_t>(ref.Event)];
     event.Clock() = career.Clock();
     const Match byCompetition = SimulateFixture(event, ref.Fixture, ShippedSquads());
@@ -432,17 +433,34 @@ TEST(CareerPlay, AMatchKeptPartWayGoesOnAtTheSameBallAfterALoad)
 TEST(CareerPlay, EveryCareerMatchGoesIntoTheHistoryWithItsCareerAndSeason)
 {
     ScratchDir dir;
-    const std::filesystem::path history = dir.Path() / "history.txt";
+    HistoryKeeper history(dir.Path() / "history.txt");
     CareerSeasons career = MakeCareer(2003);
     SimulateMatches(career, 3);
-    const FixtureRef ref = *career.NextFixture();
+    const SeasonFixtureRef ref = *career.NextFixture();
     const Match match = SimulateNextFixture(career, ShippedSquads());
     EXPECT_TRUE(KeepCareerMatch(history, match, career, ref));
-    const HistoryContents contents = ReadHistory(history);
-    ASSERT_EQ(contents.Records.size(), 1u);
-    EXPECT_EQ(contents.Records[0].Kind.Competition, "Career Test career 2003");
+    CareerSeasons second = career;
+    SimulateSeason(second);
+    second.FinishSeason();
+    const SeasonFixtureRef later = *second.NextFixture();
+    const Match next = SimulateNextFixture(second, ShippedSquads());
+    EXPECT_TRUE(KeepCareerMatch(history, next, second, later));
+    history.Finish();
+    const HistoryContents contents = ReadHistory(history.File());
+    ASSERT_EQ(contents.Records.size(), 2u);
+    ASSERT_TRUE(contents.Skipped.empty());
+    const MatchRecord& first = contents.Records[0];
+    EXPECT_EQ(first.Kind.Competition, "Series");
     // The fourth series of the career's first ring round: 16 hosts 3, as worked by hand above.
-    EXPECT_EQ(contents.Records[0].Kind.Stage, "UAE v Denmark - Match 1");
+    EXPECT_EQ(first.Kind.Stage, "UAE v Denmark - Match 1");
+    EXPECT_EQ(first.Origin.Career, "Test career");
+    EXPECT_EQ(first.Origin.Season, 1);
+    EXPECT_EQ(first.Origin.Fixture, "career 2003 event 3 #0");
+    EXPECT_EQ(first.Sides[0].Team, "UAE");
+    // The second season, 2004: its first fixture is the first series of ring round 4, 0 v 4.
+    EXPECT_EQ(contents.Records[1].Origin.Season, 2);
+    EXPECT_EQ(contents.Records[1].Kind.Stage, "Australia v England - Match 1");
+    EXPECT_EQ(contents.Records[1].Origin.Fixture, "career 2004 event 0 #0");
 }
 
 // ---- The career file ----
@@ -759,17 +777,18 @@ TEST(CareerViews, ASeriesScoreReadsAsItStandsAndAsItEnded)
 TEST(CareerViews, SimulatingStopsAtThePlayersNextFixtureInTheCalendarsOrder)
 {
     CareerSeasons career = MakeCareer(2002, kNoon, {12});  // Pakistan
-    std::vector<FixtureRef> heard;
+    std::vector<SeasonFixtureRef> heard;
     const int played = SimulateToPlayerFixture(
-        career, ShippedSquads(), [&heard](FixtureRef ref, const Match&) { heard.push_back(ref); });
+        career, ShippedSquads(),
+        [&heard](SeasonFixtureRef ref, const Match&) { heard.push_back(ref); });
     // Ring round 0: Pakistan (12) hosts 7 in the eighth series, so the first seven series' first
     // matches come before it.
     EXPECT_EQ(played, 7);
     ASSERT_EQ(heard.size(), 7u);
     for (int i = 0; i < 7; ++i) {
-        EXPECT_EQ(heard[static_cast<std::size_t>(i)], (FixtureRef{i, 0}));
+        EXPECT_EQ(heard[static_cast<std::size_t>(i)], (SeasonFixtureRef{i, 0}));
     }
-    EXPECT_EQ(career.NextFixture(), (FixtureRef{7, 0}));
+    EXPECT_EQ(career.NextFixture(), (SeasonFixtureRef{7, 0}));
     EXPECT_TRUE(career.IsPlayerFixture(*career.NextFixture()));
     EXPECT_EQ(SimulateToPlayerFixture(career, ShippedSquads(), {}), 0);
 }

@@ -686,6 +686,29 @@ TEST_F(SimTest, ASeriesEndsWhenItCannotBeCaughtAndPrintsItsTable)
     EXPECT_EQ(lines[11], "Champion: Australia");
 }
 
+TEST_F(SimTest, ACompetitionsHistoryIsKeptUnderItsNameStageAndFixture)
+{
+    // As above: Australia take the series 3-0, and the two matches not needed are not played.
+    WriteForcedSquads();
+    const fs::path history = Dir() / "history.txt";
+    const RunResult result =
+        Run({"--data", Squads().string(), "--competition", "series", "--sides", "England,Australia",
+             "--best-of", "5", "--clock", "1000", "--history", history.string()});
+    ASSERT_EQ(result.Status, 0) << result.Err;
+    const std::vector<std::string> lines = Lines(Slurp(history));
+    ASSERT_EQ(lines.size(), 3u);
+    for (std::size_t match = 0; match < lines.size(); ++match) {
+        // Match 1 is at England's, and the venues take turns after it.
+        const std::string home = match % 2 == 0 ? "England" : "Australia";
+        const std::regex record(
+            "TW2\t[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}\tC\tSeries"
+            "\tMatch " +
+            std::to_string(match + 1) + "\t[^\t]+\t[^\t]+\t[01]\t[HA]\t" + home +
+            "\t.*\tseries 2 1000 #" + std::to_string(match) + "\t\t0\t\t#[0-9a-f]{8}\r");
+        EXPECT_TRUE(std::regex_match(lines[match], record)) << lines[match];
+    }
+}
+
 TEST_F(SimTest, AWorldCupReplaysFromItsClockWithEveryReport)
 {
     const std::vector<std::string> arguments{"--data",

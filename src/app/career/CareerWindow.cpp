@@ -22,6 +22,7 @@
 #include "core/career/CareerPlay.h"
 #include "core/common/Error.h"
 #include "core/common/Random.h"
+#include "core/history/HistoryKeeper.h"
 #include "core/history/MatchHistory.h"
 #include "core/setup/FixedLists.h"
 #include "core/setup/SquadFile.h"
@@ -299,12 +300,13 @@ void CareerWindow::DeleteClick()
     Render();
 }
 
-void CareerWindow::MatchCompleted(FixtureRef ref, const Match& match)
+void CareerWindow::MatchCompleted(SeasonFixtureRef ref, const Match& match)
 {
     SaveCareer(CareerFolder(), *career_);
     // Saved first: a history that cannot be written is reported, and the career has the result
     // all the same.
-    KeepCareerMatch(HistoryFileIn(folder_), match, *career_, ref);
+    HistoryKeeper history(HistoryFileIn(folder_));
+    KeepCareerMatch(history, match, *career_, ref);
 }
 
 // The matches before the player's next fixture, then that one.
@@ -315,11 +317,11 @@ void CareerWindow::SimulateClick()
             return;
         }
         const SquadDirectory squads(folder_);
-        const auto completed = [this](FixtureRef ref, const Match& match) {
+        const auto completed = [this](SeasonFixtureRef ref, const Match& match) {
             MatchCompleted(ref, match);
         };
         SimulateToPlayerFixture(*career_, squads, completed);
-        if (const std::optional<FixtureRef> next = career_->NextFixture()) {
+        if (const std::optional<SeasonFixtureRef> next = career_->NextFixture()) {
             const Match match = SimulateNextFixture(*career_, squads);
             MatchCompleted(*next, match);
             Status->setText(
@@ -358,7 +360,7 @@ void CareerWindow::SimulateSlice()
     RunHandler(this, [this, &failed] {
         const SquadDirectory squads(folder_);
         for (int i = 0; i < kSliceMatches; ++i) {
-            const std::optional<FixtureRef> next = career_->NextFixture();
+            const std::optional<SeasonFixtureRef> next = career_->NextFixture();
             if (!next) {
                 break;
             }
@@ -465,10 +467,10 @@ void CareerWindow::Render()
                             QString::number(career_->Year() + 1) + QLatin1Char('.'));
         return;
     }
-    std::optional<FixtureRef> mine;
+    std::optional<SeasonFixtureRef> mine;
     for (std::size_t e = 0; e < career_->Events().size(); ++e) {
         for (const int fixture : career_->Events()[e].CurrentRound()) {
-            const FixtureRef ref{static_cast<int>(e), fixture};
+            const SeasonFixtureRef ref{static_cast<int>(e), fixture};
             if (career_->IsPlayerFixture(ref) &&
                 (!mine || career_->SeasonRound(ref) < career_->SeasonRound(*mine))) {
                 mine = ref;

@@ -73,7 +73,7 @@ private:
     void PlayersChange();
 
     // Every completed match of the career passes here: saved, then kept in the history.
-    void MatchCompleted(FixtureRef ref, const Match& match);
+    void MatchCompleted(SeasonFixtureRef ref, const Match& match);
     void Open(const std::string& name);
     void ListCareers();
     std::filesystem::path CareerFolder() const;

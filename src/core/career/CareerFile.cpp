@@ -284,8 +284,8 @@ SeasonSummary ReadSeason(Lines& lines)
 
 std::optional<std::string> NotResumable(const CareerSeasons& career, const KeptCareerMatch& kept)
 {
-    const std::optional<FixtureRef> next = career.NextFixture();
-    if (!next || *next != FixtureRef{kept.Event, kept.Checkpoint.Fixture}) {
+    const std::optional<SeasonFixtureRef> next = career.NextFixture();
+    if (!next || *next != SeasonFixtureRef{kept.Event, kept.Checkpoint.Fixture}) {
         return std::string("the match kept is not the career's next fixture");
     }
     const Fixture& f = career.FixtureAt(*next);

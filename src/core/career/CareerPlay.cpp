@@ -11,7 +11,7 @@
 
 namespace tidewick {
 
-FixtureInPlay::FixtureInPlay(CareerSeasons& career, FixtureRef ref, const SquadFiles& squads)
+FixtureInPlay::FixtureInPlay(CareerSeasons& career, SeasonFixtureRef ref, const SquadFiles& squads)
     : career_(career), ref_(ref), clock_(career.Clock().Ms), stepping_(career.Clock())
 {
     const Fixture& f = career.FixtureAt(ref);
@@ -75,7 +75,7 @@ const Match& FixtureInPlay::Complete()
 
 Match SimulateNextFixture(CareerSeasons& career, const SquadFiles& squads, std::FILE* log)
 {
-    const std::optional<FixtureRef> next = career.NextFixture();
+    const std::optional<SeasonFixtureRef> next = career.NextFixture();
     if (!next) {
         throw Error("The season " + std::to_string(career.Year()) + " has no match left to play");
     }
@@ -86,7 +86,8 @@ Match SimulateNextFixture(CareerSeasons& career, const SquadFiles& squads, std::
     return play.Complete();
 }
 
-void RecordPlayedFixture(CareerSeasons& career, FixtureRef ref, const Match& match, int matchHome)
+void RecordPlayedFixture(CareerSeasons& career, SeasonFixtureRef ref, const Match& match,
+                         int matchHome)
 {
     Competition& event = career.LendClock(ref.Event);
     event.RecordResult(ref.Fixture, ResultOfMatch(match, matchHome));

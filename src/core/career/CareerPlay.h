@@ -25,7 +25,7 @@ struct KeptCareerMatch {
 // neutral difficulty, every press on the career's clock), so it can be kept part-way.
 class FixtureInPlay {
 public:
-    FixtureInPlay(CareerSeasons& career, FixtureRef ref, const SquadFiles& squads);
+    FixtureInPlay(CareerSeasons& career, SeasonFixtureRef ref, const SquadFiles& squads);
     // Goes on with a kept match; the caller has checked that it is the career's next fixture.
     FixtureInPlay(CareerSeasons& career, const KeptCareerMatch& kept);
     FixtureInPlay(const FixtureInPlay&) = delete;
@@ -36,14 +36,14 @@ public:
     void Press(std::FILE* log = nullptr);
     KeptCareerMatch Keep() const;
     const Match& State() const { return match_; }
-    FixtureRef Ref() const { return ref_; }
+    SeasonFixtureRef Ref() const { return ref_; }
 
     // Records the decided match in the career, its clock and ratings moved on.
     const Match& Complete();
 
 private:
     CareerSeasons& career_;
-    FixtureRef ref_;
+    SeasonFixtureRef ref_;
     mutable ScriptedClock clock_;  // reading it changes nothing, but the reading is not const
     Random random_{clock_};
     CompetitionClock stepping_;
@@ -56,6 +56,7 @@ Match SimulateNextFixture(CareerSeasons& career, const SquadFiles& squads,
 
 // A player's match, played in the window, recorded in the career. `matchHome` is the fixture's
 // side (kHome or kAway) that had the window's home side.
-void RecordPlayedFixture(CareerSeasons& career, FixtureRef ref, const Match& match, int matchHome);
+void RecordPlayedFixture(CareerSeasons& career, SeasonFixtureRef ref, const Match& match,
+                         int matchHome);
 
 }  // namespace tidewick

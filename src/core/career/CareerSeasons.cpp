@@ -107,7 +107,7 @@ void CareerSeasons::LayOutSeason()
     }
 }
 
-int CareerSeasons::SeasonRound(FixtureRef ref) const
+int CareerSeasons::SeasonRound(SeasonFixtureRef ref) const
 {
     const Fixture& f = FixtureAt(ref);
     if (hasWorldCup_ && ref.Event == static_cast<int>(events_.size()) - 1) {
@@ -116,20 +116,20 @@ int CareerSeasons::SeasonRound(FixtureRef ref) const
     return SeasonSeries(SeasonIndex())[static_cast<std::size_t>(ref.Event)].FirstRound + f.Round;
 }
 
-const Fixture& CareerSeasons::FixtureAt(FixtureRef ref) const
+const Fixture& CareerSeasons::FixtureAt(SeasonFixtureRef ref) const
 {
     return events_.at(static_cast<std::size_t>(ref.Event))
         .Fixtures()
         .at(static_cast<std::size_t>(ref.Fixture));
 }
 
-std::optional<FixtureRef> CareerSeasons::NextFixture() const
+std::optional<SeasonFixtureRef> CareerSeasons::NextFixture() const
 {
-    std::optional<FixtureRef> next;
+    std::optional<SeasonFixtureRef> next;
     int nextRound = 0;
     for (std::size_t e = 0; e < events_.size(); ++e) {
         for (const int fixture : events_[e].CurrentRound()) {
-            const FixtureRef ref{static_cast<int>(e), fixture};
+            const SeasonFixtureRef ref{static_cast<int>(e), fixture};
             const int round = SeasonRound(ref);
             if (!next || round < nextRound) {
                 next = ref;
@@ -146,12 +146,12 @@ bool CareerSeasons::SeasonOver() const
                        [](const Competition& event) { return event.Finished(); });
 }
 
-bool CareerSeasons::IsPlayerFixture(FixtureRef ref) const
+bool CareerSeasons::IsPlayerFixture(SeasonFixtureRef ref) const
 {
     return events_.at(static_cast<std::size_t>(ref.Event)).IsPlayerFixture(ref.Fixture);
 }
 
-std::string CareerSeasons::Heading(FixtureRef ref) const
+std::string CareerSeasons::Heading(SeasonFixtureRef ref) const
 {
     const Competition& event = events_.at(static_cast<std::size_t>(ref.Event));
     const Fixture& f = FixtureAt(ref);
@@ -169,7 +169,7 @@ Competition& CareerSeasons::LendClock(int event)
     return competition;
 }
 
-void CareerSeasons::Settle(FixtureRef ref)
+void CareerSeasons::Settle(SeasonFixtureRef ref)
 {
     clock_ = events_.at(static_cast<std::size_t>(ref.Event)).Clock();
     const Fixture& f = FixtureAt(ref);

@@ -22,10 +22,10 @@ inline constexpr int kFirstCareerYear = 1900;
 inline constexpr int kLastCareerYear = 9999;
 
 // A match of the season: the series (or, last, the World Cup) and its fixture.
-struct FixtureRef {
+struct SeasonFixtureRef {
     int Event = 0;
     int Fixture = 0;
-    friend bool operator==(const FixtureRef&, const FixtureRef&) = default;
+    friend bool operator==(const SeasonFixtureRef&, const SeasonFixtureRef&) = default;
 };
 
 // How one series of a finished season ended, in halves of a win (a tie is half to each).
@@ -72,20 +72,20 @@ public:
 
     // The next match of the season: the earliest round that has one, then the series in their
     // order, the World Cup last. None once the season is over.
-    std::optional<FixtureRef> NextFixture() const;
+    std::optional<SeasonFixtureRef> NextFixture() const;
     bool SeasonOver() const;
-    bool IsPlayerFixture(FixtureRef ref) const;
+    bool IsPlayerFixture(SeasonFixtureRef ref) const;
     // The season's round of a fixture: one round a match of a series, the World Cup's rounds
     // after the series.
-    int SeasonRound(FixtureRef ref) const;
-    const Fixture& FixtureAt(FixtureRef ref) const;
+    int SeasonRound(SeasonFixtureRef ref) const;
+    const Fixture& FixtureAt(SeasonFixtureRef ref) const;
     // "Series 2002: India v Kenya - Match 2", "World Cup 2003 - Final"
-    std::string Heading(FixtureRef ref) const;
+    std::string Heading(SeasonFixtureRef ref) const;
 
     // The event's competition with the career's clock handed to it, for a match to be played on
     // it; Settle takes the clock back and moves the ratings once the result is in.
     Competition& LendClock(int event);
-    void Settle(FixtureRef ref);
+    void Settle(SeasonFixtureRef ref);
 
     // The finished season's summary; the career moves on to the next season, its ratings
     // carried over. Raises an Error while the season still has matches to play.

@@ -112,10 +112,10 @@ std::string ChampionsText(const SeasonSummary& season)
 }
 
 int SimulateToPlayerFixture(CareerSeasons& career, const SquadFiles& squads,
-                            const std::function<void(FixtureRef, const Match&)>& completed)
+                            const std::function<void(SeasonFixtureRef, const Match&)>& completed)
 {
     int played = 0;
-    for (std::optional<FixtureRef> next = career.NextFixture();
+    for (std::optional<SeasonFixtureRef> next = career.NextFixture();
          next && !career.IsPlayerFixture(*next); next = career.NextFixture()) {
         const Match match = SimulateNextFixture(career, squads);
         ++played;

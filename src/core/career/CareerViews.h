@@ -47,6 +47,6 @@ std::string ChampionsText(const SeasonSummary& season);
 // side (which is left to play) or the season's end. `completed` hears of each match as it ends.
 // Returns how many were played.
 int SimulateToPlayerFixture(CareerSeasons& career, const SquadFiles& squads,
-                            const std::function<void(FixtureRef, const Match&)>& completed);
+                            const std::function<void(SeasonFixtureRef, const Match&)>& completed);
 
 }  // namespace tidewick
