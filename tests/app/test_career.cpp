@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QSignalSpy>
@@ -94,6 +95,8 @@ private slots:
     void TheRestOfTheSeasonIsSimulatedInOneStepAndTheNextBegins();
     void TheRankingsAndTheChartShowTheCareersFigures();
     void AStartedCareerIsContinuedByTheNextRunOfTheGame();
+    void ACareerIsDeletedOnlyOnceThePlayerSaysSo();
+    void ANameInUseOrUnfitForAFolderIsRefused();
 };
 
 void CareerTest::StartingACareerSavesItAndShowsItsFirstSeason()
@@ -263,6 +266,69 @@ void CareerTest::AStartedCareerIsContinuedByTheNextRunOfTheGame()
     // It goes on where it was left: the next simulated match is the eighth of the season.
     Press(w.CareerForm, Qt::Key_M, "CareerSimulate");
     QVERIFY(w.CareerForm->Current()->Summary().Matches > 7);
+}
+
+void CareerTest::ACareerIsDeletedOnlyOnceThePlayerSaysSo()
+{
+    Game game;
+    Windows& w = game.W();
+    OpenCareers(w);
+    StartAnnAsIndia(w);
+    const std::filesystem::path folder = CareerFolder(game, "Ann");
+    Key(w.CareerForm, Qt::Key_C, Qt::AltModifier);
+    QCOMPARE(Find<QListWidget>(w.CareerForm, "CareerList")->currentItem()->text(),
+             QStringLiteral("Ann"));
+    // Kept: the safe answer.
+    game.prompts.Press(QStringLiteral("DeleteCareerBox"), QMessageBox::No);
+    Press(w.CareerForm, Qt::Key_D, "CareerDelete");
+    QVERIFY(game.prompts.Done());
+    const tidewick::testing::AskedQuestion& asked = game.prompts.Asked().back();
+    QCOMPARE(asked.Default, QMessageBox::No);
+    QCOMPARE(asked.Escape, QMessageBox::No);
+    QCOMPARE(asked.ButtonText(QMessageBox::Yes), QStringLiteral("&Delete It"));
+    QVERIFY(asked.Text.contains(QStringLiteral("the career Ann")));
+    QCOMPARE(asked.Parent, w.CareerForm);
+    QVERIFY(std::filesystem::exists(tidewick::CareerFileIn(folder)));
+    QVERIFY(w.CareerForm->Current().has_value());
+
+    game.prompts.Press(QStringLiteral("DeleteCareerBox"), QMessageBox::Yes);
+    Press(w.CareerForm, Qt::Key_D, "CareerDelete");
+    QVERIFY(game.prompts.Done());
+    QVERIFY(!std::filesystem::exists(folder));
+    QVERIFY(!w.CareerForm->Current().has_value());
+    QCOMPARE(Find<QListWidget>(w.CareerForm, "CareerList")->count(), 0);
+    QCOMPARE(Text(w.CareerForm, "CareerHeading"), QStringLiteral("No career under way"));
+    QVERIFY(!Button(w.CareerForm, "CareerDelete")->isEnabled());
+}
+
+void CareerTest::ANameInUseOrUnfitForAFolderIsRefused()
+{
+    Game game;
+    Windows& w = game.W();
+    OpenCareers(w);
+    StartAnnAsIndia(w);
+    const std::string started = tidewick::CareerText(*w.CareerForm->Current());
+    struct Refusal {
+        QString Name;
+        QString Says;
+    };
+    const QList<Refusal> refusals{
+        {QStringLiteral("Ann"), QStringLiteral("A career named Ann is kept already")},
+        {QStringLiteral("../x"), QStringLiteral("A career's name is 1 to 40 letters")},
+        {QString(), QStringLiteral("A career's name is 1 to 40 letters")},
+    };
+    for (const Refusal& refusal : refusals) {
+        auto* field = Find<QLineEdit>(w.CareerForm, "CareerName");
+        field->setText(refusal.Name);
+        game.prompts.Press(QStringLiteral("ErrorBox"), QMessageBox::Ok);
+        Press(w.CareerForm, Qt::Key_S, "CareerStart");
+        QVERIFY(game.prompts.Done());
+        QVERIFY2(game.prompts.TextOf(QStringLiteral("ErrorBox")).startsWith(refusal.Says),
+                 qPrintable(game.prompts.TextOf(QStringLiteral("ErrorBox"))));
+        QCOMPARE(tidewick::CareerText(*w.CareerForm->Current()), started);
+    }
+    QCOMPARE(Find<QListWidget>(w.CareerForm, "CareerList")->count(), 1);
+    QVERIFY(!std::filesystem::exists(std::filesystem::path(game.folder.toStdString()) / "x"));
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -28,6 +27,7 @@
 #include "core/setup/SquadFile.h"
 #include "gui/DialogSize.h"
 #include "gui/ErrorBox.h"
+#include "gui/Prompter.h"
 #include "gui/Text.h"
 
 namespace tidewick {
@@ -265,18 +265,20 @@ void CareerWindow::Open(const std::string& name)
 
 bool CareerWindow::ConfirmDelete(const QString& name)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Delete the Career?"),
-                    QStringLiteral("Delete the career %1 with every season it has played? It "
-                                   "cannot be brought back; its matches stay in the history.")
-                        .arg(name),
-                    QMessageBox::Yes | QMessageBox::No, this);
-    box.setObjectName(QStringLiteral("DeleteCareerBox"));
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Delete It"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("&Keep It"));
-    box.setDefaultButton(QMessageBox::No);
-    box.setEscapeButton(QMessageBox::No);
-    FitCaption(box);
-    return box.exec() == QMessageBox::Yes;
+    MessageQuestion question;
+    question.Name = QStringLiteral("DeleteCareerBox");
+    question.Icon = QMessageBox::Warning;
+    question.Caption = QStringLiteral("Delete the Career?");
+    question.Text = QStringLiteral(
+                        "Delete the career %1 with every season it has played? It "
+                        "cannot be brought back; its matches stay in the history.")
+                        .arg(name);
+    question.Buttons = QMessageBox::Yes | QMessageBox::No;
+    question.ButtonTexts = {{QMessageBox::Yes, QStringLiteral("&Delete It")},
+                            {QMessageBox::No, QStringLiteral("&Keep It")}};
+    question.Default = QMessageBox::No;
+    question.Escape = QMessageBox::No;
+    return Prompts().Ask(this, question) == QMessageBox::Yes;
 }
 
 void CareerWindow::DeleteClick()
