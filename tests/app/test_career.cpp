@@ -18,7 +18,11 @@
 
 #include "app/career/CareerWindow.h"
 #include "app/career/RankingsWindow.h"
+#include "app/match/MatchWindow.h"
+#include "app/match/TickerWindow.h"
+#include "app/setup/ConfigurationWindow.h"
 #include "app/shell/MainMenuWindow.h"
+#include "app/shell/QuitWindow.h"
 #include "app/shell/SplashWindow.h"
 #include "core/career/CareerFile.h"
 #include "core/career/CareerViews.h"
@@ -86,6 +90,50 @@ int HistoryLines(const Game& game)
         tidewick::ReadHistory(tidewick::HistoryFileIn(game.folder.toStdString())).Records.size());
 }
 
+// Balls pressed and played out one by one, the clock moving on as a player's would.
+void PlayBalls(Game& game, int balls)
+{
+    Windows& w = game.W();
+    for (int ball = 0; ball < balls; ++ball) {
+        Click(w.FriendlyWatch, "NextBall");
+        matchtest::Tick(w.CommDispForm->findChild<QTimer*>(QStringLiteral("Timer1")));
+        matchtest::Tick(w.CommDispForm->findChild<QTimer*>(QStringLiteral("Timer2")));
+        game.clock.Advance(1237 + static_cast<std::uint32_t>(ball));
+    }
+}
+
+// Every field of the match window by its name, and its caption.
+QMap<QString, QString> Scoreboard(QWidget* match)
+{
+    QMap<QString, QString> shown;
+    for (const QLineEdit* field : match->findChildren<QLineEdit*>()) {
+        shown.insert(field->objectName(), field->text());
+    }
+    shown.insert(QStringLiteral("caption"), match->windowTitle());
+    return shown;
+}
+
+// Alt+W on the careers window, the venue screen passed with a key: the match window is up.
+void WatchByKeys(Windows& w)
+{
+    Press(w.CareerForm, Qt::Key_W, "CareerWatch");
+    QVERIFY(!w.CareerForm->isVisible());
+    QWidget* venue = nullptr;
+    QTRY_VERIFY((venue = QApplication::activeWindow()) != nullptr &&
+                venue->objectName().endsWith(QLatin1String("Form")));
+    Key(venue, Qt::Key_Space);
+    QTRY_VERIFY(w.FriendlyWatch->isVisible());
+}
+
+void PlayToTheEnd(Game& game)
+{
+    QAbstractButton* nextBall = Button(game.W().FriendlyWatch, "NextBall");
+    for (int ball = 0; ball < 170 && nextBall->isEnabled(); ++ball) {
+        PlayBalls(game, 1);
+    }
+    QVERIFY(!nextBall->isEnabled());
+}
+
 class CareerTest : public QObject {
     Q_OBJECT
 
@@ -96,6 +144,8 @@ private slots:
     void TheRankingsAndTheChartShowTheCareersFigures();
     void AStartedCareerIsContinuedByTheNextRunOfTheGame();
     void ACareerIsDeletedOnlyOnceThePlayerSaysSo();
+    void AWatchedFixtureInTheMatchWindowCountsInTheCareer();
+    void AMatchLeftPartWayIsResumedAtTheSameBallByTheNextRun();
     void ANameInUseOrUnfitForAFolderIsRefused();
 };
 
@@ -329,6 +379,94 @@ void CareerTest::ANameInUseOrUnfitForAFolderIsRefused()
     }
     QCOMPARE(Find<QListWidget>(w.CareerForm, "CareerList")->count(), 1);
     QVERIFY(!std::filesystem::exists(std::filesystem::path(game.folder.toStdString()) / "x"));
+}
+
+void CareerTest::AWatchedFixtureInTheMatchWindowCountsInTheCareer()
+{
+    Game game;
+    Windows& w = game.W();
+    OpenCareers(w);
+    StartAnnAsIndia(w);
+    WatchByKeys(w);
+    // The six matches before India's were simulated first.
+    QCOMPARE(w.CareerForm->Current()->Summary().Matches, 6);
+    QCOMPARE(game.state.MatchHeading, std::string("Series 2002: India v Scotland - Match 1"));
+    PlayToTheEnd(game);
+    QVERIFY(tidewick::MatchFinished(game.state.CurrentMatch));
+    const int india = game.state.CurrentMatch.Side(tidewick::kHome).Total;
+    const int scotland = game.state.CurrentMatch.Side(tidewick::kAway).Total;
+    Click(w.FriendlyWatch, "Abandon");
+    QTRY_VERIFY(w.CareerForm->isVisible());
+    QVERIFY(!w.ConFriendly->isVisible());
+    const tidewick::CareerSeasons& career = *w.CareerForm->Current();
+    const tidewick::Fixture& f = career.FixtureAt({6, 0});
+    QCOMPARE(f.Status, tidewick::Fixture::Played);
+    QCOMPARE(f.Result.Sides[0].Runs, india);
+    QCOMPARE(f.Result.Sides[1].Runs, scotland);
+    QCOMPARE(career.Summary().Matches, 7);
+    // Kept in the history as the career's, and saved.
+    const tidewick::HistoryContents history =
+        tidewick::ReadHistory(tidewick::HistoryFileIn(game.folder.toStdString()));
+    QCOMPARE(history.Records.size(), std::size_t{7});
+    QCOMPARE(history.Records.back().Kind.Stage, std::string("India v Scotland - Match 1"));
+    QCOMPARE(history.Records.back().Origin.Career, std::string("Ann"));
+    QCOMPARE(history.Records.back().Origin.Season, 1);
+    QCOMPARE(tidewick::CareerText(*tidewick::LoadCareer(CareerFolder(game, "Ann")).Held),
+             tidewick::CareerText(career));
+    QCOMPARE(game.state.MatchHeading, std::string());
+}
+
+void CareerTest::AMatchLeftPartWayIsResumedAtTheSameBallByTheNextRun()
+{
+    QString folder;
+    std::unique_ptr<QTemporaryDir> keep;
+    QMap<QString, QString> left;
+    {
+        Game game;
+        Windows& w = game.W();
+        OpenCareers(w);
+        StartAnnAsIndia(w);
+        WatchByKeys(w);
+        PlayBalls(game, 23);
+        left = Scoreboard(w.FriendlyWatch);
+        // "&Quit TK", "&Yes", and the match kept: the game ends.
+        Click(w.FriendlyWatch, "Exit");
+        QTRY_VERIFY(w.VerifyQuit->isVisible());
+        game.prompts.Press(QStringLiteral("LeaveCareerMatchBox"), QMessageBox::Yes);
+        Click(w.VerifyQuit, "Yes");
+        QVERIFY(game.prompts.Done());
+        QTRY_VERIFY(w.SplashScreen->ProgramEnded());
+        folder = game.folder;
+        keep = std::move(game.scratch);
+    }
+    const tidewick::CareerOnDisk disk =
+        tidewick::LoadCareer(tidewick::CareerFolderOf(folder.toStdString(), "Ann"));
+    QVERIFY(disk.Kept.has_value());
+    QCOMPARE(disk.Held->FixtureAt({6, 0}).Status, tidewick::Fixture::Ready);
+
+    Game next(folder, 50000000);
+    Windows& w = next.W();
+    OpenCareers(w);
+    Key(w.CareerForm, Qt::Key_C, Qt::AltModifier);
+    Press(w.CareerForm, Qt::Key_O, "CareerContinue");
+    QVERIFY(Button(w.CareerForm, "CareerResume")->isEnabled());
+    QVERIFY(!Button(w.CareerForm, "CareerWatch")->isEnabled());
+    QVERIFY(!Button(w.CareerForm, "CareerSimulate")->isEnabled());
+    QVERIFY2(Text(w.CareerForm, "CareerNext").contains(QLatin1String(", kept at ")),
+             qPrintable(Text(w.CareerForm, "CareerNext")));
+    Press(w.CareerForm, Qt::Key_U, "CareerResume");
+    QTRY_VERIFY(w.FriendlyWatch->isVisible());
+    QCOMPARE(Scoreboard(w.FriendlyWatch), left);
+    PlayToTheEnd(next);
+    const int india = next.state.CurrentMatch.Side(tidewick::kHome).Total;
+    Click(w.FriendlyWatch, "Abandon");
+    QTRY_VERIFY(w.CareerForm->isVisible());
+    const tidewick::CareerSeasons& career = *w.CareerForm->Current();
+    QCOMPARE(career.FixtureAt({6, 0}).Status, tidewick::Fixture::Played);
+    QCOMPARE(career.FixtureAt({6, 0}).Result.Sides[0].Runs, india);
+    QVERIFY(!w.CareerForm->Kept().has_value());
+    QVERIFY(!tidewick::LoadCareer(CareerFolder(next, "Ann")).Kept.has_value());
+    QVERIFY(Button(w.CareerForm, "CareerSimulate")->isEnabled());
 }
 
 }  // namespace

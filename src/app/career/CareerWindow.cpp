@@ -16,15 +16,19 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <QMessageBox>
 #include "core/career/CareerFile.h"
 #include "core/career/CareerHistory.h"
 #include "core/career/CareerPlay.h"
 #include "core/common/Error.h"
 #include "core/common/Random.h"
+#include "core/competition/CompetitionToss.h"
+#include "core/engine/TickerColours.h"
 #include "core/history/HistoryKeeper.h"
 #include "core/history/MatchHistory.h"
 #include "core/setup/FixedLists.h"
 #include "core/setup/SquadFile.h"
+#include "core/setup/TossState.h"
 #include "gui/DialogSize.h"
 #include "gui/ErrorBox.h"
 #include "gui/Prompter.h"
@@ -52,8 +56,20 @@ QString TeamText(int team)
 
 }  // namespace
 
-CareerWindow::CareerWindow(const std::filesystem::path& folder, Clock& clock)
-    : GameWindow(Frame::Sizeable), folder_(folder), clock_(clock)
+CareerWindow::CareerWindow(const std::filesystem::path& folder, Clock& clock,
+                           FriendlyConfiguration& friendly, Match& match, Random& rng,
+                           TickerColours& ticker, TossState& toss, std::string& matchHeading,
+                           bool& neutralDifficulty)
+    : GameWindow(Frame::Sizeable),
+      folder_(folder),
+      clock_(clock),
+      friendly_(friendly),
+      match_(match),
+      rng_(rng),
+      ticker_(ticker),
+      toss_(toss),
+      matchHeading_(matchHeading),
+      neutralDifficulty_(neutralDifficulty)
 {
     setObjectName(QStringLiteral("CareerForm"));
     setWindowTitle(QStringLiteral("Tidewick 2002 - Career"));
@@ -103,6 +119,9 @@ void CareerWindow::CreateControls()
     CareerProgress = Named<QProgressBar>("CareerProgress");
     CareerProgress->setRange(0, 1);
     CareerProgress->setValue(0);
+    CareerResume = Named<QPushButton>("CareerResume", QStringLiteral("Res&ume Match"));
+    CareerPlay = Named<QPushButton>("CareerPlay", QStringLiteral("&Play"));
+    CareerWatch = Named<QPushButton>("CareerWatch", QStringLiteral("&Watch"));
     CareerSimulate = Named<QPushButton>("CareerSimulate", QStringLiteral("Si&mulate"));
     CareerRestOfSeason =
         Named<QPushButton>("CareerRestOfSeason", QStringLiteral("Simulate the Season's &Rest"));
@@ -148,7 +167,8 @@ void CareerWindow::LayOut()
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button :
-         {CareerSimulate, CareerRestOfSeason, CareerNextSeason, CareerRankings, CareerMainMenu}) {
+         {CareerResume, CareerPlay, CareerWatch, CareerSimulate, CareerRestOfSeason,
+          CareerNextSeason, CareerRankings, CareerMainMenu}) {
         buttons->addWidget(button);
     }
 
@@ -173,6 +193,9 @@ void CareerWindow::ConnectControls()
     connect(CareerContinue, &QPushButton::clicked, this, &CareerWindow::ContinueClick);
     connect(CareerList, &QListWidget::itemActivated, this, [this] { ContinueClick(); });
     connect(CareerDelete, &QPushButton::clicked, this, &CareerWindow::DeleteClick);
+    connect(CareerResume, &QPushButton::clicked, this, &CareerWindow::ResumeClick);
+    connect(CareerPlay, &QPushButton::clicked, this, &CareerWindow::PlayClick);
+    connect(CareerWatch, &QPushButton::clicked, this, &CareerWindow::WatchClick);
     connect(CareerSimulate, &QPushButton::clicked, this, &CareerWindow::SimulateClick);
     connect(CareerRestOfSeason, &QPushButton::clicked, this, &CareerWindow::RestOfSeasonClick);
     connect(CareerNextSeason, &QPushButton::clicked, this, &CareerWindow::NextSeasonClick);
@@ -229,6 +252,7 @@ void CareerWindow::StartClick()
         setup.FirstYear = CareerFirstYear->value();
         CareerSeasons made = StartCareer(folder_, setup, clock_.MillisecondsOfDay());
         career_ = std::move(made);
+        kept_.reset();
         name_ = setup.Name;
         Status->setText(QStringLiteral("The career ") + ToQt(name_) + QStringLiteral(" begins."));
         ListCareers();
@@ -252,6 +276,7 @@ void CareerWindow::Open(const std::string& name)
             throw Error("The career " + name + " is no longer kept");
         }
         career_ = std::move(disk.Held);
+        kept_ = std::move(disk.Kept);
         name_ = name;
         damage = disk.KeptDamage;
         Status->setText(QStringLiteral("The career ") + ToQt(name_) + QStringLiteral(" goes on."));
@@ -283,7 +308,7 @@ bool CareerWindow::ConfirmDelete(const QString& name)
 
 void CareerWindow::DeleteClick()
 {
-    if (CareerList->currentItem() == nullptr || Simulating()) {
+    if (CareerList->currentItem() == nullptr || Simulating() || MatchOut()) {
         return;
     }
     const QString name = CareerList->currentItem()->text();
@@ -294,6 +319,7 @@ void CareerWindow::DeleteClick()
         DeleteCareer(folder_, FromQt(name));
         if (FromQt(name) == name_) {
             career_.reset();
+            kept_.reset();
             name_.clear();
         }
         Status->setText(QStringLiteral("The career ") + name + QStringLiteral(" is deleted."));
@@ -304,7 +330,7 @@ void CareerWindow::DeleteClick()
 
 void CareerWindow::MatchCompleted(SeasonFixtureRef ref, const Match& match)
 {
-    SaveCareer(CareerFolder(), *career_);
+    SaveCareer(CareerFolder(), *career_, kept_ ? &*kept_ : nullptr);
     // Saved first: a history that cannot be written is reported, and the career has the result
     // all the same.
     HistoryKeeper history(HistoryFileIn(folder_));
@@ -314,8 +340,9 @@ void CareerWindow::MatchCompleted(SeasonFixtureRef ref, const Match& match)
 // The matches before the player's next fixture, then that one.
 void CareerWindow::SimulateClick()
 {
+    DropUnstartedMatch();
     RunHandler(this, [this] {
-        if (!career_) {
+        if (!career_ || kept_) {
             return;
         }
         const SquadDirectory squads(folder_);
@@ -335,9 +362,185 @@ void CareerWindow::SimulateClick()
     Render();
 }
 
+std::optional<SeasonFixtureRef> CareerWindow::ReachPlayerFixture()
+{
+    const SquadDirectory squads(folder_);
+    SimulateToPlayerFixture(*career_, squads, [this](SeasonFixtureRef ref, const Match& match) {
+        MatchCompleted(ref, match);
+    });
+    const std::optional<SeasonFixtureRef> next = career_->NextFixture();
+    if (next && career_->IsPlayerFixture(*next)) {
+        return next;
+    }
+    return std::nullopt;
+}
+
+void CareerWindow::PlayClick()
+{
+    OpenMatch(1);
+}
+
+void CareerWindow::WatchClick()
+{
+    OpenMatch(0);
+}
+
+// The player's fixture goes to the match window as a friendly configured with its sides and
+// conditions, after the matches before it are simulated. With one player his side is the home
+// side of the window, whichever way round the fixture lists it; two players' sides meeting play
+// a two-player match.
+void CareerWindow::OpenMatch(int playerCount)
+{
+    DropUnstartedMatch();
+    RunHandler(this, [this, playerCount] {
+        if (!career_ || kept_) {
+            return;
+        }
+        const std::optional<SeasonFixtureRef> ref = ReachPlayerFixture();
+        if (!ref) {
+            return;
+        }
+        const Fixture& f = career_->FixtureAt(*ref);
+        int players = playerCount;
+        if (players == 1 && career_->IsPlayerSide(f.Teams[0]) &&
+            career_->IsPlayerSide(f.Teams[1])) {
+            players = 2;
+        }
+        matchHome_ = players == 1 && !career_->IsPlayerSide(f.Teams[0]) ? kAway : kHome;
+        friendlyBefore_ = friendly_.Selections();
+        friendly_.SetSelections({f.Teams[static_cast<std::size_t>(matchHome_)],
+                                 f.Teams[static_cast<std::size_t>(Other(matchHome_))], f.Venue,
+                                 f.Weather, f.Season, players});
+        const PlayMatchOutcome outcome = friendly_.HandOverToMatch(match_, rng_, toss_);
+        toss_.Players = CompetitionToss(career_->Events()[static_cast<std::size_t>(ref->Event)],
+                                        ref->Fixture, matchHome_);
+        matchHeading_ = career_->Heading(*ref);
+        neutralDifficulty_ = players == 0;
+        matchRef_ = ref;
+        // The toss opens over this window, which goes when the match starts; cancelled, the
+        // toss leaves the player here.
+        if (outcome.Next == NextWindow::CoinToss) {
+            emit tossRequested();
+        } else {
+            hide();
+            emit venueRequested();
+        }
+    });
+    Render();
+}
+
+// A toss cancelled leaves a match that never started: it is forgotten when the player moves on
+// from here.
+void CareerWindow::DropUnstartedMatch()
+{
+    if (matchRef_) {
+        matchRef_.reset();
+        matchHeading_.clear();
+        neutralDifficulty_ = false;
+        friendly_.SetSelections(friendlyBefore_);
+    }
+}
+
+bool CareerWindow::KeepsMatchOnLeaving() const
+{
+    // A match that could not start (a squad file that does not load) has nothing to keep.
+    return matchRef_.has_value() && match_.NextBallEnabled;
+}
+
+bool CareerWindow::AskToLeaveMatch(QWidget* matchWindow)
+{
+    if (endingUnattended_) {
+        return true;
+    }
+    MessageQuestion question;
+    question.Name = QStringLiteral("LeaveCareerMatchBox");
+    question.Icon = QMessageBox::Question;
+    question.Caption = QStringLiteral("Leave the Match?");
+    question.Text = QStringLiteral(
+        "This match of the career is not over.\n\nLeave it now and it is kept just as it "
+        "stands: the career offers to resume it at this ball when you next open it, and it "
+        "counts once it is played to its end.");
+    question.Buttons = QMessageBox::Yes | QMessageBox::No;
+    question.ButtonTexts = {{QMessageBox::Yes, QStringLiteral("&Leave and Keep")},
+                            {QMessageBox::No, QStringLiteral("&Play On")}};
+    question.Default = QMessageBox::No;
+    question.Escape = QMessageBox::No;
+    return Prompts().Ask(matchWindow, question) == QMessageBox::Yes;
+}
+
+void CareerWindow::MatchClosed()
+{
+    if (!matchRef_) {
+        return;
+    }
+    const bool keep = KeepsMatchOnLeaving();
+    const SeasonFixtureRef ref = *matchRef_;
+    matchRef_.reset();
+    matchHeading_.clear();
+    neutralDifficulty_ = false;
+    friendly_.SetSelections(friendlyBefore_);
+    RunHandler(this, [this, ref, keep] {
+        if (keep) {
+            KeptCareerMatch kept;
+            kept.Event = ref.Event;
+            kept.Ms = career_->Clock().Ms;
+            kept.Jitter = career_->Clock().Jitter;
+            kept.Checkpoint.Fixture = ref.Fixture;
+            kept.Checkpoint.MatchHome = matchHome_;
+            kept.Checkpoint.State = match_;
+            kept.Checkpoint.Seed = rng_.Seed();
+            kept.Checkpoint.Ticker = ticker_;
+            kept_ = std::move(kept);
+            SaveCareer(CareerFolder(), *career_, &*kept_);
+            Status->setText(
+                QStringLiteral("The match is kept as it stands; Resume Match goes on with it."));
+            return;
+        }
+        kept_.reset();
+        if (!MatchFinished(match_)) {
+            SaveCareer(CareerFolder(), *career_);
+            Status->setText(QStringLiteral(
+                "The match was left before its end and does not count; it is still to play."));
+            return;
+        }
+        RecordPlayedFixture(*career_, ref, match_, matchHome_);
+        MatchCompleted(ref, match_);
+        Status->setText(
+            ToQt(career_->Heading(ref) + ": " +
+                 career_->Events()[static_cast<std::size_t>(ref.Event)].ResultLine(ref.Fixture)));
+    });
+    Render();
+}
+
+// The kept match goes back into the match window as it was left. It stays in the file until it
+// is ended or kept again, so a game that dies meanwhile offers it once more.
+void CareerWindow::ResumeClick()
+{
+    DropUnstartedMatch();
+    RunHandler(this, [this] {
+        if (!kept_) {
+            return;
+        }
+        const MatchCheckpoint& kept = kept_->Checkpoint;
+        friendlyBefore_ = friendly_.Selections();
+        match_ = kept.State;
+        rng_.SetSeed(kept.Seed);
+        ticker_ = kept.Ticker;
+        const SeasonFixtureRef ref{kept_->Event, kept.Fixture};
+        matchHeading_ = career_->Heading(ref);
+        neutralDifficulty_ = kept.State.PlayerCount == 0;
+        matchRef_ = ref;
+        matchHome_ = kept.MatchHome;
+        kept_.reset();
+        hide();
+        emit resumeRequested();
+    });
+}
+
 void CareerWindow::RestOfSeasonClick()
 {
-    if (!career_ || Simulating() || !career_->NextFixture()) {
+    DropUnstartedMatch();
+    if (!career_ || kept_ || Simulating() || !career_->NextFixture()) {
         return;
     }
     const SeasonSummary sofar = career_->Summary();
@@ -433,10 +636,27 @@ void CareerWindow::MainMenuClick()
     if (Simulating()) {
         return;
     }
+    DropUnstartedMatch();
     RunHandler(this, [this] {
         emit mainMenuRequested();
         hide();
     });
+}
+
+// The earliest fixture of a player's side that the calendar already knows.
+std::optional<SeasonFixtureRef> CareerWindow::PlayerFixtureAhead() const
+{
+    std::optional<SeasonFixtureRef> mine;
+    for (std::size_t e = 0; e < career_->Events().size(); ++e) {
+        for (const int fixture : career_->Events()[e].CurrentRound()) {
+            const SeasonFixtureRef ref{static_cast<int>(e), fixture};
+            if (career_->IsPlayerFixture(ref) &&
+                (!mine || career_->SeasonRound(ref) < career_->SeasonRound(*mine))) {
+                mine = ref;
+            }
+        }
+    }
+    return mine;
 }
 
 void CareerWindow::Render()
@@ -447,8 +667,16 @@ void CareerWindow::Render()
     CareerContinue->setEnabled(!busy && CareerList->count() > 0);
     CareerDelete->setEnabled(!busy && CareerList->count() > 0);
     const bool more = under && career_->NextFixture().has_value();
-    CareerSimulate->setEnabled(!busy && more);
-    CareerRestOfSeason->setEnabled(!busy && more);
+    const bool kept = kept_.has_value();
+    const std::optional<SeasonFixtureRef> mine =
+        under && !kept ? PlayerFixtureAhead() : std::nullopt;
+    CareerResume->setEnabled(!busy && kept);
+    CareerResume->setDefault(kept);
+    for (QPushButton* button : {CareerPlay, CareerWatch}) {
+        button->setEnabled(!busy && mine.has_value());
+    }
+    CareerSimulate->setEnabled(!busy && !kept && more);
+    CareerRestOfSeason->setEnabled(!busy && !kept && more);
     CareerNextSeason->setEnabled(!busy && under && career_->SeasonOver());
     CareerRankings->setEnabled(under);
     CareerMainMenu->setEnabled(!busy);
@@ -464,20 +692,20 @@ void CareerWindow::Render()
         ToQt(name_) + QStringLiteral(", season ") + QString::number(career_->Year()) +
         (career_->HasWorldCup() ? QStringLiteral(", a World Cup year") : QString()));
     CareerSeason->setPlainText(ToQt(SeasonListText(*career_)));
+    if (kept) {
+        const Match& m = kept_->Checkpoint.State;
+        const SideScoreboard& batting = m.Side(m.BattingSide);
+        CareerNext->setText(
+            ToQt(career_->Heading({kept_->Event, kept_->Checkpoint.Fixture}) + ": " +
+                 m.Header.MatchTeams + ", kept at " + m.TeamName(m.BattingSide) + " " +
+                 std::to_string(batting.Total) + "/" + std::to_string(batting.Wickets) + " off " +
+                 std::to_string(batting.Balls) + " balls. Resume Match goes on from that ball."));
+        return;
+    }
     if (career_->SeasonOver()) {
         CareerNext->setText(QStringLiteral("The season is over: Next Season begins ") +
                             QString::number(career_->Year() + 1) + QLatin1Char('.'));
         return;
-    }
-    std::optional<SeasonFixtureRef> mine;
-    for (std::size_t e = 0; e < career_->Events().size(); ++e) {
-        for (const int fixture : career_->Events()[e].CurrentRound()) {
-            const SeasonFixtureRef ref{static_cast<int>(e), fixture};
-            if (career_->IsPlayerFixture(ref) &&
-                (!mine || career_->SeasonRound(ref) < career_->SeasonRound(*mine))) {
-                mine = ref;
-            }
-        }
     }
     if (!mine) {
         CareerNext->setText(QStringLiteral(
@@ -488,7 +716,8 @@ void CareerWindow::Render()
     const Fixture& f = career_->FixtureAt(*mine);
     CareerNext->setText(ToQt(career_->Heading(*mine)) + QStringLiteral(": ") +
                         TeamText(f.Teams[0]) + QStringLiteral(" v ") + TeamText(f.Teams[1]) +
-                        QStringLiteral(". Simulate plays the matches before it, then it."));
+                        QStringLiteral(". Play, Watch or Simulate: the matches before it are "
+                                       "simulated first."));
 }
 
 }  // namespace tidewick

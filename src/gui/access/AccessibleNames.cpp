@@ -283,6 +283,10 @@ constexpr AccessibleRow kRows[] = {
     {"CareerForm", "CareerSeason", "This season", "", "&This season:"},
     {"CareerForm", "CareerNext", "Next match", "", ""},
     {"CareerForm", "CareerProgress", "Season simulated", "", ""},
+    {"CareerForm", "CareerResume", "",
+     "Goes on with the match kept part-way, at the ball it was left at", ""},
+    {"CareerForm", "CareerPlay", "", "Plays your next match: your side is the home side", ""},
+    {"CareerForm", "CareerWatch", "", "The computer plays both sides of your next match", ""},
     {"CareerForm", "CareerSimulate", "",
      "Plays the matches before your next one, then yours, without the match window", ""},
     {"CareerForm", "CareerRestOfSeason", "", "Plays every match left in the season", ""},
@@ -343,9 +347,10 @@ constexpr std::array kCompetitionTabs{
     "CompWatch",   "CompSimulate", "CompNextRound", "CompMainMenu"};
 
 constexpr std::array kCareerTabs{
-    "CareerName",     "CareerPlayers",      "CareerSide1",      "CareerSide2",    "CareerFirstYear",
-    "CareerStart",    "CareerList",         "CareerContinue",   "CareerDelete",   "CareerSeason",
-    "CareerSimulate", "CareerRestOfSeason", "CareerNextSeason", "CareerRankings", "CareerMainMenu"};
+    "CareerName",       "CareerPlayers",  "CareerSide1",    "CareerSide2",    "CareerFirstYear",
+    "CareerStart",      "CareerList",     "CareerContinue", "CareerDelete",   "CareerSeason",
+    "CareerResume",     "CareerPlay",     "CareerWatch",    "CareerSimulate", "CareerRestOfSeason",
+    "CareerNextSeason", "CareerRankings", "CareerMainMenu"};
 constexpr std::array kRankingsTabs{"RankTable", "RankSide", "RankChart", "RankClose"};
 
 constexpr TabChain kTabChains[] = {
