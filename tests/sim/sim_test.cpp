@@ -877,9 +877,9 @@ TEST_F(SimTest, ACareerPrintsEverySeasonsChampionsAndRankingsAndReplaysFromItsCl
     const std::vector<std::string> records = Lines(Slurp(history));
     for (const std::string& record : records) {
         EXPECT_EQ(record.rfind("TW2\t", 0), 0u) << record;
-        for (int season = 1; season <= 2; ++season) {
-            perSeason[static_cast<std::size_t>(season - 1)] +=
-                record.find("\tSimulated\t" + std::to_string(season) + "\t") != std::string::npos
+        for (int counted = 1; counted <= 2; ++counted) {
+            perSeason[static_cast<std::size_t>(counted - 1)] +=
+                record.find("\tSimulated\t" + std::to_string(counted) + "\t") != std::string::npos
                     ? 1
                     : 0;
         }
