@@ -47,6 +47,7 @@ private:
     void ConnectSessionEnd();
     void CloseEveryWindow();
     void ConnectCompetition();
+    void ConnectCareer();
     void HangOffTheirParents();
 
     AppState& state_;
@@ -62,9 +63,10 @@ private:
 void ConnectMatchPlay(MatchWindow& match, TickerWindow& ticker, WormWindow& worms);
 
 // The match window's ways out: back to the configuration, or to the quit confirmation.
-// With a competition window, its matches go back to it instead of to the configuration.
+// With a competition or careers window, their matches go back to them instead of to the
+// configuration.
 void ConnectMatchExits(MatchWindow& match, ConfigurationWindow& configuration, QuitWindow& quit,
-                       CompetitionWindow* competition = nullptr);
+                       CompetitionWindow* competition = nullptr, CareerWindow* career = nullptr);
 
 // Shows the screen whose venue's short name equals `venueDisplayed` exactly, case and spaces
 // included, and nothing when none does.
