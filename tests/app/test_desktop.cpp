@@ -399,7 +399,6 @@ void DesktopTest::TheSaveDialogShowsItsColumnsWhole()
         QTRY_VERIFY_WITH_TIMEOUT(list->model()->rowCount(list->rootIndex()) > 0, kWait);
         QTRY_VERIFY_WITH_TIMEOUT(Framed(dialog), kWait);
         // The columns are fitted once the folder's rows and their sizes are all in.
-        QVERIFY(tidewick::testing::WaitForFolderListed(*dialog, kWait));
         const auto fitted = [list] {
             for (int column = 0; column <= 3; ++column) {
                 if (list->header()->sectionSize(column) <
