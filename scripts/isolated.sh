@@ -11,7 +11,9 @@ set -euo pipefail
 parent="${1:?usage: isolated.sh FOLDER COMMAND [ARGUMENTS...]}"
 shift
 [[ $# -gt 0 ]] || { echo "isolated.sh: no command" >&2; exit 2; }
+# Absolute, as XDG_RUNTIME_DIR must be and as the command may change folders.
 mkdir -p "$parent"
+parent="$(cd "$parent" && pwd)"
 own="$(mktemp -d "$parent/run-XXXXXX")"
 remove() {
     # A test may leave a folder it made unreadable or unwritable on purpose.
