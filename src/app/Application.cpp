@@ -38,6 +38,7 @@
 #include "gui/Text.h"
 #include "gui/WindowPlacement.h"
 #include "gui/access/Accessibility.h"
+#include "gui/access/KeyMap.h"
 #include "gui/guide/GuideWindow.h"
 #include "gui/pictures/Pictures.h"
 
@@ -359,6 +360,7 @@ void ConnectMatchPlay(MatchWindow& match, TickerWindow& ticker, WormWindow& worm
     ticker.PlaceOver(&match);
     QObject::connect(&match, &MatchWindow::ballToPlay, &ticker, &TickerWindow::ShowBall);
     QObject::connect(&ticker, &TickerWindow::lockRequested, &match, &MatchWindow::SetLocked);
+    QObject::connect(&match, &MatchWindow::playPaused, &ticker, &TickerWindow::SetPaused);
     QObject::connect(&ticker, &TickerWindow::outcomeFieldsVisibilityRequested, &match,
                      &MatchWindow::SetScoreboardFieldsVisible);
     QObject::connect(&match, &MatchWindow::wormsRequested, &worms, [&match, &worms] {
@@ -368,6 +370,8 @@ void ConnectMatchPlay(MatchWindow& match, TickerWindow& ticker, WormWindow& worm
         }
         BringToFront(&worms);
     });
+    QObject::connect(&match, &MatchWindow::closed, &worms, &QWidget::close);
+    LendButtonKeys(&worms, &match);
 }
 
 void ConnectMatchExits(MatchWindow& match, ConfigurationWindow& configuration, QuitWindow& quit,

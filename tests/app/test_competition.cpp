@@ -5,10 +5,12 @@
 #include <QtTest>
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 
 #include "app/competition/BracketView.h"
 #include "app/competition/CompetitionWindow.h"
@@ -22,7 +24,8 @@
 #include "app/shell/VenueWindow.h"
 #include "core/competition/Bracket.h"
 #include "core/competition/CompetitionFile.h"
-#include "core/competition/CompetitionPlay.h"
+#include "core/session/SimulatedFixture.h"
+#include "core/setup/FixedLists.h"
 #include "core/setup/SquadFile.h"
 #include "shell_support.h"
 
@@ -154,6 +157,7 @@ private slots:
     void ACompetitionIsTakenUpAgainByTheNextRun();
     void AMatchLeftPartWayIsKeptAndResumedAtTheSameBall();
     void TheBracketIsDrawnAndReadTieByTie();
+    void TwoPlayersTossAsTheCompetitionNamesThem();
 };
 
 void CompetitionTest::ACupFromTheMenuToItsChampionByKeysWithAWatchedMatch()
@@ -210,6 +214,7 @@ void CompetitionTest::ACupFromTheMenuToItsChampionByKeysWithAWatchedMatch()
         [](const tidewick::Fixture& f) { return f.Status == tidewick::Fixture::Played; }));
     // "&Auto Play" presses on by itself, a ball each time the ticker has played one out.
     QAbstractButton* autoPlay = Button(watch, "AutoPlay");
+    auto* pause = watch->findChild<QTimer*>(QStringLiteral("AutoPlayPause"));
     QVERIFY(!autoPlay->isChecked());
     QVERIFY(autoPlay->isEnabled());
     QVERIFY(QTest::qWaitForWindowActive(watch));
@@ -223,7 +228,12 @@ void CompetitionTest::ACupFromTheMenuToItsChampionByKeysWithAWatchedMatch()
         matchtest::Tick(timer2);
         QVERIFY(!w.CommDispForm->isVisible());
         game.clock.Advance(1237);
-    } while (nextBall->isEnabled() && balls < 200);
+        // The scoreboard is up to be read before the next ball.
+        QVERIFY(!w.FriendlyWatch->Locked());
+        if (nextBall->isEnabled()) {
+            matchtest::Tick(pause);
+        }
+    } while (w.CommDispForm->isVisible() && balls < 200);
     QTRY_VERIFY(!nextBall->isEnabled());
     QVERIFY(balls > 10 && balls <= 160);
     QVERIFY(tidewick::MatchFinished(game.state.CurrentMatch));
@@ -506,6 +516,51 @@ void CompetitionTest::TheBracketIsDrawnAndReadTieByTie()
         lines.last().startsWith(QLatin1String("Final: Winner of Semi-final 1 v Winner of "
                                               "Semi-final 2")));
     QCOMPARE(view.focusPolicy(), Qt::TabFocus);
+}
+
+// A series between two players, Player 1 on the second side of the list and Player 2 on
+// Australia: the home side's player calls, each named by his side, the match named as the
+// series', and the away player who wins and bats first sends his own side in.
+void CompetitionTest::TwoPlayersTossAsTheCompetitionNamesThem()
+{
+    Game game;
+    Windows& w = game.W();
+    OpenCompetition(w);
+    ChooseByKeys(w.CompForm, Qt::Key_F, Find<QComboBox>(w.CompForm, "CompFormat"), 3);
+    ChooseByKeys(w.CompForm, Qt::Key_Y, Find<QComboBox>(w.CompForm, "CompPlayers"), 2);
+    ChooseByKeys(w.CompForm, Qt::Key_1, Find<QComboBox>(w.CompForm, "CompSide1"), 1);
+    ChooseByKeys(w.CompForm, Qt::Key_2, Find<QComboBox>(w.CompForm, "CompSide2"), 0);
+    Press(w.CompForm, Qt::Key_S, "CompStart");
+    QVERIFY(w.CompForm->Current().has_value());
+    const QString one =
+        QString::fromLatin1(tidewick::TeamList[1].data()) + QStringLiteral(" (Player One)");
+    const QString two = QStringLiteral("Australia (Player Two)");
+
+    Press(w.CompForm, Qt::Key_P, "CompPlay");
+    QTRY_VERIFY(w.TossAndChoose->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(w.TossAndChoose));
+    const tidewick::MatchHeader& header = game.state.CurrentMatch.Header;
+    const bool australiaHome = header.FriendlyHomeTeamDisplayed == "Australia";
+    const QString caller = australiaHome ? two : one;
+    const QString other = australiaHome ? one : two;
+    QCOMPARE(Find<QGroupBox>(w.TossAndChoose, "HeadOrTail")->title(),
+             QStringLiteral("Choose Heads or Tails, ") + caller);
+    QCOMPARE(Find<QLabel>(w.TossAndChoose, "DisplayPlayed")->text(),
+             QStringLiteral("in the Series match"));
+
+    // No call loses the toss: the away side's player chooses, and bats.
+    Press(w.TossAndChoose, Qt::Key_O, "TossCoin");
+    QCOMPARE(Find<QGroupBox>(w.TossAndChoose, "BatOrBowl")->title(),
+             QStringLiteral("Choose which option to take, ") + other);
+    Key(w.TossAndChoose, Qt::Key_B, Qt::AltModifier);
+    QTRY_VERIFY(Find<QRadioButton>(w.TossAndChoose, "ChoseBat")->isChecked());
+    Press(w.TossAndChoose, Qt::Key_C, "ConfirmBatBowl");
+    QCOMPARE(Find<QLabel>(w.TossAndChoose, "DisplayChoice")->text(), QStringLiteral("bat"));
+    Press(w.TossAndChoose, Qt::Key_S, "Go");
+    QTRY_VERIFY(!w.TossAndChoose->isVisible());
+    QCOMPARE(header.Batbowl, std::string("field"));
+    QVERIFY(header.FriendlyAwayTeamDisplayed ==
+            (australiaHome ? std::string(tidewick::TeamList[1]) : std::string("Australia")));
 }
 
 QTEST_MAIN(CompetitionTest)

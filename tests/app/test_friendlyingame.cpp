@@ -344,7 +344,7 @@ private slots:
             QLabel* headline = Label("Label2");
             QLabel* phrase = Label("Label1");
             QVERIFY(game_->ticker->isVisible());
-            QVERIFY(!game_->watch->isEnabled());
+            QVERIFY(game_->watch->Locked());
             QVERIFY(game_->Find("HomeTotalBox")->isHidden());
             QVERIFY(game_->Find("CommentaryB")->isHidden());
             QVERIFY(!game_->Find("HomeNameBox1")->isHidden());
@@ -380,7 +380,7 @@ private slots:
 
             matchtest::Tick(game_->Timer("Timer2"));
             QVERIFY(!game_->ticker->isVisible());
-            QVERIFY(game_->watch->isEnabled());
+            QVERIFY(!game_->watch->Locked());
             QVERIFY(!game_->Find("HomeTotalBox")->isHidden());
         }
         QVERIFY(fittedBelow14);
@@ -736,8 +736,155 @@ private slots:
             QCOMPARE(game_->prompts.TextOf("ErrorBox"),
                      QStringLiteral("'navy' is not a valid integer value."));
             QCOMPARE(Text("HomeBallsBox"), QString::number(ball));
-            QVERIFY(game_->watch->isEnabled());
+            QVERIFY(!game_->watch->Locked());
         }
+    }
+
+    // Auto Play is for a watched match. Switched on by its key, it bowls at once; the key
+    // stops it even while a ball is on the ticker, and that ball is the last.
+    void autoPlayIsAToggleOnItsKeyEvenWhileABallPlays()
+    {
+        game_->state.CurrentMatch.PlayerCount = 0;
+        Show();
+        game_->watch->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(game_->watch.get()));
+        QPushButton* autoPlay = Button("AutoPlay");
+        // An accelerator presses its button as a click would, after the press is seen.
+        QTest::keyClick(game_->watch.get(), Qt::Key_A, Qt::AltModifier);
+        QTRY_VERIFY(autoPlay->isChecked());
+        QTRY_VERIFY(game_->ticker->isVisible());
+        QVERIFY(game_->watch->Locked());
+        QVERIFY(!Button("NextBall")->isEnabled());
+        QVERIFY(!Button("Worm")->isEnabled());
+        QVERIFY(autoPlay->isEnabled());
+
+        QTest::keyClick(game_->watch.get(), Qt::Key_A, Qt::AltModifier);
+        QTRY_VERIFY(!autoPlay->isChecked());
+        matchtest::Tick(game_->Timer("Timer1"));
+        matchtest::Tick(game_->Timer("Timer2"));
+        QVERIFY(!game_->watch->Locked());
+        QVERIFY(!game_->watch->findChild<QTimer*>(QStringLiteral("AutoPlayPause"))->isActive());
+        QCoreApplication::processEvents();
+        QVERIFY(!game_->ticker->isVisible());
+        QCOMPARE(Text("HomeBallsBox"), QStringLiteral("1"));
+
+        // A click switches it on again between balls.
+        QTest::mouseClick(autoPlay, Qt::LeftButton);
+        QVERIFY(autoPlay->isChecked());
+        QTRY_VERIFY(game_->ticker->isVisible());
+        QCOMPARE(Text("HomeBallsBox"), QStringLiteral("2"));
+    }
+
+    // Between two auto-played balls the scoreboard is up and enabled, to be read, for a phase of
+    // the ticker; only then comes the next ball.
+    void theScoreboardStandsBetweenAutoPlayedBalls()
+    {
+        game_->state.CurrentMatch.PlayerCount = 0;
+        Show();
+        auto* pause = game_->watch->findChild<QTimer*>(QStringLiteral("AutoPlayPause"));
+        QVERIFY(pause != nullptr);
+        Button("AutoPlay")->setChecked(true);
+        for (int ball = 1; ball <= 3; ++ball) {
+            QTRY_VERIFY(game_->ticker->isVisible());
+            QVERIFY(!pause->isActive());
+            matchtest::Tick(game_->Timer("Timer1"));
+            matchtest::Tick(game_->Timer("Timer2"));
+            QCoreApplication::processEvents();
+            QVERIFY(!game_->ticker->isVisible());
+            QVERIFY(!game_->watch->Locked());
+            QLineEdit* balls = game_->Find("HomeBallsBox");
+            QVERIFY(balls->isVisible());
+            QVERIFY(balls->isEnabled());
+            QCOMPARE(balls->text(), QString::number(ball));
+            QVERIFY(pause->isActive());
+            // A tenth of a second a step of the commentary speed, 30 steps: a phase is 3 s.
+            QCOMPARE(pause->interval(), 3000);
+            matchtest::Tick(pause);
+        }
+    }
+
+    // The close box's question comes up answerable by keys over a ball in play, and the ball
+    // waits for the answer with the time its phase had left.
+    void aBoxOpenedDuringAutoPlayIsAnsweredWhilePlayWaits()
+    {
+        game_->state.CurrentMatch.PlayerCount = 0;
+        Show();
+        Button("AutoPlay")->setChecked(true);
+        QTRY_VERIFY(game_->ticker->isVisible());
+        QTimer* headline = game_->Timer("Timer1");
+        bool asked = false;
+        bool answerable = false;
+        bool answered = false;
+        bool heldDuringAsk = false;
+        game_->watch->SetLeaving([&] {
+            asked = true;
+            QMessageBox box(QMessageBox::Question, QStringLiteral("Leave the Match?"),
+                            QStringLiteral("Leave?"), QMessageBox::Yes | QMessageBox::No,
+                            game_->watch.get());
+            box.setEscapeButton(QMessageBox::No);
+            box.show();
+            answerable = box.isEnabled();
+            heldDuringAsk = !headline->isActive() && !game_->Timer("Timer2")->isActive();
+            QTest::keyClick(&box, Qt::Key_Escape);
+            answered = box.clickedButton() == box.button(QMessageBox::No);
+            return tidewick::MatchLeaving::Stay;
+        });
+        QVERIFY(!game_->watch->close());
+        QVERIFY(asked);
+        QVERIFY(answerable);
+        QVERIFY(answered);
+        QVERIFY(heldDuringAsk);
+        // Played on: the ball goes on from its headline, and Auto Play with the ball after it.
+        QVERIFY(game_->watch->isVisible());
+        QVERIFY(headline->isActive());
+        matchtest::Tick(headline);
+        matchtest::Tick(game_->Timer("Timer2"));
+        QVERIFY(game_->watch->findChild<QTimer*>(QStringLiteral("AutoPlayPause"))->isActive());
+
+        // Asked between balls, the next ball waits too.
+        heldDuringAsk = false;
+        auto* pause = game_->watch->findChild<QTimer*>(QStringLiteral("AutoPlayPause"));
+        game_->watch->SetLeaving([&] {
+            heldDuringAsk = !pause->isActive();
+            return tidewick::MatchLeaving::Stay;
+        });
+        QVERIFY(!game_->watch->close());
+        QVERIFY(heldDuringAsk);
+        QVERIFY(pause->isActive());
+        game_->watch->SetLeaving({});
+    }
+
+    // The worm charts are read beside the match: the match's keys work from them, Esc puts them
+    // away, and they go when the match window closes.
+    void theWormsGoWithTheMatchAndLeaveItsKeys()
+    {
+        Show();
+        game_->watch->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(game_->watch.get()));
+        QWidget* worms = game_->worm.get();
+        QTest::keyClick(game_->watch.get(), Qt::Key_W, Qt::AltModifier);
+        QTRY_VERIFY(worms->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(worms));
+        QTest::keyClick(worms, Qt::Key_N, Qt::AltModifier);
+        QTRY_COMPARE(Text("HomeBallsBox"), QStringLiteral("1"));
+        matchtest::Tick(game_->Timer("Timer1"));
+        matchtest::Tick(game_->Timer("Timer2"));
+        // The worms' own key stays theirs: "&Clear Graph", not the match's "&Close".
+        worms->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(worms));
+        QTest::keyClick(worms, Qt::Key_C, Qt::AltModifier);
+        QCoreApplication::processEvents();
+        QVERIFY(game_->watch->isVisible());
+        QTest::keyClick(worms, Qt::Key_Escape);
+        QVERIFY(!worms->isVisible());
+        QVERIFY(game_->watch->isVisible());
+
+        game_->watch->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(game_->watch.get()));
+        QTest::keyClick(game_->watch.get(), Qt::Key_W, Qt::AltModifier);
+        QTRY_VERIFY(worms->isVisible());
+        QVERIFY(game_->watch->close());
+        QVERIFY(!worms->isVisible());
     }
 
     void theAcceleratorsPressTheButtons()

@@ -186,6 +186,106 @@ TEST_F(SimTest, AwayBatsOutTheEightyBallsAndWinsByEightyRuns)
     EXPECT_EQ(lines[85], "matches 1 balls 85 home-wins 0 away-wins 1 ties 0");
 }
 
+// The log's third column with --win-chance: the home side's chance after the press.
+std::string ChanceColumn(const std::string& line)
+{
+    const std::size_t second = line.find('\t', line.find('\t') + 1);
+    return second == std::string::npos ? std::string("(none)") : line.substr(second + 1);
+}
+
+TEST_F(SimTest, WinChanceOfMatchesWhoseEveryBallIsFixed)
+{
+    struct Case {
+        const char* Name;
+        const char* EnglandBowling;
+        const char* AustraliaBowling;
+        const char* HomeChance;
+        std::size_t Presses;
+    };
+    // England out every ball to Australia's bowling of 100, Australia a run a ball off England's
+    // 0: England lose whatever is still to come. The other way round they make 80 for 0 and
+    // Australia are all out in five balls: England win from the first ball on.
+    const Case cases[] = {{"home all out", "0", "100", "0.0", 6},
+                          {"home make eighty", "100", "0", "100.0", 85}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WriteSquad("England.txt", "Eng", "0", c.EnglandBowling);
+        WriteSquad("Australia.txt", "Aus", "0", c.AustraliaBowling);
+        const std::vector<std::string> plain{
+            "--data", Squads().string(), "--players", "1",    "--bat-first",
+            "home",   "--clock",         "0",         "--log"};
+        std::vector<std::string> withChance = plain;
+        withChance.push_back("--win-chance");
+        const RunResult r = Run(withChance);
+        const RunResult without = Run(plain);
+        ASSERT_EQ(r.Status, 0) << r.Err;
+        const std::vector<std::string> lines = Lines(r.Out);
+        const std::vector<std::string> plainLines = Lines(without.Out);
+        ASSERT_EQ(plainLines.size(), lines.size());
+        ASSERT_GT(lines.size(), c.Presses);
+        for (std::size_t i = 0; i < c.Presses; ++i) {
+            EXPECT_EQ(ChanceColumn(lines[i]), c.HomeChance) << lines[i];
+            EXPECT_EQ(lines[i], plainLines[i] + "\t" + c.HomeChance);
+        }
+        // The summary after the presses, unchanged.
+        EXPECT_EQ(lines[c.Presses].rfind("matches 1 balls " + std::to_string(c.Presses), 0), 0u);
+        for (std::size_t i = c.Presses; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i], plainLines[i]);
+        }
+    }
+}
+
+TEST_F(SimTest, WinChanceAndAdviceLeaveTheMatchesAsTheyWere)
+{
+    const std::vector<std::string> plain{"--data",   TIDEWICK_SOURCE_DIR "/assets/squads",
+                                         "--random", "--matches",
+                                         "3",        "--clock",
+                                         "777",      "--jitter-ms",
+                                         "997",      "--log"};
+    std::vector<std::string> withChance = plain;
+    withChance.insert(withChance.end(), {"--win-chance", "--play-outs", "300"});
+    const RunResult without = Run(plain);
+    const RunResult with = Run(withChance);
+    ASSERT_EQ(with.Status, 0) << with.Err;
+    const std::vector<std::string> a = Lines(without.Out);
+    const std::vector<std::string> b = Lines(with.Out);
+    ASSERT_EQ(a.size(), b.size());
+    const std::regex percent(R"((100|[1-9]?[0-9])\.[0-9])");
+    std::size_t presses = 0;
+    std::size_t homeWins = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].rfind("Ball ", 0) != 0) {
+            EXPECT_EQ(b[i], a[i]);
+            continue;
+        }
+        ++presses;
+        const std::string chance = ChanceColumn(b[i]);
+        EXPECT_TRUE(std::regex_match(chance, percent)) << b[i];
+        EXPECT_EQ(b[i], a[i] + "\t" + chance);
+        // A result is certain: the line that gives it has a chance of 0 or 100.
+        const bool result = a[i].find(" win by ") != std::string::npos ||
+                            a[i].find("Match Tied") != std::string::npos;
+        if (result) {
+            EXPECT_TRUE(chance == "100.0" || chance == "0.0") << b[i];
+            homeWins += chance == "100.0" ? 1 : 0;
+        }
+    }
+    EXPECT_GT(presses, 3u * 80u);
+    // The summary counts the results the certain chances named.
+    EXPECT_NE(with.Out.find(" home-wins " + std::to_string(homeWins) + " "), std::string::npos);
+
+    // A player who follows the advice plays the same clock and the same generator: with fixed
+    // balls nothing he sets can change them.
+    WriteForcedSquads();
+    const std::vector<std::string> human{
+        "--data", Squads().string(), "--players", "1", "--clock", "0", "--log"};
+    std::vector<std::string> advised = human;
+    advised.insert(advised.end(), {"--follow-advice", "--play-outs", "200"});
+    const RunResult followed = Run(advised);
+    ASSERT_EQ(followed.Status, 0) << followed.Err;
+    EXPECT_EQ(followed.Out, Run(human).Out);
+}
+
 TEST_F(SimTest, AWatchedMatchDrawsItsOwnBattingOrder)
 {
     // From seed 0 in Summer the hand-on draws June, 16 degrees, day 6 and then the batting
@@ -270,6 +370,13 @@ TEST_F(SimTest, BadArgumentsShowTheUsage)
         {"--league", "1", "--random"},
         {"--league", "1", "--players", "1"},
         {"--league", "1", "--weather", "Snowy", "--season", "Winter", "--venue", "Majorca"},
+        // The look ahead's options need what they work on.
+        {"--win-chance"},
+        {"--follow-advice", "--log"},
+        {"--play-outs", "100", "--log"},
+        {"--win-chance", "--log", "--play-outs", "0"},
+        {"--competition", "cup", "--log", "--win-chance"},
+        {"--competition", "cup", "--follow-advice"},
     };
     for (const auto& arguments : cases) {
         const RunResult r = Run(arguments);
@@ -579,6 +686,29 @@ TEST_F(SimTest, ASeriesEndsWhenItCannotBeCaughtAndPrintsItsTable)
     EXPECT_EQ(lines[11], "Champion: Australia");
 }
 
+TEST_F(SimTest, ACompetitionsHistoryIsKeptUnderItsNameStageAndFixture)
+{
+    // As above: Australia take the series 3-0, and the two matches not needed are not played.
+    WriteForcedSquads();
+    const fs::path history = Dir() / "history.txt";
+    const RunResult result =
+        Run({"--data", Squads().string(), "--competition", "series", "--sides", "England,Australia",
+             "--best-of", "5", "--clock", "1000", "--history", history.string()});
+    ASSERT_EQ(result.Status, 0) << result.Err;
+    const std::vector<std::string> lines = Lines(Slurp(history));
+    ASSERT_EQ(lines.size(), 3u);
+    for (std::size_t match = 0; match < lines.size(); ++match) {
+        // Match 1 is at England's, and the venues take turns after it.
+        const std::string home = match % 2 == 0 ? "England" : "Australia";
+        const std::regex record(
+            "TW2\t[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}\tC\tSeries"
+            "\tMatch " +
+            std::to_string(match + 1) + "\t[^\t]+\t[^\t]+\t[01]\t[HA]\t" + home +
+            "\t.*\tseries 2 1000 #" + std::to_string(match) + "\t\t0\t\t#[0-9a-f]{8}\r");
+        EXPECT_TRUE(std::regex_match(lines[match], record)) << lines[match];
+    }
+}
+
 TEST_F(SimTest, AWorldCupReplaysFromItsClockWithEveryReport)
 {
     const std::vector<std::string> arguments{"--data",
@@ -631,6 +761,91 @@ TEST_F(SimTest, ACompetitionRefusesWhatItDecidesItself)
          }) {
         const RunResult result = Run(arguments);
         EXPECT_EQ(result.Status, 2) << arguments[0];
+        EXPECT_NE(result.Err.find("usage:"), std::string::npos);
+    }
+}
+
+TEST_F(SimTest, ACareerPrintsEverySeasonsChampionsAndRankingsAndReplaysFromItsClock)
+{
+    const fs::path history = Dir() / "history.txt";
+    const std::vector<std::string> arguments{"--data",    TIDEWICK_SOURCE_DIR "/assets/squads",
+                                             "--career",  "India",
+                                             "--seasons", "2",
+                                             "--clock",   "7654321",
+                                             "--history", history.string()};
+    const RunResult first = Run(arguments);
+    ASSERT_EQ(first.Status, 0) << first.Err;
+    const std::vector<std::string> lines = Lines(first.Out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "Career of India, 2 seasons from 2002, clock 7654321");
+    const std::regex season(R"(Season (\d{4}), (\d+) matches)");
+    const std::regex series(R"([A-Za-z ]+ v [A-Za-z ]+ \(best of ([35])\): ([A-Za-z ]+ won|drawn) )"
+                            R"((\d)(\.5)?-(\d)(\.5)?)");
+    const std::regex rankingRow(R"( ?(\d+)  ([A-Za-z ]{14}) +(-?\d+))");
+    std::vector<std::string> headings;
+    std::vector<int> seriesPerSeason;
+    int matches = 0;
+    int worldCups = 0;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        std::smatch m;
+        if (std::regex_match(lines[i], m, season)) {
+            matches += std::stoi(m[2]);
+            seriesPerSeason.push_back(0);
+        } else if (std::regex_match(lines[i], series)) {
+            ++seriesPerSeason.back();
+        } else if (lines[i].rfind("World Cup champion: ", 0) == 0) {
+            ++worldCups;
+            EXPECT_EQ(headings.size(), 1u) << "only 2003 has a World Cup";
+        } else if (lines[i].rfind("Rankings after ", 0) == 0) {
+            headings.push_back(lines[i]);
+            int previous = 1 << 30;
+            int sum = 0;
+            ASSERT_GE(lines.size(), i + 21);
+            for (int position = 1; position <= 20; ++position) {
+                ASSERT_TRUE(std::regex_match(lines[i + position], m, rankingRow))
+                    << lines[i + position];
+                EXPECT_EQ(std::stoi(m[1]), position);
+                const int rating = std::stoi(m[3]);
+                EXPECT_LE(rating, previous);
+                previous = rating;
+                sum += rating;
+            }
+            // The first season's points only change hands: twenty sides of 1000 between them.
+            if (headings.size() == 1) {
+                EXPECT_EQ(sum, 20000);
+            }
+            i += 20;
+        } else {
+            ADD_FAILURE() << "unexpected line: " << lines[i];
+        }
+    }
+    EXPECT_EQ(headings, (std::vector<std::string>{"Rankings after 2002", "Rankings after 2003"}));
+    EXPECT_EQ(seriesPerSeason, (std::vector<int>{40, 40}));
+    EXPECT_EQ(worldCups, 1);
+    // Forty series of at least two matches, and the World Cup's 47.
+    EXPECT_GE(matches, 2 * 80 + 47);
+    EXPECT_EQ(static_cast<int>(Lines(Slurp(history)).size()), matches);
+    EXPECT_NE(Slurp(history).find("Career Simulated 2003"), std::string::npos);
+
+    fs::remove(history);
+    EXPECT_EQ(Run(arguments).Out, first.Out);
+    std::vector<std::string> other = arguments;
+    other[7] = "7654322";
+    EXPECT_NE(Run(other).Out, first.Out);
+}
+
+TEST_F(SimTest, ACareerRefusesWhatItDecidesItself)
+{
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {"--career", "Atlantis"},
+             {"--career", "India", "--home", "England"},
+             {"--career", "India", "--competition", "league"},
+             {"--career", "India", "--seasons", "0"},
+             {"--seasons", "3"},
+             {"--first-year", "2010"},
+         }) {
+        const RunResult result = Run(arguments);
+        EXPECT_EQ(result.Status, 2) << arguments[0] << " " << arguments[1];
         EXPECT_NE(result.Err.find("usage:"), std::string::npos);
     }
 }

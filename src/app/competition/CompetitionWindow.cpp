@@ -23,8 +23,9 @@
 #include "core/common/Random.h"
 #include "core/competition/Bracket.h"
 #include "core/competition/CompetitionFile.h"
-#include "core/competition/CompetitionPlay.h"
+#include "core/session/SimulatedFixture.h"
 #include "core/competition/CompetitionTable.h"
+#include "core/competition/CompetitionToss.h"
 #include "core/history/MatchHistory.h"
 #include "core/setup/FixedLists.h"
 #include "core/setup/SquadFile.h"
@@ -388,6 +389,7 @@ void CompetitionWindow::OpenMatch(int playerCount)
                                  f.Teams[static_cast<std::size_t>(Other(matchHome_))], f.Venue,
                                  f.Weather, f.Season, playerCount});
         const PlayMatchOutcome outcome = friendly_.HandOverToMatch(match_, rng_, toss_);
+        toss_.Players = CompetitionToss(*competition_, fixture, matchHome_);
         matchHeading_ = competition_->Heading(fixture);
         neutralDifficulty_ = playerCount == 0;
         matchFixture_ = fixture;

@@ -3,15 +3,15 @@
 #include <string>
 
 #include "core/engine/Engine.h"
-#include "core/setup/MatchStart.h"
 
 namespace tidewick {
 
 WatchedMatches::WatchedMatches(const WatchSettings& settings, const SquadFiles& squads,
-                               std::FILE* log)
+                               std::FILE* log, PressHook* hook)
     : settings_(settings),
       squads_(squads),
       log_(log),
+      hook_(hook),
       clock_(settings.FirstPressMs),
       jitterState_(settings.Seed)
 {
@@ -33,8 +33,14 @@ void WatchedMatches::SetTeams(int homeTeam, int awayTeam)
 std::uint64_t WatchedMatches::PlayMatch()
 {
     ConfigureMatch();
-    StartMatch(match_, random_, options_, squads_);
+    session_.emplace(match_, random_, FriendlyContext());
+    session_->Start(options_, squads_);
     return PressUntilDecided();
+}
+
+MatchCompletion WatchedMatches::CompleteLast(const MatchOutlets& outlets)
+{
+    return session_ ? session_->Complete(outlets) : MatchCompletion{};
 }
 
 void WatchedMatches::ConfigureMatch()
@@ -53,8 +59,11 @@ std::uint64_t WatchedMatches::PressUntilDecided()
 {
     const PressOptions press{log_ != nullptr};
     std::uint64_t presses = 0;
-    while (match_.NextBallEnabled) {
-        BowlBall(match_, random_, press);
+    while (session_->InPlay()) {
+        if (hook_ != nullptr) {
+            hook_->BeforePress(match_);
+        }
+        session_->Bowl(press);
         ++presses;
         if (log_ != nullptr) {
             LogPress();
@@ -88,6 +97,9 @@ void WatchedMatches::LogPress()
     line += match_.CommentaryA;
     line += '\t';
     line += match_.CommentaryB;
+    if (hook_ != nullptr) {
+        hook_->AddToLog(match_, line);
+    }
     line += '\n';
     std::fwrite(line.data(), 1, line.size(), log_);
 }
