@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "core/common/FileLock.h"
 #include "core/history/HistoryStats.h"
 #include "core/history/MatchHistory.h"
+#include "lock_waiter.h"
 
 namespace tidewick {
 namespace {
@@ -445,24 +447,36 @@ TEST_F(HistoryFile, ARecordCutShortIsSkippedAndTheNextStartsOnItsOwnLine)
     EXPECT_EQ(read.Skipped.size(), 1u);
 }
 
-// A reader that came while a record was half-written would take it for a damaged one.
+// A reader that came while a record was half-written would take it for a damaged one. The writer
+// holds the lock with half the record on disk until the reader is seen blocked on that lock.
 TEST_F(HistoryFile, AMatchAppendedWhileTheFileIsReadIsReadWholeOrNotAtAll)
 {
     const auto history = EnglandHistory();
     AppendRecord(File(), history[0]);
     const std::string record = FormatRecord(history[1]);
+    const fs::path lockFile = dir_ / "history.txt.lock";
     std::promise<void> halfWritten;
+    std::promise<void> finish;
     std::thread writer([&] {
-        FileLock lock(dir_ / "history.txt.lock");
+        FileLock lock(lockFile);
         std::ofstream out(File(), std::ios::binary | std::ios::app);
         out << record.substr(0, record.size() / 2) << std::flush;
         halfWritten.set_value();
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        finish.get_future().wait();
         out << record.substr(record.size() / 2) << std::flush;
     });
     halfWritten.get_future().wait();
-    const HistoryContents read = ReadHistory(File());
+    std::atomic<bool> done{false};
+    HistoryContents read;
+    std::thread reader([&] {
+        read = ReadHistory(File());
+        done = true;
+    });
+    const bool waited = tidewick::lockwatch::BlocksOnTheLock(lockFile, [&] { return done.load(); });
+    finish.set_value();
+    reader.join();
     writer.join();
+    EXPECT_TRUE(waited) << "the reader did not wait for the writer's lock";
     EXPECT_TRUE(read.Skipped.empty());
     EXPECT_EQ(read.Records.size(), 2u);
 }

@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "gui/pictures/Pictures.h"
+#include "support/WindowManagerSync.h"
 #include "workshop/WorkshopWindow.h"
 
 namespace {
@@ -118,9 +119,9 @@ void WorkshopDesktopTest::everyControlIsOnTheScreen()
     tidewick::workshop::WorkshopWindow window(dir_.path().toStdString(), kShipped.toStdString());
     window.show();
     QTRY_VERIFY_WITH_TIMEOUT(Framed(&window), kWait);
-    // Placed, and left alone by the window manager for a moment.
+    // Placed, and still there once the window manager has done all it was asked.
     QTRY_VERIFY_WITH_TIMEOUT(room.contains(window.windowHandle()->frameGeometry()), kWait);
-    QTest::qWait(500);
+    QVERIFY(tidewick::testing::WindowManagerCaughtUp(&window, kWait));
     QVERIFY2(room.contains(window.windowHandle()->frameGeometry()),
              qPrintable(QStringLiteral("%1,%2 %3x%4")
                             .arg(window.frameGeometry().x())
@@ -147,7 +148,7 @@ void WorkshopDesktopTest::everyControlIsOnTheScreen()
     name->selectAll();
     QTest::keyClicks(name, QString(88, QLatin1Char('W')));
     RunTrial(window);
-    QTest::qWait(200);
+    QVERIFY(tidewick::testing::WindowManagerCaughtUp(&window, kWait));
     QCOMPARE(window.frameGeometry().size(), placed);
     // The name is cut in its column, whole in its tooltip, and the figures scroll into view.
     auto* players = window.findChild<QTableWidget*>(QStringLiteral("TrialPlayers"));
