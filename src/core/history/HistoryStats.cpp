@@ -49,20 +49,18 @@ std::string Plural(int count, const char* one, const char* many)
 HistoryStats::HistoryStats(const std::vector<MatchRecord>& records)
 {
     for (const MatchRecord& record : records) {
-        AddSide(record, kHome);
-        AddSide(record, kAway);
+        for (int side : {kHome, kAway}) {
+            if (const auto team = TeamIndexOf(record.Sides[static_cast<std::size_t>(side)].Team)) {
+                AddToSide(sides_[static_cast<std::size_t>(*team)], record, side);
+            }
+        }
     }
 }
 
-void HistoryStats::AddSide(const MatchRecord& record, int side)
+void AddToSide(SideStats& stats, const MatchRecord& record, int side)
 {
     const SideRecord& own = record.Sides[static_cast<std::size_t>(side)];
     const SideRecord& other = record.Sides[static_cast<std::size_t>(Other(side))];
-    const std::optional<int> team = TeamIndexOf(own.Team);
-    if (!team) {
-        return;
-    }
-    SideStats& stats = sides_[static_cast<std::size_t>(*team)];
     const auto when = [&] { return Occasion{other.Team, record.PlayedAt}; };
 
     SideMatchResult result;
@@ -90,6 +88,9 @@ void HistoryStats::AddSide(const MatchRecord& record, int side)
         ++(result.Outcome == SideOutcome::Won    ? tally->Won
            : result.Outcome == SideOutcome::Lost ? tally->Lost
                                                  : tally->Tied);
+    }
+    if (stats.Results.size() == kKeptResults) {
+        stats.Results.erase(stats.Results.begin());
     }
     stats.Results.push_back(std::move(result));
 

@@ -81,20 +81,21 @@ void AppendEscaped(std::string& out, std::string_view text)
     }
 }
 
-std::optional<std::string> Unescaped(std::string_view field)
+// Into `text`, whose room is reused: a reader goes through thousands of names.
+bool AssignUnescaped(std::string& text, std::string_view field)
 {
     if (field.find('\\') == std::string_view::npos) {
-        return std::string(field);
+        text.assign(field);
+        return true;
     }
-    std::string text;
-    text.reserve(field.size());
+    text.clear();
     for (std::size_t i = 0; i < field.size(); ++i) {
         if (field[i] != '\\') {
             text += field[i];
             continue;
         }
         if (++i == field.size()) {
-            return std::nullopt;
+            return false;
         }
         switch (field[i]) {
             case '\\':
@@ -110,10 +111,10 @@ std::optional<std::string> Unescaped(std::string_view field)
                 text += '\n';
                 break;
             default:
-                return std::nullopt;
+                return false;
         }
     }
-    return text;
+    return true;
 }
 
 void AppendNumber(std::string& out, int value)
@@ -176,17 +177,15 @@ using Fields = std::array<std::string_view, kFields>;
 
 bool ParseSide(const Fields& fields, std::size_t at, SideRecord& side)
 {
-    auto team = Unescaped(fields[at]);
-    if (!team || !WholeField(fields[at + 1], side.Total) ||
+    if (!AssignUnescaped(side.Team, fields[at]) || !WholeField(fields[at + 1], side.Total) ||
         !WholeField(fields[at + 2], side.Wickets) || !WholeField(fields[at + 3], side.Balls)) {
         return false;
     }
-    side.Team = std::move(*team);
     std::size_t field = at + 4;
     for (BattingLine& line : side.Batting) {
-        auto name = Unescaped(fields[field++]);
+        const bool named = AssignUnescaped(line.Name, fields[field++]);
         std::string_view figures = fields[field++];
-        if (!name || figures.empty()) {
+        if (!named || figures.empty()) {
             return false;
         }
         const char status = figures.front();
@@ -198,7 +197,6 @@ bool ParseSide(const Fields& fields, std::size_t at, SideRecord& side)
             !figures.empty()) {
             return false;
         }
-        line.Name = std::move(*name);
         line.Status = static_cast<Batted>(status);
     }
     for (BowlingFigures& bowler : side.Bowling) {
@@ -211,8 +209,9 @@ bool ParseSide(const Fields& fields, std::size_t at, SideRecord& side)
     return true;
 }
 
-// One record, without its line end; the reason it cannot be read otherwise.
-std::optional<std::string> ParseRecord(std::string_view line, MatchRecord& record)
+}  // namespace
+
+std::optional<std::string> ParseRecordLine(std::string_view line, MatchRecord& record)
 {
     if (line.size() > kLongestRecord) {
         return "too long";
@@ -245,22 +244,16 @@ std::optional<std::string> ParseRecord(std::string_view line, MatchRecord& recor
     if (count != kFields || more) {
         return "damaged";
     }
-    auto playedAt = Unescaped(fields[1]);
-    auto competition = Unescaped(fields[3]);
-    auto stage = Unescaped(fields[4]);
-    auto venue = Unescaped(fields[5]);
-    auto weather = Unescaped(fields[6]);
     const bool friendly = fields[2] == "F";
-    if (!playedAt || !competition || !stage || !venue || !weather ||
-        (!friendly && fields[2] != "C") || friendly != competition->empty() ||
+    if (!AssignUnescaped(record.PlayedAt, fields[1]) ||
+        !AssignUnescaped(record.Kind.Competition, fields[3]) ||
+        !AssignUnescaped(record.Kind.Stage, fields[4]) ||
+        !AssignUnescaped(record.Venue, fields[5]) || !AssignUnescaped(record.Weather, fields[6]) ||
+        (!friendly && fields[2] != "C") || friendly != record.Kind.Competition.empty() ||
         (fields[7] != "0" && fields[7] != "1") || fields[8].size() != 1 ||
         std::string_view("HAT").find(fields[8][0]) == std::string_view::npos) {
         return "damaged";
     }
-    record.PlayedAt = std::move(*playedAt);
-    record.Kind = {std::move(*competition), std::move(*stage)};
-    record.Venue = std::move(*venue);
-    record.Weather = std::move(*weather);
     record.FirstBatSide = fields[7] == "0" ? kHome : kAway;
     record.Result = static_cast<Outcome>(fields[8][0]);
     if (!ParseSide(fields, kHeadFields, record.Sides[0]) ||
@@ -270,11 +263,24 @@ std::optional<std::string> ParseRecord(std::string_view line, MatchRecord& recor
     return std::nullopt;
 }
 
-std::filesystem::path LockFileOf(std::filesystem::path file)
+std::filesystem::path HistoryLockFileOf(std::filesystem::path file)
 {
     file += ".lock";
     return file;
 }
+
+void ThrowHistoryFileError(const std::filesystem::path& file, int errnoValue)
+{
+    ThrowFileError(file, errnoValue);
+}
+
+void ThrowHistoryTooLarge(const std::filesystem::path& file)
+{
+    throw Error("The match history \"" + file.string() + "\" is larger than " +
+                std::to_string(kMaxHistoryBytes >> 20) + " MB: move it aside to start a new one");
+}
+
+namespace {
 
 std::string ReadWhole(const std::filesystem::path& file, int fd)
 {
@@ -287,9 +293,7 @@ std::string ReadWhole(const std::filesystem::path& file, int fd)
     while (true) {
         if (bytes.size() > kMaxHistoryBytes) {
             ::close(fd);
-            throw Error("The match history \"" + file.string() + "\" is larger than " +
-                        std::to_string(kMaxHistoryBytes >> 20) +
-                        " MB: move it aside to start a new one");
+            ThrowHistoryTooLarge(file);
         }
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got < 0) {
@@ -415,7 +419,7 @@ HistoryContents ParseHistory(std::string_view bytes)
             continue;
         }
         MatchRecord record;
-        if (auto reason = ParseRecord(line, record)) {
+        if (auto reason = ParseRecordLine(line, record)) {
             contents.Skipped.push_back({lineNumber, std::move(*reason)});
         } else {
             contents.Records.push_back(std::move(record));
@@ -436,7 +440,7 @@ HistoryContents ReadHistory(const std::filesystem::path& file)
         // A folder the game may not write in has no lock file to take, and no one appending.
         std::optional<FileLock> lock;
         try {
-            lock.emplace(LockFileOf(file));
+            lock.emplace(HistoryLockFileOf(file));
         } catch (const Error&) {
         }
         const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
@@ -454,7 +458,7 @@ HistoryContents ReadHistory(const std::filesystem::path& file)
 void AppendRecord(const std::filesystem::path& file, const MatchRecord& record)
 {
     std::string line = FormatRecord(record);
-    FileLock lock(LockFileOf(file));
+    FileLock lock(HistoryLockFileOf(file));
     const int fd = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
         ThrowFileError(file, errno);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,12 +88,19 @@ std::string FormatRecord(const MatchRecord& record);
 struct SkippedRecord {
     int Line = 0;  // counted from 1
     std::string Reason;
+    friend bool operator==(const SkippedRecord&, const SkippedRecord&) = default;
 };
 
 struct HistoryContents {
     std::vector<MatchRecord> Records;  // in the order they were played
     std::vector<SkippedRecord> Skipped;
 };
+
+// Takes one line apart, its line end removed, into `record`, whose strings are reused: a reader
+// going through a long history then allocates for no line once the first few are read. Returns
+// why the line cannot be read ("damaged", "too long", "of another version"), or nothing; after a
+// line that cannot be read, `record` holds nothing of use.
+std::optional<std::string> ParseRecordLine(std::string_view line, MatchRecord& record);
 
 // Takes the file's bytes apart. A line that is damaged, of a later version, or not terminated
 // (the last one, cut short) is skipped and reported.
@@ -104,6 +112,12 @@ std::filesystem::path HistoryFileIn(const std::filesystem::path& folder);
 // Reads a history file; a missing file is an empty history. Waits for an append under way so
 // that a record is never read half-written. An unreadable file raises an Error naming it.
 HistoryContents ReadHistory(const std::filesystem::path& file);
+
+// What every reader of the file shares: the lock an append is made under, and the errors, which
+// name the file.
+std::filesystem::path HistoryLockFileOf(std::filesystem::path file);
+[[noreturn]] void ThrowHistoryFileError(const std::filesystem::path& file, int errnoValue);
+[[noreturn]] void ThrowHistoryTooLarge(const std::filesystem::path& file);
 
 // Appends one record in a single write, under the lock of the file's name with ".lock" added
 // ("history.txt.lock"). After a last record that was cut short, the new one starts on a line of
