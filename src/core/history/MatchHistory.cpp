@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <ctime>
+#include <limits>
 #include <optional>
 
 #include "core/common/Error.h"
@@ -81,10 +82,11 @@ void AppendEscaped(std::string& out, std::string_view text)
     }
 }
 
-// Into `text`, whose room is reused: a reader goes through thousands of names.
-bool AssignUnescaped(std::string& text, std::string_view field)
+// Into `text`, whose room is reused: a reader goes through thousands of names. Most lines have no
+// escape anywhere, which `lineEscapes` tells once for all their fields.
+bool AssignUnescaped(std::string& text, std::string_view field, bool lineEscapes)
 {
-    if (field.find('\\') == std::string_view::npos) {
+    if (!lineEscapes || field.find('\\') == std::string_view::npos) {
         text.assign(field);
         return true;
     }
@@ -124,14 +126,26 @@ void AppendNumber(std::string& out, int value)
     out.append(digits, end);
 }
 
-// Takes a whole number from the front of `text` and the one separator after it, if given.
+// Takes a whole number from the front of `text` and the one separator after it, if given. Read as
+// the standard conversion reads an int, digits by hand being several times quicker over a long
+// history: leading zeros are taken, a number beyond an int is not, and of the numbers with a
+// minus sign only a zero stands.
 bool TakeNumber(std::string_view& text, int& value, char separator = '\0')
 {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end == text.data() || value < 0) {
+    const std::size_t first = text.starts_with('-') ? 1 : 0;
+    std::size_t at = first;
+    std::int64_t number = 0;
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+        number = number * 10 + (text[at] - '0');
+        if (number > std::numeric_limits<int>::max()) {
+            return false;
+        }
+    }
+    if (at == first || (first == 1 && number != 0)) {
         return false;
     }
-    text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+    value = static_cast<int>(number);
+    text.remove_prefix(at);
     if (separator != '\0') {
         if (text.empty() || text.front() != separator) {
             return false;
@@ -175,15 +189,16 @@ void AppendSide(std::string& out, const SideRecord& side)
 
 using Fields = std::array<std::string_view, kFields>;
 
-bool ParseSide(const Fields& fields, std::size_t at, SideRecord& side)
+bool ParseSide(const Fields& fields, std::size_t at, bool escapes, SideRecord& side)
 {
-    if (!AssignUnescaped(side.Team, fields[at]) || !WholeField(fields[at + 1], side.Total) ||
-        !WholeField(fields[at + 2], side.Wickets) || !WholeField(fields[at + 3], side.Balls)) {
+    if (!AssignUnescaped(side.Team, fields[at], escapes) ||
+        !WholeField(fields[at + 1], side.Total) || !WholeField(fields[at + 2], side.Wickets) ||
+        !WholeField(fields[at + 3], side.Balls)) {
         return false;
     }
     std::size_t field = at + 4;
     for (BattingLine& line : side.Batting) {
-        const bool named = AssignUnescaped(line.Name, fields[field++]);
+        const bool named = AssignUnescaped(line.Name, fields[field++], escapes);
         std::string_view figures = fields[field++];
         if (!named || figures.empty()) {
             return false;
@@ -231,33 +246,40 @@ std::optional<std::string> ParseRecordLine(std::string_view line, MatchRecord& r
         sum != Checksum(line.substr(0, mark))) {
         return "damaged";
     }
+    // One pass over the line for its tabs: exactly one fewer than the fields.
     Fields fields{};
     std::size_t count = 0;
-    std::string_view rest = line.substr(0, mark);
-    bool more = true;
-    while (more && count < kFields) {
-        const std::size_t tab = rest.find(kSeparator);
-        fields[count++] = rest.substr(0, tab);
-        more = tab != std::string_view::npos;
-        rest.remove_prefix(more ? tab + 1 : rest.size());
+    const std::string_view body = line.substr(0, mark);
+    std::size_t start = 0;
+    for (std::size_t at = 0; at < body.size(); ++at) {
+        if (body[at] == kSeparator) {
+            if (count == kFields - 1) {
+                return "damaged";
+            }
+            fields[count++] = body.substr(start, at - start);
+            start = at + 1;
+        }
     }
-    if (count != kFields || more) {
+    fields[count++] = body.substr(start);
+    if (count != kFields) {
         return "damaged";
     }
+    const bool escapes = body.find('\\') != std::string_view::npos;
     const bool friendly = fields[2] == "F";
-    if (!AssignUnescaped(record.PlayedAt, fields[1]) ||
-        !AssignUnescaped(record.Kind.Competition, fields[3]) ||
-        !AssignUnescaped(record.Kind.Stage, fields[4]) ||
-        !AssignUnescaped(record.Venue, fields[5]) || !AssignUnescaped(record.Weather, fields[6]) ||
-        (!friendly && fields[2] != "C") || friendly != record.Kind.Competition.empty() ||
-        (fields[7] != "0" && fields[7] != "1") || fields[8].size() != 1 ||
+    if (!AssignUnescaped(record.PlayedAt, fields[1], escapes) ||
+        !AssignUnescaped(record.Kind.Competition, fields[3], escapes) ||
+        !AssignUnescaped(record.Kind.Stage, fields[4], escapes) ||
+        !AssignUnescaped(record.Venue, fields[5], escapes) ||
+        !AssignUnescaped(record.Weather, fields[6], escapes) || (!friendly && fields[2] != "C") ||
+        friendly != record.Kind.Competition.empty() || (fields[7] != "0" && fields[7] != "1") ||
+        fields[8].size() != 1 ||
         std::string_view("HAT").find(fields[8][0]) == std::string_view::npos) {
         return "damaged";
     }
     record.FirstBatSide = fields[7] == "0" ? kHome : kAway;
     record.Result = static_cast<Outcome>(fields[8][0]);
-    if (!ParseSide(fields, kHeadFields, record.Sides[0]) ||
-        !ParseSide(fields, kHeadFields + kSideFields, record.Sides[1])) {
+    if (!ParseSide(fields, kHeadFields, escapes, record.Sides[0]) ||
+        !ParseSide(fields, kHeadFields + kSideFields, escapes, record.Sides[1])) {
         return "damaged";
     }
     return std::nullopt;
