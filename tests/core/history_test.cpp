@@ -164,6 +164,64 @@ TEST(HistoryStats, OnlyTheLastResultsAreKept)
     EXPECT_EQ(OutcomeText(england.Results[1]), "Lost by 3 wickets");
 }
 
+// `count` matches going round EnglandHistory, each stamped with its number; from match
+// `renamedFrom` on, England's opener plays under a new name.
+std::vector<MatchRecord> RoundsOfEngland(int count, int renamedFrom)
+{
+    std::vector<MatchRecord> history;
+    for (int i = 0; i < count; ++i) {
+        history.push_back(EnglandHistory()[static_cast<std::size_t>(i % 3)]);
+        history.back().PlayedAt = "match " + std::to_string(i + 1);
+        for (SideRecord& side : history.back().Sides) {
+            if (side.Team == "England" && i + 1 >= renamedFrom) {
+                side.Batting[0].Name = "E1 Junior";
+            }
+        }
+    }
+    return history;
+}
+
+// A history worked out in two pieces and joined is what it is worked out match by match: marks
+// equalled later keep the first, careers keep the order they began in, the last results are the
+// last of the whole.
+TEST(HistoryStats, FiguresWorkedOutInPiecesJoinAsMatchByMatch)
+{
+    struct Case {
+        const char* what;
+        std::vector<MatchRecord> history;
+    };
+    const Case cases[] = {
+        {"a few rounds of the same matches", RoundsOfEngland(9, 100)},
+        {"a new name half-way", RoundsOfEngland(9, 5)},
+        {"more matches than the results kept", RoundsOfEngland(45, 30)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const HistoryStats whole(c.history);
+        for (std::size_t split = 0; split <= c.history.size(); ++split) {
+            SCOPED_TRACE(split);
+            const std::vector<MatchRecord> before(c.history.begin(),
+                                                  c.history.begin() + static_cast<long>(split));
+            const std::vector<MatchRecord> after(c.history.begin() + static_cast<long>(split),
+                                                 c.history.end());
+            const HistoryStats first(before);
+            const HistoryStats second(after);
+            for (int team : {kEngland, kAustralia, kIndia}) {
+                SideStats joined = first.Side(team);
+                AppendLater(joined, second.Side(team));
+                EXPECT_TRUE(joined == whole.Side(team)) << TeamList[static_cast<std::size_t>(team)];
+            }
+        }
+    }
+    // Worked by hand: E1 Junior opens from match 5 on, so E1 played matches 1 to 4 and his
+    // highest is still the 30 of match 3; the junior's is the 30 of match 6.
+    const HistoryStats renamed(RoundsOfEngland(9, 5));
+    EXPECT_EQ(CareerOf(renamed.Side(kEngland), "E1").Matches, 4);
+    EXPECT_EQ(CareerOf(renamed.Side(kEngland), "E1").Highest->When.PlayedAt, "match 3");
+    EXPECT_EQ(CareerOf(renamed.Side(kEngland), "E1 Junior").Highest->When.PlayedAt, "match 6");
+    EXPECT_EQ(renamed.Side(kEngland).Careers.back().Name, "E1 Junior");
+}
+
 // A match of the engine's model, finished by hand.
 Match FinishedMatch()
 {

@@ -7,31 +7,79 @@ namespace tidewick {
 namespace {
 
 // More runs; on equal runs the fewer wickets lost.
-bool Higher(const SideRecord& innings, const std::optional<TotalMark>& mark)
+bool Higher(int runs, int wickets, const std::optional<TotalMark>& mark)
 {
-    return !mark || innings.Total > mark->Runs ||
-           (innings.Total == mark->Runs && innings.Wickets < mark->Wickets);
+    return !mark || runs > mark->Runs || (runs == mark->Runs && wickets < mark->Wickets);
 }
 
 // Fewer runs; on equal runs the more wickets lost.
-bool Lower(const SideRecord& innings, const std::optional<TotalMark>& mark)
+bool Lower(int runs, int wickets, const std::optional<TotalMark>& mark)
 {
-    return !mark || innings.Total < mark->Runs ||
-           (innings.Total == mark->Runs && innings.Wickets > mark->Wickets);
+    return !mark || runs < mark->Runs || (runs == mark->Runs && wickets > mark->Wickets);
 }
 
 // More runs; on equal runs not out beats out. The first to set a mark keeps it against equals.
-bool Better(const BattingLine& line, const std::optional<InningsMark>& mark)
+bool BetterInnings(int runs, bool notOut, const std::optional<InningsMark>& mark)
 {
-    return !mark || line.Runs > mark->Runs ||
-           (line.Runs == mark->Runs && line.Status == Batted::NotOut && !mark->NotOut);
+    return !mark || runs > mark->Runs || (runs == mark->Runs && notOut && !mark->NotOut);
 }
 
 // More wickets; on equal wickets the fewer runs.
+bool BetterBowling(int wickets, int runs, const std::optional<BowlingMark>& mark)
+{
+    return !mark || wickets > mark->Wickets || (wickets == mark->Wickets && runs < mark->Runs);
+}
+
+bool Higher(const SideRecord& innings, const std::optional<TotalMark>& mark)
+{
+    return Higher(innings.Total, innings.Wickets, mark);
+}
+
+bool Lower(const SideRecord& innings, const std::optional<TotalMark>& mark)
+{
+    return Lower(innings.Total, innings.Wickets, mark);
+}
+
+bool Better(const BattingLine& line, const std::optional<InningsMark>& mark)
+{
+    return BetterInnings(line.Runs, line.Status == Batted::NotOut, mark);
+}
+
 bool Better(const BowlingFigures& bowler, const std::optional<BowlingMark>& mark)
 {
-    return !mark || bowler.Wickets > mark->Wickets ||
-           (bowler.Wickets == mark->Wickets && bowler.Runs < mark->Runs);
+    return BetterBowling(bowler.Wickets, bowler.Runs, mark);
+}
+
+// A mark set later stands only where it beats the earlier one, as it would have match by match.
+void TakeLaterMark(std::optional<TotalMark>& mark, const std::optional<TotalMark>& later,
+                   bool (*beats)(int, int, const std::optional<TotalMark>&))
+{
+    if (later && beats(later->Runs, later->Wickets, mark)) {
+        mark = later;
+    }
+}
+
+void TakeLaterMark(std::optional<InningsMark>& mark, const std::optional<InningsMark>& later)
+{
+    if (later && BetterInnings(later->Runs, later->NotOut, mark)) {
+        mark = later;
+    }
+}
+
+void TakeLaterMark(std::optional<BowlingMark>& mark, const std::optional<BowlingMark>& later)
+{
+    if (later && BetterBowling(later->Wickets, later->Runs, mark)) {
+        mark = later;
+    }
+}
+
+WinLoss& operator+=(WinLoss& tally, const WinLoss& later)
+{
+    tally.Played += later.Played;
+    tally.Won += later.Won;
+    tally.Lost += later.Lost;
+    tally.Tied += later.Tied;
+    return tally;
 }
 
 TotalMark TotalOf(const SideRecord& innings, const Occasion& when)
@@ -147,6 +195,35 @@ void AddToSide(SideStats& stats, const MatchRecord& record, int side)
             }
         }
         career->Figures += figures;
+    }
+}
+
+void AppendLater(SideStats& stats, SideStats later)
+{
+    stats.All += later.All;
+    stats.Friendlies += later.Friendlies;
+    stats.Competitions += later.Competitions;
+    TakeLaterMark(stats.Highest, later.Highest, Higher);
+    TakeLaterMark(stats.Lowest, later.Lowest, Lower);
+    TakeLaterMark(stats.BestInnings, later.BestInnings);
+    TakeLaterMark(stats.BestBowling, later.BestBowling);
+    for (Career& next : later.Careers) {
+        auto career = std::find_if(stats.Careers.begin(), stats.Careers.end(),
+                                   [&](const Career& c) { return c.Name == next.Name; });
+        if (career == stats.Careers.end()) {
+            stats.Careers.push_back(std::move(next));
+            continue;
+        }
+        career->Matches += next.Matches;
+        career->Figures += next.Figures;
+        TakeLaterMark(career->Highest, next.Highest);
+        TakeLaterMark(career->Best, next.Best);
+    }
+    for (SideMatchResult& result : later.Results) {
+        if (stats.Results.size() == kKeptResults) {
+            stats.Results.erase(stats.Results.begin());
+        }
+        stats.Results.push_back(std::move(result));
     }
 }
 

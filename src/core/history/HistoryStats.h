@@ -101,6 +101,11 @@ struct SideStats {
 // Adds one match to the figures of the side that played as `side` (kHome or kAway) in it.
 void AddToSide(SideStats& stats, const MatchRecord& record, int side);
 
+// Adds the figures of matches played after those of `stats`, worked out on their own: the result
+// is what adding those matches one by one would have made, so a long history can be worked out in
+// pieces at once.
+void AppendLater(SideStats& stats, SideStats later);
+
 // The figures of every side, worked out once from the records in the order they were played.
 // A record naming a side the game does not know is left out of the figures.
 class HistoryStats {
