@@ -204,34 +204,48 @@ std::vector<History> Histories()
 }
 
 // Figures kept from read to read agree with a fresh read of the same file, whatever happened to
-// the file between reads; and a side's figures agree however many changes it missed.
+// the file between reads, however many changes a side's figures missed, and however the reads
+// were cut into pieces worked out at once.
 TEST_F(KeptFigures, AgreeWithAFreshReadAfterEveryChange)
 {
+    struct Reading {
+        const char* what;
+        std::size_t threads, leastPiece;
+    };
+    const Reading readings[] = {
+        {"in one piece", 1, 1},
+        {"in pieces of the game's size", 4, std::size_t{1} << 20},
+        {"in three pieces of a few hundred bytes or more", 3, 300},
+        {"in four pieces of any size", 4, 1},
+    };
     const int teams[] = {kEngland, kAustralia, kIndia, kBangladesh};
-    for (const History& history : Histories()) {
-        SCOPED_TRACE(history.what);
-        fs::remove(File());
-        SideStatsKeeper everyStep;
-        SideStatsKeeper everyOtherStep;
-        int stepNumber = 0;
-        for (const Step& step : history.steps) {
-            SCOPED_TRACE(step.what);
-            step.change(*this);
-            const HistoryContents fresh = ReadHistory(File());
-            const HistoryStats freshStats(fresh.Records);
-            EXPECT_EQ(freshStats.Side(kEngland).All.Played, step.englandPlayed);
-            EXPECT_EQ(LinesOf(fresh.Skipped), step.skippedLines);
-            for (SideStatsKeeper* keeper : {&everyStep, &everyOtherStep}) {
-                if (keeper == &everyOtherStep && stepNumber % 2 == 0) {
-                    continue;
+    for (const Reading& reading : readings) {
+        SCOPED_TRACE(reading.what);
+        for (const History& history : Histories()) {
+            SCOPED_TRACE(history.what);
+            fs::remove(File());
+            SideStatsKeeper everyStep(reading.threads, reading.leastPiece);
+            SideStatsKeeper everyOtherStep(reading.threads, reading.leastPiece);
+            int stepNumber = 0;
+            for (const Step& step : history.steps) {
+                SCOPED_TRACE(step.what);
+                step.change(*this);
+                const HistoryContents fresh = ReadHistory(File());
+                const HistoryStats freshStats(fresh.Records);
+                EXPECT_EQ(freshStats.Side(kEngland).All.Played, step.englandPlayed);
+                EXPECT_EQ(LinesOf(fresh.Skipped), step.skippedLines);
+                for (SideStatsKeeper* keeper : {&everyStep, &everyOtherStep}) {
+                    if (keeper == &everyOtherStep && stepNumber % 2 == 0) {
+                        continue;
+                    }
+                    for (int team : teams) {
+                        SCOPED_TRACE(TeamList[static_cast<std::size_t>(team)]);
+                        EXPECT_TRUE(keeper->Side(File(), team) == freshStats.Side(team));
+                        EXPECT_EQ(keeper->Skipped(team), fresh.Skipped);
+                    }
                 }
-                for (int team : teams) {
-                    SCOPED_TRACE(TeamList[static_cast<std::size_t>(team)]);
-                    EXPECT_TRUE(keeper->Side(File(), team) == freshStats.Side(team));
-                    EXPECT_EQ(keeper->Skipped(team), fresh.Skipped);
-                }
+                ++stepNumber;
             }
-            ++stepNumber;
         }
     }
 }

@@ -22,14 +22,23 @@ public:
     // Called before the first record of a read from the start of the file: whatever was worked
     // out from the records so far no longer stands.
     using Restart = std::function<void()>;
-    using Take = std::function<void(const MatchRecord&)>;
+    // Takes the records of one piece of the file, in the order they were played, on one thread.
+    using Take = std::function<void(std::size_t piece, const MatchRecord&)>;
 
-    // Reads what the file gained since the last call (all of it the first time, or afresh), and
-    // hands each record to `take` in the order they were played. A missing file is an empty
-    // history. Waits for an append under way, reads in pieces of a bounded size, and raises an
-    // Error naming the file when it cannot be read or is beyond kMaxHistoryBytes; after an
-    // error the next read starts afresh.
-    void Read(const std::filesystem::path& file, const Restart& restart, const Take& take);
+    // A stretch to read of at least twice `leastPiece` bytes is read in pieces of whole lines at
+    // once, each of them on a thread of its own.
+    explicit HistoryCursor(std::size_t leastPiece = std::size_t{1} << 20) : leastPiece_(leastPiece)
+    {
+    }
+
+    // Reads what the file gained since the last call (all of it the first time, or afresh), in
+    // up to `pieces` pieces, and returns how many it took: the records of piece 0 follow those
+    // of earlier reads, those of each piece those of the piece before. A missing file is an
+    // empty history. Waits for an append under way, holds only a bounded part of the file in
+    // memory, and raises an Error naming the file when it cannot be read or is beyond
+    // kMaxHistoryBytes; after an error the next read starts afresh.
+    std::size_t Read(const std::filesystem::path& file, const Restart& restart, std::size_t pieces,
+                     const Take& take);
 
     // The lines left unread so far, as ReadHistory reports them for the same file: a damaged
     // line stays reported, and a last line not yet terminated is "cut short" until the rest of
@@ -39,11 +48,10 @@ public:
 private:
     bool SameFileGrown(int fd, const struct stat& info) const;
     void StartAfresh(const Restart& restart);
-    void ReadFrom(const std::filesystem::path& file, int fd, const Take& take);
-    void Carry(std::string_view bytes);
-    void TakeLine(std::string_view line, const Take& take);
+    std::vector<std::uint64_t> Boundaries(int fd, std::uint64_t end, std::size_t pieces) const;
     void NoteTail(int fd);
 
+    std::size_t leastPiece_;
     std::filesystem::path file_;
     bool started_ = false;
     dev_t device_ = 0;
@@ -54,9 +62,6 @@ private:
     std::size_t tailBytes_ = 0;
     bool cutShort_ = false;  // bytes after consumed_ with no line end yet
     std::vector<SkippedRecord> skipped_;
-    MatchRecord record_;   // the one each line is parsed into, its strings reused
-    std::string partial_;  // a line begun in one piece of the file and ended in the next
-    bool partialTooLong_ = false;
 };
 
 }  // namespace tidewick

@@ -16,14 +16,23 @@ namespace tidewick {
 // first time it is asked for: showing one side's page works out none of the other nineteen.
 //
 // What is kept for a side does not grow with the matches it played: the win, loss and tie
-// tallies, four marks, the last kKeptResults results and one Career for each name that played for
-// it (about 300 bytes with its marks). A history of the same players therefore costs the same few
-// kilobytes at ten matches as at a hundred and eighty thousand. What does grow is one
-// SkippedRecord (about 40 bytes) for each line that could not be read, and one Career for each
-// player name not seen before: at most 10 names a match, so never more than about 3 kilobytes for
-// a match that brings ten new names, and nothing for one of known players.
+// tallies, four marks, the last kKeptResults results (224 bytes each and their texts) and one
+// Career for each name that played for it. bench/side_stats_bench measures about 20 kilobytes
+// for a side's page, the same over 10,000 matches as over 180,000. A match adds nothing unless
+// one of the side's players plays under a name not seen for it before, which adds one Career
+// (328 bytes, under 600 with its texts): at most 5 such a match, about 3 kilobytes, and nothing
+// once the squads' names are known. A line that cannot be read adds one SkippedRecord (40 bytes)
+// to every side shown. The file itself is never held: it is read in buffers of 256 kilobytes.
 class SideStatsKeeper {
 public:
+    // A long stretch of the file is read in up to `threads` pieces at once, each of at least
+    // `leastPiece` bytes: on four threads a first showing over 180,000 matches takes about a
+    // third of the time it takes on one.
+    explicit SideStatsKeeper(std::size_t threads = 4, std::size_t leastPiece = std::size_t{1} << 20)
+        : threads_(threads), leastPiece_(leastPiece)
+    {
+    }
+
     // Brings `team`'s figures (a place in the team list) up to date with the history `file` and
     // returns them. A file other than the last one asked about is read afresh. Raises an Error
     // naming the file when it cannot be read, and the next call then reads the file afresh.
@@ -37,6 +46,8 @@ private:
         HistoryCursor Cursor;
         SideStats Stats;
     };
+    std::size_t threads_;
+    std::size_t leastPiece_;
     std::array<std::unique_ptr<Kept>, kTeamCount> sides_;
 };
 
