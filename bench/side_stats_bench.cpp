@@ -2,164 +2,31 @@
 // the page's former way, which read the whole file into records and worked out all twenty sides,
 // keeping every result, each time the page opened. Histories of 0, 10,000, 100,000 and 180,000
 // matches; the heap's peak during an opening and what stays held after it are counted by the
-// allocator below, so each case's figures are its own whatever ran before it.
+// allocator of heap_count.h, so each case's figures are its own whatever ran before it.
 //
 //   build/bench/side_stats_bench --benchmark_counters_tabular=true
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <new>
-#include <string>
+#include <memory>
 #include <vector>
 
 #include "core/history/HistoryStats.h"
 #include "core/history/MatchHistory.h"
 #include "core/history/SideStatsKeeper.h"
-#include "core/report/WatchedMatches.h"
 #include "core/setup/FixedLists.h"
-#include "core/setup/SquadFile.h"
-
-namespace {
-
-std::atomic<std::size_t> live{0};
-std::atomic<std::size_t> peak{0};
-
-void* Counted(void* block)
-{
-    if (block == nullptr) {
-        throw std::bad_alloc();
-    }
-    const std::size_t now = live += malloc_usable_size(block);
-    std::size_t high = peak.load(std::memory_order_relaxed);
-    while (now > high && !peak.compare_exchange_weak(high, now)) {
-    }
-    return block;
-}
-
-// operator delete below hands back what operator new took from malloc, which the compiler cannot
-// see through the replacement.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void Uncounted(void* block)
-{
-    if (block != nullptr) {
-        live -= malloc_usable_size(block);
-        std::free(block);
-    }
-}
-
-}  // namespace
-
-void* operator new(std::size_t size)
-{
-    return Counted(std::malloc(size));
-}
-void* operator new[](std::size_t size)
-{
-    return Counted(std::malloc(size));
-}
-void operator delete(void* block) noexcept
-{
-    Uncounted(block);
-}
-void operator delete[](void* block) noexcept
-{
-    Uncounted(block);
-}
-void operator delete(void* block, std::size_t) noexcept
-{
-    Uncounted(block);
-}
-void operator delete[](void* block, std::size_t) noexcept
-{
-    Uncounted(block);
-}
+#include "heap_count.h"
+#include "history_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using heapcount::HeapWatch;
 
-constexpr int kEngland = 4;
-constexpr int kSizes[] = {0, 10'000, 100'000, 180'000};
-// Played once and stamped anew as often as needed: the players of a long career come back.
-constexpr int kPlayedMatches = 2'000;
-
-// Counts the heap from where it stands now.
-class HeapWatch {
-public:
-    HeapWatch() : start_(live.load()) { peak = start_; }
-    double PeakBytes() const { return static_cast<double>(peak.load() - start_); }
-    double HeldBytes() const { return static_cast<double>(std::max(live.load(), start_) - start_); }
-
-private:
-    std::size_t start_;
-};
-
-const fs::path& Folder()
-{
-    static const fs::path dir =
-        fs::temp_directory_path() / ("tidewick-side-stats-bench-" + std::to_string(::getpid()));
-    return dir;
-}
-
-fs::path HistoryOf(int matches)
-{
-    return Folder() / ("history-" + std::to_string(matches) + ".txt");
-}
-
-std::string Stamp(int match)
-{
-    // A match every hour from 2027 on; the date only needs to differ as a record's would.
-    const int day = match / 24;
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:00", 2027 + day / 336, 1 + day / 28 % 12,
-                  1 + day % 28, match % 24);
-    return text;
-}
-
-// Every history of kSizes, each the start of the next, written as the game appends; returns a
-// match of England's from them.
-const tidewick::MatchRecord& WriteHistories()
-{
-    static const tidewick::MatchRecord england = [] {
-        fs::create_directories(Folder());
-        const tidewick::SquadSnapshot squads(TIDEWICK_SQUAD_DIR);
-        tidewick::WatchSettings settings;
-        settings.Random = true;
-        settings.FirstPressMs = 43'200'000;
-        settings.JitterMs = 997;
-        tidewick::WatchedMatches matches(settings, squads);
-        std::vector<tidewick::MatchRecord> played;
-        for (int i = 0; i < kPlayedMatches; ++i) {
-            matches.PlayMatch();
-            played.push_back(tidewick::RecordOfMatch(matches.LastMatch(), {}, ""));
-        }
-        std::ofstream out(HistoryOf(kSizes[std::size(kSizes) - 1]), std::ios::binary);
-        for (int i = 0; i < kSizes[std::size(kSizes) - 1]; ++i) {
-            for (int size : kSizes) {
-                if (size == i && size > 0) {
-                    out.flush();
-                    fs::copy_file(HistoryOf(kSizes[std::size(kSizes) - 1]), HistoryOf(size));
-                }
-            }
-            tidewick::MatchRecord record = played[static_cast<std::size_t>(i % kPlayedMatches)];
-            record.PlayedAt = Stamp(i);
-            out << tidewick::FormatRecord(record);
-        }
-        return *std::find_if(played.begin(), played.end(), [](const tidewick::MatchRecord& r) {
-            return r.Sides[0].Team == "England" || r.Sides[1].Team == "England";
-        });
-    }();
-    return england;
-}
+using namespace historyfixture;
 
 // The page's former way, kept here alone to measure against: the whole file read into records,
 // every side worked out with every result it ever had, one of them shown.
@@ -235,7 +102,8 @@ void BM_FirstOpening(benchmark::State& state)
 void BM_OpeningAfterAMatch(benchmark::State& state)
 {
     const int matches = static_cast<int>(state.range(0));
-    const fs::path file = Folder() / "grown.txt";
+    const fs::path file = Folder() / "grown" / "history.txt";
+    fs::create_directories(file.parent_path());
     fs::remove(file);
     if (matches > 0) {
         fs::copy_file(HistoryOf(matches), file);
