@@ -295,6 +295,53 @@ TEST(MatchHistory, ARecordTakesTheScoreboardAndReadsBackAsItWasWritten)
     EXPECT_EQ(read.Records[1], record);
 }
 
+// A figure is a whole number of an int's range and never below zero, whatever line it stands on.
+TEST(MatchHistory, AFigureOutsideAnIntOrBelowZeroIsDamage)
+{
+    struct Case {
+        int total, openerRuns, bowlerBalls;
+        bool readable;
+    };
+    const Case cases[] = {
+        {0, 0, 0, true},
+        {2147483647, 2147483647, 2147483647, true},
+        {-1, 0, 0, false},
+        {0, -5, 0, false},
+        {0, 0, -2147483647 - 1, false},
+    };
+    for (const Case& c : cases) {
+        MatchRecord record = EnglandHistory()[2];
+        record.Sides[0].Total = c.total;
+        record.Sides[1].Batting[0].Runs = c.openerRuns;
+        record.Sides[1].Bowling[2].Balls = c.bowlerBalls;
+        std::string line = FormatRecord(record);
+        line.resize(line.size() - 2);
+        MatchRecord read;
+        const auto reason = ParseRecordLine(line, read);
+        EXPECT_EQ(!reason, c.readable) << c.total << " " << c.openerRuns << " " << c.bowlerBalls;
+        if (c.readable) {
+            EXPECT_EQ(read, record);
+        } else {
+            EXPECT_EQ(reason.value_or(""), "damaged");
+        }
+    }
+}
+
+// The reader parses every line into the same record: each line's record is its own whole.
+TEST(MatchHistory, ARecordReadOverAnotherKeepsNothingOfIt)
+{
+    MatchRecord escaped = EnglandHistory()[2];
+    escaped.Venue = "Long\\Venue\tName With Room";
+    escaped.Sides[1].Batting[4].Name = "A Name Long Enough To Need The Heap";
+    MatchRecord read;
+    for (const MatchRecord& record : {escaped, EnglandHistory()[0], EnglandHistory()[1]}) {
+        std::string line = FormatRecord(record);
+        line.resize(line.size() - 2);
+        EXPECT_FALSE(ParseRecordLine(line, read));
+        EXPECT_EQ(read, record);
+    }
+}
+
 class HistoryFile : public ::testing::Test {
 protected:
     void SetUp() override
