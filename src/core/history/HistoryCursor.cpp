@@ -9,6 +9,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <system_error>
 #include <thread>
 
 #include "core/common/Error.h"
@@ -182,10 +183,18 @@ void ReadPieces(const std::filesystem::path& file, int fd, bool positioned,
         }
     };
     std::vector<std::thread> threads;
+    // A piece no thread could be had for is read here, after the first.
+    std::vector<std::size_t> here{0};
     for (std::size_t i = 1; i < pieces.size(); ++i) {
-        threads.emplace_back(read, i);
+        try {
+            threads.emplace_back(read, i);
+        } catch (const std::system_error&) {
+            here.push_back(i);
+        }
     }
-    read(0);
+    for (std::size_t i : here) {
+        read(i);
+    }
     for (std::thread& thread : threads) {
         thread.join();
     }
