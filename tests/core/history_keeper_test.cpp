@@ -90,6 +90,14 @@ std::string ManyLines(int count)
     return bytes;
 }
 
+// The cup final of EnglandHistory as a competition's fixture keeps it: a line of the second layout.
+std::string FinalWithItsFixture()
+{
+    MatchRecord final = Matches()[2];
+    final.Origin.Fixture = "cup 1 3 #2";
+    return FormatRecord(final);
+}
+
 // Match 2 with one of its figures changed: its checksum no longer holds.
 std::string DamagedLine()
 {
@@ -132,6 +140,11 @@ std::vector<History> Histories()
     return {
         {"matches appended one by one",
          {{"first", append(0), 1, {}}, {"second", append(1), 2, {}}, {"third", append(2), 3, {}}}},
+        {"a competition's match in the second layout, written in two goes",
+         {{"first", append(0), 1, {}},
+          {"half the final", bytes(FinalWithItsFixture().substr(0, 200)), 1, {2}},
+          {"the rest", bytes(FinalWithItsFixture().substr(200)), 2, {}},
+          {"second", append(1), 3, {}}}},
         {"a damaged line, then more matches",
          {{"first", append(0), 1, {}},
           {"damaged", bytes(DamagedLine()), 1, {2}},

@@ -23,12 +23,17 @@ namespace {
 
 // Every record starts with its version, so a later game can change the layout and an older one
 // skips what it cannot read instead of misreading it.
+// The second layout adds the record's origin after the sides and is written only for a record
+// that has one, so the friendlies' lines stay as older games read them.
 constexpr std::string_view kVersionTag = "TW1";
+constexpr std::string_view kOriginVersionTag = "TW2";
 constexpr char kSeparator = '\t';
-// The fields before the sides, and each side's.
+// The fields before the sides, and each side's; the second layout's origin after them.
 constexpr std::size_t kHeadFields = 9;
 constexpr std::size_t kSideFields = 4 + 2 * kPlayers + 3;
 constexpr std::size_t kFields = kHeadFields + 2 * kSideFields;
+constexpr std::size_t kOriginFields = 4;
+constexpr std::size_t kMostFields = kFields + kOriginFields;
 // A line longer than any record could be is damage, not a record.
 constexpr std::size_t kLongestRecord = 16 * 1024;
 
@@ -187,7 +192,7 @@ void AppendSide(std::string& out, const SideRecord& side)
     }
 }
 
-using Fields = std::array<std::string_view, kFields>;
+using Fields = std::array<std::string_view, kMostFields>;
 
 bool ParseSide(const Fields& fields, std::size_t at, bool escapes, SideRecord& side)
 {
@@ -224,6 +229,27 @@ bool ParseSide(const Fields& fields, std::size_t at, bool escapes, SideRecord& s
     return true;
 }
 
+bool ParseOrigin(const Fields& fields, bool escapes, RecordOrigin& origin)
+{
+    if (!AssignUnescaped(origin.Fixture, fields[kFields], escapes) ||
+        !AssignUnescaped(origin.Career, fields[kFields + 1], escapes) ||
+        !AssignUnescaped(origin.Player, fields[kFields + 3], escapes) ||
+        !WholeField(fields[kFields + 2], origin.Season)) {
+        return false;
+    }
+    // A second-layout line always has an origin: one without it would read back as the first.
+    return !origin.Empty();
+}
+
+// How many fields a line of this version has, or 0 for a version this game does not read.
+std::size_t FieldsOfVersion(std::string_view line)
+{
+    const auto tagged = [line](std::string_view tag) {
+        return line.size() > tag.size() && line.starts_with(tag) && line[tag.size()] == kSeparator;
+    };
+    return tagged(kVersionTag) ? kFields : tagged(kOriginVersionTag) ? kMostFields : 0;
+}
+
 }  // namespace
 
 std::optional<std::string> ParseRecordLine(std::string_view line, MatchRecord& record)
@@ -232,7 +258,8 @@ std::optional<std::string> ParseRecordLine(std::string_view line, MatchRecord& r
         return "too long";
     }
     const std::size_t mark = line.rfind(kSeparator);
-    if (line.substr(0, kVersionTag.size() + 1) != std::string(kVersionTag) + kSeparator) {
+    const std::size_t wanted = FieldsOfVersion(line);
+    if (wanted == 0) {
         return line.starts_with("TW") ? "of another version" : "damaged";
     }
     if (mark == std::string_view::npos || line.size() - mark != 10 || line[mark + 1] != '#') {
@@ -253,7 +280,7 @@ std::optional<std::string> ParseRecordLine(std::string_view line, MatchRecord& r
     std::size_t start = 0;
     for (std::size_t at = 0; at < body.size(); ++at) {
         if (body[at] == kSeparator) {
-            if (count == kFields - 1) {
+            if (count == wanted - 1) {
                 return "damaged";
             }
             fields[count++] = body.substr(start, at - start);
@@ -261,7 +288,7 @@ std::optional<std::string> ParseRecordLine(std::string_view line, MatchRecord& r
         }
     }
     fields[count++] = body.substr(start);
-    if (count != kFields) {
+    if (count != wanted) {
         return "damaged";
     }
     const bool escapes = body.find('\\') != std::string_view::npos;
@@ -282,6 +309,15 @@ std::optional<std::string> ParseRecordLine(std::string_view line, MatchRecord& r
         !ParseSide(fields, kHeadFields + kSideFields, escapes, record.Sides[1])) {
         return "damaged";
     }
+    if (wanted == kMostFields) {
+        return ParseOrigin(fields, escapes, record.Origin) ? std::nullopt
+                                                           : std::optional<std::string>("damaged");
+    }
+    // Emptied, not replaced: a record parsed into again keeps its strings' room.
+    record.Origin.Fixture.clear();
+    record.Origin.Career.clear();
+    record.Origin.Season = 0;
+    record.Origin.Player.clear();
     return std::nullopt;
 }
 
@@ -390,7 +426,7 @@ std::string FormatRecord(const MatchRecord& record)
 {
     std::string line;
     line.reserve(512);
-    line += kVersionTag;
+    line += record.Origin.Empty() ? kVersionTag : kOriginVersionTag;
     line += kSeparator;
     AppendEscaped(line, record.PlayedAt);
     line += kSeparator;
@@ -409,6 +445,17 @@ std::string FormatRecord(const MatchRecord& record)
     line += static_cast<char>(record.Result);
     for (const SideRecord& side : record.Sides) {
         AppendSide(line, side);
+    }
+    if (!record.Origin.Empty()) {
+        for (const std::string_view text :
+             {std::string_view(record.Origin.Fixture), std::string_view(record.Origin.Career)}) {
+            line += kSeparator;
+            AppendEscaped(line, text);
+        }
+        line += kSeparator;
+        AppendNumber(line, record.Origin.Season);
+        line += kSeparator;
+        AppendEscaped(line, record.Origin.Player);
     }
     char sum[16];
     std::snprintf(sum, sizeof sum, "%08x", Checksum(line));
@@ -477,7 +524,7 @@ HistoryContents ReadHistory(const std::filesystem::path& file)
     return ParseHistory(bytes);
 }
 
-void AppendRecord(const std::filesystem::path& file, const MatchRecord& record)
+void AppendRecord(const std::filesystem::path& file, const MatchRecord& record, HistorySync sync)
 {
     std::string line = FormatRecord(record);
     FileLock lock(HistoryLockFileOf(file));
@@ -504,9 +551,27 @@ void AppendRecord(const std::filesystem::path& file, const MatchRecord& record)
         }
         rest.remove_prefix(static_cast<std::size_t>(written));
     }
-    if (error == 0 && ::fdatasync(fd) != 0) {
+    if (error == 0 && sync == HistorySync::EachRecord && ::fdatasync(fd) != 0) {
         error = errno;
     }
+    if (::close(fd) != 0 && error == 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        ThrowFileError(file, error);
+    }
+}
+
+void SyncHistory(const std::filesystem::path& file)
+{
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) {
+            return;
+        }
+        ThrowFileError(file, errno);
+    }
+    int error = ::fdatasync(fd) != 0 ? errno : 0;
     if (::close(fd) != 0 && error == 0) {
         error = errno;
     }
