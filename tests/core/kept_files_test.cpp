@@ -33,11 +33,11 @@ protected:
 TEST_F(KeptFiles, NamesEverySquadAndEveryFileOfTheGame)
 {
     const auto& names = KeptFileNames();
-    ASSERT_EQ(names.size(), 28u);
-    for (const char* name :
-         {"Australia.txt", "NZ.txt", "SA.txt", "SL.txt", "WI.txt", "Zimbabwe.txt", "records.cfg",
-          "records.cfg.bak", "records.cfg.lock", "README.TXT", "competition.cfg",
-          "competition.cfg.bak", "history.txt", "history.txt.lock"}) {
+    ASSERT_EQ(names.size(), 30u);
+    for (const char* name : {"Australia.txt", "NZ.txt", "SA.txt", "SL.txt", "WI.txt",
+                             "Zimbabwe.txt", "records.cfg", "records.cfg.bak", "records.cfg.lock",
+                             "README.TXT", "competition.cfg", "competition.cfg.bak", "history.txt",
+                             "history.txt.lock", "sound.cfg", "sound.cfg.lock"}) {
         EXPECT_EQ(std::count(names.begin(), names.end(), name), 1) << name;
     }
     // The full names of the four sides with short file names are no files of the game.

@@ -50,7 +50,8 @@ const std::vector<std::string>& KeptFileNames()
         }
         for (const char* fixed :
              {"records.cfg", "records.cfg.bak", "records.cfg.lock", "README.TXT", "competition.cfg",
-              "competition.cfg.bak", "history.txt", "history.txt.lock"}) {
+              "competition.cfg.bak", "history.txt", "history.txt.lock", "sound.cfg",
+              "sound.cfg.lock"}) {
             kept.emplace_back(fixed);
         }
         return kept;
