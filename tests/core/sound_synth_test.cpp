@@ -179,5 +179,17 @@ TEST(SoundRecipes, TheMurmurStaysLowEvenSwelledAndLoopsWithoutASeam)
     EXPECT_LE(std::abs(murmur.front() - murmur.back()), largestStep);
 }
 
+TEST(SoundRecipes, TheMurmurSwellsAtABoundaryAndFallsBack)
+{
+    struct Case {
+        double seconds, swell;
+    };
+    // Twice as loud at once, half way back after 0.6 s, itself again from 1.2 s.
+    for (const Case& c : {Case{-0.1, 1.0}, Case{0, 2.0}, Case{0.3, 1.75}, Case{0.6, 1.5},
+                          Case{1.2, 1.0}, Case{5, 1.0}}) {
+        EXPECT_NEAR(MurmurSwellAt(c.seconds), c.swell, 1e-12) << c.seconds;
+    }
+}
+
 }  // namespace
 }  // namespace tidewick

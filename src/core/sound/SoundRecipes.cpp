@@ -245,6 +245,14 @@ synth::Samples MakeMurmur()
     return loop;
 }
 
+double MurmurSwellAt(double seconds)
+{
+    if (seconds < 0 || seconds >= kMurmurSwellSeconds) {
+        return 1.0;
+    }
+    return kMurmurSwell - (kMurmurSwell - 1) * seconds / kMurmurSwellSeconds;
+}
+
 synth::Samples MixBall(const BallSound& sound)
 {
     Samples out = MakeCue(sound.Stroke);

@@ -13,6 +13,10 @@ inline constexpr double kMurmurPeakDbfs = -37;
 inline constexpr double kMurmurSwell = 2.0;
 inline constexpr double kMurmurSwellSeconds = 1.2;
 
+// How far the murmur stands above its level `seconds` after a boundary: kMurmurSwell at once,
+// falling evenly back to 1 over kMurmurSwellSeconds.
+double MurmurSwellAt(double seconds);
+
 // The sound of a cue, made from its recipe; empty for Cue::None.
 synth::Samples MakeCue(Cue cue);
 
