@@ -9,10 +9,13 @@
 
 #include "app/GameSession.h"
 #include "app/Windows.h"
+#include "core/setup/SoundSettings.h"
 
 namespace tidewick {
 
 struct AppState;
+struct Match;
+class GroundSound;
 class SessionEnd;
 
 // The whole game: every window, created once in a fixed order and kept until the end, and every
@@ -46,17 +49,28 @@ private:
     void CloseEveryWindow();
     void ConnectCompetition();
     void HangOffTheirParents();
+    void ConnectSound();
+    void PrepareSound();
+    void SaveSound(QWidget* window);
 
     AppState& state_;
     GameSession session_;
     Windows windows_;
     std::vector<std::unique_ptr<QWidget>> created_;
     std::unique_ptr<SessionEnd> sessionEnd_;
+    std::unique_ptr<GroundSound> sound_;
+    // What sound.cfg holds, so that closing the options unchanged writes nothing.
+    SoundSettings savedSound_;
 };
 
 // The match window and the two that play along with it: each ball is played out on the ticker
 // strip over the match window, which it locks meanwhile, and the worms open beside it.
 void ConnectMatchPlay(MatchWindow& match, TickerWindow& ticker, WormWindow& worms);
+
+// The ground's sound for the match in the match window: each ball's cue as the ticker's phrase
+// tells it, and the murmur while the window is in view. A minimised window makes no sound.
+void ConnectMatchSound(MatchWindow& match, TickerWindow& ticker, GroundSound& sound,
+                       const Match& played);
 
 // The match window's ways out: back to the configuration, or to the quit confirmation.
 // With a competition window, its matches go back to it instead of to the configuration.

@@ -145,7 +145,8 @@ void GroundSound::ReportQuiet(SoundDevice& device)
         return;
     }
     ballsOut_ = 0;
-    QMetaObject::invokeMethod(this, [this] { emit quiet(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { emit quiet(); }, Qt::QueuedConnection);
 }
 
 }  // namespace tidewick
