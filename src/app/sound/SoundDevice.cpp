@@ -1,8 +1,5 @@
 #include "app/sound/SoundDevice.h"
 
-#include <AL/al.h>
-#include <AL/alc.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -11,23 +8,18 @@ namespace tidewick {
 
 namespace {
 
-ALCdevice* Device(void* device)
-{
-    return static_cast<ALCdevice*>(device);
-}
-
-void Fill(ALuint buffer, const synth::Samples& sound)
+void Fill(const OpenAl& al, ALuint buffer, const synth::Samples& sound)
 {
     const std::vector<std::int16_t> pcm = synth::ToPcm16(sound);
-    alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(),
-                 static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)), synth::kSampleRate);
+    al.alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(),
+                    static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)), synth::kSampleRate);
 }
 
 // Every voice sounds where the listener stands: the game's sounds have no place on the field.
-void CentreOn(ALuint source)
+void CentreOn(const OpenAl& al, ALuint source)
 {
-    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
-    alSource3f(source, AL_POSITION, 0, 0, 0);
+    al.alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+    al.alSource3f(source, AL_POSITION, 0, 0, 0);
 }
 
 bool HasSoundCard()
@@ -50,30 +42,33 @@ void QuietenDriversWithoutACard()
 
 bool SoundDevice::Open()
 {
-    ALCdevice* device = alcOpenDevice(nullptr);
+    if (!al_.Load()) {
+        return false;
+    }
+    ALCdevice* device = al_.alcOpenDevice(nullptr);
     if (device == nullptr) {
         return false;
     }
-    ALCcontext* context = alcCreateContext(device, nullptr);
-    if (context == nullptr || alcMakeContextCurrent(context) == ALC_FALSE) {
+    ALCcontext* context = al_.alcCreateContext(device, nullptr);
+    if (context == nullptr || al_.alcMakeContextCurrent(context) == ALC_FALSE) {
         if (context != nullptr) {
-            alcDestroyContext(context);
+            al_.alcDestroyContext(context);
         }
-        alcCloseDevice(device);
+        al_.alcCloseDevice(device);
         return false;
     }
     device_ = device;
     context_ = context;
-    alGenSources(kBallVoices, ballSources_.data());
-    alGenBuffers(kBallVoices, ballBuffers_.data());
-    alGenSources(1, &murmurSource_);
-    alGenBuffers(1, &murmurBuffer_);
+    al_.alGenSources(kBallVoices, ballSources_.data());
+    al_.alGenBuffers(kBallVoices, ballBuffers_.data());
+    al_.alGenSources(1, &murmurSource_);
+    al_.alGenBuffers(1, &murmurBuffer_);
     for (ALuint source : ballSources_) {
-        CentreOn(source);
+        CentreOn(al_, source);
     }
-    CentreOn(murmurSource_);
-    alSourcei(murmurSource_, AL_LOOPING, AL_TRUE);
-    return alGetError() == AL_NO_ERROR;
+    CentreOn(al_, murmurSource_);
+    al_.alSourcei(murmurSource_, AL_LOOPING, AL_TRUE);
+    return al_.alGetError() == AL_NO_ERROR;
 }
 
 SoundDevice::~SoundDevice()
@@ -81,21 +76,21 @@ SoundDevice::~SoundDevice()
     if (context_ == nullptr) {
         return;
     }
-    alSourceStopv(kBallVoices, ballSources_.data());
-    alSourceStop(murmurSource_);
-    alDeleteSources(kBallVoices, ballSources_.data());
-    alDeleteSources(1, &murmurSource_);
-    alDeleteBuffers(kBallVoices, ballBuffers_.data());
-    alDeleteBuffers(1, &murmurBuffer_);
-    alcMakeContextCurrent(nullptr);
-    alcDestroyContext(static_cast<ALCcontext*>(context_));
-    alcCloseDevice(Device(device_));
+    al_.alSourceStopv(kBallVoices, ballSources_.data());
+    al_.alSourceStop(murmurSource_);
+    al_.alDeleteSources(kBallVoices, ballSources_.data());
+    al_.alDeleteSources(1, &murmurSource_);
+    al_.alDeleteBuffers(kBallVoices, ballBuffers_.data());
+    al_.alDeleteBuffers(1, &murmurBuffer_);
+    al_.alcMakeContextCurrent(nullptr);
+    al_.alcDestroyContext(context_);
+    al_.alcCloseDevice(device_);
 }
 
 void SoundDevice::SetMasterGain(double gain)
 {
     if (IsOpen()) {
-        alListenerf(AL_GAIN, static_cast<ALfloat>(gain));
+        al_.alListenerf(AL_GAIN, static_cast<ALfloat>(gain));
     }
 }
 
@@ -109,11 +104,11 @@ void SoundDevice::PlayBall(const synth::Samples& sound)
     const ALuint source = ballSources_[nextBall_];
     const ALuint buffer = ballBuffers_[nextBall_];
     nextBall_ = (nextBall_ + 1) % kBallVoices;
-    alSourceStop(source);
-    alSourcei(source, AL_BUFFER, 0);
-    Fill(buffer, sound);
-    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
-    alSourcePlay(source);
+    al_.alSourceStop(source);
+    al_.alSourcei(source, AL_BUFFER, 0);
+    Fill(al_, buffer, sound);
+    al_.alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+    al_.alSourcePlay(source);
 }
 
 void SoundDevice::LoadMurmur(const synth::Samples& murmur)
@@ -121,10 +116,10 @@ void SoundDevice::LoadMurmur(const synth::Samples& murmur)
     if (!IsOpen()) {
         return;
     }
-    alSourceStop(murmurSource_);
-    alSourcei(murmurSource_, AL_BUFFER, 0);
-    Fill(murmurBuffer_, murmur);
-    alSourcei(murmurSource_, AL_BUFFER, static_cast<ALint>(murmurBuffer_));
+    al_.alSourceStop(murmurSource_);
+    al_.alSourcei(murmurSource_, AL_BUFFER, 0);
+    Fill(al_, murmurBuffer_, murmur);
+    al_.alSourcei(murmurSource_, AL_BUFFER, static_cast<ALint>(murmurBuffer_));
     murmurPlaying_ = false;
 }
 
@@ -133,12 +128,12 @@ void SoundDevice::SetMurmurGain(double gain)
     if (!IsOpen()) {
         return;
     }
-    alSourcef(murmurSource_, AL_GAIN, static_cast<ALfloat>(gain));
+    al_.alSourcef(murmurSource_, AL_GAIN, static_cast<ALfloat>(gain));
     const bool play = gain > 0;
     if (play && !murmurPlaying_) {
-        alSourcePlay(murmurSource_);
+        al_.alSourcePlay(murmurSource_);
     } else if (!play && murmurPlaying_) {
-        alSourceStop(murmurSource_);
+        al_.alSourceStop(murmurSource_);
     }
     murmurPlaying_ = play;
 }
@@ -150,7 +145,7 @@ bool SoundDevice::BallsPlaying() const
     }
     for (ALuint source : ballSources_) {
         ALint state = AL_STOPPED;
-        alGetSourcei(source, AL_SOURCE_STATE, &state);
+        al_.alGetSourcei(source, AL_SOURCE_STATE, &state);
         if (state == AL_PLAYING) {
             return true;
         }

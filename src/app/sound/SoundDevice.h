@@ -4,13 +4,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/sound/OpenAl.h"
 #include "core/sound/Synth.h"
 
 namespace tidewick {
 
-// The sound card as OpenAL Soft gives it: a few voices for the balls and one looping voice for
-// the crowd's murmur. Used from one thread only, the sound thread. Where there is no device or no
-// sound server, Open() says so and every other call does nothing.
+// The sound card as OpenAL Soft gives it, the library loaded when the device is opened: a few
+// voices for the balls and one looping voice for the crowd's murmur. Used from one thread only, the
+// sound thread. Where there is no device or no sound server, Open() says so and every other call
+// does nothing.
 class SoundDevice {
 public:
     SoundDevice() = default;
@@ -32,13 +34,14 @@ public:
 private:
     static constexpr std::size_t kBallVoices = 4;
 
-    void* device_ = nullptr;   // ALCdevice
-    void* context_ = nullptr;  // ALCcontext
-    std::array<unsigned, kBallVoices> ballSources_{};
-    std::array<unsigned, kBallVoices> ballBuffers_{};
+    OpenAl al_;
+    ALCdevice* device_ = nullptr;
+    ALCcontext* context_ = nullptr;
+    std::array<ALuint, kBallVoices> ballSources_{};
+    std::array<ALuint, kBallVoices> ballBuffers_{};
     std::size_t nextBall_ = 0;
-    unsigned murmurSource_ = 0;
-    unsigned murmurBuffer_ = 0;
+    ALuint murmurSource_ = 0;
+    ALuint murmurBuffer_ = 0;
     bool murmurPlaying_ = false;
 };
 
