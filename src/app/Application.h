@@ -10,6 +10,7 @@
 #include "app/GameSession.h"
 #include "app/Windows.h"
 #include "core/setup/SoundSettings.h"
+#include "gui/Prompter.h"
 
 namespace tidewick {
 
@@ -24,9 +25,10 @@ class SessionEnd;
 class Application {
 public:
     // `splashCreated`, when given, runs as soon as the splash screen exists, before any other
-    // window is created (the game paints it there, see PaintBeforeTheRest).
-    explicit Application(AppState& state,
-                         const std::function<void(QWidget* splash)>& splashCreated = {});
+    // window is created (the game paints it there, see PaintBeforeTheRest). Every question the
+    // game's windows ask the player goes to `prompter` while the game lasts.
+    Application(AppState& state, Prompter& prompter,
+                const std::function<void(QWidget* splash)>& splashCreated = {});
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -54,6 +56,7 @@ private:
     void SaveSound(QWidget* window);
 
     AppState& state_;
+    PrompterInstalled prompter_;
     GameSession session_;
     Windows windows_;
     std::vector<std::unique_ptr<QWidget>> created_;

@@ -4,15 +4,16 @@
 #include <QtTest>
 
 #include <QCheckBox>
-#include <QMessageBox>
 #include <QScrollBar>
 #include <QSlider>
 
 #include "app/shell/OptionsWindow.h"
 #include "app/shell/SplashWindow.h"
+#include "gui/Prompter.h"
 #include "gui/access/KeyMap.h"
 #include "match_window_support.h"
 #include "shell_support.h"
+#include "support/RealDialogs.h"
 
 using shelltest::Find;
 using shelltest::Game;
@@ -132,7 +133,7 @@ void SoundTest::theMuteKeyTurnsTheSoundOffAndOnAndKeepsIt()
     QVERIFY(game.state.Sound.SoundOn);
 }
 
-// The match window takes no input while a ball plays; the mute key still works there.
+// The match window's controls take no input while a ball plays; the mute key still works there.
 void SoundTest::theMuteKeyWorksWhileABallLocksTheMatchWindow()
 {
     matchtest::Game match;
@@ -142,7 +143,7 @@ void SoundTest::theMuteKeyWorksWhileABallLocksTheMatchWindow()
     tidewick::InstallEveryWindowKey(tidewick::kMuteSound, match.watch.get(), [&] { ++presses; });
     match.Button("NextBall")->click();
     QVERIFY(match.ticker->isVisible());
-    QVERIFY(!match.watch->isEnabled());
+    QVERIFY(!match.Button("NextBall")->isEnabled());
     PressMute(match.watch.get());
     QCOMPARE(presses, 1);
     // Only the one key: M alone and Ctrl with another letter do nothing.
@@ -156,14 +157,17 @@ void SoundTest::theMuteKeyWorksUnderAMessageBox()
     QWidget owner;
     int presses = 0;
     tidewick::InstallEveryWindowKey(tidewick::kMuteSound, &owner, [&] { ++presses; });
-    matchtest::ModalAnswer<QMessageBox> answer([&](QMessageBox* box) {
-        PressMute(box);
-        box->accept();
+    tidewick::testing::RealDialogs dialogs;
+    dialogs.Then([&](QDialog& box) {
+        PressMute(&box);
+        box.accept();
     });
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Tidewick 2002"),
-                    QStringLiteral("A question"), QMessageBox::Ok);
-    box.exec();
-    QVERIFY(answer.Answered());
+    tidewick::MessageQuestion question;
+    question.Name = QStringLiteral("SoundQuestion");
+    question.Caption = QStringLiteral("Tidewick 2002");
+    question.Text = QStringLiteral("A question");
+    tidewick::Prompts().Ask(nullptr, question);
+    QCOMPARE(dialogs.Shown(), 1);
     QCOMPARE(presses, 1);
 }
 

@@ -38,6 +38,11 @@ QKeySequence KeyOf(const char* window, const char* target);
 // click does: nothing while the button or its window is disabled. The focus does not move.
 void InstallButtonKeys(QWidget* window);
 
+// A window read beside another (the worm charts beside the match) must not take the other's keys
+// away while it has the keyboard: the owner's buttons answer their accelerators and their keys
+// from the table in `window` too, except those of the window's own buttons, which stay its own.
+void LendButtonKeys(QWidget* window, QWidget* owner);
+
 // Runs `action` at every press (not a held key's repeats) of the key of an every-window action,
 // in any of the program's windows: a disabled one, such as the match window while a ball plays,
 // and one under a message box included, where a shortcut would not fire. As long as `owner`
