@@ -236,7 +236,13 @@ void CareerTest::TheRestOfTheSeasonIsSimulatedInOneStepAndTheNextBegins()
     const tidewick::SeasonsOnDisk seasons =
         tidewick::LoadSeasons(CareerFolder(game, "Ann"), *w.CareerForm->Current());
     QCOMPARE(seasons.Seasons.size(), std::size_t{1});
-    QVERIFY(seasons.Seasons[0] == ended);
+    // The season file adds the season's almanack page, worked out as the season closed.
+    tidewick::SeasonSummary kept = seasons.Seasons[0];
+    QVERIFY(!kept.Almanack.empty());
+    QCOMPARE(QString::fromStdString(kept.Almanack.front()),
+             QStringLiteral("Tidewick 2002 - Almanack 2002"));
+    kept.Almanack.clear();
+    QVERIFY(kept == ended);
     const int top = tidewick::RankingOrder(ended.Final).front();
     QVERIFY2(Text(w.CareerForm, "CareerStatus")
                  .startsWith(QStringLiteral("Season 2002 closed: ") +

@@ -38,9 +38,9 @@ double BowlingForm(const SeasonFigures& figures, const SeasonMeans& means)
     return kFormSpread * std::clamp(means.BowlingAverage / average - 1.0, -1.0, 1.0);
 }
 
-RatingChange Move(double before, double age, double form, double level, double highest, Random& rng)
+RatingMove Move(double before, double age, double form, double level, double highest, Random& rng)
 {
-    RatingChange change;
+    RatingMove change;
     change.Before = before;
     // The curve and the draw are in points of a rating of 15 and in proportion for others, so a
     // weak nation's players rise and fall no faster for their size than a strong one's.
@@ -62,7 +62,7 @@ std::string Signed(double value)
     return text;
 }
 
-std::string Reason(const char* what, const RatingChange& change, int age, const std::string& did)
+std::string Reason(const char* what, const RatingMove& change, int age, const std::string& did)
 {
     return std::string(what) + " " + Signed(change.Change()) + ": age " + std::to_string(age) +
            ", " + did;

@@ -42,7 +42,7 @@ struct SeasonMeans {
 };
 
 // The four parts of one rating's change over a winter, so the player's page can say why.
-struct RatingChange {
+struct RatingMove {
     double Before = 0.0;
     double After = 0.0;
     double FromAge = 0.0;    // the age curve: young players improve, the thirties decline
@@ -54,8 +54,8 @@ struct RatingChange {
 
 struct Development {
     int AgeBefore = 0;
-    RatingChange Batting;
-    RatingChange Bowling;
+    RatingMove Batting;
+    RatingMove Bowling;
 };
 
 // The bounds of one winter's change, and of the ratings themselves.
