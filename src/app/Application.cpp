@@ -378,6 +378,8 @@ void Application::ConnectCareer()
         ShowVenueScreen(windows_, state_.CurrentMatch.Header.VenueDisplayed);
     });
     // A kept match comes straight back to its window: the venue was seen when it began.
+    QObject::connect(w.CareerForm, &CareerWindow::matchSquadsChanged, w.FriendlyWatch,
+                     &MatchWindow::UseSquads);
     QObject::connect(w.CareerForm, &CareerWindow::resumeRequested, w.FriendlyWatch,
                      [match = w.FriendlyWatch] {
                          match->ResumeOnNextShow();

@@ -432,6 +432,25 @@ void CareerTest::AWatchedFixtureInTheMatchWindowCountsInTheCareer()
     QCOMPARE(tidewick::CareerText(*tidewick::LoadCareer(CareerFolder(game, "Ann")).Held),
              tidewick::CareerText(career));
     QCOMPARE(game.state.MatchHeading, std::string());
+
+    // The career's players took the field, in the computer's order, not the squad files'.
+    QCOMPARE(career.People().Season.size(), std::size_t{7});
+    const tidewick::NationPools& pools = *career.People().Pools;
+    int reordered = 0;
+    for (int side = 0; side < 2; ++side) {
+        const int team = f.Teams[static_cast<std::size_t>(side)];
+        const std::vector<tidewick::CareerPlayer>& pool =
+            pools.Pools[static_cast<std::size_t>(team)];
+        const tidewick::FiveOfPool five = tidewick::PickFive(pool);
+        const tidewick::SideRecord& played =
+            history.Records.back().Sides[static_cast<std::size_t>(side)];
+        QCOMPARE(played.Team, std::string(tidewick::TeamList[static_cast<std::size_t>(team)]));
+        for (std::size_t slot = 0; slot < five.size(); ++slot) {
+            QCOMPARE(played.Batting[slot].Name, pool[five[slot]].FullName);
+            reordered += five[slot] != slot ? 1 : 0;
+        }
+    }
+    QVERIFY2(reordered > 0, "the rule's order is the squad files' here: nothing told apart");
 }
 
 void CareerTest::AMatchLeftPartWayIsResumedAtTheSameBallByTheNextRun()

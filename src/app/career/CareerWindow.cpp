@@ -417,6 +417,11 @@ void CareerWindow::OpenMatch(int playerCount)
         matchHeading_ = career_->Heading(*ref);
         neutralDifficulty_ = players == 0;
         matchRef_ = ref;
+        // The career's players take the field, not the squad files'.
+        if (const std::optional<NationPools>& pools = career_->People().Pools) {
+            matchSquads_.emplace(CareerSquads(*pools, career_->People()));
+            emit matchSquadsChanged(&*matchSquads_);
+        }
         // The toss opens over this window, which goes when the match starts; cancelled, the
         // toss leaves the player here.
         if (outcome.Next == NextWindow::CoinToss) {
@@ -438,6 +443,15 @@ void CareerWindow::DropUnstartedMatch()
         matchHeading_.clear();
         neutralDifficulty_ = false;
         friendly_.SetSelections(friendlyBefore_);
+        ForgetMatchSquads();
+    }
+}
+
+void CareerWindow::ForgetMatchSquads()
+{
+    if (matchSquads_) {
+        emit matchSquadsChanged(nullptr);
+        matchSquads_.reset();
     }
 }
 
@@ -478,6 +492,7 @@ void CareerWindow::MatchClosed()
     matchRef_.reset();
     matchHeading_.clear();
     neutralDifficulty_ = false;
+    ForgetMatchSquads();
     friendly_.SetSelections(friendlyBefore_);
     RunHandler(this, [this, ref, keep] {
         if (keep) {
