@@ -206,15 +206,17 @@ std::string Name(int team)
     return std::string(TeamList[static_cast<std::size_t>(team)]);
 }
 
-void PrintSeasons(const CareerMeasure& c)
+void PrintSeasons(const CareerMeasure& c, const CareerMeasure& fixed)
 {
     std::printf(
-        "  year  1st-inns  matches  top             debuts  retired  weakest/strongest "
+        "  year  1st-inns  (fixed)  matches  top             debuts  retired  weakest/strongest "
         "five against shipped\n");
-    for (const SeasonMeasure& m : c.Seasons) {
+    for (std::size_t s = 0; s < c.Seasons.size(); ++s) {
+        const SeasonMeasure& m = c.Seasons[s];
         const auto [low, high] = std::minmax_element(m.Strength.begin(), m.Strength.end());
-        std::printf("  %4d  %8.1f  %7d  %-14s  %6d  %7d  %.3f %s / %.3f %s\n", m.Year,
-                    m.FirstInnings, m.Matches, Name(m.Top).c_str(), m.Debuts, m.Retirements, *low,
+        std::printf("  %4d  %8.1f  %7.1f  %7d  %-14s  %6d  %7d  %.3f %s / %.3f %s\n", m.Year,
+                    m.FirstInnings, fixed.Seasons[s].FirstInnings, m.Matches, Name(m.Top).c_str(),
+                    m.Debuts, m.Retirements, *low,
                     Name(static_cast<int>(low - m.Strength.begin())).c_str(), *high,
                     Name(static_cast<int>(high - m.Strength.begin())).c_str());
     }
@@ -257,7 +259,7 @@ int main(int argc, char** argv)
         const CareerMeasure living = Measure(PlayCareer(start, seasons, true, shipped));
         const CareerMeasure fixed = Measure(PlayCareer(start, seasons, false, shipped));
         std::printf("Career %d, clock %u, %d seasons, living squads\n", n + 1, start, seasons);
-        PrintSeasons(living);
+        PrintSeasons(living, fixed);
         PrintSummary("living", living);
         PrintSummary("fixed (baseline)", fixed);
         std::printf("\n");

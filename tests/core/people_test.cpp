@@ -106,28 +106,28 @@ TEST(PeopleDevelopment, AWinterAddsAgeFormDrawAndLevelWithinItsBounds)
     level.OpenerBowling = 6.0;
 
     // Age 23 (+0.6), an average of 68 against a mean of 34 (+0.3, the most form gives), a draw of
-    // 0, and no pull: 12.75 is already 85% of his nation's 15. 12.75 becomes 13.65.
-    CareerPlayer young = Player(PlayerRole::Opener, 12.75, 5.1, 23);
+    // 0, and no pull: 13.8 is already 92% of his nation's 15. 13.8 becomes 14.7.
+    CareerPlayer young = Player(PlayerRole::Opener, 13.8, 4.8, 23);
     const SeasonFigures season{.Innings = 10, .Runs = 612, .Outs = 9};
     rng.SetSeed(kNextIsHalf);
     const Development grown = Develop(young, season, {34.0, 30.0}, level, rng);
-    EXPECT_NEAR(young.Batting, 13.65, 1e-6);
+    EXPECT_NEAR(young.Batting, 14.7, 1e-6);
     // His bowling has no play to judge; the curve is in proportion to his nation's 6 (0.6 x 0.4)
-    // and 5.1 is 85% of it, so nothing pulls: 5.1 becomes 5.34.
-    EXPECT_NEAR(young.Bowling, 5.34, 1e-6);
+    // and 4.8 is 80% of it, so nothing pulls: 4.8 becomes 5.04.
+    EXPECT_NEAR(young.Bowling, 5.04, 1e-6);
     EXPECT_EQ(young.Age, 24);
     EXPECT_EQ(BattingReason(grown, season), "batting +0.9: age 23, 612 runs");
     EXPECT_EQ(BowlingReason(grown, season), "bowling +0.2: age 23, 0 wickets");
 
     // A winter never moves a rating more than two points: at a level of 19 the curve gives 1.14,
-    // the draw 0.63 and the pull 1.12, held to 2.
+    // the draw 0.63 and the pull 1.25 (a tenth of 92% of 19 less 5), held to 2.
     CareerPlayer raw = Player(PlayerRole::Opener, 5.0, 5.0, 18);
     level.OpenerBatting = 19.0;
     rng.SetSeed(kNextIsTop);
     Develop(raw, {}, {}, level, rng);
     EXPECT_NEAR(raw.Batting, 7.0, 1e-6);
 
-    // Nor below the lowest rating: at a level of 3.5, 3.6 - 0.23 - 0.12 - 0.06 stops at 3.5.
+    // Nor below the lowest rating: at a level of 3.5, 3.6 - 0.23 - 0.12 - 0.04 stops at 3.5.
     CareerPlayer old = Player(PlayerRole::Opener, 3.6, 5.0, 40);
     level.OpenerBatting = 3.5;
     rng.SetSeed(kNextIsZero);

@@ -297,8 +297,8 @@ SeasonSummary ReadSeason(Lines& lines)
     season.Final = lines.ReadRatings("ratings", kLowestRating, kHighestRating);
     std::string line = lines.Next();
     if (line.starts_with("almanack ")) {
-        const int count = lines.Int(line.substr(9), 1, kMostAlmanackLines);
-        for (int i = 0; i < count; ++i) {
+        const int pageLines = lines.Int(line.substr(9), 1, kMostAlmanackLines);
+        for (int i = 0; i < pageLines; ++i) {
             season.Almanack.push_back(lines.Next());
         }
         line = lines.Next();

@@ -38,7 +38,8 @@ double BowlingForm(const SeasonFigures& figures, const SeasonMeans& means)
     return kFormSpread * std::clamp(means.BowlingAverage / average - 1.0, -1.0, 1.0);
 }
 
-RatingMove Move(double before, double age, double form, double level, double highest, Random& rng)
+RatingMove Move(double before, double age, double form, double level, double share, double highest,
+                Random& rng)
 {
     RatingMove change;
     change.Before = before;
@@ -48,7 +49,7 @@ RatingMove Move(double before, double age, double form, double level, double hig
     change.FromAge = age * scale;
     change.FromForm = form;
     change.FromDraw = (rng.RandomReal() * 2.0 - 1.0) * kDrawSpread * scale;
-    change.FromLevel = kLevelPull * (level * kPoolLevelShare - before);
+    change.FromLevel = kLevelPull * (level * share - before);
     const double sum = std::clamp(change.FromAge + form + change.FromDraw + change.FromLevel,
                                   -kMaxSeasonChange, kMaxSeasonChange);
     change.After = std::clamp(before + sum, kLowestRating, highest);
@@ -131,10 +132,12 @@ Development Develop(CareerPlayer& player, const SeasonFigures& figures, const Se
     Development development;
     development.AgeBefore = player.Age;
     const double age = AgeCurve(player.Age);
-    development.Batting = Move(player.Batting, age, BattingForm(figures, means),
-                               level.BattingOf(player.Role), kHighestBatting, rng);
-    development.Bowling = Move(player.Bowling, age, BowlingForm(figures, means),
-                               level.BowlingOf(player.Role), kHighestBowling, rng);
+    development.Batting =
+        Move(player.Batting, age, BattingForm(figures, means), level.BattingOf(player.Role),
+             kPoolBattingShare, kHighestBatting, rng);
+    development.Bowling =
+        Move(player.Bowling, age, BowlingForm(figures, means), level.BowlingOf(player.Role),
+             kPoolBowlingShare, kHighestBowling, rng);
     player.Batting = development.Batting.After;
     player.Bowling = development.Bowling.After;
     player.Age += 1;
