@@ -17,12 +17,10 @@ namespace tidewick {
 
 namespace {
 
-// How often the window is looked at until the window manager has framed it, and how long after
-// the frame arrived the manager may still move it on a busy machine; moves after that are the
-// player's. A window system that never reports a frame is given up on a minute after the showing.
+// How often the window is looked at until the window manager has framed it, and how long after a
+// showing that may take on a busy machine at most; moves after that are the player's.
 constexpr int kSettleCheckMs = 100;
 constexpr int kSettleLimitMs = 10000;
-constexpr int kNeverFramedLimitMs = 60000;
 
 // The frame the window manager puts round a window, as last measured on any window: the best
 // guess for a window that has not been mapped yet.
@@ -176,7 +174,6 @@ void WindowPlacement::Place()
     }
     window_->move(Target(FrameSize()));
     shownAt_.start();
-    framedAt_.invalidate();
     checksInPlace_ = 0;
     settling_->start();
 }
@@ -190,13 +187,7 @@ void WindowPlacement::Settle()
     if (!window_->isVisible() || Room().isEmpty()) {
         return;
     }
-    // However long a loaded machine keeps the window manager from framing the window, it is
-    // still put in place once framed.
-    if (Framed() && !framedAt_.isValid()) {
-        framedAt_.start();
-    }
-    if (framedAt_.isValid() ? framedAt_.hasExpired(kSettleLimitMs)
-                            : shownAt_.hasExpired(kNeverFramedLimitMs)) {
+    if (shownAt_.hasExpired(kSettleLimitMs)) {
         settling_->stop();
         return;
     }

@@ -58,7 +58,6 @@ private:
     bool shownBefore_ = false;
     QTimer* settling_;  // runs from a showing until the window stands framed in place
     QElapsedTimer shownAt_;
-    QElapsedTimer framedAt_;
     int checksInPlace_ = 0;  // how many checks running have found it framed in place
 };
 
