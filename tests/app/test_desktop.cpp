@@ -80,6 +80,24 @@ bool CentredOnScreen(QWidget* window)
     return std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1;
 }
 
+// Where a window's frame stands, for a failure to say.
+QString Where(QWidget* window)
+{
+    const QRect frame = window->windowHandle()->frameGeometry();
+    return QStringLiteral("%1: frame %2,%3 %4x%5, margins %6 %7 %8 %9, on a screen of %10x%11")
+        .arg(window->objectName())
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(frame.width())
+        .arg(frame.height())
+        .arg(window->windowHandle()->frameMargins().left())
+        .arg(window->windowHandle()->frameMargins().top())
+        .arg(window->windowHandle()->frameMargins().right())
+        .arg(window->windowHandle()->frameMargins().bottom())
+        .arg(Screen().width())
+        .arg(Screen().height());
+}
+
 // The window manager's close of a window, as its close box or Alt+F4 asks for it.
 void CloseByWindowManager(QWidget* window)
 {
@@ -241,11 +259,14 @@ void DesktopTest::WindowsOpenCentredTheFirstTime()
     Game game;
     Windows& w = game.W();
     QTRY_VERIFY_WITH_TIMEOUT(Framed(w.SplashScreen), kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(CentredOnScreen(w.SplashScreen), kWait);
+    QTRY_VERIFY2_WITH_TIMEOUT(CentredOnScreen(w.SplashScreen), qPrintable(Where(w.SplashScreen)),
+                              kWait);
     OpenConfiguration(game, "NoPlayer");
-    QTRY_VERIFY_WITH_TIMEOUT(CentredOnScreen(w.ConFriendly), kWait);
+    QTRY_VERIFY2_WITH_TIMEOUT(CentredOnScreen(w.ConFriendly), qPrintable(Where(w.ConFriendly)),
+                              kWait);
     QVERIFY(ShowMatchWindow(w));
-    QTRY_VERIFY_WITH_TIMEOUT(CentredOnScreen(w.FriendlyWatch), kWait);
+    QTRY_VERIFY2_WITH_TIMEOUT(CentredOnScreen(w.FriendlyWatch), qPrintable(Where(w.FriendlyWatch)),
+                              kWait);
 }
 
 void DesktopTest::WindowsComeBackWhereTheyWereLeft()
@@ -253,7 +274,8 @@ void DesktopTest::WindowsComeBackWhereTheyWereLeft()
     Game game;
     Windows& w = game.W();
     OpenConfiguration(game, "NoPlayer");
-    QTRY_VERIFY_WITH_TIMEOUT(CentredOnScreen(w.ConFriendly), kWait);
+    QTRY_VERIFY2_WITH_TIMEOUT(CentredOnScreen(w.ConFriendly), qPrintable(Where(w.ConFriendly)),
+                              kWait);
     LetSettle();
     // The player moves the configuration window, goes back to the menu and returns.
     const QPoint moved = Screen().topLeft() + QPoint(37, 53);
@@ -271,7 +293,8 @@ void DesktopTest::WindowsComeBackWhereTheyWereLeft()
     }
     // A second match window comes back where the first one stood.
     QVERIFY(ShowMatchWindow(w));
-    QTRY_VERIFY_WITH_TIMEOUT(CentredOnScreen(w.FriendlyWatch), kWait);
+    QTRY_VERIFY2_WITH_TIMEOUT(CentredOnScreen(w.FriendlyWatch), qPrintable(Where(w.FriendlyWatch)),
+                              kWait);
     const QRect first = w.FriendlyWatch->frameGeometry();
     Click(w.FriendlyWatch, "Abandon");
     QTRY_VERIFY_WITH_TIMEOUT(Framed(w.ConFriendly), kWait);
