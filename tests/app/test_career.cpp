@@ -174,6 +174,18 @@ void CareerTest::StartingACareerSavesItAndShowsItsFirstSeason()
     auto* list = Find<QListWidget>(w.CareerForm, "CareerList");
     QCOMPARE(list->count(), 1);
     QCOMPARE(list->item(0)->text(), QStringLiteral("Ann"));
+
+    // Before a ball is bowled every side stands on 1000 in the list's order, with no movement.
+    Press(w.CareerForm, Qt::Key_K, "CareerRankings");
+    QTRY_VERIFY(w.RankForm->isVisible());
+    auto* table = Find<QTableWidget>(w.RankForm, "RankTable");
+    QCOMPARE(table->rowCount(), 20);
+    for (int row = 0; row < 20; ++row) {
+        QCOMPARE(table->item(row, 1)->text(),
+                 QString::fromLatin1(tidewick::TeamList[static_cast<std::size_t>(row)].data()));
+        QCOMPARE(table->item(row, 2)->text(), QStringLiteral("1000"));
+        QCOMPARE(table->item(row, 3)->text(), QStringLiteral("="));
+    }
 }
 
 void CareerTest::SimulateStopsAfterThePlayersFixture()

@@ -5,6 +5,10 @@
 
 #include <QtTest>
 
+#include <QComboBox>
+
+#include <QTableWidget>
+
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
@@ -20,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "app/career/CareerWindow.h"
+#include "app/career/RankingsWindow.h"
 #include "app/competition/CompetitionWindow.h"
 #include "app/display/WormWindow.h"
 #include "app/match/MatchRecords.h"
@@ -121,6 +127,27 @@ private slots:
         QSignalSpy friendly(&menuWindow, &MainMenuWindow::friendlyRequested);
         Click(menuWindow, "Friendly");
         QCOMPARE(friendly.count(), 1);
+        QSignalSpy career(&menuWindow, &MainMenuWindow::careerRequested);
+        Click(menuWindow, "Careers");
+        QCOMPARE(career.count(), 1);
+
+        // The rankings show only the view they are handed.
+        RankingsWindow rankings;
+        RankingsView view;
+        view.CareerName = "Ann";
+        view.Year = 2004;
+        view.Rows = {{1, 8, 1032, 3}, {2, 6, 1001, -1}};
+        view.Chart.assign(20, {});
+        view.Chart[8] = {{2002, 1010}, {2003, 1020}, {2004, 1032}};
+        rankings.Show(view);
+        auto* table = rankings.findChild<QTableWidget*>(QStringLiteral("RankTable"));
+        QCOMPARE(table->rowCount(), 2);
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("Kenya"));
+        QCOMPARE(table->item(0, 3)->text(), QStringLiteral("+3"));
+        QCOMPARE(table->item(1, 3)->text(), QStringLiteral("-1"));
+        rankings.findChild<QComboBox*>(QStringLiteral("RankSide"))->setCurrentIndex(8);
+        QCOMPARE(rankings.findChild<RatingChart*>(QStringLiteral("RankChart"))->Points(),
+                 view.Chart[8]);
 
         CreditsWindow teamCredits;
         QCOMPARE(teamCredits.objectName(), QStringLiteral("TeamCredits"));
@@ -309,6 +336,42 @@ private slots:
         CompetitionWindow window(path, clock, friendly, match, rng, ticker, toss, heading, neutral);
         Click(window, "CompStart");
         QVERIFY(QFile::exists(QDir(folder.path()).filePath(QStringLiteral("competition.cfg"))));
+    }
+
+    // A career is kept in the given folder, and its player's fixture goes to the given match.
+    void CareerStartsInTheGivenFolderAndWatchesTheGivenMatch()
+    {
+        QTemporaryDir folder;
+        for (const QString& name :
+             QDir(QStringLiteral(TIDEWICK_SQUAD_DIR)).entryList({QStringLiteral("*.txt")})) {
+            QFile::copy(QDir(QStringLiteral(TIDEWICK_SQUAD_DIR)).filePath(name),
+                        QDir(folder.path()).filePath(name));
+        }
+        const std::filesystem::path path = folder.path().toStdString();
+        ScriptedClock clock(36000012);
+        Random rng(clock);
+        FriendlyConfiguration friendly;
+        Match match;
+        TickerColours ticker;
+        TossState toss;
+        std::string heading;
+        bool neutral = false;
+        CareerWindow window(path, clock, friendly, match, rng, ticker, toss, heading, neutral);
+        window.findChild<QLineEdit*>(QStringLiteral("CareerName"))->setText(QStringLiteral("Ann"));
+        window.findChild<QComboBox*>(QStringLiteral("CareerSide1"))->setCurrentIndex(0);
+        Click(window, "CareerStart");
+        QVERIFY(
+            QFile::exists(QDir(folder.path()).filePath(QStringLiteral("careers/Ann/career.txt"))));
+        QSignalSpy venue(&window, &CareerWindow::venueRequested);
+        Click(window, "CareerWatch");
+        QCOMPARE(venue.count(), 1);
+        // Australia host Zimbabwe in the career's first series, its first match.
+        QCOMPARE(heading, std::string("Series 2002: Australia v Zimbabwe - Match 1"));
+        QVERIFY(neutral);
+        QCOMPARE(friendly.Selections().HomeTeam, 0);
+        QCOMPARE(friendly.Selections().AwayTeam, 19);
+        QCOMPARE(friendly.Selections().PlayerCount, 0);
+        QVERIFY(window.MatchOut());
     }
 };
 

@@ -620,7 +620,10 @@ void CareerWindow::RankingsClick()
         RankingsView view;
         view.CareerName = name_;
         view.Year = career_->Year();
-        view.Rows = RankingTable(career_->CurrentRatings(), career_->LastSeasonRatings());
+        // The first season has no last season to have moved from.
+        const Ratings& before =
+            career_->SeasonIndex() == 0 ? career_->CurrentRatings() : career_->LastSeasonRatings();
+        view.Rows = RankingTable(career_->CurrentRatings(), before);
         for (int side = 0; side < kTeamCount; ++side) {
             view.Chart.push_back(RatingOverSeasons(seasons.Seasons, *career_, side));
         }

@@ -320,11 +320,6 @@ void WriteUnderLock(const std::filesystem::path& file, const std::string& bytes,
     WriteFileAtomically(file, bytes, sink);
 }
 
-std::filesystem::path LockIn(const std::filesystem::path& careerFolder)
-{
-    return careerFolder / kCareerLockName;
-}
-
 void MakeFolder(const std::filesystem::path& careerFolder)
 {
     std::error_code error;
@@ -428,7 +423,7 @@ void SaveCareer(const std::filesystem::path& careerFolder, const CareerSeasons& 
                 const KeptCareerMatch* kept, ByteSink* sink)
 {
     MakeFolder(careerFolder);
-    const FileLock lock(LockIn(careerFolder));
+    const FileLock lock(LockFileOf(CareerFileIn(careerFolder)));
     WriteUnderLock(CareerFileIn(careerFolder), CareerText(career, kept), sink);
 }
 
@@ -439,7 +434,7 @@ SeasonSummary CloseSeason(const std::filesystem::path& careerFolder, CareerSeaso
     CareerSeasons next = career;
     SeasonSummary season = next.FinishSeason();
     {
-        const FileLock lock(LockIn(careerFolder));
+        const FileLock lock(LockFileOf(CareerFileIn(careerFolder)));
         WriteUnderLock(SeasonFileIn(careerFolder, season.Year), SeasonText(season), sink);
         WriteUnderLock(CareerFileIn(careerFolder), CareerText(next), sink);
     }

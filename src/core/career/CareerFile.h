@@ -18,7 +18,6 @@ namespace tidewick {
 // a match so rewrites one season's worth of text, however long the career has run.
 inline constexpr std::string_view kCareersFolderName = "careers";
 inline constexpr std::string_view kCareerFileName = "career.txt";
-inline constexpr std::string_view kCareerLockName = "career.txt.lock";
 
 std::filesystem::path CareersFolderIn(const std::filesystem::path& dataDir);
 std::filesystem::path CareerFolderOf(const std::filesystem::path& dataDir, const std::string& name);
@@ -34,7 +33,7 @@ CareerSeasons ParseCareer(const std::string& bytes);
 SeasonSummary ParseSeason(const std::string& bytes);
 
 // Replaces "career.txt" in the career's folder (made when missing) safely, under the lock of
-// "career.txt.lock" beside it. `sink` is for tests.
+// the file where it really lives (LockFileOf). `sink` is for tests.
 void SaveCareer(const std::filesystem::path& careerFolder, const CareerSeasons& career,
                 const KeptCareerMatch* kept = nullptr, ByteSink* sink = nullptr);
 

@@ -6,6 +6,8 @@
 #include "core/career/CareerSeasons.h"
 #include "core/competition/MatchCheckpoint.h"
 #include "core/engine/Match.h"
+#include "core/engine/TickerColours.h"
+#include "core/session/MatchSession.h"
 #include "core/setup/SquadFile.h"
 
 namespace tidewick {
@@ -48,6 +50,8 @@ private:
     Random random_{clock_};
     CompetitionClock stepping_;
     Match match_;
+    TickerColours ticker_;
+    MatchSession session_;
 };
 
 // The career's next fixture simulated to its result; the match as its window would stand.
