@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -689,11 +690,17 @@ private slots:
         const QString chosen = game_->folder.filePath("no such folder/Final");
         matchtest::ModalAnswer<QFileDialog> save(
             [&](QFileDialog* dialog) { Choose(dialog, chosen); });
-        matchtest::MessageBoxAnswer errorBox;
+        // The box names the file and offers Retry; Cancel lets the save go.
+        matchtest::MessageBoxAnswer errorBox(QMessageBox::Cancel);
         QTest::mouseClick(Button("SaveText"), Qt::LeftButton);
         QVERIFY(save.Answered());
         QVERIFY(errorBox.Answered());
-        QCOMPARE(errorBox.Text(), QStringLiteral("File not found."));
+        // The dialog hands back the folder as it resolves it; the file is named in full.
+        const QString text = errorBox.Text();
+        QVERIFY2(text.startsWith(QLatin1String("Cannot save the scorecard in \"/")),
+                 qPrintable(text));
+        QVERIFY2(text.endsWith(QLatin1String("/no such folder/Final.txt\": File not found.")),
+                 qPrintable(text));
         QVERIFY(Button("NextBall")->isEnabled());
     }
 
