@@ -11,6 +11,7 @@
 #include "core/common/Random.h"
 #include "core/common/SaveJournal.h"
 #include "gui/DialogSize.h"
+#include "gui/Prompter.h"
 
 int main(int argc, char* argv[])
 {
@@ -26,7 +27,8 @@ int main(int argc, char* argv[])
     tidewick::SystemClock clock;
     tidewick::AppState state(clock);
     // The splash screen is on the screen while the other windows are being made.
-    tidewick::Application game(state, [](QWidget* splash) {
+    tidewick::QtPrompter prompter;
+    tidewick::Application game(state, prompter, [](QWidget* splash) {
         tidewick::InstallStartupProbe(splash);
         tidewick::PaintBeforeTheRest(splash);
     });

@@ -13,6 +13,7 @@
 #include "core/common/TextFile.h"
 #include "core/report/LeagueTable.h"
 #include "core/report/PlayerStats.h"
+#include "sim/CareerRun.h"
 #include "sim/CompetitionRun.h"
 #include "sim/MatchKeeper.h"
 #include "sim/SimReport.h"
@@ -32,7 +33,7 @@ void PlayAll(const tidewick::sim::SimSettings& settings, tidewick::sim::Simulato
     if (!settings.League) {
         for (std::uint64_t i = 0; i < settings.Matches; ++i) {
             simulator.PlayMatch();
-            keeper.MatchClosed(simulator.LastMatch(), ++played);
+            simulator.CompleteLast(keeper.Outlets(++played));
         }
         return;
     }
@@ -40,7 +41,7 @@ void PlayAll(const tidewick::sim::SimSettings& settings, tidewick::sim::Simulato
         for (int away = 0; away < tidewick::kTeamCount; ++away) {
             for (std::uint64_t i = 0; home != away && i < *settings.League; ++i) {
                 simulator.PlayMatch(home, away);
-                keeper.MatchClosed(simulator.LastMatch(), ++played);
+                simulator.CompleteLast(keeper.Outlets(++played));
             }
         }
     }
@@ -98,8 +99,10 @@ int RunCompetitionReport(const tidewick::sim::SimSettings& settings, std::uint32
     } catch (const tidewick::Error& e) {
         std::fflush(stdout);
         tidewick::sim::ReportError(stderr, e);
+        keeper.Finish();  // the matches already played still count
         return kExitError;
     }
+    keeper.Finish();
     if (settings.PlayerStats) {
         report += tidewick::PlayerStatsText(players);
     }
@@ -116,6 +119,19 @@ int RunCompetitionReport(const tidewick::sim::SimSettings& settings, std::uint32
     return std::fflush(stdout) == 0 && !keeper.WriteFailed() && csvWritten ? 0 : kExitError;
 }
 
+// A whole career: each season's champions and rankings, printed as the season closes.
+int RunCareerReport(const tidewick::sim::SimSettings& settings, std::uint32_t startMs)
+{
+    try {
+        tidewick::sim::RunCareer(settings, startMs, settings.Log ? stdout : nullptr, stdout);
+    } catch (const tidewick::Error& e) {
+        std::fflush(stdout);
+        tidewick::sim::ReportError(stderr, e);
+        return kExitError;
+    }
+    return std::fflush(stdout) == 0 ? 0 : kExitError;
+}
+
 int Run(const tidewick::sim::SimSettings& settings)
 {
     static char buffer[1 << 16];
@@ -125,6 +141,9 @@ int Run(const tidewick::sim::SimSettings& settings)
     tidewick::FinishInterruptedSaves(stderr, "tidewick-sim");
     tidewick::SystemClock now;
     const std::uint32_t firstPress = settings.ClockMs ? *settings.ClockMs : now.MillisecondsOfDay();
+    if (settings.CareerSide) {
+        return RunCareerReport(settings, firstPress);
+    }
     tidewick::sim::Simulator simulator(settings, firstPress, settings.Log ? stdout : nullptr);
     tidewick::sim::MatchKeeper keeper(settings, stderr);
     if (settings.Competition) {

@@ -7,7 +7,7 @@
 #include "core/common/Error.h"
 #include "core/competition/Competition.h"
 #include "core/competition/CompetitionFile.h"
-#include "core/competition/CompetitionPlay.h"
+#include "core/session/SimulatedFixture.h"
 #include "core/competition/CompetitionSense.h"
 #include "core/setup/SquadFile.h"
 

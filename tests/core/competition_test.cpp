@@ -8,8 +8,8 @@
 
 #include "core/competition/Competition.h"
 #include "core/competition/CompetitionFile.h"
-#include "core/competition/CompetitionPlay.h"
 #include "core/competition/CompetitionTable.h"
+#include "core/session/SimulatedFixture.h"
 #include "core/setup/FixedLists.h"
 #include "core/setup/SquadFile.h"
 #include "setup_support.h"
