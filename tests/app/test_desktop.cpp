@@ -15,7 +15,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScreen>
-#include <QTimer>
+#include <QScrollBar>
 #include <QTreeView>
 #include <QWindow>
 
@@ -28,6 +28,9 @@
 #include "app/competition/CompetitionWindow.h"
 #include "app/display/WormWindow.h"
 #include "app/match/MatchWindow.h"
+#include "app/records/RecordsWindow.h"
+#include "app/records/SideStatsWindow.h"
+#include "app/records/StatisticsWindow.h"
 #include "app/setup/ConfigurationWindow.h"
 #include "app/setup/TossWindow.h"
 #include "app/shell/AboutWindow.h"
@@ -41,6 +44,8 @@
 #include "core/records/RecordsFile.h"
 #include "gui/DialogSize.h"
 #include "gui/ErrorBox.h"
+#include "gui/GameWindow.h"
+#include "gui/guide/GuideWindow.h"
 #include "shell_support.h"
 #include "support/RealDialogs.h"
 
@@ -148,25 +153,23 @@ bool ShowsWhole(QLineEdit* field, const QString& text)
     return field->cursorPositionAt(QPoint(contents.left() + 4, contents.center().y())) == 0;
 }
 
-// Sends the game SIGTERM, as a logout does, from inside the loop of whatever box the next step
-// opens; `asked` gets that box's objectName and text. A timer of its own: it goes with this
-// object, never reaching into a later step.
+// Sends the game SIGTERM, as a logout does, from inside the loop of the next box the game asks,
+// once the box is up and waiting; `asked` gets its objectName and text. The box is the game's own,
+// shown by Qt; nothing answers it.
 class SignalInsideTheBox {
 public:
     explicit SignalInsideTheBox(QString& asked)
     {
-        timer_.setSingleShot(true);
-        QObject::connect(&timer_, &QTimer::timeout, [&asked] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        real_.Then([&asked](QDialog& dialog) {
+            if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
                 asked = box->objectName() + QLatin1Char('|') + box->text();
             }
             ::raise(SIGTERM);
         });
-        timer_.start(0);
     }
 
 private:
-    QTimer timer_;
+    tidewick::testing::RealDialogs real_;
 };
 
 // The objectNames of the windows (or only the boxes and dialogs) still on the screen.
@@ -179,6 +182,44 @@ QString WindowsShowing(bool dialogsOnly = false)
         }
     }
     return showing.join(QLatin1Char(' '));
+}
+
+// The controls of `window` that stand outside `screen`, with where they are: a window taller or
+// wider than a laptop's screen has its title bar or its buttons out of reach.
+QStringList OutsideTheScreen(QWidget* window, const QRect& screen)
+{
+    QStringList outside;
+    if (!screen.contains(window->frameGeometry())) {
+        outside << QStringLiteral("%1's frame").arg(window->objectName());
+    }
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(window) || control->isWindow() ||
+            qobject_cast<QScrollBar*>(control) != nullptr) {
+            continue;
+        }
+        // What a scroll area holds is in view once scrolled to; its viewport must be.
+        const QWidget* viewport = nullptr;
+        for (QWidget* up = control->parentWidget(); up != nullptr && up != window;
+             up = up->parentWidget()) {
+            if (auto* area = qobject_cast<QAbstractScrollArea*>(up)) {
+                viewport = area->viewport();
+                break;
+            }
+        }
+        if (viewport != nullptr && viewport != control) {
+            continue;
+        }
+        const QRect at(control->mapToGlobal(QPoint(0, 0)), control->size());
+        if (!screen.contains(at)) {
+            outside << QStringLiteral("%1.%2 at %3,%4 %5x%6")
+                           .arg(window->objectName(), control->objectName())
+                           .arg(at.x())
+                           .arg(at.y())
+                           .arg(at.width())
+                           .arg(at.height());
+        }
+    }
+    return outside;
 }
 
 }  // namespace
@@ -204,6 +245,7 @@ private slots:
     void TwoGamesOnOneFolderKeepEachOthersRecords();
     void ASignalWhileTheRetryBoxIsUpEndsTheGameWithTheOldFileWhole();
     void ASignalWhileLeavingTheMatchIsAskedEndsTheGameWithTheMatchKept();
+    void EveryWindowFitsTheScreen();
 };
 
 void DesktopTest::initTestCase()
@@ -653,6 +695,52 @@ void DesktopTest::ASignalWhileLeavingTheMatchIsAskedEndsTheGameWithTheMatchKept(
         QCOMPARE(disk.Kept->State.Side(side).Balls, before.Side(side).Balls);
         QCOMPARE(disk.Kept->State.Side(side).Total, before.Side(side).Total);
     }
+}
+
+// On a laptop's screen (the round runs at 1280 x 720 and 1366 x 768 as well), every window
+// opens wholly inside it, every control of it in reach: what does not fit scrolls inside the
+// window.
+void DesktopTest::EveryWindowFitsTheScreen()
+{
+    Game game;
+    Windows& w = game.W();
+    const QRect screen = Screen();
+    QStringList outside;
+    const auto check = [&](QWidget* window) {
+        QVERIFY2(QTest::qWaitFor([&] { return Framed(window); }, kWait),
+                 qPrintable(window->objectName()));
+        LetSettle();
+        outside << OutsideTheScreen(window, screen);
+    };
+    PassSplash(game);
+    check(w.WelcomeMenu);
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{w.AboutTK2K, w.HelpBox, w.OptionsForm, w.TeamCredits,
+                                         w.RecForm, w.StatForm, w.Guide}) {
+        tidewick::BringToFront(window);
+        check(window);
+        window->hide();
+    }
+    for (const int team : {4, 8}) {  // England, India
+        w.SideStatForm->ShowSide(team);
+        tidewick::BringToFront(w.SideStatForm);
+        check(w.SideStatForm);
+        w.SideStatForm->hide();
+    }
+    Click(w.WelcomeMenu, "Friendly");
+    check(w.ConFriendly);
+    Click(w.ConFriendly, "OnePlayer");
+    Click(w.ConFriendly, "PlayMatch");
+    check(w.TossAndChoose);
+    w.TossAndChoose->hide();
+    Click(w.ConFriendly, "NoPlayer");
+    QVERIFY(ShowMatchWindow(w));
+    check(w.FriendlyWatch);
+    Click(w.FriendlyWatch, "Worm");
+    check(w.WormForm);
+    QVERIFY2(outside.isEmpty(),
+             qPrintable(QStringLiteral("on %1 x %2: ").arg(screen.width()).arg(screen.height()) +
+                        outside.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(DesktopTest)
