@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDialog>
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -19,6 +20,10 @@
 #include <QTextBlock>
 #include <QTreeView>
 #include <QWindow>
+
+#include <sys/stat.h>
+
+#include <csignal>
 
 #include <functional>
 
@@ -37,6 +42,7 @@
 #include "app/shell/OptionsWindow.h"
 #include "app/shell/SplashWindow.h"
 #include "app/shell/VenueWindow.h"
+#include "core/competition/CompetitionFile.h"
 #include "core/records/RecordsFile.h"
 #include "gui/DialogSize.h"
 #include "gui/ErrorBox.h"
@@ -186,6 +192,37 @@ bool ShowsWhole(QLineEdit* field, const QString& text)
     return field->cursorPositionAt(QPoint(contents.left() + 4, contents.center().y())) == 0;
 }
 
+// Sends the game SIGTERM, as a logout does, from inside the loop of the next box the game asks,
+// once the box is up and waiting; `asked` gets its objectName and text. The box is the game's own,
+// shown by Qt; nothing answers it.
+class SignalInsideTheBox {
+public:
+    explicit SignalInsideTheBox(QString& asked)
+    {
+        real_.Then([&asked](QDialog& dialog) {
+            if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+                asked = box->objectName() + QLatin1Char('|') + box->text();
+            }
+            ::raise(SIGTERM);
+        });
+    }
+
+private:
+    tidewick::testing::RealDialogs real_;
+};
+
+// The objectNames of the windows (or only the boxes and dialogs) still on the screen.
+QString WindowsShowing(bool dialogsOnly = false)
+{
+    QStringList showing;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && (!dialogsOnly || qobject_cast<const QDialog*>(window))) {
+            showing << window->objectName() + QLatin1Char('/') + window->metaObject()->className();
+        }
+    }
+    return showing.join(QLatin1Char(' '));
+}
+
 // The controls of `window` that stand outside `screen`, with where they are: a window taller or
 // wider than a laptop's screen has its title bar or its buttons out of reach.
 QStringList OutsideTheScreen(QWidget* window, const QRect& screen)
@@ -245,6 +282,8 @@ private slots:
     void ScoreboardFieldsShowTheShippedSquadsTextsWhole();
     void ALongerTextShowsWholeInItsToolTip();
     void TwoGamesOnOneFolderKeepEachOthersRecords();
+    void ASignalWhileTheRetryBoxIsUpEndsTheGameWithTheOldFileWhole();
+    void ASignalWhileLeavingTheMatchIsAskedEndsTheGameWithTheMatchKept();
     void EveryWindowFitsTheScreen();
 };
 
@@ -632,8 +671,82 @@ void DesktopTest::TwoGamesOnOneFolderKeepEachOthersRecords()
     QCOMPARE(saved.HighStrikeRate.Rate, 999);
 }
 
-// On a laptop's screen (the round runs at 1280 x 720 and 1366 x 768 as well), every window opens
-// wholly inside it, every control of it in reach: what does not fit scrolls inside the window.
+// The records file turns into a pipe while the game runs: the save as the match closes fails
+// with the Retry box, and SIGTERM comes while it is up. The box goes, the game ends as a logout
+// ends it, and the pipe is left as it was.
+void DesktopTest::ASignalWhileTheRetryBoxIsUpEndsTheGameWithTheOldFileWhole()
+{
+    const QByteArray records = SampleRecordsFile();
+    Game game(&records);
+    OpenConfiguration(game, "NoPlayer");
+    QVERIFY(ShowMatchWindow(game.W()));
+    const std::string file = game.RecordsPath().toStdString();
+    QVERIFY(QFile::remove(game.RecordsPath()));
+    QCOMPARE(::mkfifo(file.c_str(), 0644), 0);
+    game.state.CurrentMatch.Side(tidewick::kHome).Total = 300;  // a record to save
+    QString asked;
+    {
+        const SignalInsideTheBox signal(asked);
+        Click(game.W().FriendlyWatch, "Abandon");
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(game.W().SplashScreen->ProgramEnded(), kWait);
+    QVERIFY2(
+        asked.startsWith(
+            QStringLiteral("ErrorBox|Cannot save the records in \"%1\"").arg(game.RecordsPath())),
+        qPrintable(asked));
+    QVERIFY2(asked.contains(QLatin1String("Not a file but a named pipe")), qPrintable(asked));
+    QTRY_COMPARE_WITH_TIMEOUT(WindowsShowing(), QString(), kWait);
+    struct stat info {};
+    QCOMPARE(::lstat(file.c_str(), &info), 0);
+    QVERIFY(S_ISFIFO(info.st_mode));
+}
+
+// SIGTERM while the competition asks whether to leave its match: the box goes, and the match is
+// kept at the ball it had reached, as a logout keeps it.
+void DesktopTest::ASignalWhileLeavingTheMatchIsAskedEndsTheGameWithTheMatchKept()
+{
+    Game game;
+    Windows& w = game.W();
+    PassSplash(game);
+    Click(w.WelcomeMenu, "Competitions");
+    QTRY_VERIFY_WITH_TIMEOUT(Framed(w.CompForm), kWait);
+    Find<QComboBox>(w.CompForm, "CompFormat")->setCurrentIndex(1);  // a league: every side plays
+    Click(w.CompForm, "CompStart");
+    Click(w.CompForm, "CompWatch");
+    QWidget* venue = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((venue = QApplication::activeWindow()) != nullptr &&
+                                 venue->objectName().endsWith(QLatin1String("Form")),
+                             kWait);
+    Key(venue, Qt::Key_Space);
+    QTRY_VERIFY_WITH_TIMEOUT(Framed(w.FriendlyWatch), kWait);
+    QAbstractButton* nextBall = Button(w.FriendlyWatch, "NextBall");
+    for (int ball = 0; ball < 6; ++ball) {
+        QTRY_VERIFY_WITH_TIMEOUT(nextBall->isEnabled(), kWait);
+        Click(w.FriendlyWatch, "NextBall");
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(nextBall->isEnabled(), kWait);
+    const tidewick::Match before = game.state.CurrentMatch;
+    QString asked;
+    {
+        const SignalInsideTheBox signal(asked);
+        w.FriendlyWatch->close();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(w.SplashScreen->ProgramEnded(), kWait);
+    QVERIFY2(asked.startsWith(QLatin1String("LeaveMatchBox|")), qPrintable(asked));
+    // The competition's window comes back as its match closes; the game ends all the same.
+    QTRY_COMPARE_WITH_TIMEOUT(WindowsShowing(true), QString(), kWait);
+    const auto disk = tidewick::LoadCompetitionFile(
+        QDir(game.folder).filePath(QStringLiteral("competition.cfg")).toStdString());
+    QVERIFY(disk.Kept.has_value());
+    for (const int side : {tidewick::kHome, tidewick::kAway}) {
+        QCOMPARE(disk.Kept->State.Side(side).Balls, before.Side(side).Balls);
+        QCOMPARE(disk.Kept->State.Side(side).Total, before.Side(side).Total);
+    }
+}
+
+// On a laptop's screen (the round runs at 1280 x 720 and 1366 x 768 as well), every window
+// opens wholly inside it, every control of it in reach: what does not fit scrolls inside the
+// window.
 void DesktopTest::EveryWindowFitsTheScreen()
 {
     Game game;

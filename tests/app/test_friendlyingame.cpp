@@ -680,10 +680,13 @@ private slots:
     {
         Show();
         const QString chosen = game_->folder.filePath("no such folder/Final");
-        game_->prompts.Save("SaveDialog", chosen).Press("ErrorBox", QMessageBox::Ok);
+        // The box names the file and offers Retry; Cancel lets the save go.
+        game_->prompts.Save("SaveDialog", chosen).Press("ErrorBox", QMessageBox::Cancel);
         QTest::mouseClick(Button("SaveText"), Qt::LeftButton);
         QVERIFY(game_->prompts.Done());
-        QCOMPARE(game_->prompts.TextOf("ErrorBox"), QStringLiteral("File not found."));
+        QCOMPARE(game_->prompts.TextOf("ErrorBox"),
+                 QStringLiteral("Cannot save the scorecard in \"%1.txt\": File not found.")
+                     .arg(chosen));
         QVERIFY(Button("NextBall")->isEnabled());
     }
 

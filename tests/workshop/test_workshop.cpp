@@ -283,10 +283,11 @@ void WorkshopTest::aFailedSaveLeavesTheOldFile()
     tidewick::FailingSink disk(40, ENOSPC);
     window_->SetSaveSink(&disk);
     Type("FullNameEdit1", "Somebody Else");
-    prompts_->Press("ErrorBox", QMessageBox::Ok);
+    prompts_->Press("ErrorBox", QMessageBox::Cancel);
     Click("SaveButton");
     QVERIFY(prompts_->Done());
-    // The box names the file that stayed as it was.
+    // The box names the file that stayed as it was, and offers Retry.
+    QCOMPARE(prompts_->Asked().back().Buttons, QMessageBox::Retry | QMessageBox::Cancel);
     QCOMPARE(prompts_->TextOf("ErrorBox"),
              QStringLiteral("%1 was not saved: Disk full.").arg(FileOf("Australia.txt")));
     QCOMPARE(ReadAll(FileOf("Australia.txt")), before);
@@ -296,9 +297,12 @@ void WorkshopTest::aFailedSaveLeavesTheOldFile()
     // The edit is still there to save once the disk has room.
     QCOMPARE(Find<QLineEdit>("FullNameEdit1")->text(), QStringLiteral("Somebody Else"));
     QVERIFY(window_->windowTitle().endsWith('*'));
-    window_->SetSaveSink(nullptr);
+    // Retry, once the player has made room, saves the edit.
+    prompts_->Press("ErrorBox", QMessageBox::Retry, [this] { window_->SetSaveSink(nullptr); });
     Click("SaveButton");
+    QVERIFY(prompts_->Done());
     QVERIFY(ReadAll(FileOf("Australia.txt")).startsWith("Somebody Else\r\n"));
+    QVERIFY(!window_->windowTitle().endsWith('*'));
 }
 
 // One box for errors in both programs: the game's title, its name for tests, and a line a screen

@@ -340,7 +340,15 @@ void MatchWindow::SaveTextClick()
         if (QFileInfo::exists(written) && !ConfirmReplace(written)) {
             return;
         }
-        ExportScorecardFile(match, chosen);
+        // As every save of the game: the file named, and Retry once the player has mended it.
+        SaveWithRetry(this, [&match, &chosen] {
+            try {
+                ExportScorecardFile(match, chosen);
+            } catch (const Error& e) {
+                throw Error(
+                    FileErrorText("Cannot save the scorecard in", ScorecardFilePath(chosen), e));
+            }
+        });
     });
 }
 
