@@ -15,6 +15,7 @@
 
 #include "core/common/Error.h"
 #include "core/common/FileLock.h"
+#include "core/common/RegularFile.h"
 #include "core/common/TextFile.h"
 
 namespace tidewick {
@@ -41,6 +42,16 @@ constexpr std::size_t kLongestRecord = 16 * 1024;
 {
     throw Error(FileErrorText("Cannot use the match history", file,
                               Error(std::string(SystemErrorText(errnoValue)))));
+}
+
+// Opens the history only when it is a regular file; anything else is refused naming the file.
+int OpenRegular(const std::filesystem::path& file, int flags)
+{
+    try {
+        return OpenRegularFile(file, flags);
+    } catch (const Error& e) {
+        throw Error(FileErrorText("Cannot use the match history", file, e));
+    }
 }
 
 // A damaged line's checksum no longer matches, whatever was changed in it. Eight bytes at a step:
@@ -321,12 +332,6 @@ std::optional<std::string> ParseRecordLine(std::string_view line, MatchRecord& r
     return std::nullopt;
 }
 
-std::filesystem::path HistoryLockFileOf(std::filesystem::path file)
-{
-    file += ".lock";
-    return file;
-}
-
 void ThrowHistoryFileError(const std::filesystem::path& file, int errnoValue)
 {
     ThrowFileError(file, errnoValue);
@@ -336,6 +341,11 @@ void ThrowHistoryTooLarge(const std::filesystem::path& file)
 {
     throw Error("The match history \"" + file.string() + "\" is larger than " +
                 std::to_string(kMaxHistoryBytes >> 20) + " MB: move it aside to start a new one");
+}
+
+int OpenHistoryFile(const std::filesystem::path& file, int flags)
+{
+    return OpenRegular(file, flags);
 }
 
 namespace {
@@ -509,10 +519,10 @@ HistoryContents ReadHistory(const std::filesystem::path& file)
         // A folder the game may not write in has no lock file to take, and no one appending.
         std::optional<FileLock> lock;
         try {
-            lock.emplace(HistoryLockFileOf(file));
+            lock.emplace(LockFileOf(file));
         } catch (const Error&) {
         }
-        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        const int fd = OpenRegular(file, O_RDONLY);
         if (fd < 0) {
             if (errno == ENOENT) {
                 return {};
@@ -527,8 +537,8 @@ HistoryContents ReadHistory(const std::filesystem::path& file)
 void AppendRecord(const std::filesystem::path& file, const MatchRecord& record, HistorySync sync)
 {
     std::string line = FormatRecord(record);
-    FileLock lock(HistoryLockFileOf(file));
-    const int fd = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    FileLock lock(LockFileOf(file));
+    const int fd = OpenRegular(file, O_RDWR | O_APPEND | O_CREAT);
     if (fd < 0) {
         ThrowFileError(file, errno);
     }
