@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/common/Error.h"
@@ -153,6 +154,12 @@ void WorkshopWindow::SideChosen(int row)
     if (team_ >= 0 && !SettleUnsaved()) {
         const QSignalBlocker blocker(sides_);
         sides_->setCurrentRow(team_);
+        // A click on the list selects its row after telling of it: the side that stays is put
+        // back as the selection once the click is done, so the list shows what the editor does.
+        QTimer::singleShot(0, this, [this] {
+            const QSignalBlocker later(sides_);
+            sides_->setCurrentRow(team_);
+        });
         return;
     }
     LoadSide(row);
@@ -160,6 +167,10 @@ void WorkshopWindow::SideChosen(int row)
 
 void WorkshopWindow::LoadSide(int team)
 {
+    // A trial's figures are of the side it played; another side starts with none.
+    if (team != team_) {
+        trial_->Clear();
+    }
     team_ = team;
     try {
         opened_ = SquadFileAsOpened(FileOf(team, dataFolder_));
@@ -188,6 +199,12 @@ bool WorkshopWindow::SettleUnsaved()
         Ask(tr("Save the changes to %1 before going on?").arg(TeamText(team_)),
             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (answer == QMessageBox::Save) {
+        // Save is pressed in the question even where the button is disabled: say why nothing
+        // was written, and stay with the side.
+        if (!editor_->Loadable()) {
+            ShowErrorBox(this, NotSaved(FileOf(team_, dataFolder_), editor_->FirstError()));
+            return false;
+        }
         return Save();
     }
     return answer == QMessageBox::Discard;

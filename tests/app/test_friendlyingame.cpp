@@ -554,6 +554,25 @@ private slots:
         QVERIFY(!QFile::exists(chosen));
     }
 
+    // A name typed with its ".txt" is the file written; a second save of it asks to replace it.
+    void aNameEndingInTxtIsTheFileWritten()
+    {
+        PlayMatch();
+        const QString chosen = game_->folder.filePath("card.txt");
+        game_->prompts.Save("SaveDialog", chosen);
+        QTest::mouseClick(Button("SaveText"), Qt::LeftButton);
+        QVERIFY(game_->prompts.Done());
+        QCOMPARE(FileBytes(chosen), kScorecard);
+        QVERIFY(!QFile::exists(chosen + ".txt"));
+
+        game_->prompts.Save("SaveDialog", chosen).Press("ReplaceBox", QMessageBox::No);
+        QTest::mouseClick(Button("SaveText"), Qt::LeftButton);
+        QVERIFY(game_->prompts.Done());
+        QVERIFY2(game_->prompts.TextOf("ReplaceBox").contains("card.txt already exists"),
+                 qPrintable(game_->prompts.TextOf("ReplaceBox")));
+        QVERIFY(!QFile::exists(chosen + ".txt"));
+    }
+
     // The replacement is asked about by the file written, "Final.txt", not the name chosen, and
     // only "Yes" replaces it.
     void theFileBehindTheAddedSuffixIsNotReplacedUnasked_data()
