@@ -7,8 +7,12 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
+
 #include "app/match/WinChanceChart.h"
 #include "app/match/WinChancePanel.h"
+#include "core/winchance/ChanceHistory.h"
+#include "gui/Text.h"
 #include "match_window_support.h"
 
 namespace {
@@ -156,6 +160,45 @@ private slots:
         QCOMPARE(Announced(), advice);
         // Advice never moves a box by itself.
         QCOMPARE(game_->state.CurrentMatch.Side(tidewick::kHome).BatAgg, before);
+    }
+
+    void afterTheMatchTheSwingAndThePlayerOfTheMatchAreNamed()
+    {
+        // Batsmen who can score make a match whose chance moves from ball to ball.
+        game_ = std::make_unique<matchtest::Game>();
+        for (const auto& [file, squad] : {std::pair{"England.txt", matchtest::England()},
+                                          {"Australia.txt", matchtest::Australia()}}) {
+            matchtest::SquadLines rated = squad;
+            rated.batting = QStringList(5, QStringLiteral("35"));
+            rated.bowling = QStringList(5, QStringLiteral("20"));
+            matchtest::WriteSquad(game_->folder.filePath(QString::fromLatin1(file)), rated);
+        }
+        game_->watch->show();
+        QVERIFY(QTest::qWaitForWindowExposed(game_->watch.get()));
+        while (game_->Button("NextBall")->isEnabled()) {
+            game_->clock.Advance(1733);
+            PlayBall();
+        }
+        const auto allIn = [this] {
+            const auto& balls = Panel()->History().Balls();
+            return Panel()->History().Opening().has_value() &&
+                   std::all_of(balls.begin(), balls.end(), [](const auto& b) { return b.Home; });
+        };
+        QTRY_VERIFY(allIn());
+        const tidewick::Match& match = game_->state.CurrentMatch;
+        QVERIFY(Panel()->History().BiggestSwing().has_value());
+        // The texts the core makes of the window's own history, shown once the last ball's
+        // chance is in.
+        QTRY_COMPARE(Label("AdviceLine")->text(),
+                     tidewick::ToQt(tidewick::BiggestSwingText(match, Panel()->History()) + ". " +
+                                    tidewick::PlayerOfTheMatchText(match, Panel()->History())));
+        QVERIFY(Label("AdviceLine")
+                    ->text()
+                    .startsWith(QStringLiteral("The ball that swung it most: ball ")));
+        QVERIFY(Label("AdviceLine")->text().contains(QStringLiteral(". Player of the match: ")));
+        // The chart ends on the result: 100% or 0% for the home side.
+        const double last = *Panel()->History().Balls().back().Home;
+        QVERIFY(last == 0.0 || last == 1.0);
     }
 
     void aWatchedMatchHasNoAdviceToGive()
