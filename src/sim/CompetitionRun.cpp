@@ -2,8 +2,8 @@
 
 #include "core/common/NumberText.h"
 #include "core/competition/Competition.h"
-#include "core/competition/CompetitionPlay.h"
 #include "core/competition/CompetitionTable.h"
+#include "core/session/SimulatedFixture.h"
 #include "core/setup/FixedLists.h"
 
 namespace tidewick::sim {
@@ -42,9 +42,9 @@ std::string RunCompetition(const SimSettings& settings, std::uint32_t startMs, s
     for (std::vector<int> round = competition.CurrentRound(); !round.empty();
          round = competition.CurrentRound()) {
         for (const int fixture : round) {
-            const Match match = SimulateFixture(competition, fixture, squads, log);
+            const Match match =
+                SimulateFixture(competition, fixture, squads, keeper.Outlets(++played), log);
             const Fixture& f = competition.Fixtures()[static_cast<std::size_t>(fixture)];
-            keeper.MatchClosed(match, ++played);
             if (settings.PlayerStats) {
                 players.AddMatch(match, f.Teams[0], f.Teams[1]);
             }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/common/Error.h"
-#include "core/history/MatchHistory.h"
 #include "core/records/Scorecard.h"
 #include "sim/SimReport.h"
 
@@ -33,6 +32,23 @@ MatchKeeper::MatchKeeper(const SimSettings& settings, std::FILE* errors)
         // the game starts all the same.
         Reported(errors_, [&] { keeper_.LoadFile(*settings_.RecordsFile); });
     }
+    if (settings_.HistoryFile) {
+        history_.emplace(*settings_.HistoryFile, kHistorySyncEvery);
+    }
+}
+
+MatchOutlets MatchKeeper::Outlets(std::uint64_t number)
+{
+    MatchOutlets outlets;
+    // The scorecard goes with the records: both are of the match as its scoreboard stands.
+    outlets.Records = [this, number](const Match& match) {
+        MatchClosed(match, number);
+        return false;
+    };
+    if (history_ && !historyFailed_) {
+        outlets.History = [this](const MatchRecord& record) { Keep(record); };
+    }
+    return outlets;
 }
 
 void MatchKeeper::MatchClosed(const Match& match, std::uint64_t number)
@@ -46,15 +62,19 @@ void MatchKeeper::MatchClosed(const Match& match, std::uint64_t number)
         const auto chosen = *settings_.ScorecardDir / ("match-" + std::to_string(number));
         writeFailed_ |= !Reported(errors_, [&] { ExportScorecardFile(match, chosen); });
     }
-    if (settings_.HistoryFile && !historyFailed_) {
-        historyFailed_ = !Reported(
-            errors_, [&] { KeepCompletedMatch(*settings_.HistoryFile, match, MatchKind{}); });
-        writeFailed_ |= historyFailed_;
-    }
+}
+
+void MatchKeeper::Keep(const MatchRecord& record)
+{
+    historyFailed_ = !Reported(errors_, [&] { history_->Append(record); });
+    writeFailed_ |= historyFailed_;
 }
 
 void MatchKeeper::Finish()
 {
+    if (history_ && !historyFailed_) {
+        writeFailed_ |= !Reported(errors_, [&] { history_->Finish(); });
+    }
     if (settings_.RecordsFile) {
         writeFailed_ |= !Reported(errors_, [&] { keeper_.SaveAtEnd(); });
     }

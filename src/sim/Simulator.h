@@ -38,6 +38,8 @@ public:
     void PlayMatch();
     // One match of the sides at these places in the list.
     void PlayMatch(int homeTeam, int awayTeam);
+    // The last match goes to the records, the history and the rest (MatchSession::Complete).
+    void CompleteLast(const MatchOutlets& outlets) { matches_.CompleteLast(outlets); }
 
     const SimTotals& Totals() const { return totals_; }
     const PlayerStats& Players() const { return players_; }

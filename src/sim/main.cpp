@@ -2,15 +2,18 @@
 // but the "&Next Ball" button, on a clock of its own so that every run can be repeated.
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "Version.h"
 #include "core/common/Error.h"
+#include "core/common/SaveJournal.h"
 #include "core/common/TextFile.h"
 #include "core/report/LeagueTable.h"
 #include "core/report/PlayerStats.h"
+#include "sim/CareerRun.h"
 #include "sim/CompetitionRun.h"
 #include "sim/MatchKeeper.h"
 #include "sim/SimReport.h"
@@ -30,7 +33,7 @@ void PlayAll(const tidewick::sim::SimSettings& settings, tidewick::sim::Simulato
     if (!settings.League) {
         for (std::uint64_t i = 0; i < settings.Matches; ++i) {
             simulator.PlayMatch();
-            keeper.MatchClosed(simulator.LastMatch(), ++played);
+            simulator.CompleteLast(keeper.Outlets(++played));
         }
         return;
     }
@@ -38,7 +41,7 @@ void PlayAll(const tidewick::sim::SimSettings& settings, tidewick::sim::Simulato
         for (int away = 0; away < tidewick::kTeamCount; ++away) {
             for (std::uint64_t i = 0; home != away && i < *settings.League; ++i) {
                 simulator.PlayMatch(home, away);
-                keeper.MatchClosed(simulator.LastMatch(), ++played);
+                simulator.CompleteLast(keeper.Outlets(++played));
             }
         }
     }
@@ -58,15 +61,25 @@ std::string Report(const tidewick::sim::SimSettings& settings,
     return text;
 }
 
-// The CSV rows, written safely: a failed write leaves an older file whole.
+// The CSV rows, written safely (a failed write leaves an older file whole), or an Error naming
+// the file.
+void SaveCsv(const std::filesystem::path& file, const tidewick::PlayerStats& players)
+{
+    try {
+        tidewick::WriteFileAtomically(file, tidewick::PlayerStatsCsv(players));
+    } catch (const tidewick::Error& e) {
+        throw tidewick::Error(
+            tidewick::FileErrorText("Cannot save the player figures in", file, e));
+    }
+}
+
 bool WriteCsv(const tidewick::sim::SimSettings& settings, const tidewick::sim::Simulator& simulator)
 {
     if (!settings.CsvFile) {
         return true;
     }
     try {
-        tidewick::WriteFileAtomically(*settings.CsvFile,
-                                      tidewick::PlayerStatsCsv(simulator.Players()));
+        SaveCsv(*settings.CsvFile, simulator.Players());
         return true;
     } catch (const tidewick::Error& e) {
         tidewick::sim::ReportError(stderr, e);
@@ -86,8 +99,10 @@ int RunCompetitionReport(const tidewick::sim::SimSettings& settings, std::uint32
     } catch (const tidewick::Error& e) {
         std::fflush(stdout);
         tidewick::sim::ReportError(stderr, e);
+        keeper.Finish();  // the matches already played still count
         return kExitError;
     }
+    keeper.Finish();
     if (settings.PlayerStats) {
         report += tidewick::PlayerStatsText(players);
     }
@@ -95,7 +110,7 @@ int RunCompetitionReport(const tidewick::sim::SimSettings& settings, std::uint32
     bool csvWritten = true;
     if (settings.CsvFile) {
         try {
-            tidewick::WriteFileAtomically(*settings.CsvFile, tidewick::PlayerStatsCsv(players));
+            SaveCsv(*settings.CsvFile, players);
         } catch (const tidewick::Error& e) {
             tidewick::sim::ReportError(stderr, e);
             csvWritten = false;
@@ -104,13 +119,31 @@ int RunCompetitionReport(const tidewick::sim::SimSettings& settings, std::uint32
     return std::fflush(stdout) == 0 && !keeper.WriteFailed() && csvWritten ? 0 : kExitError;
 }
 
+// A whole career: each season's champions and rankings, printed as the season closes.
+int RunCareerReport(const tidewick::sim::SimSettings& settings, std::uint32_t startMs)
+{
+    try {
+        tidewick::sim::RunCareer(settings, startMs, settings.Log ? stdout : nullptr, stdout);
+    } catch (const tidewick::Error& e) {
+        std::fflush(stdout);
+        tidewick::sim::ReportError(stderr, e);
+        return kExitError;
+    }
+    return std::fflush(stdout) == 0 ? 0 : kExitError;
+}
+
 int Run(const tidewick::sim::SimSettings& settings)
 {
     static char buffer[1 << 16];
     std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
 
+    // A save a kill cut short is finished before any file is read.
+    tidewick::FinishInterruptedSaves(stderr, "tidewick-sim");
     tidewick::SystemClock now;
     const std::uint32_t firstPress = settings.ClockMs ? *settings.ClockMs : now.MillisecondsOfDay();
+    if (settings.CareerSide) {
+        return RunCareerReport(settings, firstPress);
+    }
     tidewick::sim::Simulator simulator(settings, firstPress, settings.Log ? stdout : nullptr);
     tidewick::sim::MatchKeeper keeper(settings, stderr);
     if (settings.Competition) {

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTreeView>
 #include <QWindow>
 
@@ -21,6 +22,9 @@
 #include "app/competition/CompetitionWindow.h"
 #include "app/display/WormWindow.h"
 #include "app/match/MatchWindow.h"
+#include "app/records/RecordsWindow.h"
+#include "app/records/SideStatsWindow.h"
+#include "app/records/StatisticsWindow.h"
 #include "app/setup/ConfigurationWindow.h"
 #include "app/setup/TossWindow.h"
 #include "app/shell/AboutWindow.h"
@@ -33,7 +37,10 @@
 #include "core/records/RecordsFile.h"
 #include "gui/DialogSize.h"
 #include "gui/ErrorBox.h"
+#include "gui/GameWindow.h"
+#include "gui/guide/GuideWindow.h"
 #include "shell_support.h"
+#include "support/RealDialogs.h"
 
 using namespace shelltest;
 using tidewick::Windows;
@@ -139,6 +146,44 @@ bool ShowsWhole(QLineEdit* field, const QString& text)
     return field->cursorPositionAt(QPoint(contents.left() + 4, contents.center().y())) == 0;
 }
 
+// The controls of `window` that stand outside `screen`, with where they are: a window taller or
+// wider than a laptop's screen has its title bar or its buttons out of reach.
+QStringList OutsideTheScreen(QWidget* window, const QRect& screen)
+{
+    QStringList outside;
+    if (!screen.contains(window->frameGeometry())) {
+        outside << QStringLiteral("%1's frame").arg(window->objectName());
+    }
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(window) || control->isWindow() ||
+            qobject_cast<QScrollBar*>(control) != nullptr) {
+            continue;
+        }
+        // What a scroll area holds is in view once scrolled to; its viewport must be.
+        const QWidget* viewport = nullptr;
+        for (QWidget* up = control->parentWidget(); up != nullptr && up != window;
+             up = up->parentWidget()) {
+            if (auto* area = qobject_cast<QAbstractScrollArea*>(up)) {
+                viewport = area->viewport();
+                break;
+            }
+        }
+        if (viewport != nullptr && viewport != control) {
+            continue;
+        }
+        const QRect at(control->mapToGlobal(QPoint(0, 0)), control->size());
+        if (!screen.contains(at)) {
+            outside << QStringLiteral("%1.%2 at %3,%4 %5x%6")
+                           .arg(window->objectName(), control->objectName())
+                           .arg(at.x())
+                           .arg(at.y())
+                           .arg(at.width())
+                           .arg(at.height());
+        }
+    }
+    return outside;
+}
+
 }  // namespace
 
 class DesktopTest : public QObject {
@@ -160,6 +205,7 @@ private slots:
     void ScoreboardFieldsShowTheShippedSquadsTextsWhole();
     void ALongerTextShowsWholeInItsToolTip();
     void TwoGamesOnOneFolderKeepEachOthersRecords();
+    void EveryWindowFitsTheScreen();
 };
 
 void DesktopTest::initTestCase()
@@ -305,13 +351,13 @@ void DesktopTest::AnErrorBeforeAnyWindowOpensCentred()
 {
     QWidget neverShown;
     bool centred = false;
-    QTimer::singleShot(0, [&] {
-        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() != nullptr, kWait);
-        QWidget* shown = QApplication::activeModalWidget();
-        centred = QTest::qWaitFor([&] { return Framed(shown) && CentredOnScreen(shown); }, kWait);
-        qobject_cast<QMessageBox*>(shown)->accept();
+    tidewick::testing::RealDialogs real;
+    real.Then([&](QDialog& shown) {
+        centred = QTest::qWaitFor([&] { return Framed(&shown) && CentredOnScreen(&shown); }, kWait);
+        shown.accept();
     });
     tidewick::ShowErrorBox(&neverShown, QStringLiteral("File not found"));
+    QVERIFY(real.Done());
     QVERIFY(centred);
 }
 
@@ -321,16 +367,17 @@ void DesktopTest::MessageBoxesShowTheirCaptionWhole()
     Windows& w = game.W();
     QRect box;
     QString caption;
-    QTimer::singleShot(0, [&] {
-        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() != nullptr, kWait);
-        auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(shown != nullptr);
-        QTRY_VERIFY_WITH_TIMEOUT(Framed(shown), kWait);
-        box = shown->frameGeometry();
-        caption = shown->windowTitle();
-        shown->accept();
-    });
-    tidewick::ShowErrorBox(w.SplashScreen, QStringLiteral("File not found"));
+    {
+        tidewick::testing::RealDialogs real;
+        real.Then([&](QDialog& shown) {
+            const auto close = qScopeGuard([&shown] { shown.accept(); });
+            QTRY_VERIFY_WITH_TIMEOUT(Framed(&shown), kWait);
+            box = shown.frameGeometry();
+            caption = shown.windowTitle();
+        });
+        tidewick::ShowErrorBox(w.SplashScreen, QStringLiteral("File not found"));
+        QVERIFY(real.Done());
+    }
     QVERIFY2(box.width() >= CaptionRoom(caption), qPrintable(QString::number(box.width())));
 
     // The small windows of the game the same.
@@ -360,16 +407,16 @@ void DesktopTest::TheCompetitionsQuestionShowsItsCaptionWhole()
     QVERIFY(w.CompForm->Current().has_value());
     QRect box;
     QString caption;
-    QTimer::singleShot(0, [&] {
-        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() != nullptr, kWait);
-        auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(shown != nullptr);
-        QTRY_VERIFY_WITH_TIMEOUT(Framed(shown), kWait);
-        box = shown->frameGeometry();
-        caption = shown->windowTitle();
-        shown->button(QMessageBox::No)->click();
+    tidewick::testing::RealDialogs real;
+    real.Then([&](QDialog& shown) {
+        auto* question = qobject_cast<QMessageBox*>(&shown);
+        const auto close = qScopeGuard([&] { question->button(QMessageBox::No)->click(); });
+        QTRY_VERIFY_WITH_TIMEOUT(Framed(&shown), kWait);
+        box = shown.frameGeometry();
+        caption = shown.windowTitle();
     });
     Click(w.CompForm, "CompStart");
+    QVERIFY(real.Done());
     QCOMPARE(caption, QStringLiteral("Replace the Competition?"));
     QVERIFY2(box.width() >= CaptionRoom(caption), qPrintable(QString::number(box.width())));
 }
@@ -385,18 +432,29 @@ void DesktopTest::TheSaveDialogShowsItsColumnsWhole()
     OpenConfiguration(game, "NoPlayer");
     QVERIFY(ShowMatchWindow(w));
     bool looked = false;
-    QTimer::singleShot(0, [&] {
-        QTRY_VERIFY_WITH_TIMEOUT(
-            qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr, kWait);
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    tidewick::testing::RealDialogs real;
+    real.Then([&](QDialog& shown) {
+        auto* dialog = qobject_cast<QFileDialog*>(&shown);
         // However the looking ends, the dialog goes, or the click below would wait for ever.
         const auto close = qScopeGuard([dialog] { dialog->reject(); });
+        QVERIFY(dialog != nullptr);
         dialog->setDirectory(game.folder);
         auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
         QVERIFY(list != nullptr);
         QTRY_VERIFY_WITH_TIMEOUT(list->model()->rowCount(list->rootIndex()) > 0, kWait);
         QTRY_VERIFY_WITH_TIMEOUT(Framed(dialog), kWait);
-        QTest::qWait(200);
+        // The columns are fitted once the folder's rows and their sizes are all in.
+        QVERIFY(tidewick::testing::WaitForFolderListed(*dialog, kWait));
+        const auto fitted = [list] {
+            for (int column = 0; column <= 3; ++column) {
+                if (list->header()->sectionSize(column) <
+                    static_cast<QAbstractItemView*>(list)->sizeHintForColumn(column)) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        QVERIFY(QTest::qWaitFor(fitted, kWait));
         // The name, size, type and date of the scorecard saved earlier, each whole.
         for (int column = 0; column <= 3; ++column) {
             QHeaderView* header = list->header();
@@ -413,6 +471,7 @@ void DesktopTest::TheSaveDialogShowsItsColumnsWhole()
         looked = true;
     });
     Click(w.FriendlyWatch, "SaveText");
+    QVERIFY(real.Done());
     QVERIFY(looked);
 }
 
@@ -523,6 +582,51 @@ void DesktopTest::TwoGamesOnOneFolderKeepEachOthersRecords()
     tidewick::LoadRecords(saved, first.RecordsPath().toStdString());
     QCOMPARE(saved.HighTotal.Runs, 300);
     QCOMPARE(saved.HighStrikeRate.Rate, 999);
+}
+
+// On a laptop's screen (the round runs at 1280 x 720 and 1366 x 768 as well), every window opens
+// wholly inside it, every control of it in reach: what does not fit scrolls inside the window.
+void DesktopTest::EveryWindowFitsTheScreen()
+{
+    Game game;
+    Windows& w = game.W();
+    const QRect screen = Screen();
+    QStringList outside;
+    const auto check = [&](QWidget* window) {
+        QVERIFY2(QTest::qWaitFor([&] { return Framed(window); }, kWait),
+                 qPrintable(window->objectName()));
+        LetSettle();
+        outside << OutsideTheScreen(window, screen);
+    };
+    PassSplash(game);
+    check(w.WelcomeMenu);
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{w.AboutTK2K, w.HelpBox, w.OptionsForm, w.TeamCredits,
+                                         w.RecForm, w.StatForm, w.Guide}) {
+        tidewick::BringToFront(window);
+        check(window);
+        window->hide();
+    }
+    for (const int team : {4, 8}) {  // England, India
+        w.SideStatForm->ShowSide(team);
+        tidewick::BringToFront(w.SideStatForm);
+        check(w.SideStatForm);
+        w.SideStatForm->hide();
+    }
+    Click(w.WelcomeMenu, "Friendly");
+    check(w.ConFriendly);
+    Click(w.ConFriendly, "OnePlayer");
+    Click(w.ConFriendly, "PlayMatch");
+    check(w.TossAndChoose);
+    w.TossAndChoose->hide();
+    Click(w.ConFriendly, "NoPlayer");
+    QVERIFY(ShowMatchWindow(w));
+    check(w.FriendlyWatch);
+    Click(w.FriendlyWatch, "Worm");
+    check(w.WormForm);
+    QVERIFY2(outside.isEmpty(),
+             qPrintable(QStringLiteral("on %1 x %2: ").arg(screen.width()).arg(screen.height()) +
+                        outside.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(DesktopTest)

@@ -8,8 +8,8 @@
 
 #include "core/competition/Competition.h"
 #include "core/competition/CompetitionFile.h"
-#include "core/competition/CompetitionPlay.h"
 #include "core/competition/CompetitionTable.h"
+#include "core/session/SimulatedFixture.h"
 #include "core/setup/FixedLists.h"
 #include "core/setup/SquadFile.h"
 #include "setup_support.h"
@@ -608,7 +608,7 @@ TEST(CompetitionLeaders, AddUpOverTheCompetitionAndKeepTheBestInAMatch)
               std::string::npos);
     EXPECT_NE(text.find("Highest total\n  Australia 150/2 against Bangladesh\n"),
               std::string::npos);
-    EXPECT_NE(text.find("Best bowling\n  P0.3 (Australia) 3-10 against Canada\n"),
+    EXPECT_NE(text.find("Best bowling\n  P0.3 (Australia) 3/10 against Canada\n"),
               std::string::npos);
 }
 

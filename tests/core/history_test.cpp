@@ -305,6 +305,57 @@ TEST(MatchHistory, ARecordTakesTheScoreboardAndReadsBackAsItWasWritten)
     EXPECT_EQ(read.Records[1], record);
 }
 
+TEST(MatchHistory, ARecordWithAnOriginTakesTheSecondLayoutAndReadsBack)
+{
+    MatchRecord record = RecordOfMatch(FinishedMatch(), {"Knock-out Cup", "Final"}, "then");
+    const std::string first = FormatRecord(record);
+    record.Origin = {"cup 8 7 #6", "Career\tOne", 3, "P\\9"};
+    const std::string line = FormatRecord(record);
+    EXPECT_EQ(line.rfind("TW2\tthen\tC\tKnock-out Cup\tFinal\tGt Yarmouth\t", 0), 0u) << line;
+    // The origin follows the sides, escaped as every text is, before the checksum.
+    const std::string origin = "\tcup 8 7 #6\tCareer\\tOne\t3\tP\\\\9\t#";
+    const std::size_t at = line.find(origin);
+    ASSERT_NE(at, std::string::npos) << line;
+    EXPECT_EQ(at + origin.size() + 8 + 2, line.size());
+    // Everything between the version and the origin is laid out as the first layout has it.
+    const std::size_t firstSides = first.rfind("\t#");
+    EXPECT_EQ(line.substr(3, at - 3), first.substr(3, firstSides - 3));
+
+    const HistoryContents read = ParseHistory(first + line);
+    EXPECT_TRUE(read.Skipped.empty());
+    ASSERT_EQ(read.Records.size(), 2u);
+    EXPECT_TRUE(read.Records[0].Origin.Empty());
+    EXPECT_EQ(read.Records[1], record);
+
+    // The one-line parse is the file's, line end taken off.
+    MatchRecord one;
+    EXPECT_EQ(ParseRecordLine(std::string_view(line).substr(0, line.size() - 2), one),
+              std::nullopt);
+    EXPECT_EQ(one, record);
+}
+
+TEST(MatchHistory, OnlyTheTwoKnownLayoutsAreRead)
+{
+    MatchRecord record = RecordOfMatch(FinishedMatch(), {}, "then");
+    record.Origin.Career = "C";
+    const std::string line = FormatRecord(record);
+    const std::string body = line.substr(0, line.size() - 2);
+    const struct {
+        std::string Line;
+        const char* Reason;
+    } cases[] = {
+        {"TW3" + body.substr(3), "of another version"},
+        // A second-layout line retagged as the first has fields left over, and the checksum
+        // covers the tag.
+        {"TW1" + body.substr(3), "damaged"},
+        {"XW2" + body.substr(3), "damaged"},
+    };
+    for (const auto& c : cases) {
+        MatchRecord read;
+        EXPECT_EQ(ParseRecordLine(c.Line, read), std::optional<std::string>(c.Reason)) << c.Line;
+    }
+}
+
 class HistoryFile : public ::testing::Test {
 protected:
     void SetUp() override

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 
 #include <unistd.h>
@@ -67,7 +69,9 @@ protected:
 
     RunResult Run(const std::vector<std::string>& arguments) const
     {
-        std::string command = Quoted(TIDEWICK_SIM_BINARY);
+        // The player's state folder (where an interrupted save's journal is kept) is the test's.
+        std::string command = "XDG_STATE_HOME=" + Quoted((dir_ / "state").string()) + " " +
+                              Quoted(TIDEWICK_SIM_BINARY);
         for (const std::string& argument : arguments) {
             command += " " + Quoted(argument);
         }
@@ -474,6 +478,48 @@ TEST_F(SimTest, RecordsAreLoadedUpdatedAfterEveryMatchAndSaved)
     EXPECT_EQ(Slurp(Dir() / "records.cfg.bak"), RecordsLines(damaged));
 }
 
+// A device or a pipe where a file is asked for: the run says which file and fails, and the node
+// is left as it was. The device is made here with mknod, never linked to in /dev.
+TEST_F(SimTest, ADeviceOrAPipeInPlaceOfAFileFailsTheRunNamingTheFile)
+{
+    WriteForcedSquads();
+    struct Case {
+        const char* Option;
+        const char* Name;
+        bool Device;
+        std::string Says;
+    };
+    for (const Case& c : {Case{"--records", "records.cfg", true, "Not a file but a device"},
+                          Case{"--records", "records.cfg", false, "Not a file but a named pipe"},
+                          Case{"--history", "history.txt", false, "Not a file but a named pipe"},
+                          Case{"--csv", "players.csv", true, "Not a file but a device"}}) {
+        SCOPED_TRACE(::testing::Message() << c.Option << " " << c.Says);
+        const fs::path node = Dir() / "node";
+        const fs::path file = Dir() / c.Name;
+        fs::remove(node);
+        fs::remove(file);
+        const int made = c.Device ? ::mknod(node.c_str(), S_IFCHR | 0666, makedev(1, 5))
+                                  : ::mkfifo(node.c_str(), 0666);
+        if (made != 0) {
+            GTEST_SKIP() << "mknod refused here";
+        }
+        fs::create_symlink("node", file);
+        std::vector<std::string> arguments{"--data", Squads().string(), "--clock",
+                                           "0",      c.Option,          file.string()};
+        if (std::string(c.Option) == "--csv") {
+            arguments.push_back("--player-stats");
+        }
+        const RunResult r = Run(arguments);
+        EXPECT_EQ(r.Status, 1);
+        EXPECT_NE(r.Err.find("\"" + file.string() + "\""), std::string::npos) << r.Err;
+        EXPECT_NE(r.Err.find(c.Says), std::string::npos) << r.Err;
+        struct stat info {};
+        ASSERT_EQ(::lstat(node.c_str(), &info), 0);
+        EXPECT_EQ(c.Device ? S_ISCHR(info.st_mode) : S_ISFIFO(info.st_mode), true);
+        EXPECT_TRUE(fs::is_symlink(file));
+    }
+}
+
 TEST_F(SimTest, ScorecardsAreSavedAsTheGameExportsThem)
 {
     WriteForcedSquads();
@@ -686,6 +732,29 @@ TEST_F(SimTest, ASeriesEndsWhenItCannotBeCaughtAndPrintsItsTable)
     EXPECT_EQ(lines[11], "Champion: Australia");
 }
 
+TEST_F(SimTest, ACompetitionsHistoryIsKeptUnderItsNameStageAndFixture)
+{
+    // As above: Australia take the series 3-0, and the two matches not needed are not played.
+    WriteForcedSquads();
+    const fs::path history = Dir() / "history.txt";
+    const RunResult result =
+        Run({"--data", Squads().string(), "--competition", "series", "--sides", "England,Australia",
+             "--best-of", "5", "--clock", "1000", "--history", history.string()});
+    ASSERT_EQ(result.Status, 0) << result.Err;
+    const std::vector<std::string> lines = Lines(Slurp(history));
+    ASSERT_EQ(lines.size(), 3u);
+    for (std::size_t match = 0; match < lines.size(); ++match) {
+        // Match 1 is at England's, and the venues take turns after it.
+        const std::string home = match % 2 == 0 ? "England" : "Australia";
+        const std::regex record(
+            "TW2\t[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}\tC\tSeries"
+            "\tMatch " +
+            std::to_string(match + 1) + "\t[^\t]+\t[^\t]+\t[01]\t[HA]\t" + home +
+            "\t.*\tseries 2 1000 #" + std::to_string(match) + "\t\t0\t\t#[0-9a-f]{8}\r");
+        EXPECT_TRUE(std::regex_match(lines[match], record)) << lines[match];
+    }
+}
+
 TEST_F(SimTest, AWorldCupReplaysFromItsClockWithEveryReport)
 {
     const std::vector<std::string> arguments{"--data",
@@ -738,6 +807,91 @@ TEST_F(SimTest, ACompetitionRefusesWhatItDecidesItself)
          }) {
         const RunResult result = Run(arguments);
         EXPECT_EQ(result.Status, 2) << arguments[0];
+        EXPECT_NE(result.Err.find("usage:"), std::string::npos);
+    }
+}
+
+TEST_F(SimTest, ACareerPrintsEverySeasonsChampionsAndRankingsAndReplaysFromItsClock)
+{
+    const fs::path history = Dir() / "history.txt";
+    const std::vector<std::string> arguments{"--data",    TIDEWICK_SOURCE_DIR "/assets/squads",
+                                             "--career",  "India",
+                                             "--seasons", "2",
+                                             "--clock",   "7654321",
+                                             "--history", history.string()};
+    const RunResult first = Run(arguments);
+    ASSERT_EQ(first.Status, 0) << first.Err;
+    const std::vector<std::string> lines = Lines(first.Out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "Career of India, 2 seasons from 2002, clock 7654321");
+    const std::regex season(R"(Season (\d{4}), (\d+) matches)");
+    const std::regex series(R"([A-Za-z ]+ v [A-Za-z ]+ \(best of ([35])\): ([A-Za-z ]+ won|drawn) )"
+                            R"((\d)(\.5)?-(\d)(\.5)?)");
+    const std::regex rankingRow(R"( ?(\d+)  ([A-Za-z ]{14}) +(-?\d+))");
+    std::vector<std::string> headings;
+    std::vector<int> seriesPerSeason;
+    int matches = 0;
+    int worldCups = 0;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        std::smatch m;
+        if (std::regex_match(lines[i], m, season)) {
+            matches += std::stoi(m[2]);
+            seriesPerSeason.push_back(0);
+        } else if (std::regex_match(lines[i], series)) {
+            ++seriesPerSeason.back();
+        } else if (lines[i].rfind("World Cup champion: ", 0) == 0) {
+            ++worldCups;
+            EXPECT_EQ(headings.size(), 1u) << "only 2003 has a World Cup";
+        } else if (lines[i].rfind("Rankings after ", 0) == 0) {
+            headings.push_back(lines[i]);
+            int previous = 1 << 30;
+            int sum = 0;
+            ASSERT_GE(lines.size(), i + 21);
+            for (int position = 1; position <= 20; ++position) {
+                ASSERT_TRUE(std::regex_match(lines[i + position], m, rankingRow))
+                    << lines[i + position];
+                EXPECT_EQ(std::stoi(m[1]), position);
+                const int rating = std::stoi(m[3]);
+                EXPECT_LE(rating, previous);
+                previous = rating;
+                sum += rating;
+            }
+            // The first season's points only change hands: twenty sides of 1000 between them.
+            if (headings.size() == 1) {
+                EXPECT_EQ(sum, 20000);
+            }
+            i += 20;
+        } else {
+            ADD_FAILURE() << "unexpected line: " << lines[i];
+        }
+    }
+    EXPECT_EQ(headings, (std::vector<std::string>{"Rankings after 2002", "Rankings after 2003"}));
+    EXPECT_EQ(seriesPerSeason, (std::vector<int>{40, 40}));
+    EXPECT_EQ(worldCups, 1);
+    // Forty series of at least two matches, and the World Cup's 47.
+    EXPECT_GE(matches, 2 * 80 + 47);
+    EXPECT_EQ(static_cast<int>(Lines(Slurp(history)).size()), matches);
+    EXPECT_NE(Slurp(history).find("Career Simulated 2003"), std::string::npos);
+
+    fs::remove(history);
+    EXPECT_EQ(Run(arguments).Out, first.Out);
+    std::vector<std::string> other = arguments;
+    other[7] = "7654322";
+    EXPECT_NE(Run(other).Out, first.Out);
+}
+
+TEST_F(SimTest, ACareerRefusesWhatItDecidesItself)
+{
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {"--career", "Atlantis"},
+             {"--career", "India", "--home", "England"},
+             {"--career", "India", "--competition", "league"},
+             {"--career", "India", "--seasons", "0"},
+             {"--seasons", "3"},
+             {"--first-year", "2010"},
+         }) {
+        const RunResult result = Run(arguments);
+        EXPECT_EQ(result.Status, 2) << arguments[0] << " " << arguments[1];
         EXPECT_NE(result.Err.find("usage:"), std::string::npos);
     }
 }

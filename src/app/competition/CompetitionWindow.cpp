@@ -23,14 +23,16 @@
 #include "core/common/Random.h"
 #include "core/competition/Bracket.h"
 #include "core/competition/CompetitionFile.h"
-#include "core/competition/CompetitionPlay.h"
+#include "core/session/SimulatedFixture.h"
 #include "core/competition/CompetitionTable.h"
+#include "core/competition/CompetitionToss.h"
 #include "core/history/MatchHistory.h"
 #include "core/setup/FixedLists.h"
 #include "core/setup/SquadFile.h"
 #include "core/setup/TossState.h"
 #include "gui/DialogSize.h"
 #include "gui/ErrorBox.h"
+#include "gui/Prompter.h"
 #include "gui/Text.h"
 
 namespace tidewick {
@@ -311,20 +313,22 @@ void CompetitionWindow::StartClick()
 bool CompetitionWindow::ConfirmReplace()
 {
     const std::string name(competition_->Rules().Name);
-    QMessageBox box(
-        QMessageBox::Warning, QStringLiteral("Replace the Competition?"),
-        QStringLiteral("A %1 is under way%2.\n\nStart a new competition in its place? The one "
-                       "under way is kept as %3 beside the new one's file.")
+    MessageQuestion question;
+    question.Name = QStringLiteral("ReplaceCompetitionBox");
+    question.Icon = QMessageBox::Warning;
+    question.Caption = QStringLiteral("Replace the Competition?");
+    question.Text =
+        QStringLiteral(
+            "A %1 is under way%2.\n\nStart a new competition in its place? The one "
+            "under way is kept as %3 beside the new one's file.")
             .arg(ToQt(name), kept_ ? QStringLiteral(", with a match kept part-way") : QString(),
-                 ToQt(std::string(kCompetitionBackupName))),
-        QMessageBox::Yes | QMessageBox::No, this);
-    box.setObjectName(QStringLiteral("ReplaceCompetitionBox"));
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Start the New One"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("&Keep This One"));
-    box.setDefaultButton(QMessageBox::No);
-    box.setEscapeButton(QMessageBox::No);
-    FitCaption(box);
-    return box.exec() == QMessageBox::Yes;
+                 ToQt(std::string(kCompetitionBackupName)));
+    question.Buttons = QMessageBox::Yes | QMessageBox::No;
+    question.ButtonTexts = {{QMessageBox::Yes, QStringLiteral("&Start the New One")},
+                            {QMessageBox::No, QStringLiteral("&Keep This One")}};
+    question.Default = QMessageBox::No;
+    question.Escape = QMessageBox::No;
+    return Prompts().Ask(this, question) == QMessageBox::Yes;
 }
 
 void CompetitionWindow::RedrawClick()
@@ -385,6 +389,7 @@ void CompetitionWindow::OpenMatch(int playerCount)
                                  f.Teams[static_cast<std::size_t>(Other(matchHome_))], f.Venue,
                                  f.Weather, f.Season, playerCount});
         const PlayMatchOutcome outcome = friendly_.HandOverToMatch(match_, rng_, toss_);
+        toss_.Players = CompetitionToss(*competition_, fixture, matchHome_);
         matchHeading_ = competition_->Heading(fixture);
         neutralDifficulty_ = playerCount == 0;
         matchFixture_ = fixture;
@@ -422,21 +427,23 @@ bool CompetitionWindow::AskToLeaveMatch(QWidget* matchWindow)
     if (endingUnattended_) {
         return true;
     }
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Leave the Match?"),
-                    QStringLiteral("This match of the %1 is not over.\n\nLeave it now and it is "
-                                   "kept just as it stands: the competition offers to resume it "
-                                   "at this ball when you next open it, and it counts in the "
-                                   "competition and for the records once it is played to its "
-                                   "end.")
-                        .arg(ToQt(std::string(competition_->Rules().Name))),
-                    QMessageBox::Yes | QMessageBox::No, matchWindow);
-    box.setObjectName(QStringLiteral("LeaveMatchBox"));
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Leave and Keep"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("&Play On"));
-    box.setDefaultButton(QMessageBox::No);
-    box.setEscapeButton(QMessageBox::No);
-    FitCaption(box);
-    return box.exec() == QMessageBox::Yes;
+    MessageQuestion question;
+    question.Name = QStringLiteral("LeaveMatchBox");
+    question.Icon = QMessageBox::Question;
+    question.Caption = QStringLiteral("Leave the Match?");
+    question.Text = QStringLiteral(
+                        "This match of the %1 is not over.\n\nLeave it now and it is "
+                        "kept just as it stands: the competition offers to resume it "
+                        "at this ball when you next open it, and it counts in the "
+                        "competition and for the records once it is played to its "
+                        "end.")
+                        .arg(ToQt(std::string(competition_->Rules().Name)));
+    question.Buttons = QMessageBox::Yes | QMessageBox::No;
+    question.ButtonTexts = {{QMessageBox::Yes, QStringLiteral("&Leave and Keep")},
+                            {QMessageBox::No, QStringLiteral("&Play On")}};
+    question.Default = QMessageBox::No;
+    question.Escape = QMessageBox::No;
+    return Prompts().Ask(matchWindow, question) == QMessageBox::Yes;
 }
 
 void CompetitionWindow::MatchClosed()

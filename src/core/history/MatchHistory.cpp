@@ -14,6 +14,7 @@
 
 #include "core/common/Error.h"
 #include "core/common/FileLock.h"
+#include "core/common/RegularFile.h"
 #include "core/common/TextFile.h"
 
 namespace tidewick {
@@ -22,12 +23,17 @@ namespace {
 
 // Every record starts with its version, so a later game can change the layout and an older one
 // skips what it cannot read instead of misreading it.
+// The second layout adds the record's origin after the sides and is written only for a record
+// that has one, so the friendlies' lines stay as older games read them.
 constexpr std::string_view kVersionTag = "TW1";
+constexpr std::string_view kOriginVersionTag = "TW2";
 constexpr char kSeparator = '\t';
-// The fields before the sides, and each side's.
+// The fields before the sides, and each side's; the second layout's origin after them.
 constexpr std::size_t kHeadFields = 9;
 constexpr std::size_t kSideFields = 4 + 2 * kPlayers + 3;
 constexpr std::size_t kFields = kHeadFields + 2 * kSideFields;
+constexpr std::size_t kOriginFields = 4;
+constexpr std::size_t kMostFields = kFields + kOriginFields;
 // A line longer than any record could be is damage, not a record.
 constexpr std::size_t kLongestRecord = 16 * 1024;
 
@@ -35,6 +41,16 @@ constexpr std::size_t kLongestRecord = 16 * 1024;
 {
     throw Error(FileErrorText("Cannot use the match history", file,
                               Error(std::string(SystemErrorText(errnoValue)))));
+}
+
+// Opens the history only when it is a regular file; anything else is refused naming the file.
+int OpenRegular(const std::filesystem::path& file, int flags)
+{
+    try {
+        return OpenRegularFile(file, flags);
+    } catch (const Error& e) {
+        throw Error(FileErrorText("Cannot use the match history", file, e));
+    }
 }
 
 // A damaged line's checksum no longer matches, whatever was changed in it. Eight bytes at a step:
@@ -172,7 +188,7 @@ void AppendSide(std::string& out, const SideRecord& side)
     }
 }
 
-using Fields = std::array<std::string_view, kFields>;
+using Fields = std::array<std::string_view, kMostFields>;
 
 bool ParseSide(const Fields& fields, std::size_t at, SideRecord& side)
 {
@@ -211,14 +227,40 @@ bool ParseSide(const Fields& fields, std::size_t at, SideRecord& side)
     return true;
 }
 
-// One record, without its line end; the reason it cannot be read otherwise.
-std::optional<std::string> ParseRecord(std::string_view line, MatchRecord& record)
+bool ParseOrigin(const Fields& fields, RecordOrigin& origin)
+{
+    auto fixture = Unescaped(fields[kFields]);
+    auto career = Unescaped(fields[kFields + 1]);
+    auto player = Unescaped(fields[kFields + 3]);
+    if (!fixture || !career || !player || !WholeField(fields[kFields + 2], origin.Season)) {
+        return false;
+    }
+    origin.Fixture = std::move(*fixture);
+    origin.Career = std::move(*career);
+    origin.Player = std::move(*player);
+    // A second-layout line always has an origin: one without it would read back as the first.
+    return !origin.Empty();
+}
+
+// How many fields a line of this version has, or 0 for a version this game does not read.
+std::size_t FieldsOfVersion(std::string_view line)
+{
+    const auto tagged = [line](std::string_view tag) {
+        return line.size() > tag.size() && line.starts_with(tag) && line[tag.size()] == kSeparator;
+    };
+    return tagged(kVersionTag) ? kFields : tagged(kOriginVersionTag) ? kMostFields : 0;
+}
+
+}  // namespace
+
+std::optional<std::string> ParseRecordLine(std::string_view line, MatchRecord& record)
 {
     if (line.size() > kLongestRecord) {
         return "too long";
     }
     const std::size_t mark = line.rfind(kSeparator);
-    if (line.substr(0, kVersionTag.size() + 1) != std::string(kVersionTag) + kSeparator) {
+    const std::size_t wanted = FieldsOfVersion(line);
+    if (wanted == 0) {
         return line.starts_with("TW") ? "of another version" : "damaged";
     }
     if (mark == std::string_view::npos || line.size() - mark != 10 || line[mark + 1] != '#') {
@@ -236,13 +278,13 @@ std::optional<std::string> ParseRecord(std::string_view line, MatchRecord& recor
     std::size_t count = 0;
     std::string_view rest = line.substr(0, mark);
     bool more = true;
-    while (more && count < kFields) {
+    while (more && count < wanted) {
         const std::size_t tab = rest.find(kSeparator);
         fields[count++] = rest.substr(0, tab);
         more = tab != std::string_view::npos;
         rest.remove_prefix(more ? tab + 1 : rest.size());
     }
-    if (count != kFields || more) {
+    if (count != wanted || more) {
         return "damaged";
     }
     auto playedAt = Unescaped(fields[1]);
@@ -267,14 +309,14 @@ std::optional<std::string> ParseRecord(std::string_view line, MatchRecord& recor
         !ParseSide(fields, kHeadFields + kSideFields, record.Sides[1])) {
         return "damaged";
     }
+    record.Origin = {};
+    if (wanted == kMostFields && !ParseOrigin(fields, record.Origin)) {
+        return "damaged";
+    }
     return std::nullopt;
 }
 
-std::filesystem::path LockFileOf(std::filesystem::path file)
-{
-    file += ".lock";
-    return file;
-}
+namespace {
 
 std::string ReadWhole(const std::filesystem::path& file, int fd)
 {
@@ -364,7 +406,7 @@ std::string FormatRecord(const MatchRecord& record)
 {
     std::string line;
     line.reserve(512);
-    line += kVersionTag;
+    line += record.Origin.Empty() ? kVersionTag : kOriginVersionTag;
     line += kSeparator;
     AppendEscaped(line, record.PlayedAt);
     line += kSeparator;
@@ -383,6 +425,17 @@ std::string FormatRecord(const MatchRecord& record)
     line += static_cast<char>(record.Result);
     for (const SideRecord& side : record.Sides) {
         AppendSide(line, side);
+    }
+    if (!record.Origin.Empty()) {
+        for (const std::string_view text :
+             {std::string_view(record.Origin.Fixture), std::string_view(record.Origin.Career)}) {
+            line += kSeparator;
+            AppendEscaped(line, text);
+        }
+        line += kSeparator;
+        AppendNumber(line, record.Origin.Season);
+        line += kSeparator;
+        AppendEscaped(line, record.Origin.Player);
     }
     char sum[16];
     std::snprintf(sum, sizeof sum, "%08x", Checksum(line));
@@ -415,7 +468,7 @@ HistoryContents ParseHistory(std::string_view bytes)
             continue;
         }
         MatchRecord record;
-        if (auto reason = ParseRecord(line, record)) {
+        if (auto reason = ParseRecordLine(line, record)) {
             contents.Skipped.push_back({lineNumber, std::move(*reason)});
         } else {
             contents.Records.push_back(std::move(record));
@@ -439,7 +492,7 @@ HistoryContents ReadHistory(const std::filesystem::path& file)
             lock.emplace(LockFileOf(file));
         } catch (const Error&) {
         }
-        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        const int fd = OpenRegular(file, O_RDONLY);
         if (fd < 0) {
             if (errno == ENOENT) {
                 return {};
@@ -451,11 +504,11 @@ HistoryContents ReadHistory(const std::filesystem::path& file)
     return ParseHistory(bytes);
 }
 
-void AppendRecord(const std::filesystem::path& file, const MatchRecord& record)
+void AppendRecord(const std::filesystem::path& file, const MatchRecord& record, HistorySync sync)
 {
     std::string line = FormatRecord(record);
     FileLock lock(LockFileOf(file));
-    const int fd = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    const int fd = OpenRegular(file, O_RDWR | O_APPEND | O_CREAT);
     if (fd < 0) {
         ThrowFileError(file, errno);
     }
@@ -478,9 +531,27 @@ void AppendRecord(const std::filesystem::path& file, const MatchRecord& record)
         }
         rest.remove_prefix(static_cast<std::size_t>(written));
     }
-    if (error == 0 && ::fdatasync(fd) != 0) {
+    if (error == 0 && sync == HistorySync::EachRecord && ::fdatasync(fd) != 0) {
         error = errno;
     }
+    if (::close(fd) != 0 && error == 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        ThrowFileError(file, error);
+    }
+}
+
+void SyncHistory(const std::filesystem::path& file)
+{
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) {
+            return;
+        }
+        ThrowFileError(file, errno);
+    }
+    int error = ::fdatasync(fd) != 0 ? errno : 0;
     if (::close(fd) != 0 && error == 0) {
         error = errno;
     }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,23 @@ struct SideRecord {
     }
 };
 
+// Where a record came from beyond its kind: the competition fixture it was played for (so a
+// restart can tell whether a result already has its record), and the career, its season and the
+// player within it. All empty for a friendly outside a career, whose record keeps the first
+// layout ("TW1"); any of them set makes the record a "TW2" line.
+struct RecordOrigin {
+    std::string Fixture;  // FixtureIdentity of the competition's fixture
+    std::string Career;
+    int Season = 0;  // counted from 1; 0 outside a career
+    std::string Player;
+
+    bool Empty() const
+    {
+        return Fixture.empty() && Career.empty() && Season == 0 && Player.empty();
+    }
+    friend bool operator==(const RecordOrigin&, const RecordOrigin&) = default;
+};
+
 struct MatchRecord {
     std::string PlayedAt;  // local date and time of play, "2026-12-16 14:55"
     MatchKind Kind;
@@ -69,6 +87,7 @@ struct MatchRecord {
     int FirstBatSide = kHome;
     Outcome Result = Outcome::Tied;
     std::array<SideRecord, 2> Sides;  // home, away
+    RecordOrigin Origin;
 
     friend bool operator==(const MatchRecord&, const MatchRecord&) = default;
 };
@@ -94,6 +113,10 @@ struct HistoryContents {
     std::vector<SkippedRecord> Skipped;
 };
 
+// One line of the file without its line end ("\r\n" or "\n" already taken off) into `record`;
+// the reason it cannot be read, or nothing when it was. Takes both layouts, "TW1" and "TW2".
+std::optional<std::string> ParseRecordLine(std::string_view line, MatchRecord& record);
+
 // Takes the file's bytes apart. A line that is damaged, of a later version, or not terminated
 // (the last one, cut short) is skipped and reported.
 HistoryContents ParseHistory(std::string_view bytes);
@@ -105,10 +128,19 @@ std::filesystem::path HistoryFileIn(const std::filesystem::path& folder);
 // that a record is never read half-written. An unreadable file raises an Error naming it.
 HistoryContents ReadHistory(const std::filesystem::path& file);
 
+// Whether an append waits for the disk. The game does, after every match; a simulator run that
+// dies is simply run again, so it syncs now and then and once at its end (SyncHistory).
+enum class HistorySync { EachRecord, Later };
+
 // Appends one record in a single write, under the lock of the file's name with ".lock" added
 // ("history.txt.lock"). After a last record that was cut short, the new one starts on a line of
 // its own. Failures raise an Error naming the file.
-void AppendRecord(const std::filesystem::path& file, const MatchRecord& record);
+void AppendRecord(const std::filesystem::path& file, const MatchRecord& record,
+                  HistorySync sync = HistorySync::EachRecord);
+
+// Waits for every record appended to `file` to reach the disk; a missing file has nothing to
+// wait for. Failures raise an Error naming the file.
+void SyncHistory(const std::filesystem::path& file);
 
 // The local date and time now, as a record keeps it.
 std::string LocalTimeNow();

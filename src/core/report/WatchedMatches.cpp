@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/engine/Engine.h"
-#include "core/setup/MatchStart.h"
 
 namespace tidewick {
 
@@ -34,8 +33,14 @@ void WatchedMatches::SetTeams(int homeTeam, int awayTeam)
 std::uint64_t WatchedMatches::PlayMatch()
 {
     ConfigureMatch();
-    StartMatch(match_, random_, options_, squads_);
+    session_.emplace(match_, random_, FriendlyContext());
+    session_->Start(options_, squads_);
     return PressUntilDecided();
+}
+
+MatchCompletion WatchedMatches::CompleteLast(const MatchOutlets& outlets)
+{
+    return session_ ? session_->Complete(outlets) : MatchCompletion{};
 }
 
 void WatchedMatches::ConfigureMatch()
@@ -54,11 +59,11 @@ std::uint64_t WatchedMatches::PressUntilDecided()
 {
     const PressOptions press{log_ != nullptr};
     std::uint64_t presses = 0;
-    while (match_.NextBallEnabled) {
+    while (session_->InPlay()) {
         if (hook_ != nullptr) {
             hook_->BeforePress(match_);
         }
-        BowlBall(match_, random_, press);
+        session_->Bowl(press);
         ++presses;
         if (log_ != nullptr) {
             LogPress();

@@ -7,6 +7,7 @@
 
 #include "core/common/Random.h"
 #include "core/engine/Match.h"
+#include "core/session/MatchSession.h"
 #include "core/setup/FriendlyConfiguration.h"
 #include "core/setup/Options.h"
 #include "core/setup/SquadFile.h"
@@ -55,6 +56,8 @@ public:
 
     // One match; a squad file that fails raises its Error. Returns the presses it took.
     std::uint64_t PlayMatch();
+    // The last match played goes where a closed match window's would (MatchSession::Complete).
+    MatchCompletion CompleteLast(const MatchOutlets& outlets);
 
     // The match as its window stands after the last ball.
     const Match& LastMatch() const { return match_; }
@@ -77,6 +80,7 @@ private:
     FriendlyConfiguration configuration_;
     TossState toss_;
     Match match_;
+    std::optional<MatchSession> session_;
     std::uint64_t jitterState_;
 };
 

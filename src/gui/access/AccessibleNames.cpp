@@ -233,6 +233,10 @@ constexpr AccessibleRow kRows[] = {
      "Every player's career for the side under the name he played under", ""},
     {"SideStatForm", "LastResults", "Last results", "The latest match first", ""},
     {"SideStatForm", "ResultsChart", "Results over time", "", ""},
+    {"SideStatForm", "SideScroll", "The side's statistics", "Scrolls where the screen is small",
+     ""},
+    {"SideStatForm", "SideScrollBar", "Scroll the side's statistics", "", ""},
+    {"SideStatForm", "SideScrollBarAcross", "Scroll the side's statistics across", "", ""},
     {"SideStatForm", "Button1", "", "Back to the twenty sides", ""},
 
     // The pictures.

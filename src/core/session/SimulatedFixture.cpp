@@ -1,17 +1,16 @@
-#include "core/competition/CompetitionPlay.h"
+#include "core/session/SimulatedFixture.h"
 
 #include <string>
+#include <utility>
 
-#include "core/engine/Engine.h"
 #include "core/setup/FriendlyConfiguration.h"
-#include "core/setup/MatchStart.h"
 #include "core/setup/Options.h"
 #include "core/setup/TossState.h"
 
 namespace tidewick {
 
 Match SimulateFixture(Competition& competition, int fixture, const SquadFiles& squads,
-                      std::FILE* log)
+                      MatchOutlets outlets, std::FILE* log)
 {
     const Fixture& f = competition.Fixtures().at(static_cast<std::size_t>(fixture));
     CompetitionClock& time = competition.Clock();
@@ -25,11 +24,12 @@ Match SimulateFixture(Competition& competition, int fixture, const SquadFiles& s
     Match match;
     TossState toss;
     configuration.HandOverToMatch(match, random, toss);
-    StartMatch(match, random, Options{}, squads);
+    MatchSession session(match, random, FixtureContext(competition, fixture, kHome, true));
+    session.Start(Options{}, squads);
 
     const PressOptions press{log != nullptr};
-    while (match.NextBallEnabled) {
-        BowlBall(match, random, press);
+    while (session.InPlay()) {
+        session.Bowl(press);
         if (log != nullptr) {
             const std::string line = match.CommentaryA + "\t" + match.CommentaryB + "\n";
             std::fwrite(line.data(), 1, line.size(), log);
@@ -40,8 +40,15 @@ Match SimulateFixture(Competition& competition, int fixture, const SquadFiles& s
     stepping.Ms = clock.MillisecondsOfDay();
     stepping.Seed = random.Seed();
     time = stepping;
-    competition.RecordResult(fixture, ResultOfMatch(match, kHome));
+    outlets.Held = &competition;
+    session.Complete(outlets);
     return match;
+}
+
+Match SimulateFixture(Competition& competition, int fixture, const SquadFiles& squads,
+                      std::FILE* log)
+{
+    return SimulateFixture(competition, fixture, squads, MatchOutlets{}, log);
 }
 
 }  // namespace tidewick
