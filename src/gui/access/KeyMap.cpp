@@ -22,6 +22,7 @@ constexpr GameKey kKeys[] = {
     {"FriendlyWatch", "AwayBowlAggUp", "Shift+F7"},
     {"FriendlyWatch", "AwayBowlAggDown", "Shift+F8"},
     {"FriendlyWatch", kReadScore, "F2"},
+    {"FriendlyWatch", "Advice", "F3"},
     {kEveryWindow, kMuteSound, "Ctrl+M"},
 };
 
