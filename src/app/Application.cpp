@@ -34,12 +34,17 @@
 #include "app/shell/QuitWindow.h"
 #include "app/shell/SplashWindow.h"
 #include "app/shell/VenueWindow.h"
+#include "app/sound/GroundSound.h"
+#include "app/sound/InView.h"
 #include "core/setup/FixedLists.h"
+#include "core/sound/CueRules.h"
 #include "gui/DialogSize.h"
+#include "gui/ErrorBox.h"
 #include "gui/GameWindow.h"
 #include "gui/Text.h"
 #include "gui/WindowPlacement.h"
 #include "gui/access/Accessibility.h"
+#include "gui/access/Announcer.h"
 #include "gui/access/KeyMap.h"
 #include "gui/guide/GuideWindow.h"
 #include "gui/pictures/Pictures.h"
@@ -134,6 +139,7 @@ Application::Application(AppState& state, Prompter& prompter,
     session_.Start(std::filesystem::current_path(unknown));
 
     AppState& s = state_;
+    sound_ = std::make_unique<GroundSound>(s.Sound);
     windows_.SplashScreen = Create<SplashWindow>();
     if (splashCreated) {
         splashCreated(windows_.SplashScreen);
@@ -143,7 +149,7 @@ Application::Application(AppState& state, Prompter& prompter,
     QApplication::setWindowIcon(AppIcon());
     windows_.AboutTK2K = Create<AboutWindow>();
     windows_.HelpBox = Create<HelpWindow>();
-    windows_.OptionsForm = Create<OptionsWindow>(s.GameOptions);
+    windows_.OptionsForm = Create<OptionsWindow>(s.GameOptions, s.Sound);
     windows_.ConFriendly = Create<ConfigurationWindow>(s.Friendly, s.CurrentMatch, s.Rng, s.Toss);
     windows_.TossAndChoose = Create<TossWindow>(s.CurrentMatch, s.Rng, s.Toss);
     windows_.FriendlyWatch = Create<MatchWindow>(s.CurrentMatch, s.Rng, s.GameOptions, s.StartupDir,
@@ -197,6 +203,7 @@ Application::Application(AppState& state, Prompter& prompter,
     ConnectCareer();
     ConnectQuit();
     ConnectSessionEnd();
+    ConnectSound();
 }
 
 // Windows go in the reverse order of their creation.
@@ -226,6 +233,47 @@ void Application::HangOffTheirParents()
 void Application::Start()
 {
     BringToFront(windows_.SplashScreen);
+    // Once the splash screen is up and the game waits for the player, well before a first ball.
+    QTimer::singleShot(0, windows_.SplashScreen, [this] { PrepareSound(); });
+}
+
+void Application::PrepareSound()
+{
+    RunHandler(windows_.SplashScreen,
+               [this] { state_.Sound = LoadSoundSettings(state_.StartupDir); });
+    savedSound_ = state_.Sound;
+    sound_->Prepare();
+}
+
+void Application::SaveSound(QWidget* window)
+{
+    if (state_.Sound == savedSound_) {
+        return;
+    }
+    RunHandler(window, [this] {
+        SaveSoundSettings(state_.StartupDir, state_.Sound);
+        savedSound_ = state_.Sound;
+    });
+}
+
+void Application::ConnectSound()
+{
+    Windows& w = windows_;
+    ConnectMatchSound(*w.FriendlyWatch, *w.CommDispForm, *sound_, state_.CurrentMatch);
+    QObject::connect(w.OptionsForm, &OptionsWindow::soundChanged, sound_.get(),
+                     [this] { sound_->ApplySettings(); });
+    QObject::connect(w.OptionsForm, &OptionsWindow::soundChosen, sound_.get(),
+                     [this] { SaveSound(windows_.OptionsForm); });
+    InstallEveryWindowKey(kMuteSound, sound_.get(), [this] {
+        state_.Sound.SoundOn = !state_.Sound.SoundOn;
+        sound_->ApplySettings();
+        QWidget* window = QApplication::activeWindow();
+        if (window != nullptr) {
+            Announce(window, state_.Sound.SoundOn ? QStringLiteral("Sound on")
+                                                  : QStringLiteral("Sound off"));
+        }
+        SaveSound(window);
+    });
 }
 
 // The splash screen, the main menu and the windows that hang off it.
@@ -409,6 +457,18 @@ void ConnectMatchPlay(MatchWindow& match, TickerWindow& ticker, WormWindow& worm
     });
     QObject::connect(&match, &MatchWindow::closed, &worms, &QWidget::close);
     LendButtonKeys(&worms, &match);
+}
+
+void ConnectMatchSound(MatchWindow& match, TickerWindow& ticker, GroundSound& sound,
+                       const Match& played)
+{
+    QObject::connect(&ticker, &TickerWindow::phraseShown, &sound, [&match, &sound, &played] {
+        if (match.isVisible() && !match.isMinimized()) {
+            sound.PlayBall(SoundOfBall(FactsOfLastBall(played)));
+        }
+    });
+    new InView(&match,
+               [&sound, &played](bool inView) { sound.SetCrowd(inView, played.Attendance); });
 }
 
 void ConnectMatchExits(MatchWindow& match, ConfigurationWindow& configuration, QuitWindow& quit,

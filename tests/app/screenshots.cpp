@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
 #include <QScreen>
@@ -182,6 +183,24 @@ void ShootTheCompetition(Windows& w)
                   : "CompNextRound");
     }
     Shoot(w.CompForm, QStringLiteral("CompWorldCup"));
+    // Two players in a series, England against Australia: the toss names them by their sides.
+    Choose(Find<QComboBox>(w.CompForm, "CompFormat"), 3);
+    Choose(Find<QComboBox>(w.CompForm, "CompPlayers"), 2);
+    constexpr int kEngland = 4;
+    Choose(Find<QComboBox>(w.CompForm, "CompSide1"), kEngland);
+    Choose(Find<QComboBox>(w.CompForm, "CompSide2"), 0);
+    auto* pair = Find<QListWidget>(w.CompForm, "CompSides");
+    for (int row = 0; row < pair->count(); ++row) {
+        pair->item(row)->setCheckState(row == 0 || row == kEngland ? Qt::Checked : Qt::Unchecked);
+    }
+    Press(w.CompForm, "CompStart");
+    Press(w.CompForm, "CompPlay");
+    Shoot(w.TossAndChoose, QStringLiteral("TossCompetition"));
+    Press(w.TossAndChoose, "Cancel");
+    for (int press = 0; press < 10 && w.CompForm->Current() && !w.CompForm->Current()->Finished();
+         ++press) {
+        Press(w.CompForm, "CompSimulate");
+    }
     // A cup of six, its first round played: two sides through on byes, two ties to come.
     Choose(Find<QComboBox>(w.CompForm, "CompFormat"), 2);
     auto* sides = Find<QListWidget>(w.CompForm, "CompSides");
@@ -292,12 +311,23 @@ void ShootAMatch(Game& game)
     // The strip is part of the match window: the picture of it is the window with it up.
     Shoot(w.FriendlyWatch, QStringLiteral("CommDispForm"));
     Await([&] { return !w.CommDispForm->isVisible(); }, 10000);
+    Await([&] { return !Find<QLabel>(w.FriendlyWatch, "WinChanceLine")->text().isEmpty(); }, 5000);
     Shoot(w.FriendlyWatch);
+    // The captain's advice, once the look ahead has it.
+    Press(w.FriendlyWatch, "Advice");
+    Await(
+        [&] {
+            return Find<QLabel>(w.FriendlyWatch, "AdviceLine")->text().contains(QLatin1Char('%'));
+        },
+        10000);
+    Shoot(w.FriendlyWatch, QStringLiteral("WinChance"));
     // F1 in the match, and the page on aggression the match's page leads to.
     Key(w.FriendlyWatch, Qt::Key_F1);
     Shoot(w.Guide, QStringLiteral("GuideMatch"));
     w.Guide->Open(QStringLiteral("aggression"));
     Shoot(w.Guide, QStringLiteral("GuideAggression"));
+    w.Guide->Open(QStringLiteral("winchance"));
+    Shoot(w.Guide, QStringLiteral("GuideWinChance"));
     w.Guide->close();
     Press(w.FriendlyWatch, "Worm");
     Await([&] { return Framed(w.WormForm); }, 5000);

@@ -52,6 +52,7 @@
 #include "core/setup/FixedLists.h"
 #include "core/setup/FriendlyConfiguration.h"
 #include "core/setup/Options.h"
+#include "core/setup/SoundSettings.h"
 #include "core/setup/TossState.h"
 #include "gui/guide/GuideWindow.h"
 
@@ -175,7 +176,8 @@ private slots:
     void OptionsMoveTheGivenOptions()
     {
         Options options;
-        OptionsWindow window(options);
+        SoundSettings sound;
+        OptionsWindow window(options, sound);
         auto* difficulty = Control<QScrollBar>(window, "DLScrollBar");
         QVERIFY(difficulty != nullptr);
         difficulty->setValue(16);

@@ -126,6 +126,13 @@ constexpr AccessibleRow kRows[] = {
      "Commentary Speed: how long the ticker shows each line, in tenths of a second; counts from "
      "the next ball"},
     {"OptionsForm", "SpeedDispBox", "Commentary Speed chosen", "", ""},
+    {"OptionsForm", "SoundCheck", "Sound",
+     "the bat, the stumps and the crowd; Ctrl+M mutes anywhere", "", Once,
+     "Sound: on or off, and kept for the next game; Ctrl+M mutes at once anywhere"},
+    {"OptionsForm", "VolumeSlider", "Volume", "0 = silent, 100 = loudest", "Volume", Once,
+     "Volume of every sound of the game"},
+    {"OptionsForm", "CrowdCheck", "Crowd", "the crowd's murmur, applause and groans", "", Once,
+     "Crowd: its murmur under the match, its applause and its groans"},
 
     // The records screen: each value under its row's caption.
     {"RecForm",
@@ -343,7 +350,8 @@ constexpr std::array kTossTabs{"ChoseHeads", "ChoseTails",     "TossCoin", "Chos
                                "ChoseBowl",  "ConfirmBatBowl", "Go",       "Cancel"};
 constexpr std::array kMenuTabs{"Friendly", "Competitions", "Careers", "Statistics", "About",
                                "Records",  "Help",         "Exit",    "Options"};
-constexpr std::array kOptionsTabs{"DLScrollBar", "CSScrollBar", "OK", "Cancel"};
+constexpr std::array kOptionsTabs{"DLScrollBar", "CSScrollBar", "SoundCheck", "VolumeSlider",
+                                  "CrowdCheck",  "OK",          "Cancel"};
 constexpr std::array kQuitTabs{"Yes", "No"};
 constexpr std::array kWormTabs{"HomeTeam", "AwayTeam", "Reset"};
 constexpr std::array kHelpTabs{"OK", "OpenGuide"};
