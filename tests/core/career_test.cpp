@@ -197,7 +197,7 @@ TEST(CareerCalendar, APlayedSeasonWithItsWorldCupHasNoSideTwiceInARound)
         // Two series of at least two matches, two of at least three, four group matches.
         EXPECT_GE(matches, 2 + 2 + 3 + 3 + 4) << side;
     }
-    EXPECT_GE(seen.begin()->first, 0);
+    EXPECT_EQ(seen.begin()->first, 0);  // the season opens with the first matches of the series
     // Groups of five take five rounds, each side resting in one; then the quarter-finals, the
     // semi-finals and the final in the World Cup's eighth round.
     EXPECT_EQ(seen.rbegin()->first, 16 + 7);
@@ -546,8 +546,7 @@ TEST(CareerFile, ADamagedCareerFileIsReportedAndKeptAsABackup)
          "line 2: a version this game does not know"},
         {"a rating that is no number", replaced("ratings 20 ", "ratings 20 x"), "line 8:"},
         // The competition's own sense check meets it first: its fixtures are a best of 5's.
-        {"a series of another length", replaced("best-of 5", "best-of 3"),
-         "has 3 fixtures, not 5"},
+        {"a series of another length", replaced("best-of 5", "best-of 3"), "has 3 fixtures, not 5"},
         {"a bad name", replaced("name Test career", "name Test/career"), "line 3:"},
         {"a damaged fixture", replaced("fixture 0 0 0", "fixture 0 0 7"), "in the competition"},
     };

@@ -179,7 +179,8 @@ public:
         try {
             return ParseCompetition(block.Bytes());
         } catch (const Error& e) {
-            throw Error("in the competition from line " + IntToText(first) + ": " + e.Message());
+            throw Error("line " + IntToText(first) + ": in the competition that starts there, " +
+                        e.Message());
         }
     }
 
