@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test, in four rounds:
 #   1. the normal build in build/ and its tests, the install, the launcher and the Debian
-#      package among them, the windows on the offscreen platform;
+#      package among them, the windows on the offscreen platform, and the game's sound played
+#      into a private sound server's null sink and measured (label "sound");
 #   2. the window tests that need a real desktop (placement, frames, fonts, dialog sizes) on
 #      Xvfb with the openbox window manager, then those that matter under Wayland (the
 #      commentary strip and the keyboard, secondary windows, a whole match by keys) with the
 #      game a client of weston;
 #   3. the whole suite again, Qt windows included, built with AddressSanitizer and
 #      UndefinedBehaviorSanitizer in build-asan/: any memory error, undefined behaviour or leak
-#      fails it;
+#      fails it (all but the sound server's round, whose sound libraries are not ours to mend);
 #   4. every fuzz target, built with clang and libFuzzer in build-fuzz/, run for
 #      TIDEWICK_FUZZ_SECONDS (20) each from its seed corpus; a broken promise fails it.
 # Every round runs in a home of its own under its build folder (scripts/isolated.sh), and so does
@@ -36,7 +37,7 @@ suppressions="$root/scripts/sanitizer-suppressions"
 ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 LSAN_OPTIONS="suppressions=$suppressions/lsan.supp:print_suppressions=0" \
-    "$isolated" "$root/build-asan/isolated" ctest --test-dir "$root/build-asan" -LE desktop \
+    "$isolated" "$root/build-asan/isolated" ctest --test-dir "$root/build-asan" -LE 'desktop|sound' \
     --output-on-failure --parallel "$jobs" --timeout 600
 
 CXX=clang++-14 cmake -S "$root/fuzz" -B "$root/build-fuzz" -G Ninja \

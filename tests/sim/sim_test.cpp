@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 
 #include <unistd.h>
@@ -67,7 +69,9 @@ protected:
 
     RunResult Run(const std::vector<std::string>& arguments) const
     {
-        std::string command = Quoted(TIDEWICK_SIM_BINARY);
+        // The player's state folder (where an interrupted save's journal is kept) is the test's.
+        std::string command = "XDG_STATE_HOME=" + Quoted((dir_ / "state").string()) + " " +
+                              Quoted(TIDEWICK_SIM_BINARY);
         for (const std::string& argument : arguments) {
             command += " " + Quoted(argument);
         }
@@ -474,6 +478,48 @@ TEST_F(SimTest, RecordsAreLoadedUpdatedAfterEveryMatchAndSaved)
     EXPECT_EQ(Slurp(Dir() / "records.cfg.bak"), RecordsLines(damaged));
 }
 
+// A device or a pipe where a file is asked for: the run says which file and fails, and the node
+// is left as it was. The device is made here with mknod, never linked to in /dev.
+TEST_F(SimTest, ADeviceOrAPipeInPlaceOfAFileFailsTheRunNamingTheFile)
+{
+    WriteForcedSquads();
+    struct Case {
+        const char* Option;
+        const char* Name;
+        bool Device;
+        std::string Says;
+    };
+    for (const Case& c : {Case{"--records", "records.cfg", true, "Not a file but a device"},
+                          Case{"--records", "records.cfg", false, "Not a file but a named pipe"},
+                          Case{"--history", "history.txt", false, "Not a file but a named pipe"},
+                          Case{"--csv", "players.csv", true, "Not a file but a device"}}) {
+        SCOPED_TRACE(::testing::Message() << c.Option << " " << c.Says);
+        const fs::path node = Dir() / "node";
+        const fs::path file = Dir() / c.Name;
+        fs::remove(node);
+        fs::remove(file);
+        const int made = c.Device ? ::mknod(node.c_str(), S_IFCHR | 0666, makedev(1, 5))
+                                  : ::mkfifo(node.c_str(), 0666);
+        if (made != 0) {
+            GTEST_SKIP() << "mknod refused here";
+        }
+        fs::create_symlink("node", file);
+        std::vector<std::string> arguments{"--data", Squads().string(), "--clock",
+                                           "0",      c.Option,          file.string()};
+        if (std::string(c.Option) == "--csv") {
+            arguments.push_back("--player-stats");
+        }
+        const RunResult r = Run(arguments);
+        EXPECT_EQ(r.Status, 1);
+        EXPECT_NE(r.Err.find("\"" + file.string() + "\""), std::string::npos) << r.Err;
+        EXPECT_NE(r.Err.find(c.Says), std::string::npos) << r.Err;
+        struct stat info {};
+        ASSERT_EQ(::lstat(node.c_str(), &info), 0);
+        EXPECT_EQ(c.Device ? S_ISCHR(info.st_mode) : S_ISFIFO(info.st_mode), true);
+        EXPECT_TRUE(fs::is_symlink(file));
+    }
+}
+
 TEST_F(SimTest, ScorecardsAreSavedAsTheGameExportsThem)
 {
     WriteForcedSquads();
@@ -825,7 +871,23 @@ TEST_F(SimTest, ACareerPrintsEverySeasonsChampionsAndRankingsAndReplaysFromItsCl
     // Forty series of at least two matches, and the World Cup's 47.
     EXPECT_GE(matches, 2 * 80 + 47);
     EXPECT_EQ(static_cast<int>(Lines(Slurp(history)).size()), matches);
-    EXPECT_NE(Slurp(history).find("Career Simulated 2003"), std::string::npos);
+    // Each match a TW2 record of the career ("Simulated") and its season, counted from 1; the
+    // last is the World Cup's final in the second season.
+    std::vector<int> perSeason(2);
+    const std::vector<std::string> records = Lines(Slurp(history));
+    for (const std::string& record : records) {
+        EXPECT_EQ(record.rfind("TW2\t", 0), 0u) << record;
+        for (int counted = 1; counted <= 2; ++counted) {
+            perSeason[static_cast<std::size_t>(counted - 1)] +=
+                record.find("\tSimulated\t" + std::to_string(counted) + "\t") != std::string::npos
+                    ? 1
+                    : 0;
+        }
+    }
+    EXPECT_EQ(perSeason[0] + perSeason[1], matches);
+    EXPECT_GE(perSeason[1], 80 + 47);
+    ASSERT_FALSE(records.empty());
+    EXPECT_NE(records.back().find("\tWorld Cup\tFinal\t"), std::string::npos);
 
     fs::remove(history);
     EXPECT_EQ(Run(arguments).Out, first.Out);

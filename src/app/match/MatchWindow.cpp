@@ -1,6 +1,7 @@
 #include "app/match/MatchWindow.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,7 @@
 
 #include "app/match/MatchRecords.h"
 #include "app/match/ScorecardDialog.h"
+#include "app/match/WinChancePanel.h"
 #include "core/common/Error.h"
 #include "core/common/Random.h"
 #include "core/engine/Engine.h"
@@ -95,10 +97,13 @@ MatchWindow::MatchWindow(Match& match, Random& rng, const Options& options,
       neutralDifficulty_(neutralDifficulty),
       records_(records),
       readerHold_(new ReaderHold(this)),
-      autoPlayPause_(new QTimer(this))
+      autoPlayPause_(new QTimer(this)),
+      winChance_(nullptr)
 {
     setObjectName(QStringLiteral("FriendlyWatch"));
-    BuildMatchWindow(this, controls_);
+    QBoxLayout* layout = BuildMatchWindow(this, controls_);
+    winChance_ = new WinChancePanel(this);
+    layout->addWidget(winChance_);
     for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (control != controls_.AutoPlay && !control->isWindow()) {
             lockable_.push_back(control);
@@ -204,6 +209,7 @@ void MatchWindow::FormShow()
     // Every match starts pressed by hand.
     controls_.AutoPlay->setChecked(false);
     Render();
+    winChance_->Start(match_);
     if (!failure.empty()) {
         ShowErrorBox(this, ToQt(failure));
     }
@@ -220,6 +226,7 @@ void MatchWindow::FormResume()
     RunHandler(this, [this] { ShowFlags(); });
     controls_.AutoPlay->setChecked(false);
     Render();
+    winChance_->Start(match_);
     if (controls_.NextBall->isEnabled()) {
         controls_.NextBall->setFocus();
     }
@@ -227,6 +234,7 @@ void MatchWindow::FormResume()
 
 void MatchWindow::FormClose(bool kept)
 {
+    winChance_->Stop();
     bool recordSet = false;
     // A competition keeps its own matches in the history, under its name and stage; it lets go
     // of the match when it hears of the close. A match kept to be resumed competes for the
@@ -252,9 +260,12 @@ void MatchWindow::NextBallClick()
     // From the press until the ticker lets go, the reader hears the ball's lines, not the dozen
     // fields each ball rewrites.
     readerHold_->Begin();
+    // The look ahead needs the side that batted on the ball, which the press may change.
+    const Match before = match_;
     RunHandler(this, [this] { tidewick::BowlBall(match_, rng_); });
     Render();
     if (match_.Ticker.Shown) {
+        winChance_->BallBowled(before, match_, true);
         emit ballToPlay();
     } else {
         readerHold_->End();
@@ -303,7 +314,11 @@ void MatchWindow::AggressionClick(AggressionBox box, bool up)
 void MatchWindow::ReadScore()
 {
     if (!locked_) {
-        Announce(this, ToQt(StateOfPlay(match_)));
+        QString reading = ToQt(StateOfPlay(match_));
+        if (const QString chance = winChance_->ChanceLine(); !chance.isEmpty()) {
+            reading += QStringLiteral(" ") + chance;
+        }
+        Announce(this, reading);
     }
 }
 
@@ -462,6 +477,9 @@ void MatchWindow::SetScoreboardFieldsVisible(bool visible)
 {
     for (QLineEdit* field : outcomeFields_) {
         field->setVisible(visible);
+    }
+    if (visible) {
+        winChance_->Reveal();
     }
 }
 

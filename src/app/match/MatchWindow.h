@@ -25,6 +25,7 @@ struct Match;
 struct Options;
 class Random;
 class ReaderHold;
+class WinChancePanel;
 enum class AggressionBox;
 
 // What a close does with the match in the window: ends it there (a friendly, or a match already
@@ -122,6 +123,7 @@ private:
     int pauses_ = 0;
     ReaderHold* readerHold_;
     QTimer* autoPlayPause_;  // the scoreboard's time to be read between auto-played balls
+    WinChancePanel* winChance_;
     std::function<MatchLeaving()> leaving_;
     bool resume_ = false;
 };

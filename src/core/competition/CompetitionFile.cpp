@@ -6,9 +6,12 @@
 #include <system_error>
 #include <vector>
 
+#include "core/common/Backups.h"
 #include "core/common/Error.h"
+#include "core/common/FileLock.h"
 #include "core/common/NumberText.h"
 #include "core/common/TextFile.h"
+#include "core/competition/CompetitionSense.h"
 #include "core/setup/FixedLists.h"
 
 namespace tidewick {
@@ -217,7 +220,7 @@ Fixture ReadFixture(Lines& lines, int index, int tables, const std::vector<int>&
     return f;
 }
 
-Competition Parse(Lines& lines)
+Competition Parse(Lines& lines, CompetitionLines& where)
 {
     if (lines.Next() != kHeading) {
         lines.Fail("this is not a competition file");
@@ -252,6 +255,7 @@ Competition Parse(Lines& lines)
         }
     }
     const int tables = lines.Int(lines.Expect("tables", 1)[0], 0, kWorldCupGroups);
+    where.Tables = lines.Number();
     std::vector<int> tableSizes;
     for (int t = 0; t < tables; ++t) {
         parts.Tables.push_back(Teams(lines, "table", 0));
@@ -274,7 +278,9 @@ Competition Parse(Lines& lines)
     parts.Clock.Seed = static_cast<std::uint32_t>(lines.Whole(clock[2], 0, UINT32_MAX));
     parts.Clock.Jitter = lines.Unsigned(clock[3]);
     const int count = lines.Int(lines.Expect("fixtures", 1)[0], 1, 1000);
+    where.Fixtures = lines.Number();
     for (int i = 0; i < count; ++i) {
+        where.Fixture.push_back(lines.Number() + 1);
         parts.Fixtures.push_back(ReadFixture(lines, i, tables, tableSizes));
     }
     if (lines.Next() != "end") {
@@ -337,11 +343,18 @@ std::string CompetitionText(const Competition& competition)
 Competition ParseCompetition(const std::string& bytes)
 {
     Lines lines(bytes);
+    CompetitionLines where;
+    std::optional<Competition> competition;
     try {
-        return Parse(lines);
+        competition = Parse(lines, where);
     } catch (const Damaged& damaged) {
         throw Error(damaged.What);
     }
+    // A file can be well formed and still not be a competition play could reach.
+    if (const std::optional<Contradiction> wrong = FindContradiction(*competition, where)) {
+        throw Error("line " + IntToText(wrong->Line) + ": " + wrong->What);
+    }
+    return std::move(*competition);
 }
 
 void SaveCompetition(const std::filesystem::path& file, const Competition& competition,
@@ -351,6 +364,9 @@ void SaveCompetition(const std::filesystem::path& file, const Competition& compe
     if (kept != nullptr) {
         bytes += CheckpointText(*kept);
     }
+    const FileLock lock(LockFileOf(file));
+    // Under the lock no other save is under way: a temporary file is a killed save's leftover.
+    RemoveStrayTemporaries(file);
     WriteFileAtomically(file, bytes);
 }
 
@@ -389,7 +405,12 @@ CompetitionOnDisk LoadCompetitionFile(const std::filesystem::path& file)
     if (!std::filesystem::exists(file, error)) {
         return disk;
     }
-    std::string bytes = ReadFileBytes(file, kMostCompetitionBytes);
+    std::string bytes;
+    try {
+        bytes = ReadFileBytes(file, kMostCompetitionBytes);
+    } catch (const Error& e) {
+        throw Error(FileErrorText("Cannot read the competition", file, e));
+    }
     // The competition ends at its first "end" line; whatever follows is the match kept.
     constexpr std::string_view kEnd = "\r\nend\r\n";
     const std::size_t end = bytes.find(kEnd);
@@ -401,6 +422,12 @@ CompetitionOnDisk LoadCompetitionFile(const std::filesystem::path& file)
         disk.Held = ParseCompetition(bytes.substr(0, split));
     } catch (const Error& damaged) {
         const std::filesystem::path backup = CompetitionBackupOf(file);
+        try {
+            MakeRoomForBackup(file);
+        } catch (const Error& e) {
+            throw Error("The competition file " + file.string() + " is damaged (" +
+                        damaged.Message() + ") and is left as it is: " + e.Message());
+        }
         std::filesystem::rename(file, backup, error);
         if (error) {
             throw Error("The competition file " + file.string() + " is damaged (" +
@@ -429,9 +456,9 @@ CompetitionOnDisk LoadCompetitionFile(const std::filesystem::path& file)
     const std::filesystem::path backup = CompetitionBackupOf(file);
     const std::string what = "The match kept in the competition file " + file.string() +
                              " cannot be resumed (" + why + ")";
-    std::filesystem::copy_file(file, backup, std::filesystem::copy_options::overwrite_existing,
-                               error);
-    if (error) {
+    try {
+        KeepBackup(file, bytes);
+    } catch (const Error&) {
         disk.KeptDamage = what + "; it could not be copied to " + backup.string() +
                           ", so the file is left as it is";
         return disk;
@@ -454,6 +481,7 @@ void KeepCompetitionAsBackup(const std::filesystem::path& file)
     if (!std::filesystem::exists(file, error)) {
         return;
     }
+    MakeRoomForBackup(file);
     std::filesystem::rename(file, CompetitionBackupOf(file), error);
     if (error) {
         throw Error("The competition file " + file.string() + " could not be kept as " +
