@@ -15,6 +15,8 @@
 #include "Version.h"
 #include "app/base/AppState.h"
 #include "app/base/SessionEnd.h"
+#include "app/career/CareerWindow.h"
+#include "app/career/RankingsWindow.h"
 #include "app/competition/CompetitionWindow.h"
 #include "app/display/WormWindow.h"
 #include "app/match/MatchWindow.h"
@@ -32,12 +34,17 @@
 #include "app/shell/QuitWindow.h"
 #include "app/shell/SplashWindow.h"
 #include "app/shell/VenueWindow.h"
+#include "app/sound/GroundSound.h"
+#include "app/sound/InView.h"
 #include "core/setup/FixedLists.h"
+#include "core/sound/CueRules.h"
 #include "gui/DialogSize.h"
+#include "gui/ErrorBox.h"
 #include "gui/GameWindow.h"
 #include "gui/Text.h"
 #include "gui/WindowPlacement.h"
 #include "gui/access/Accessibility.h"
+#include "gui/access/Announcer.h"
 #include "gui/access/KeyMap.h"
 #include "gui/guide/GuideWindow.h"
 #include "gui/pictures/Pictures.h"
@@ -132,6 +139,7 @@ Application::Application(AppState& state, Prompter& prompter,
     session_.Start(std::filesystem::current_path(unknown));
 
     AppState& s = state_;
+    sound_ = std::make_unique<GroundSound>(s.Sound);
     windows_.SplashScreen = Create<SplashWindow>();
     if (splashCreated) {
         splashCreated(windows_.SplashScreen);
@@ -141,7 +149,7 @@ Application::Application(AppState& state, Prompter& prompter,
     QApplication::setWindowIcon(AppIcon());
     windows_.AboutTK2K = Create<AboutWindow>();
     windows_.HelpBox = Create<HelpWindow>();
-    windows_.OptionsForm = Create<OptionsWindow>(s.GameOptions);
+    windows_.OptionsForm = Create<OptionsWindow>(s.GameOptions, s.Sound);
     windows_.ConFriendly = Create<ConfigurationWindow>(s.Friendly, s.CurrentMatch, s.Rng, s.Toss);
     windows_.TossAndChoose = Create<TossWindow>(s.CurrentMatch, s.Rng, s.Toss);
     windows_.FriendlyWatch = Create<MatchWindow>(s.CurrentMatch, s.Rng, s.GameOptions, s.StartupDir,
@@ -160,6 +168,10 @@ Application::Application(AppState& state, Prompter& prompter,
     windows_.CompForm =
         Create<CompetitionWindow>(s.StartupDir, *s.GameClock, s.Friendly, s.CurrentMatch, s.Rng,
                                   s.Ticker, s.Toss, s.MatchHeading, s.NeutralDifficulty);
+    windows_.CareerForm =
+        Create<CareerWindow>(s.StartupDir, *s.GameClock, s.Friendly, s.CurrentMatch, s.Rng,
+                             s.Ticker, s.Toss, s.MatchHeading, s.NeutralDifficulty);
+    windows_.RankForm = Create<RankingsWindow>();
     {
         auto guide = std::make_unique<GuideWindow>();
         windows_.Guide = guide.get();
@@ -186,10 +198,12 @@ Application::Application(AppState& state, Prompter& prompter,
     ConnectSetup();
     ConnectMatchPlay(*windows_.FriendlyWatch, *windows_.CommDispForm, *windows_.WormForm);
     ConnectMatchExits(*windows_.FriendlyWatch, *windows_.ConFriendly, *windows_.VerifyQuit,
-                      windows_.CompForm);
+                      windows_.CompForm, windows_.CareerForm);
     ConnectCompetition();
+    ConnectCareer();
     ConnectQuit();
     ConnectSessionEnd();
+    ConnectSound();
 }
 
 // Windows go in the reverse order of their creation.
@@ -219,6 +233,47 @@ void Application::HangOffTheirParents()
 void Application::Start()
 {
     BringToFront(windows_.SplashScreen);
+    // Once the splash screen is up and the game waits for the player, well before a first ball.
+    QTimer::singleShot(0, windows_.SplashScreen, [this] { PrepareSound(); });
+}
+
+void Application::PrepareSound()
+{
+    RunHandler(windows_.SplashScreen,
+               [this] { state_.Sound = LoadSoundSettings(state_.StartupDir); });
+    savedSound_ = state_.Sound;
+    sound_->Prepare();
+}
+
+void Application::SaveSound(QWidget* window)
+{
+    if (state_.Sound == savedSound_) {
+        return;
+    }
+    RunHandler(window, [this] {
+        SaveSoundSettings(state_.StartupDir, state_.Sound);
+        savedSound_ = state_.Sound;
+    });
+}
+
+void Application::ConnectSound()
+{
+    Windows& w = windows_;
+    ConnectMatchSound(*w.FriendlyWatch, *w.CommDispForm, *sound_, state_.CurrentMatch);
+    QObject::connect(w.OptionsForm, &OptionsWindow::soundChanged, sound_.get(),
+                     [this] { sound_->ApplySettings(); });
+    QObject::connect(w.OptionsForm, &OptionsWindow::soundChosen, sound_.get(),
+                     [this] { SaveSound(windows_.OptionsForm); });
+    InstallEveryWindowKey(kMuteSound, sound_.get(), [this] {
+        state_.Sound.SoundOn = !state_.Sound.SoundOn;
+        sound_->ApplySettings();
+        QWidget* window = QApplication::activeWindow();
+        if (window != nullptr) {
+            Announce(window, state_.Sound.SoundOn ? QStringLiteral("Sound on")
+                                                  : QStringLiteral("Sound off"));
+        }
+        SaveSound(window);
+    });
 }
 
 // The splash screen, the main menu and the windows that hang off it.
@@ -237,7 +292,7 @@ void Application::ConnectShell()
                      [this, splash = w.SplashScreen] { session_.End(splash); });
     // A competition's match still in its window is left first, which the player may refuse.
     QObject::connect(w.WelcomeMenu, &MainMenuWindow::programEndRequested, w.SplashScreen, [&w] {
-        if (w.CompForm->MatchOut() && !w.FriendlyWatch->close()) {
+        if ((w.CompForm->MatchOut() || w.CareerForm->MatchOut()) && !w.FriendlyWatch->close()) {
             return;
         }
         w.SplashScreen->close();
@@ -306,6 +361,35 @@ void Application::ConnectCompetition()
                      });
 }
 
+// The careers window and the rankings it opens beside it.
+void Application::ConnectCareer()
+{
+    Windows& w = windows_;
+    Opens(w.WelcomeMenu, &MainMenuWindow::careerRequested, w.CareerForm);
+    Opens(w.CareerForm, &CareerWindow::mainMenuRequested, w.WelcomeMenu);
+    Opens(w.CareerForm, &CareerWindow::tossRequested, w.TossAndChoose);
+    QObject::connect(w.TossAndChoose, &TossWindow::matchStartRequested, w.CareerForm,
+                     [career = w.CareerForm] {
+                         if (career->MatchOut()) {
+                             career->hide();
+                         }
+                     });
+    QObject::connect(w.CareerForm, &CareerWindow::venueRequested, w.CareerForm, [this] {
+        ShowVenueScreen(windows_, state_.CurrentMatch.Header.VenueDisplayed);
+    });
+    // A kept match comes straight back to its window: the venue was seen when it began.
+    QObject::connect(w.CareerForm, &CareerWindow::resumeRequested, w.FriendlyWatch,
+                     [match = w.FriendlyWatch] {
+                         match->ResumeOnNextShow();
+                         BringToFront(match);
+                     });
+    QObject::connect(w.CareerForm, &CareerWindow::rankingsRequested, w.RankForm,
+                     [rankings = w.RankForm](const RankingsView& view) {
+                         rankings->Show(view);
+                         BringToFront(rankings);
+                     });
+}
+
 // "&Yes" closes the windows in this order, each close running its window's own handler: the
 // match updates the records and brings back the configuration, the configuration brings back
 // the main menu, and the main menu ends the program, which happens once this sequence is over.
@@ -352,6 +436,7 @@ void Application::EndUnattended()
     }
     session_.BecomeUnattended();
     windows_.CompForm->EndUnattended();
+    windows_.CareerForm->EndUnattended();
     CloseEveryWindow();
 }
 
@@ -374,19 +459,37 @@ void ConnectMatchPlay(MatchWindow& match, TickerWindow& ticker, WormWindow& worm
     LendButtonKeys(&worms, &match);
 }
 
+void ConnectMatchSound(MatchWindow& match, TickerWindow& ticker, GroundSound& sound,
+                       const Match& played)
+{
+    QObject::connect(&ticker, &TickerWindow::phraseShown, &sound, [&match, &sound, &played] {
+        if (match.isVisible() && !match.isMinimized()) {
+            sound.PlayBall(SoundOfBall(FactsOfLastBall(played)));
+        }
+    });
+    new InView(&match,
+               [&sound, &played](bool inView) { sound.SetCrowd(inView, played.Attendance); });
+}
+
 void ConnectMatchExits(MatchWindow& match, ConfigurationWindow& configuration, QuitWindow& quit,
-                       CompetitionWindow* competition)
+                       CompetitionWindow* competition, CareerWindow* career)
 {
     // A competition's match goes back to the competition, a friendly to its configuration.
     QObject::connect(&match, &MatchWindow::configurationRequested, &configuration,
-                     [&configuration, competition] {
+                     [&configuration, competition, career] {
                          if (competition != nullptr && competition->MatchOut()) {
                              competition->MatchClosed();
                              BringToFront(competition);
                              return;
                          }
+                         if (career != nullptr && career->MatchOut()) {
+                             career->MatchClosed();
+                             BringToFront(career);
+                             return;
+                         }
                          // "&Abandon" asks twice, once itself and once as the window closes.
-                         if (competition != nullptr && competition->isVisible()) {
+                         if ((competition != nullptr && competition->isVisible()) ||
+                             (career != nullptr && career->isVisible())) {
                              return;
                          }
                          BringToFront(&configuration);
@@ -397,12 +500,16 @@ void ConnectMatchExits(MatchWindow& match, ConfigurationWindow& configuration, Q
     Opens(&match, &MatchWindow::quitRequested, &quit);
     QObject::connect(&quit, &QuitWindow::dismissed, &match, [&match] { match.HoldPlay(false); });
     // A competition's match left part-way is kept to be resumed, once the player agrees.
-    if (competition != nullptr) {
-        match.SetLeaving([&match, competition] {
-            if (!competition->KeepsMatchOnLeaving()) {
-                return MatchLeaving::End;
+    if (competition != nullptr || career != nullptr) {
+        match.SetLeaving([&match, competition, career] {
+            if (competition != nullptr && competition->KeepsMatchOnLeaving()) {
+                return competition->AskToLeaveMatch(&match) ? MatchLeaving::Keep
+                                                            : MatchLeaving::Stay;
             }
-            return competition->AskToLeaveMatch(&match) ? MatchLeaving::Keep : MatchLeaving::Stay;
+            if (career != nullptr && career->KeepsMatchOnLeaving()) {
+                return career->AskToLeaveMatch(&match) ? MatchLeaving::Keep : MatchLeaving::Stay;
+            }
+            return MatchLeaving::End;
         });
     }
 }

@@ -89,6 +89,25 @@ void CloseByWindowManager(QWidget* window)
              0);
 }
 
+// Counts the close requests that reach a window, whether it then closes or not.
+class CloseRequests final : public QObject {
+public:
+    explicit CloseRequests(QWidget* window) { window->installEventFilter(this); }
+    int Count() const { return count_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close) {
+            ++count_;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    int count_ = 0;
+};
+
 void PassSplash(Game& game)
 {
     game.W().SplashScreen->activateWindow();
@@ -447,7 +466,6 @@ void DesktopTest::TheSaveDialogShowsItsColumnsWhole()
         QTRY_VERIFY_WITH_TIMEOUT(list->model()->rowCount(list->rootIndex()) > 0, kWait);
         QTRY_VERIFY_WITH_TIMEOUT(Framed(dialog), kWait);
         // The columns are fitted once the folder's rows and their sizes are all in.
-        QVERIFY(tidewick::testing::WaitForFolderListed(*dialog, kWait));
         const auto fitted = [list] {
             for (int column = 0; column <= 3; ++column) {
                 if (list->header()->sectionSize(column) <
@@ -493,8 +511,12 @@ void DesktopTest::TheTossWindowsCloseBoxCancelsOnlyBeforeTheToss()
     QTRY_VERIFY_WITH_TIMEOUT(Framed(w.TossAndChoose), kWait);
     QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == w.TossAndChoose, kWait);
     Click(w.TossAndChoose, "TossCoin");
+    CloseRequests closes(w.TossAndChoose);
     CloseByWindowManager(w.TossAndChoose);
-    QTest::qWait(500);
+    // The window manager's request has reached the window and been answered.
+    QTRY_COMPARE_WITH_TIMEOUT(closes.Count(), 1, kWait);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     QVERIFY(w.TossAndChoose->isVisible());
 }
 

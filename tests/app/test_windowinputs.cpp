@@ -46,6 +46,7 @@
 #include "core/setup/FixedLists.h"
 #include "core/setup/FriendlyConfiguration.h"
 #include "core/setup/Options.h"
+#include "core/setup/SoundSettings.h"
 #include "core/setup/TossState.h"
 #include "gui/guide/GuideWindow.h"
 
@@ -148,7 +149,8 @@ private slots:
     void OptionsMoveTheGivenOptions()
     {
         Options options;
-        OptionsWindow window(options);
+        SoundSettings sound;
+        OptionsWindow window(options, sound);
         auto* difficulty = Control<QScrollBar>(window, "DLScrollBar");
         QVERIFY(difficulty != nullptr);
         difficulty->setValue(16);

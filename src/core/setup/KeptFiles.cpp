@@ -53,7 +53,8 @@ const std::vector<std::string>& KeptFileNames()
         }
         for (const char* fixed :
              {"records.cfg", "records.cfg.lock", "README.TXT", "competition.cfg",
-              "competition.cfg.lock", "history.txt", "history.txt.lock"}) {
+              "competition.cfg.lock", "history.txt", "history.txt.lock", "sound.cfg",
+              "sound.cfg.lock"}) {
             kept.emplace_back(fixed);
         }
         // A damaged file's backups: the newest, then four older ones.
