@@ -521,7 +521,11 @@ void ConnectMatchExits(MatchWindow& match, ConfigurationWindow& configuration, Q
                          }
                          BringToFront(&configuration);
                      });
+    // The match waits while "Quit?" is asked, and goes on when it is answered "&No".
+    QObject::connect(&match, &MatchWindow::quitRequested, &match,
+                     [&match] { match.HoldPlay(true); });
     Opens(&match, &MatchWindow::quitRequested, &quit);
+    QObject::connect(&quit, &QuitWindow::dismissed, &match, [&match] { match.HoldPlay(false); });
     // A competition's match left part-way is kept to be resumed, once the player agrees.
     if (competition != nullptr || career != nullptr) {
         match.SetLeaving([&match, competition, career] {

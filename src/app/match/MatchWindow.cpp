@@ -85,6 +85,25 @@ auto MatchWindow::PausedWhile(Asking asking)
     return asking();
 }
 
+void MatchWindow::HoldPlay(bool held)
+{
+    if (held == held_) {
+        return;
+    }
+    held_ = held;
+    if (held) {
+        if (pauses_++ == 0) {
+            autoPlayPause_->stop();
+            emit playPaused(true);
+        }
+        return;
+    }
+    if (--pauses_ == 0) {
+        emit playPaused(false);
+        PressOnAfterPause();
+    }
+}
+
 MatchWindow::MatchWindow(Match& match, Random& rng, const Options& options,
                          const std::filesystem::path& folder, const std::string& heading,
                          const bool& neutralDifficulty, MatchRecords& records)
