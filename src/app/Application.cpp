@@ -15,6 +15,8 @@
 #include "Version.h"
 #include "app/base/AppState.h"
 #include "app/base/SessionEnd.h"
+#include "app/career/CareerWindow.h"
+#include "app/career/RankingsWindow.h"
 #include "app/competition/CompetitionWindow.h"
 #include "app/display/WormWindow.h"
 #include "app/match/MatchWindow.h"
@@ -166,6 +168,10 @@ Application::Application(AppState& state, Prompter& prompter,
     windows_.CompForm =
         Create<CompetitionWindow>(s.StartupDir, *s.GameClock, s.Friendly, s.CurrentMatch, s.Rng,
                                   s.Ticker, s.Toss, s.MatchHeading, s.NeutralDifficulty);
+    windows_.CareerForm =
+        Create<CareerWindow>(s.StartupDir, *s.GameClock, s.Friendly, s.CurrentMatch, s.Rng,
+                             s.Ticker, s.Toss, s.MatchHeading, s.NeutralDifficulty);
+    windows_.RankForm = Create<RankingsWindow>();
     {
         auto guide = std::make_unique<GuideWindow>();
         windows_.Guide = guide.get();
@@ -192,8 +198,9 @@ Application::Application(AppState& state, Prompter& prompter,
     ConnectSetup();
     ConnectMatchPlay(*windows_.FriendlyWatch, *windows_.CommDispForm, *windows_.WormForm);
     ConnectMatchExits(*windows_.FriendlyWatch, *windows_.ConFriendly, *windows_.VerifyQuit,
-                      windows_.CompForm);
+                      windows_.CompForm, windows_.CareerForm);
     ConnectCompetition();
+    ConnectCareer();
     ConnectQuit();
     ConnectSessionEnd();
     ConnectSound();
@@ -285,7 +292,7 @@ void Application::ConnectShell()
                      [this, splash = w.SplashScreen] { session_.End(splash); });
     // A competition's match still in its window is left first, which the player may refuse.
     QObject::connect(w.WelcomeMenu, &MainMenuWindow::programEndRequested, w.SplashScreen, [&w] {
-        if (w.CompForm->MatchOut() && !w.FriendlyWatch->close()) {
+        if ((w.CompForm->MatchOut() || w.CareerForm->MatchOut()) && !w.FriendlyWatch->close()) {
             return;
         }
         w.SplashScreen->close();
@@ -354,6 +361,35 @@ void Application::ConnectCompetition()
                      });
 }
 
+// The careers window and the rankings it opens beside it.
+void Application::ConnectCareer()
+{
+    Windows& w = windows_;
+    Opens(w.WelcomeMenu, &MainMenuWindow::careerRequested, w.CareerForm);
+    Opens(w.CareerForm, &CareerWindow::mainMenuRequested, w.WelcomeMenu);
+    Opens(w.CareerForm, &CareerWindow::tossRequested, w.TossAndChoose);
+    QObject::connect(w.TossAndChoose, &TossWindow::matchStartRequested, w.CareerForm,
+                     [career = w.CareerForm] {
+                         if (career->MatchOut()) {
+                             career->hide();
+                         }
+                     });
+    QObject::connect(w.CareerForm, &CareerWindow::venueRequested, w.CareerForm, [this] {
+        ShowVenueScreen(windows_, state_.CurrentMatch.Header.VenueDisplayed);
+    });
+    // A kept match comes straight back to its window: the venue was seen when it began.
+    QObject::connect(w.CareerForm, &CareerWindow::resumeRequested, w.FriendlyWatch,
+                     [match = w.FriendlyWatch] {
+                         match->ResumeOnNextShow();
+                         BringToFront(match);
+                     });
+    QObject::connect(w.CareerForm, &CareerWindow::rankingsRequested, w.RankForm,
+                     [rankings = w.RankForm](const RankingsView& view) {
+                         rankings->Show(view);
+                         BringToFront(rankings);
+                     });
+}
+
 // "&Yes" closes the windows in this order, each close running its window's own handler: the
 // match updates the records and brings back the configuration, the configuration brings back
 // the main menu, and the main menu ends the program, which happens once this sequence is over.
@@ -400,6 +436,7 @@ void Application::EndUnattended()
     }
     session_.BecomeUnattended();
     windows_.CompForm->EndUnattended();
+    windows_.CareerForm->EndUnattended();
     CloseEveryWindow();
 }
 
@@ -435,30 +472,40 @@ void ConnectMatchSound(MatchWindow& match, TickerWindow& ticker, GroundSound& so
 }
 
 void ConnectMatchExits(MatchWindow& match, ConfigurationWindow& configuration, QuitWindow& quit,
-                       CompetitionWindow* competition)
+                       CompetitionWindow* competition, CareerWindow* career)
 {
     // A competition's match goes back to the competition, a friendly to its configuration.
     QObject::connect(&match, &MatchWindow::configurationRequested, &configuration,
-                     [&configuration, competition] {
+                     [&configuration, competition, career] {
                          if (competition != nullptr && competition->MatchOut()) {
                              competition->MatchClosed();
                              BringToFront(competition);
                              return;
                          }
+                         if (career != nullptr && career->MatchOut()) {
+                             career->MatchClosed();
+                             BringToFront(career);
+                             return;
+                         }
                          // "&Abandon" asks twice, once itself and once as the window closes.
-                         if (competition != nullptr && competition->isVisible()) {
+                         if ((competition != nullptr && competition->isVisible()) ||
+                             (career != nullptr && career->isVisible())) {
                              return;
                          }
                          BringToFront(&configuration);
                      });
     Opens(&match, &MatchWindow::quitRequested, &quit);
     // A competition's match left part-way is kept to be resumed, once the player agrees.
-    if (competition != nullptr) {
-        match.SetLeaving([&match, competition] {
-            if (!competition->KeepsMatchOnLeaving()) {
-                return MatchLeaving::End;
+    if (competition != nullptr || career != nullptr) {
+        match.SetLeaving([&match, competition, career] {
+            if (competition != nullptr && competition->KeepsMatchOnLeaving()) {
+                return competition->AskToLeaveMatch(&match) ? MatchLeaving::Keep
+                                                            : MatchLeaving::Stay;
             }
-            return competition->AskToLeaveMatch(&match) ? MatchLeaving::Keep : MatchLeaving::Stay;
+            if (career != nullptr && career->KeepsMatchOnLeaving()) {
+                return career->AskToLeaveMatch(&match) ? MatchLeaving::Keep : MatchLeaving::Stay;
+            }
+            return MatchLeaving::End;
         });
     }
 }

@@ -50,6 +50,7 @@ private:
     void ConnectSessionEnd();
     void CloseEveryWindow();
     void ConnectCompetition();
+    void ConnectCareer();
     void HangOffTheirParents();
     void ConnectSound();
     void PrepareSound();
@@ -76,9 +77,10 @@ void ConnectMatchSound(MatchWindow& match, TickerWindow& ticker, GroundSound& so
                        const Match& played);
 
 // The match window's ways out: back to the configuration, or to the quit confirmation.
-// With a competition window, its matches go back to it instead of to the configuration.
+// With a competition or careers window, their matches go back to them instead of to the
+// configuration.
 void ConnectMatchExits(MatchWindow& match, ConfigurationWindow& configuration, QuitWindow& quit,
-                       CompetitionWindow* competition = nullptr);
+                       CompetitionWindow* competition = nullptr, CareerWindow* career = nullptr);
 
 // Shows the screen whose venue's short name equals `venueDisplayed` exactly, case and spaces
 // included, and nothing when none does.

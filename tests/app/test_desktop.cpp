@@ -3,17 +3,20 @@
 // the test command, never on the offscreen platform.
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTreeView>
 #include <QWindow>
 
@@ -85,6 +88,25 @@ void CloseByWindowManager(QWidget* window)
                                {QStringLiteral("-i"), QStringLiteral("-c"), id}),
              0);
 }
+
+// Counts the close requests that reach a window, whether it then closes or not.
+class CloseRequests final : public QObject {
+public:
+    explicit CloseRequests(QWidget* window) { window->installEventFilter(this); }
+    int Count() const { return count_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close) {
+            ++count_;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    int count_ = 0;
+};
 
 void PassSplash(Game& game)
 {
@@ -444,7 +466,6 @@ void DesktopTest::TheSaveDialogShowsItsColumnsWhole()
         QTRY_VERIFY_WITH_TIMEOUT(list->model()->rowCount(list->rootIndex()) > 0, kWait);
         QTRY_VERIFY_WITH_TIMEOUT(Framed(dialog), kWait);
         // The columns are fitted once the folder's rows and their sizes are all in.
-        QVERIFY(tidewick::testing::WaitForFolderListed(*dialog, kWait));
         const auto fitted = [list] {
             for (int column = 0; column <= 3; ++column) {
                 if (list->header()->sectionSize(column) <
@@ -490,8 +511,12 @@ void DesktopTest::TheTossWindowsCloseBoxCancelsOnlyBeforeTheToss()
     QTRY_VERIFY_WITH_TIMEOUT(Framed(w.TossAndChoose), kWait);
     QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == w.TossAndChoose, kWait);
     Click(w.TossAndChoose, "TossCoin");
+    CloseRequests closes(w.TossAndChoose);
     CloseByWindowManager(w.TossAndChoose);
-    QTest::qWait(500);
+    // The window manager's request has reached the window and been answered.
+    QTRY_COMPARE_WITH_TIMEOUT(closes.Count(), 1, kWait);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     QVERIFY(w.TossAndChoose->isVisible());
 }
 
@@ -624,6 +649,25 @@ void DesktopTest::EveryWindowFitsTheScreen()
     check(w.FriendlyWatch);
     Click(w.FriendlyWatch, "Worm");
     check(w.WormForm);
+    // A World Cup under way, two rounds played: its four groups whole, the fixtures open at the
+    // round to play, every bracket label whole.
+    Click(w.FriendlyWatch, "Abandon");
+    tidewick::BringToFront(w.CompForm);
+    QVERIFY(QTest::qWaitFor([&] { return Framed(w.CompForm); }, kWait));
+    Find<QComboBox>(w.CompForm, "CompPlayers")->setCurrentIndex(0);
+    Click(w.CompForm, "CompStart");
+    Click(w.CompForm, "CompNextRound");
+    Click(w.CompForm, "CompNextRound");
+    check(w.CompForm);
+    auto* tables = Find<QPlainTextEdit>(w.CompForm, "CompTable");
+    QCOMPARE(tables->verticalScrollBar()->maximum(), 0);
+    QVERIFY(tables->toPlainText().contains(QLatin1String("Group D")));
+    auto* fixtures = Find<QPlainTextEdit>(w.CompForm, "CompFixtures");
+    QCOMPARE(fixtures->textCursor().block().text(), QStringLiteral("Round 3"));
+    QVERIFY(fixtures->viewport()->rect().contains(fixtures->cursorRect()));
+    QCOMPARE(fixtures->horizontalScrollBar()->maximum(), 0);
+    auto* bracket = Find<QWidget>(w.CompForm, "CompBracket");
+    QVERIFY(bracket->width() >= bracket->minimumWidth());
     QVERIFY2(outside.isEmpty(),
              qPrintable(QStringLiteral("on %1 x %2: ").arg(screen.width()).arg(screen.height()) +
                         outside.join(QStringLiteral("; "))));

@@ -15,12 +15,14 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QWindow>
 
 #include <memory>
+#include <optional>
 
 #include "gui/pictures/Pictures.h"
+#include "support/ScriptedPrompter.h"
+#include "support/WindowManagerSync.h"
 #include "workshop/WorkshopWindow.h"
 
 namespace {
@@ -59,25 +61,16 @@ void TypeName(QWidget& window, const QString& text)
     QTest::keyClicks(name, text);
 }
 
-// Clicks Save; the question that comes up, when one does, is answered with `answer` as soon as
-// its own event loop runs, and its text kept.
-QString SaveAnswering(QWidget& window, QMessageBox::StandardButton answer)
+// Clicks Save; when `answer` is given, the workshop's question is expected and answered with it,
+// and its text returned; without one, no question may come.
+QString SaveAnswering(QWidget& window, std::optional<QMessageBox::StandardButton> answer)
 {
-    QString asked;
-    // A timer of its own: when no question comes, it goes with this call instead of answering
-    // the next one.
-    QTimer answerer;
-    answerer.setSingleShot(true);
-    QObject::connect(&answerer, &QTimer::timeout, [&asked, answer] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box != nullptr) {
-            asked = box->text();
-            box->button(answer)->click();
-        }
-    });
-    answerer.start(0);
+    tidewick::testing::ScriptedPrompter prompts;
+    if (answer) {
+        prompts.Press(QStringLiteral("WorkshopQuestion"), *answer);
+    }
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("SaveButton")), Qt::LeftButton);
-    return asked;
+    return prompts.TextOf(QStringLiteral("WorkshopQuestion"));
 }
 
 QByteArray ReadAll(const QString& path)
@@ -118,9 +111,9 @@ void WorkshopDesktopTest::everyControlIsOnTheScreen()
     tidewick::workshop::WorkshopWindow window(dir_.path().toStdString(), kShipped.toStdString());
     window.show();
     QTRY_VERIFY_WITH_TIMEOUT(Framed(&window), kWait);
-    // Placed, and left alone by the window manager for a moment.
+    // Placed, and still there once the window manager has done all it was asked.
     QTRY_VERIFY_WITH_TIMEOUT(room.contains(window.windowHandle()->frameGeometry()), kWait);
-    QTest::qWait(500);
+    QVERIFY(tidewick::testing::WindowManagerCaughtUp(&window, kWait));
     QVERIFY2(room.contains(window.windowHandle()->frameGeometry()),
              qPrintable(QStringLiteral("%1,%2 %3x%4")
                             .arg(window.frameGeometry().x())
@@ -147,7 +140,7 @@ void WorkshopDesktopTest::everyControlIsOnTheScreen()
     name->selectAll();
     QTest::keyClicks(name, QString(88, QLatin1Char('W')));
     RunTrial(window);
-    QTest::qWait(200);
+    QVERIFY(tidewick::testing::WindowManagerCaughtUp(&window, kWait));
     QCOMPARE(window.frameGeometry().size(), placed);
     // The name is cut in its column, whole in its tooltip, and the figures scroll into view.
     auto* players = window.findChild<QTableWidget*>(QStringLiteral("TrialPlayers"));
@@ -199,7 +192,7 @@ void WorkshopDesktopTest::twoWorkshopsSavingOneSquadNeverLoseTheFirstSave()
     TypeName(first, QStringLiteral("First Author"));
     TypeName(second, QStringLiteral("Second Author"));
 
-    QCOMPARE(SaveAnswering(first, QMessageBox::No), QString());
+    QCOMPARE(SaveAnswering(first, std::nullopt), QString());
     QVERIFY(ReadAll(file).startsWith("First Author\r\n"));
 
     const QString changed = QStringLiteral(
@@ -219,7 +212,7 @@ void WorkshopDesktopTest::twoWorkshopsSavingOneSquadNeverLoseTheFirstSave()
     QVERIFY(ReadAll(file).startsWith("First Author\r\n"));
     // Reloaded, the second workshop saves over the file it now has.
     TypeName(second, QStringLiteral("Second Author"));
-    QCOMPARE(SaveAnswering(second, QMessageBox::No), QString());
+    QCOMPARE(SaveAnswering(second, std::nullopt), QString());
     QVERIFY(ReadAll(file).startsWith("Second Author\r\n"));
 }
 

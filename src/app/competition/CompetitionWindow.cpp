@@ -1,5 +1,6 @@
 #include "app/competition/CompetitionWindow.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -10,9 +11,14 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include <array>
 #include <string>
@@ -23,10 +29,11 @@
 #include "core/common/Random.h"
 #include "core/competition/Bracket.h"
 #include "core/competition/CompetitionFile.h"
-#include "core/session/SimulatedFixture.h"
 #include "core/competition/CompetitionTable.h"
 #include "core/competition/CompetitionToss.h"
+#include "core/competition/NextFixture.h"
 #include "core/history/MatchHistory.h"
+#include "core/session/SimulatedFixture.h"
 #include "core/setup/FixedLists.h"
 #include "core/setup/SquadFile.h"
 #include "core/setup/TossState.h"
@@ -34,6 +41,7 @@
 #include "gui/ErrorBox.h"
 #include "gui/Prompter.h"
 #include "gui/Text.h"
+#include "gui/access/Announcer.h"
 
 namespace tidewick {
 
@@ -151,6 +159,8 @@ void CompetitionWindow::CreateControls()
     SetCancelButton(CompMainMenu);
 }
 
+// Three columns, so that a laptop's screen holds it all: the set-up and the leaders; the tables,
+// every World Cup group at once; the fixtures, wrapped to their column, over the bracket.
 void CompetitionWindow::LayOut()
 {
     auto* heading = new QLabel(QStringLiteral("Competition"));
@@ -178,6 +188,42 @@ void CompetitionWindow::LayOut()
     startRow->addWidget(CompRedraw);
     grid->addLayout(startRow, 6, 0, 1, 2);
     CompSides->setMinimumHeight(120);
+    CompSides->setMaximumWidth(150);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(heading);
+    left->addWidget(setup);
+    left->addWidget(Status);
+    left->addWidget(new QLabel(QStringLiteral("Leaders")));
+    left->addWidget(CompLeaders, 1);
+
+    auto* middle = new QVBoxLayout;
+    middle->addWidget(new QLabel(QStringLiteral("Tables and knock-outs")));
+    middle->addWidget(CompTable, 1);
+    // A World Cup's four tables, 31 lines, with no scrolling.
+    CompTable->setMinimumWidth(
+        CompTable->fontMetrics().horizontalAdvance(QString(53, QLatin1Char('0'))) + 24);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(new QLabel(QStringLiteral("Fixtures and results")));
+    CompFixtures->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    CompFixtures->setMinimumWidth(360);
+    right->addWidget(CompFixtures, 3);
+    // The bracket keeps every label whole, scrolling across where its column is too narrow.
+    bracketScroll_ = Named<QScrollArea>("CompBracketScroll");
+    bracketScroll_->setWidget(CompBracket);
+    bracketScroll_->setWidgetResizable(true);
+    bracketScroll_->setFocusPolicy(Qt::NoFocus);
+    bracketScroll_->verticalScrollBar()->setAccessibleName(
+        QStringLiteral("Knock-out bracket, scroll up and down"));
+    bracketScroll_->horizontalScrollBar()->setAccessibleName(
+        QStringLiteral("Knock-out bracket, scroll across"));
+    right->addWidget(bracketScroll_, 2);
+
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left, 0);
+    columns->addLayout(middle, 0);
+    columns->addLayout(right, 1);
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button :
@@ -186,27 +232,11 @@ void CompetitionWindow::LayOut()
     }
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 12, 16, 12);
-    layout->addWidget(heading);
-    layout->addWidget(setup);
-    layout->addWidget(Status);
-    auto* views = new QGridLayout;
-    views->addWidget(new QLabel(QStringLiteral("Tables and knock-outs")), 0, 0);
-    views->addWidget(new QLabel(QStringLiteral("Fixtures and results")), 0, 1);
-    // The groups' tables over the bracket that follows them; a cup has only the bracket.
-    auto* tables = new QVBoxLayout;
-    tables->addWidget(CompTable, 1);
-    tables->addWidget(CompBracket, 2);
-    views->addLayout(tables, 1, 0);
-    views->addWidget(CompFixtures, 1, 1);
-    views->addWidget(new QLabel(QStringLiteral("Leaders")), 2, 0);
-    views->addWidget(CompLeaders, 3, 0, 1, 2);
-    views->setRowStretch(1, 3);
-    views->setRowStretch(3, 1);
-    layout->addLayout(views, 1);
+    layout->setContentsMargins(12, 8, 12, 8);
+    layout->addLayout(columns, 1);
     layout->addWidget(CompNext);
     layout->addLayout(buttons);
-    resize(980, 760);
+    resize(1240, 660);
 }
 
 void CompetitionWindow::ConnectControls()
@@ -241,6 +271,9 @@ void CompetitionWindow::showEvent(QShowEvent* event)
             kept_ = std::move(disk.Kept);
             damage = std::move(disk.KeptDamage);
         });
+        if (competition_) {
+            ShowSetup(competition_->Setup());
+        }
         Render();
         if (!damage.empty()) {
             ShowErrorBox(this, ToQt(damage));
@@ -272,6 +305,25 @@ void CompetitionWindow::PlayersChange()
     CompSide2->setEnabled(CompPlayers->currentIndex() == 2);
 }
 
+// The set-up panel of a competition taken up again shows how it was set up, not the defaults.
+void CompetitionWindow::ShowSetup(const CompetitionSetup& setup)
+{
+    CompFormat->setCurrentIndex(static_cast<int>(setup.Format));
+    CompLegs->setCurrentIndex(std::clamp(setup.Legs - 1, 0, CompLegs->count() - 1));
+    CompBestOf->setCurrentIndex(std::clamp((setup.BestOf - 3) / 2, 0, CompBestOf->count() - 1));
+    CompPlayers->setCurrentIndex(static_cast<int>(setup.PlayerSides.size()));
+    const std::array<QComboBox*, 2> sides{CompSide1, CompSide2};
+    for (std::size_t player = 0; player < setup.PlayerSides.size() && player < 2; ++player) {
+        sides[player]->setCurrentIndex(setup.PlayerSides[player]);
+    }
+    for (int row = 0; row < CompSides->count(); ++row) {
+        const bool in = std::find(setup.Sides.begin(), setup.Sides.end(), row) != setup.Sides.end();
+        CompSides->item(row)->setCheckState(in ? Qt::Checked : Qt::Unchecked);
+    }
+    FormatChange();
+    PlayersChange();
+}
+
 CompetitionSetup CompetitionWindow::SetupFromControls() const
 {
     CompetitionSetup setup;
@@ -297,14 +349,17 @@ CompetitionSetup CompetitionWindow::SetupFromControls() const
 // backup beside the new one.
 void CompetitionWindow::StartClick()
 {
-    if (competition_ && !competition_->Finished() && !ConfirmReplace()) {
-        return;
-    }
     RunHandler(this, [this] {
+        // A set-up that cannot stand says so before anything is asked about the one under way.
         Competition made(SetupFromControls(), clock_.MillisecondsOfDay());
+        if (competition_ && !competition_->Finished() && !ConfirmReplace()) {
+            return;
+        }
         KeepCompetitionAsBackup(File());
         competition_ = std::move(made);
         kept_.reset();
+        // What the line said was of the competition replaced.
+        Status->clear();
         Save();
     });
     Render();
@@ -342,23 +397,18 @@ void CompetitionWindow::RedrawClick()
     Render();
 }
 
-std::optional<int> CompetitionWindow::NextPlayerFixture() const
+std::optional<int> CompetitionWindow::NextOfferedFixture() const
 {
     if (!competition_) {
         return std::nullopt;
     }
-    for (const int fixture : competition_->CurrentRound()) {
-        if (competition_->IsPlayerFixture(fixture)) {
-            return fixture;
-        }
-    }
-    return std::nullopt;
+    return OfferedFixture(*competition_);
 }
 
 void CompetitionWindow::PlayClick()
 {
-    const std::optional<int> fixture = NextPlayerFixture();
-    if (!fixture) {
+    const std::optional<int> fixture = NextOfferedFixture();
+    if (!fixture || !PlayableFixture(*competition_, *fixture)) {
         return;
     }
     const Fixture& f = competition_->Fixtures()[static_cast<std::size_t>(*fixture)];
@@ -369,7 +419,7 @@ void CompetitionWindow::PlayClick()
 
 void CompetitionWindow::WatchClick()
 {
-    if (NextPlayerFixture()) {
+    if (NextOfferedFixture()) {
         OpenMatch(0);
     }
 }
@@ -381,7 +431,7 @@ void CompetitionWindow::OpenMatch(int playerCount)
 {
     DropUnstartedMatch();
     RunHandler(this, [this, playerCount] {
-        const int fixture = *NextPlayerFixture();
+        const int fixture = *NextOfferedFixture();
         const Fixture& f = competition_->Fixtures()[static_cast<std::size_t>(fixture)];
         matchHome_ = playerCount == 1 && !competition_->IsPlayerSide(f.Teams[0]) ? kAway : kHome;
         friendlyBefore_ = friendly_.Selections();
@@ -487,7 +537,7 @@ void CompetitionWindow::SimulateClick()
 {
     DropUnstartedMatch();
     RunHandler(this, [this] {
-        if (const std::optional<int> fixture = NextPlayerFixture()) {
+        if (const std::optional<int> fixture = NextOfferedFixture()) {
             const Match played = SimulateFixture(*competition_, *fixture, SquadDirectory(folder_));
             MatchCompleted(*fixture, played);
         }
@@ -501,7 +551,9 @@ void CompetitionWindow::NextRoundClick()
 {
     DropUnstartedMatch();
     RunHandler(this, [this] {
-        if (!competition_ || NextPlayerFixture()) {
+        // A player's match is his to play first; a watcher may pass on the whole round.
+        const std::optional<int> offered = NextOfferedFixture();
+        if (!competition_ || (offered && PlayableFixture(*competition_, *offered))) {
             return;
         }
         const SquadDirectory squads(folder_);
@@ -573,10 +625,7 @@ QString CompetitionWindow::TablesText() const
         text += TableText(c, static_cast<int>(table)) + "\n";
     }
     if (c.Setup().Format == CompetitionFormat::Series) {
-        const std::array<int, 2> halves = c.SeriesHalves();
-        const auto score = [](int h) { return std::to_string(h / 2) + (h % 2 ? ".5" : ""); };
-        text += "Series: " + FromQt(TeamText(c.Setup().Sides[0])) + " " + score(halves[0]) + ", " +
-                FromQt(TeamText(c.Setup().Sides[1])) + " " + score(halves[1]) + "\n";
+        text += SeriesText(c) + "\n";
     }
     return ToQt(text);
 }
@@ -604,6 +653,27 @@ QString CompetitionWindow::FixturesText() const
     return ToQt(text);
 }
 
+// The fixtures open at the round being played, its heading at the top of the view.
+void CompetitionWindow::ShowCurrentRound()
+{
+    const std::vector<int> round = competition_->CurrentRound();
+    if (round.empty()) {
+        return;
+    }
+    const int number = competition_->Fixtures()[static_cast<std::size_t>(round.front())].Round;
+    const QString heading = QStringLiteral("Round %1").arg(number + 1);
+    for (QTextBlock block = CompFixtures->document()->begin(); block.isValid();
+         block = block.next()) {
+        if (block.text() == heading) {
+            CompFixtures->moveCursor(QTextCursor::End);
+            CompFixtures->ensureCursorVisible();
+            CompFixtures->setTextCursor(QTextCursor(block));
+            CompFixtures->ensureCursorVisible();
+            return;
+        }
+    }
+}
+
 void CompetitionWindow::Render()
 {
     const bool under = competition_.has_value();
@@ -613,17 +683,18 @@ void CompetitionWindow::Render()
     // A kept match is played on before anything else of the competition.
     std::optional<int> next;
     if (!kept_) {
-        next = NextPlayerFixture();
+        next = NextOfferedFixture();
     }
     CompResume->setEnabled(kept_.has_value());
     CompResume->setDefault(kept_.has_value());
-    for (QPushButton* button : {CompPlay, CompWatch, CompSimulate}) {
-        button->setEnabled(next.has_value());
-    }
-    CompNextRound->setEnabled(under && !kept_ && !next && !competition_->Finished());
+    const bool playable = next && PlayableFixture(*competition_, *next);
+    CompPlay->setEnabled(playable);
+    CompWatch->setEnabled(next.has_value());
+    CompSimulate->setEnabled(next.has_value());
+    CompNextRound->setEnabled(under && !kept_ && !playable && !competition_->Finished());
     const Bracket bracket = under ? BracketOf(*competition_) : Bracket{};
     CompBracket->SetBracket(bracket);
-    CompBracket->setVisible(!bracket.Boxes.empty());
+    bracketScroll_->setVisible(!bracket.Boxes.empty());
     if (!under) {
         CompTable->show();
         CompTable->setPlainText(QStringLiteral("No competition under way: set one up and Start."));
@@ -637,6 +708,7 @@ void CompetitionWindow::Render()
     CompTable->setPlainText(tables);
     CompTable->setVisible(!tables.isEmpty());
     CompFixtures->setPlainText(FixturesText());
+    ShowCurrentRound();
     CompLeaders->setPlainText(ToQt(LeadersText(c, [this](int team, int player) {
         Squad squad;
         try {
@@ -646,10 +718,24 @@ void CompetitionWindow::Render()
             return "Player " + std::to_string(player);
         }
     })));
+    // The end of a competition is its headline, heard as it comes.
+    QFont headline = CompNext->font();
+    headline.setBold(c.Finished());
+    headline.setPointSizeF(QApplication::font().pointSizeF() * (c.Finished() ? 1.5 : 1.0));
+    CompNext->setFont(headline);
     if (c.Finished()) {
         const std::optional<int> champion = c.Champion();
+        const QString before = CompNext->text();
         CompNext->setText(champion ? QStringLiteral("Champion: ") + TeamText(*champion)
                                    : QStringLiteral("The series is drawn."));
+        if (CompNext->text() != before) {
+            const QString how = c.Setup().Format == CompetitionFormat::Series
+                                    ? ToQt(SeriesText(c))
+                                    : TeamText(champion.value_or(0)) + QStringLiteral(" win the ") +
+                                          ToQt(std::string(c.Rules().Name));
+            Status->setText(how + QLatin1Char('.'));
+            Announce(this, CompNext->text() + QStringLiteral(". ") + how + QLatin1Char('.'));
+        }
     } else if (kept_) {
         const Match& m = kept_->State;
         const SideScoreboard& batting = m.Side(m.BattingSide);
@@ -662,7 +748,9 @@ void CompetitionWindow::Render()
         const Fixture& f = c.Fixtures()[static_cast<std::size_t>(*next)];
         CompNext->setText(ToQt(c.Heading(*next)) + QStringLiteral(": ") + TeamText(f.Teams[0]) +
                           QStringLiteral(" v ") + TeamText(f.Teams[1]) +
-                          QStringLiteral(". Play, Watch or Simulate."));
+                          (playable ? QStringLiteral(". Play, Watch or Simulate.")
+                                    : QStringLiteral(". Watch or Simulate it, or Next Round "
+                                                     "plays the whole round.")));
     } else {
         CompNext->setText(QStringLiteral("Next Round plays the round's other matches."));
     }

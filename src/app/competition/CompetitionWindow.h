@@ -15,6 +15,7 @@ class QLabel;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 class QShowEvent;
 
 namespace tidewick {
@@ -93,11 +94,13 @@ private:
     // one place that reports it.
     void MatchCompleted(int fixture, const Match& match);
     void Save();
-    std::optional<int> NextPlayerFixture() const;
+    std::optional<int> NextOfferedFixture() const;
     CompetitionSetup SetupFromControls() const;
+    void ShowSetup(const CompetitionSetup& setup);
     void Render();
     QString TablesText() const;
     QString FixturesText() const;
+    void ShowCurrentRound();
 
     std::filesystem::path File() const;
 
@@ -130,6 +133,7 @@ private:
     QPushButton* CompRedraw;
     QPlainTextEdit* CompTable;
     BracketView* CompBracket;
+    QScrollArea* bracketScroll_;
     QPlainTextEdit* CompFixtures;
     QPlainTextEdit* CompLeaders;
     QLabel* CompNext;

@@ -190,7 +190,7 @@ private:
 constexpr int kLowestRating = -1000000;
 constexpr int kHighestRating = 1000000;
 
-void CheckEvents(Lines& lines, const Career::Parts& parts)
+void CheckEvents(Lines& lines, const CareerSeasons::Parts& parts)
 {
     const std::vector<SeriesSlot> slots = SeasonSeries(parts.Year - parts.Setup.FirstYear);
     const std::size_t expected = slots.size() + (parts.HasWorldCup ? 1 : 0);
@@ -209,10 +209,10 @@ void CheckEvents(Lines& lines, const Career::Parts& parts)
     }
 }
 
-Career ReadCareer(Lines& lines)
+CareerSeasons ReadCareer(Lines& lines)
 {
     lines.Heading(kCareerHeading, "a career file");
-    Career::Parts parts;
+    CareerSeasons::Parts parts;
     parts.Setup.Name = lines.Rest("name");
     if (!IsCareerName(parts.Setup.Name)) {
         lines.Fail("'" + Excerpt(parts.Setup.Name) + "' is not a career's name");
@@ -245,7 +245,7 @@ Career ReadCareer(Lines& lines)
     if (lines.Next() != "end-career") {
         lines.Fail("\"end-career\" expected");
     }
-    return Career::Restore(std::move(parts));
+    return CareerSeasons::Restore(std::move(parts));
 }
 
 void WriteSeries(LineWriter& out, const SeriesOutcome& s)
@@ -282,7 +282,7 @@ SeasonSummary ReadSeason(Lines& lines)
     return season;
 }
 
-std::optional<std::string> NotResumable(const Career& career, const KeptCareerMatch& kept)
+std::optional<std::string> NotResumable(const CareerSeasons& career, const KeptCareerMatch& kept)
 {
     const std::optional<SeasonFixtureRef> next = career.NextFixture();
     if (!next || *next != SeasonFixtureRef{kept.Event, kept.Checkpoint.Fixture}) {
@@ -363,9 +363,9 @@ std::filesystem::path CareerBackupOf(const std::filesystem::path& file)
     return backup;
 }
 
-std::string CareerText(const Career& career, const KeptCareerMatch* kept)
+std::string CareerText(const CareerSeasons& career, const KeptCareerMatch* kept)
 {
-    const Career::Parts parts = career.Save();
+    const CareerSeasons::Parts parts = career.Save();
     LineWriter out;
     out.WriteLine(kCareerHeading);
     out.WriteLine("version " + IntToText(kVersion));
@@ -408,7 +408,7 @@ std::string SeasonText(const SeasonSummary& season)
     return out.Bytes();
 }
 
-Career ParseCareer(const std::string& bytes)
+CareerSeasons ParseCareer(const std::string& bytes)
 {
     Lines lines(bytes);
     return ReadCareer(lines);
@@ -424,7 +424,7 @@ SeasonSummary ParseSeason(const std::string& bytes)
     return season;
 }
 
-void SaveCareer(const std::filesystem::path& careerFolder, const Career& career,
+void SaveCareer(const std::filesystem::path& careerFolder, const CareerSeasons& career,
                 const KeptCareerMatch* kept, ByteSink* sink)
 {
     MakeFolder(careerFolder);
@@ -432,10 +432,11 @@ void SaveCareer(const std::filesystem::path& careerFolder, const Career& career,
     WriteUnderLock(CareerFileIn(careerFolder), CareerText(career, kept), sink);
 }
 
-SeasonSummary CloseSeason(const std::filesystem::path& careerFolder, Career& career, ByteSink* sink)
+SeasonSummary CloseSeason(const std::filesystem::path& careerFolder, CareerSeasons& career,
+                          ByteSink* sink)
 {
     MakeFolder(careerFolder);
-    Career next = career;
+    CareerSeasons next = career;
     SeasonSummary season = next.FinishSeason();
     {
         const FileLock lock(LockIn(careerFolder));
@@ -505,7 +506,7 @@ CareerOnDisk LoadCareer(const std::filesystem::path& careerFolder)
     return disk;
 }
 
-SeasonsOnDisk LoadSeasons(const std::filesystem::path& careerFolder, const Career& career)
+SeasonsOnDisk LoadSeasons(const std::filesystem::path& careerFolder, const CareerSeasons& career)
 {
     SeasonsOnDisk disk;
     for (int year = career.Setup().FirstYear; year < career.Year(); ++year) {
@@ -519,8 +520,9 @@ SeasonsOnDisk LoadSeasons(const std::filesystem::path& careerFolder, const Caree
         } catch (const Error& damaged) {
             std::error_code error;
             if (std::filesystem::exists(file, error)) {
-                std::filesystem::copy_file(
-                    file, CareerBackupOf(file), std::filesystem::copy_options::overwrite_existing, error);
+                std::filesystem::copy_file(file, CareerBackupOf(file),
+                                           std::filesystem::copy_options::overwrite_existing,
+                                           error);
             }
             disk.Damage.push_back(
                 "The season file " + file.string() + " cannot be read (" + damaged.Message() + ")" +
@@ -528,6 +530,20 @@ SeasonsOnDisk LoadSeasons(const std::filesystem::path& careerFolder, const Caree
         }
     }
     return disk;
+}
+
+CareerSeasons StartCareer(const std::filesystem::path& dataDir, const CareerSetup& setup,
+                          std::uint32_t startMs)
+{
+    CareerSeasons made(setup, startMs);
+    const std::filesystem::path folder = CareerFolderOf(dataDir, setup.Name);
+    std::error_code error;
+    if (std::filesystem::exists(CareerFileIn(folder), error)) {
+        throw Error("A career named " + setup.Name +
+                    " is kept already: continue it, or delete it first");
+    }
+    SaveCareer(folder, made);
+    return made;
 }
 
 std::vector<std::string> CareerNames(const std::filesystem::path& dataDir)

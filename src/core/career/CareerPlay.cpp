@@ -11,7 +11,7 @@
 
 namespace tidewick {
 
-FixtureInPlay::FixtureInPlay(Career& career, SeasonFixtureRef ref, const SquadFiles& squads)
+FixtureInPlay::FixtureInPlay(CareerSeasons& career, SeasonFixtureRef ref, const SquadFiles& squads)
     : career_(career), ref_(ref), clock_(career.Clock().Ms), stepping_(career.Clock())
 {
     const Fixture& f = career.FixtureAt(ref);
@@ -26,7 +26,7 @@ FixtureInPlay::FixtureInPlay(Career& career, SeasonFixtureRef ref, const SquadFi
     StartMatch(match_, random_, Options{}, squads);
 }
 
-FixtureInPlay::FixtureInPlay(Career& career, const KeptCareerMatch& kept)
+FixtureInPlay::FixtureInPlay(CareerSeasons& career, const KeptCareerMatch& kept)
     : career_(career),
       ref_{kept.Event, kept.Checkpoint.Fixture},
       clock_(kept.Ms),
@@ -73,7 +73,7 @@ const Match& FixtureInPlay::Complete()
     return match_;
 }
 
-Match SimulateNextFixture(Career& career, const SquadFiles& squads, std::FILE* log)
+Match SimulateNextFixture(CareerSeasons& career, const SquadFiles& squads, std::FILE* log)
 {
     const std::optional<SeasonFixtureRef> next = career.NextFixture();
     if (!next) {
@@ -86,7 +86,8 @@ Match SimulateNextFixture(Career& career, const SquadFiles& squads, std::FILE* l
     return play.Complete();
 }
 
-void RecordPlayedFixture(Career& career, SeasonFixtureRef ref, const Match& match, int matchHome)
+void RecordPlayedFixture(CareerSeasons& career, SeasonFixtureRef ref, const Match& match,
+                         int matchHome)
 {
     Competition& event = career.LendClock(ref.Event);
     event.RecordResult(ref.Fixture, ResultOfMatch(match, matchHome));

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "core/career/Career.h"
+#include "core/career/CareerSeasons.h"
 #include "core/competition/MatchCheckpoint.h"
 #include "core/engine/Match.h"
 #include "core/setup/SquadFile.h"
@@ -25,9 +25,9 @@ struct KeptCareerMatch {
 // neutral difficulty, every press on the career's clock), so it can be kept part-way.
 class FixtureInPlay {
 public:
-    FixtureInPlay(Career& career, SeasonFixtureRef ref, const SquadFiles& squads);
+    FixtureInPlay(CareerSeasons& career, SeasonFixtureRef ref, const SquadFiles& squads);
     // Goes on with a kept match; the caller has checked that it is the career's next fixture.
-    FixtureInPlay(Career& career, const KeptCareerMatch& kept);
+    FixtureInPlay(CareerSeasons& career, const KeptCareerMatch& kept);
     FixtureInPlay(const FixtureInPlay&) = delete;
     FixtureInPlay& operator=(const FixtureInPlay&) = delete;
 
@@ -42,7 +42,7 @@ public:
     const Match& Complete();
 
 private:
-    Career& career_;
+    CareerSeasons& career_;
     SeasonFixtureRef ref_;
     mutable ScriptedClock clock_;  // reading it changes nothing, but the reading is not const
     Random random_{clock_};
@@ -51,10 +51,12 @@ private:
 };
 
 // The career's next fixture simulated to its result; the match as its window would stand.
-Match SimulateNextFixture(Career& career, const SquadFiles& squads, std::FILE* log = nullptr);
+Match SimulateNextFixture(CareerSeasons& career, const SquadFiles& squads,
+                          std::FILE* log = nullptr);
 
 // A player's match, played in the window, recorded in the career. `matchHome` is the fixture's
 // side (kHome or kAway) that had the window's home side.
-void RecordPlayedFixture(Career& career, SeasonFixtureRef ref, const Match& match, int matchHome);
+void RecordPlayedFixture(CareerSeasons& career, SeasonFixtureRef ref, const Match& match,
+                         int matchHome);
 
 }  // namespace tidewick

@@ -43,7 +43,8 @@ constexpr std::pair<const char*, const char*> kWindowPages[] = {
     {"RecForm", "records"},          {"StatForm", "statistics"},
     {"SideStatForm", "statistics"},  {"CompForm", "competitions"},
     {"CommDispForm", "ticker"},      {"Guide", "keys"},
-    {"WorkshopWindow", "workshop"},
+    {"WorkshopWindow", "workshop"},  {"CareerForm", "careers"},
+    {"RankForm", "careers"},
 };
 
 }  // namespace
