@@ -9,7 +9,7 @@
 #      game a client of weston;
 #   3. the whole suite again, Qt windows included, built with AddressSanitizer and
 #      UndefinedBehaviorSanitizer in build-asan/: any memory error, undefined behaviour or leak
-#      fails it (all but the sound server's round, whose sound libraries are not ours to mend);
+#      fails it;
 #   4. every fuzz target, built with clang and libFuzzer in build-fuzz/, run for
 #      TIDEWICK_FUZZ_SECONDS (20) each from its seed corpus; a broken promise fails it.
 # Every round runs in a home of its own under its build folder (scripts/isolated.sh), and so does
@@ -37,7 +37,7 @@ suppressions="$root/scripts/sanitizer-suppressions"
 ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 LSAN_OPTIONS="suppressions=$suppressions/lsan.supp:print_suppressions=0" \
-    "$isolated" "$root/build-asan/isolated" ctest --test-dir "$root/build-asan" -LE 'desktop|sound' \
+    "$isolated" "$root/build-asan/isolated" ctest --test-dir "$root/build-asan" -LE desktop \
     --output-on-failure --parallel "$jobs" --timeout 600
 
 CXX=clang++-14 cmake -S "$root/fuzz" -B "$root/build-fuzz" -G Ninja \

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QEventLoop>
 #include <QTimer>
 #include <QWindow>
@@ -431,12 +432,38 @@ void Application::ConnectSessionEnd()
                      sessionEnd_.get(), [this] { EndUnattended(); });
 }
 
+namespace {
+
+// Every box and dialog waiting for the player is answered as Escape would answer it; true when
+// there was one.
+bool DismissOpenQuestions()
+{
+    bool dismissed = false;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(widget);
+        if (dialog != nullptr && dialog->isVisible()) {
+            dialog->reject();
+            dismissed = true;
+        }
+    }
+    return dismissed;
+}
+
+}  // namespace
+
 void Application::EndUnattended()
 {
     if (session_.Ended()) {
         return;
     }
     session_.BecomeUnattended();
+    // A box up when the end comes holds its asker inside the box's own loop: the box goes, and
+    // the end follows once the asker has had its answer and returned, so that what it was doing
+    // (a save, the question whether to leave a match) ends as it would without the box.
+    if (DismissOpenQuestions()) {
+        QTimer::singleShot(0, sessionEnd_.get(), [this] { EndUnattended(); });
+        return;
+    }
     windows_.CompForm->EndUnattended();
     windows_.CareerForm->EndUnattended();
     CloseEveryWindow();
@@ -496,7 +523,11 @@ void ConnectMatchExits(MatchWindow& match, ConfigurationWindow& configuration, Q
                          }
                          BringToFront(&configuration);
                      });
+    // The match waits while "Quit?" is asked, and goes on when it is answered "&No".
+    QObject::connect(&match, &MatchWindow::quitRequested, &match,
+                     [&match] { match.HoldPlay(true); });
     Opens(&match, &MatchWindow::quitRequested, &quit);
+    QObject::connect(&quit, &QuitWindow::dismissed, &match, [&match] { match.HoldPlay(false); });
     // A competition's match left part-way is kept to be resumed, once the player agrees.
     if (competition != nullptr || career != nullptr) {
         match.SetLeaving([&match, competition, career] {

@@ -168,6 +168,7 @@ private slots:
     void AWatcherWatchesOrSimulatesAnyMatch();
     void NothingOnScreenOutlivesTheCompetitionItShows();
     void AFinishedSeriesSaysWhoWonIt();
+    void LeavingDuringAutoPlayIsAskedWhileTheBallWaits();
 };
 
 void CompetitionTest::ACupFromTheMenuToItsChampionByKeysWithAWatchedMatch()
@@ -695,6 +696,48 @@ void CompetitionTest::AFinishedSeriesSaysWhoWonIt()
     const QString said = Find<QLabel>(w.CompForm, "CompStatus")->text();
     QVERIFY2(said.startsWith(name + QStringLiteral(" win the series ")), qPrintable(said));
     QVERIFY(Find<QPlainTextEdit>(w.CompForm, "CompTable")->toPlainText().contains(said.chopped(1)));
+}
+
+// The close box in the middle of an auto-played ball: "Leave the Match?" is asked while the ball
+// holds its phase, so the match cannot end behind the question; played on, the ball goes on.
+void CompetitionTest::LeavingDuringAutoPlayIsAskedWhileTheBallWaits()
+{
+    Game game;
+    Windows& w = game.W();
+    OpenCompetition(w);
+    ChooseByKeys(w.CompForm, Qt::Key_F, Find<QComboBox>(w.CompForm, "CompFormat"), 2);
+    Press(w.CompForm, Qt::Key_S, "CompStart");
+    while (!Button(w.CompForm, "CompWatch")->isEnabled()) {
+        Press(w.CompForm, Qt::Key_N, "CompNextRound");
+    }
+    Press(w.CompForm, Qt::Key_W, "CompWatch");
+    QWidget* venue = nullptr;
+    QTRY_VERIFY((venue = QApplication::activeWindow()) != nullptr &&
+                venue->objectName().endsWith(QLatin1String("Form")));
+    Key(venue, Qt::Key_Space);
+    tidewick::MatchWindow* watch = w.FriendlyWatch;
+    QTRY_VERIFY(watch->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(watch));
+    Key(watch, Qt::Key_A, Qt::AltModifier);
+    QTRY_VERIFY(w.CommDispForm->isVisible());
+    auto* timer1 = w.CommDispForm->findChild<QTimer*>(QStringLiteral("Timer1"));
+    auto* timer2 = w.CommDispForm->findChild<QTimer*>(QStringLiteral("Timer2"));
+    const int balls = game.state.CurrentMatch.Side(tidewick::kHome).Balls;
+    bool held = false;
+    game.prompts.Press(QStringLiteral("LeaveMatchBox"), QMessageBox::No, [&] {
+        held = !timer1->isActive() && !timer2->isActive() && watch->isEnabled();
+    });
+    QVERIFY(!watch->close());
+    QVERIFY(game.prompts.Done());
+    QVERIFY(held);
+    QVERIFY(
+        game.prompts.TextOf(QStringLiteral("LeaveMatchBox")).contains(QLatin1String("not over")));
+    QCOMPARE(game.state.CurrentMatch.Side(tidewick::kHome).Balls, balls);
+    QVERIFY(watch->isVisible());
+    QVERIFY(timer1->isActive());
+    matchtest::Tick(timer1);
+    matchtest::Tick(timer2);
+    QVERIFY(!watch->Locked());
 }
 
 QTEST_MAIN(CompetitionTest)

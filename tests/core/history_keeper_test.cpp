@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -324,6 +325,9 @@ TEST_F(KeptFigures, AFileThatCannotBeReadIsNamedAndThenReadAfresh)
     };
     const Case cases[] = {
         {"a folder in its place", [](const fs::path& file) { fs::create_directory(file); }},
+        // Refused at once: a reader never waits for a writer at the pipe's other end.
+        {"a named pipe in its place",
+         [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
         {"beyond the bound",
          [](const fs::path& file) {
              // Sparse: the size is there to be read, not on the disk.

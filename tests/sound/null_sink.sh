@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Plays balls of a match into a private PulseAudio server whose only sink is a null sink, records
 # that sink's monitor while each case plays, and measures the recording with sox: silent with the
-# sound off and with the match minimised, and heard, under speech, after boundaries with the sound
-# on. The server lives in a runtime folder of its own and is stopped at the end, whatever happens.
+# sound off and with the match minimised, heard, under speech, after boundaries with the sound on,
+# and the crowd's murmur alone heard far under that. The server lives in a runtime folder of its own and is stopped at the end, whatever happens.
 #   null_sink.sh TEST_GROUNDSOUND
 set -euo pipefail
 player="$1"
@@ -136,10 +136,18 @@ expect() {
             failures=$((failures + 1))
         fi
         ;;
+    murmur)
+        # Above -60 dBFS (0.001), and under -30 dBFS (0.0316).
+        if ! awk -v p="$peak" 'BEGIN { exit !(p > 0.001 && p <= 0.0316) }'; then
+            echo "FAIL $case: peak $peak is not between -60 and -30 dBFS" >&2
+            failures=$((failures + 1))
+        fi
+        ;;
     esac
 }
 
 expect soundOffFours silent
 expect minimisedFours silent
 expect soundOnFours heard
+expect murmurOnly murmur
 exit $((failures > 0))

@@ -53,9 +53,19 @@ class GroundSoundTest : public QObject {
         }
     }
 
+    // "played" on the standard output, and the sound stays open until the standard input ends:
+    // the recorder takes what reached the sink meanwhile.
+    static void HoldTheSoundOpen()
+    {
+        std::puts("played");
+        std::fflush(stdout);
+        QFile input;
+        QVERIFY(input.open(stdin, QIODevice::ReadOnly));
+        input.readAll();
+    }
+
     // Each ball to its phrase, its sound played out (where it plays at all), and the strip gone
-    // again. Then "played" on the standard output, and the sound stays open until the standard
-    // input ends: the recorder takes what reached the sink meanwhile.
+    // again.
     void PlayBalls(bool heard)
     {
         QSignalSpy quiet(sound_.get(), &tidewick::GroundSound::quiet);
@@ -69,11 +79,7 @@ class GroundSoundTest : public QObject {
             }
             matchtest::Tick(game_->Timer("Timer2"));
         }
-        std::puts("played");
-        std::fflush(stdout);
-        QFile input;
-        QVERIFY(input.open(stdin, QIODevice::ReadOnly));
-        input.readAll();
+        HoldTheSoundOpen();
     }
 
 private slots:
@@ -96,6 +102,13 @@ private slots:
         Start({true, 100, true}, true);
         QVERIFY(game_->watch->isMinimized());
         PlayBalls(false);
+    }
+
+    // No ball at all, the crowd on: its murmur alone, far under the cues.
+    void murmurOnly()
+    {
+        Start({true, 100, true}, false);
+        HoldTheSoundOpen();
     }
 
     // Three fours with the crowd off: the clean strike of the bat, and nothing else.

@@ -61,16 +61,20 @@ void TypeName(QWidget& window, const QString& text)
     QTest::keyClicks(name, text);
 }
 
-// Clicks Save; when `answer` is given, the workshop's question is expected and answered with it,
-// and its text returned; without one, no question may come.
-QString SaveAnswering(QWidget& window, std::optional<QMessageBox::StandardButton> answer)
+// Clicks Save. With `answer` the save must ask the workshop's question, answered so; the
+// question's text is returned. Without, it must ask nothing.
+QString Save(QWidget& window, tidewick::testing::ScriptedPrompter& prompts,
+             std::optional<QMessageBox::StandardButton> answer = std::nullopt)
 {
-    tidewick::testing::ScriptedPrompter prompts;
+    const std::size_t before = prompts.Asked().size();
     if (answer) {
         prompts.Press(QStringLiteral("WorkshopQuestion"), *answer);
     }
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("SaveButton")), Qt::LeftButton);
-    return prompts.TextOf(QStringLiteral("WorkshopQuestion"));
+    if (!prompts.Done() || prompts.Asked().size() != before + (answer ? 1 : 0)) {
+        return QStringLiteral("(not asked as scripted)");
+    }
+    return answer ? prompts.TextOf(QStringLiteral("WorkshopQuestion")) : QString();
 }
 
 QByteArray ReadAll(const QString& path)
@@ -180,6 +184,8 @@ void WorkshopDesktopTest::everyControlIsOnTheScreen()
 void WorkshopDesktopTest::twoWorkshopsSavingOneSquadNeverLoseTheFirstSave()
 {
     const std::string folder = dir_.path().toStdString();
+    // What the workshops ask is answered from the script each save gives.
+    tidewick::testing::ScriptedPrompter prompts;
     tidewick::workshop::WorkshopWindow first(folder, kShipped.toStdString());
     tidewick::workshop::WorkshopWindow second(folder, kShipped.toStdString());
     first.show();
@@ -192,7 +198,7 @@ void WorkshopDesktopTest::twoWorkshopsSavingOneSquadNeverLoseTheFirstSave()
     TypeName(first, QStringLiteral("First Author"));
     TypeName(second, QStringLiteral("Second Author"));
 
-    QCOMPARE(SaveAnswering(first, std::nullopt), QString());
+    QCOMPARE(Save(first, prompts), QString());
     QVERIFY(ReadAll(file).startsWith("First Author\r\n"));
 
     const QString changed = QStringLiteral(
@@ -200,19 +206,19 @@ void WorkshopDesktopTest::twoWorkshopsSavingOneSquadNeverLoseTheFirstSave()
                                 "changes are not saved over it. Reload it from the "
                                 "disk? Your changes here are then lost.")
                                 .arg(file);
-    QCOMPARE(SaveAnswering(second, QMessageBox::No), changed);
+    QCOMPARE(Save(second, prompts, QMessageBox::No), changed);
     QVERIFY(ReadAll(file).startsWith("First Author\r\n"));
     auto* name = second.findChild<QLineEdit*>(QStringLiteral("FullNameEdit1"));
     QCOMPARE(name->text(), QStringLiteral("Second Author"));
     QVERIFY(second.windowTitle().endsWith('*'));
 
-    QCOMPARE(SaveAnswering(second, QMessageBox::Yes), changed);
+    QCOMPARE(Save(second, prompts, QMessageBox::Yes), changed);
     QCOMPARE(name->text(), QStringLiteral("First Author"));
     QVERIFY(!second.windowTitle().endsWith('*'));
     QVERIFY(ReadAll(file).startsWith("First Author\r\n"));
     // Reloaded, the second workshop saves over the file it now has.
     TypeName(second, QStringLiteral("Second Author"));
-    QCOMPARE(SaveAnswering(second, std::nullopt), QString());
+    QCOMPARE(Save(second, prompts), QString());
     QVERIFY(ReadAll(file).startsWith("Second Author\r\n"));
 }
 

@@ -85,6 +85,25 @@ auto MatchWindow::PausedWhile(Asking asking)
     return asking();
 }
 
+void MatchWindow::HoldPlay(bool held)
+{
+    if (held == held_) {
+        return;
+    }
+    held_ = held;
+    if (held) {
+        if (pauses_++ == 0) {
+            autoPlayPause_->stop();
+            emit playPaused(true);
+        }
+        return;
+    }
+    if (--pauses_ == 0) {
+        emit playPaused(false);
+        PressOnAfterPause();
+    }
+}
+
 MatchWindow::MatchWindow(Match& match, Random& rng, const Options& options,
                          const std::filesystem::path& folder, const std::string& heading,
                          const bool& neutralDifficulty, MatchRecords& records)
@@ -341,7 +360,15 @@ void MatchWindow::SaveTextClick()
         if (QFileInfo::exists(written) && !ConfirmReplace(written)) {
             return;
         }
-        ExportScorecardFile(match, chosen);
+        // As every save of the game: the file named, and Retry once the player has mended it.
+        SaveWithRetry(this, [&match, &chosen] {
+            try {
+                ExportScorecardFile(match, chosen);
+            } catch (const Error& e) {
+                throw Error(
+                    FileErrorText("Cannot save the scorecard in", ScorecardFilePath(chosen), e));
+            }
+        });
     });
 }
 

@@ -65,6 +65,10 @@ public:
     // Their places are kept, so nothing else on the window moves.
     void SetScoreboardFieldsVisible(bool visible);
 
+    // While a question of another window about the match is up ("Quit?"), no ball is played:
+    // the ticker holds its phase and Auto Play its next press until it is released.
+    void HoldPlay(bool held);
+
     // Asked at every close of the shown window; without it every close ends the match.
     void SetLeaving(std::function<MatchLeaving()> leaving) { leaving_ = std::move(leaving); }
     // The next showing goes on with the match as it stands (one kept and put back) instead of
@@ -126,6 +130,7 @@ private:
     std::vector<QWidget*> lockable_;  // every control but "&Auto Play"
     bool locked_ = false;
     int pauses_ = 0;
+    bool held_ = false;
     ReaderHold* readerHold_;
     QTimer* autoPlayPause_;  // the scoreboard's time to be read between auto-played balls
     WinChancePanel* winChance_;

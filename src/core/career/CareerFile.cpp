@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "core/career/Calendar.h"
+#include "core/common/Backups.h"
 #include "core/common/Error.h"
 #include "core/common/FileLock.h"
 #include "core/common/NumberText.h"
@@ -489,7 +490,12 @@ CareerOnDisk LoadCareer(const std::filesystem::path& careerFolder)
     if (!std::filesystem::exists(file, error)) {
         return disk;
     }
-    const std::string bytes = ReadFileBytes(file, kMostCareerBytes);
+    std::string bytes;
+    try {
+        bytes = ReadFileBytes(file, kMostCareerBytes);
+    } catch (const Error& e) {
+        throw Error(FileErrorText("Cannot read the career", file, e));
+    }
     constexpr std::string_view kEnd = "\r\nend-career\r\n";
     const std::size_t end = bytes.find(kEnd);
     const std::size_t split = end == std::string::npos ? bytes.size() : end + kEnd.size();
@@ -503,6 +509,12 @@ CareerOnDisk LoadCareer(const std::filesystem::path& careerFolder)
         }
     } catch (const Error& damaged) {
         const std::filesystem::path backup = CareerBackupOf(file);
+        try {
+            MakeRoomForBackup(file);  // an older damaged career is kept too
+        } catch (const Error& e) {
+            throw Error("The career file " + file.string() + " is damaged (" + damaged.Message() +
+                        ") and is left as it is: " + e.Message());
+        }
         std::filesystem::rename(file, backup, error);
         if (error) {
             throw Error("The career file " + file.string() + " is damaged (" + damaged.Message() +
@@ -530,9 +542,9 @@ CareerOnDisk LoadCareer(const std::filesystem::path& careerFolder)
     const std::filesystem::path backup = CareerBackupOf(file);
     const std::string what =
         "The match kept in the career file " + file.string() + " cannot be resumed (" + why + ")";
-    std::filesystem::copy_file(file, backup, std::filesystem::copy_options::overwrite_existing,
-                               error);
-    if (error) {
+    try {
+        KeepBackup(file, bytes);
+    } catch (const Error&) {
         disk.KeptDamage = what + "; it could not be copied to " + backup.string() +
                           ", so the file is left as it is";
         return disk;
@@ -555,15 +567,19 @@ SeasonsOnDisk LoadSeasons(const std::filesystem::path& careerFolder, const Caree
             }
             disk.Seasons.push_back(std::move(season));
         } catch (const Error& damaged) {
+            bool kept = false;
             std::error_code error;
-            if (std::filesystem::exists(file, error)) {
-                std::filesystem::copy_file(file, CareerBackupOf(file),
-                                           std::filesystem::copy_options::overwrite_existing,
-                                           error);
+            if (std::filesystem::is_regular_file(file, error)) {
+                try {
+                    KeepBackup(file, ReadFileBytes(file, kMostSeasonBytes));
+                    kept = true;
+                } catch (const Error&) {
+                    // Reported below as not kept.
+                }
             }
             disk.Damage.push_back(
                 "The season file " + file.string() + " cannot be read (" + damaged.Message() + ")" +
-                (error ? std::string() : "; it is kept as " + CareerBackupOf(file).string()));
+                (kept ? "; it is kept as " + CareerBackupOf(file).string() : std::string()));
         }
     }
     return disk;

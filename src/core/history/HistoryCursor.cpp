@@ -49,13 +49,12 @@ private:
     int fd_;
 };
 
-// Reads up to `size` bytes at `offset`, or at the descriptor's own place when `offset` is empty.
+// Reads up to `size` bytes at `offset`.
 std::size_t ReadSome(const std::filesystem::path& file, int fd, char* buffer, std::size_t size,
-                     std::optional<std::uint64_t> offset)
+                     std::uint64_t offset)
 {
     while (true) {
-        const ssize_t got = offset ? ::pread(fd, buffer, size, static_cast<off_t>(*offset))
-                                   : ::read(fd, buffer, size);
+        const ssize_t got = ::pread(fd, buffer, size, static_cast<off_t>(offset));
         if (got >= 0) {
             return static_cast<std::size_t>(got);
         }
@@ -68,7 +67,7 @@ std::size_t ReadSome(const std::filesystem::path& file, int fd, char* buffer, st
 // One run of whole lines, read on its own: its lines are counted from its start.
 struct Piece {
     std::uint64_t From = 0;
-    std::uint64_t To = 0;        // for a file that is not a regular one, read to its end
+    std::uint64_t To = 0;
     std::uint64_t LinesEnd = 0;  // through its last line end
     int Lines = 0;
     bool Unterminated = false;
@@ -77,9 +76,9 @@ struct Piece {
 
 class PieceReader {
 public:
-    PieceReader(const std::filesystem::path& file, int fd, bool positioned, Piece& piece,
+    PieceReader(const std::filesystem::path& file, int fd, Piece& piece,
                 std::function<void(const MatchRecord&)> take)
-        : file_(file), fd_(fd), positioned_(positioned), piece_(piece), take_(std::move(take))
+        : file_(file), fd_(fd), piece_(piece), take_(std::move(take))
     {
     }
 
@@ -88,14 +87,10 @@ public:
         const auto buffer = std::make_unique<char[]>(kPieceBytes);
         std::uint64_t at = piece_.From;
         piece_.LinesEnd = at;
-        while (!positioned_ || at < piece_.To) {
-            const std::size_t want =
-                positioned_
-                    ? static_cast<std::size_t>(std::min<std::uint64_t>(kPieceBytes, piece_.To - at))
-                    : kPieceBytes;
-            const std::size_t got =
-                ReadSome(file_, fd_, buffer.get(), want,
-                         positioned_ ? std::optional<std::uint64_t>(at) : std::nullopt);
+        while (at < piece_.To) {
+            const auto want =
+                static_cast<std::size_t>(std::min<std::uint64_t>(kPieceBytes, piece_.To - at));
+            const std::size_t got = ReadSome(file_, fd_, buffer.get(), want, at);
             if (got == 0) {
                 break;
             }
@@ -160,7 +155,6 @@ private:
 
     const std::filesystem::path& file_;
     int fd_;
-    bool positioned_;
     Piece& piece_;
     std::function<void(const MatchRecord&)> take_;
     MatchRecord record_;   // the one each line is parsed into, its strings reused
@@ -169,13 +163,13 @@ private:
 };
 
 // Reads every piece, the first on this thread and the others each on one of its own.
-void ReadPieces(const std::filesystem::path& file, int fd, bool positioned,
-                std::vector<Piece>& pieces, const HistoryCursor::Take& take)
+void ReadPieces(const std::filesystem::path& file, int fd, std::vector<Piece>& pieces,
+                const HistoryCursor::Take& take)
 {
     std::vector<std::exception_ptr> failures(pieces.size());
     const auto read = [&](std::size_t i) {
         try {
-            PieceReader(file, fd, positioned, pieces[i], [&take, i](const MatchRecord& record) {
+            PieceReader(file, fd, pieces[i], [&take, i](const MatchRecord& record) {
                 take(i, record);
             }).Read();
         } catch (...) {
@@ -217,10 +211,10 @@ std::size_t HistoryCursor::Read(const std::filesystem::path& file, const Restart
     // A folder the game may not write in has no lock file to take, and no one appending.
     std::optional<FileLock> lock;
     try {
-        lock.emplace(HistoryLockFileOf(file));
+        lock.emplace(LockFileOf(file));
     } catch (const Error&) {
     }
-    const int fd = OpenHistoryForReading(file);
+    const int fd = OpenHistoryFile(file, O_RDONLY);
     if (fd < 0) {
         if (errno != ENOENT) {
             ThrowHistoryFileError(file, errno);
@@ -239,24 +233,18 @@ std::size_t HistoryCursor::Read(const std::filesystem::path& file, const Restart
     if (!continuing || !SameFileGrown(fd, info)) {
         StartAfresh(restart);
     }
-    // Only a regular file can be read in pieces, or taken up again where it was left.
-    const bool regular = S_ISREG(info.st_mode);
     const auto size = static_cast<std::uint64_t>(info.st_size);
-    if (regular && size > kMaxHistoryBytes) {
+    if (size > kMaxHistoryBytes) {
         ThrowHistoryTooLarge(file);
     }
     std::vector<Piece> read;
-    if (regular) {
-        const std::vector<std::uint64_t> starts = Boundaries(fd, size, pieces);
-        for (std::size_t i = 0; i < starts.size(); ++i) {
-            Piece& piece = read.emplace_back();
-            piece.From = starts[i];
-            piece.To = i + 1 < starts.size() ? starts[i + 1] : size;
-        }
-    } else {
-        read.emplace_back().From = consumed_;
+    const std::vector<std::uint64_t> starts = Boundaries(fd, size, pieces);
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        Piece& piece = read.emplace_back();
+        piece.From = starts[i];
+        piece.To = i + 1 < starts.size() ? starts[i + 1] : size;
     }
-    ReadPieces(file, fd, regular, read, take);
+    ReadPieces(file, fd, read, take);
     for (Piece& piece : read) {
         for (SkippedRecord& skipped : piece.Skipped) {
             skipped_.push_back({lines_ + skipped.Line, std::move(skipped.Reason)});
@@ -265,12 +253,10 @@ std::size_t HistoryCursor::Read(const std::filesystem::path& file, const Restart
     }
     consumed_ = read.back().LinesEnd;
     cutShort_ = read.back().Unterminated;
-    if (regular) {
-        NoteTail(fd);
-        device_ = info.st_dev;
-        inode_ = info.st_ino;
-        started_ = true;
-    }
+    NoteTail(fd);
+    device_ = info.st_dev;
+    inode_ = info.st_ino;
+    started_ = true;
     return read.size();
 }
 
@@ -310,7 +296,7 @@ std::vector<SkippedRecord> HistoryCursor::Skipped() const
 
 bool HistoryCursor::SameFileGrown(int fd, const struct stat& info) const
 {
-    if (!S_ISREG(info.st_mode) || info.st_dev != device_ || info.st_ino != inode_ ||
+    if (info.st_dev != device_ || info.st_ino != inode_ ||
         static_cast<std::uint64_t>(info.st_size) < consumed_) {
         return false;
     }

@@ -332,16 +332,6 @@ std::optional<std::string> ParseRecordLine(std::string_view line, MatchRecord& r
     return std::nullopt;
 }
 
-std::filesystem::path HistoryLockFileOf(const std::filesystem::path& file)
-{
-    return LockFileOf(file);
-}
-
-int OpenHistoryForReading(const std::filesystem::path& file)
-{
-    return OpenRegular(file, O_RDONLY);
-}
-
 void ThrowHistoryFileError(const std::filesystem::path& file, int errnoValue)
 {
     ThrowFileError(file, errnoValue);
@@ -351,6 +341,11 @@ void ThrowHistoryTooLarge(const std::filesystem::path& file)
 {
     throw Error("The match history \"" + file.string() + "\" is larger than " +
                 std::to_string(kMaxHistoryBytes >> 20) + " MB: move it aside to start a new one");
+}
+
+int OpenHistoryFile(const std::filesystem::path& file, int flags)
+{
+    return OpenRegular(file, flags);
 }
 
 namespace {
@@ -524,7 +519,7 @@ HistoryContents ReadHistory(const std::filesystem::path& file)
         // A folder the game may not write in has no lock file to take, and no one appending.
         std::optional<FileLock> lock;
         try {
-            lock.emplace(HistoryLockFileOf(file));
+            lock.emplace(LockFileOf(file));
         } catch (const Error&) {
         }
         const int fd = OpenRegular(file, O_RDONLY);
@@ -542,7 +537,7 @@ HistoryContents ReadHistory(const std::filesystem::path& file)
 void AppendRecord(const std::filesystem::path& file, const MatchRecord& record, HistorySync sync)
 {
     std::string line = FormatRecord(record);
-    FileLock lock(HistoryLockFileOf(file));
+    FileLock lock(LockFileOf(file));
     const int fd = OpenRegular(file, O_RDWR | O_APPEND | O_CREAT);
     if (fd < 0) {
         ThrowFileError(file, errno);
@@ -579,7 +574,7 @@ void AppendRecord(const std::filesystem::path& file, const MatchRecord& record, 
 
 void SyncHistory(const std::filesystem::path& file)
 {
-    const int fd = OpenRegular(file, O_RDONLY);
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) {
             return;

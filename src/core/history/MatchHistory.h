@@ -132,14 +132,12 @@ std::filesystem::path HistoryFileIn(const std::filesystem::path& folder);
 // that a record is never read half-written. An unreadable file raises an Error naming it.
 HistoryContents ReadHistory(const std::filesystem::path& file);
 
-// What every reader of the file shares: the lock an append is made under, and the errors, which
-// name the file.
-std::filesystem::path HistoryLockFileOf(const std::filesystem::path& file);
-// Opens the history for reading only when it is a regular file, as every reader must: a pipe in
-// its place would hold the game in the open for good. -1 with errno when the system refuses.
-int OpenHistoryForReading(const std::filesystem::path& file);
+// What every reader of the file shares: the errors, which name the file, and its open, which
+// takes only a regular file (anything else is refused with an Error naming it); the lock an
+// append is made under is LockFileOf(file).
 [[noreturn]] void ThrowHistoryFileError(const std::filesystem::path& file, int errnoValue);
 [[noreturn]] void ThrowHistoryTooLarge(const std::filesystem::path& file);
+int OpenHistoryFile(const std::filesystem::path& file, int flags);
 
 // Whether an append waits for the disk. The game does, after every match; a simulator run that
 // dies is simply run again, so it syncs now and then and once at its end (SyncHistory).
