@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <filesystem>
 #include <map>
 #include <set>
@@ -263,6 +265,47 @@ TEST(PeopleNames, EveryNationsNamesFitTheShippedFields)
                 EXPECT_LE(first.size() + 1 + surname.size(), kLongestFullName)
                     << first << " " << surname;
             }
+        }
+    }
+}
+
+// The game's files and windows are Latin-1, a letter a byte: a name holds ASCII letters, spaces,
+// apostrophes and hyphens, and Latin-1's accented letters (0xC0 to 0xFF but for the signs of
+// multiplying and dividing). A byte from 0x80 to 0xBF is no letter in Latin-1, and it is what
+// every accented letter written in UTF-8 carries.
+bool IsLatin1Name(std::string_view name)
+{
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool ascii = std::isalpha(byte) != 0 || byte == ' ' || byte == '\'' || byte == '-';
+        const bool accented = byte >= 0xC0 && byte != 0xD7 && byte != 0xF7;
+        if (!ascii && !accented) {
+            return false;
+        }
+    }
+    return !name.empty();
+}
+
+TEST(PeopleNames, EveryNameIsLatin1LetterForByte)
+{
+    const struct {
+        std::string_view name;
+        bool latin1;
+    } cases[] = {{"Vindel\xf8v", true},
+                 {"O'Brien-Hale", true},
+                 {"N\xc3\xb8rrebjerg", false},
+                 {"Tab\tbed", false},
+                 {"", false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsLatin1Name(c.name), c.latin1) << c.name;
+    }
+    for (int team = 0; team < kTeamCount; ++team) {
+        const NamePool pool = NamePoolOf(team);
+        for (const std::string_view first : pool.FirstNames) {
+            EXPECT_TRUE(IsLatin1Name(first)) << TeamList[team] << ": " << first;
+        }
+        for (const std::string_view surname : pool.Surnames) {
+            EXPECT_TRUE(IsLatin1Name(surname)) << TeamList[team] << ": " << surname;
         }
     }
 }
