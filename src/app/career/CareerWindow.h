@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/career/AlmanackWindow.h"
 #include "core/career/CareerPlay.h"
 #include "core/career/CareerSeasons.h"
 #include "core/career/CareerViews.h"
@@ -72,6 +73,7 @@ public:
 signals:
     void mainMenuRequested();
     void rankingsRequested(const tidewick::RankingsView& view);
+    void almanackRequested(const tidewick::AlmanackView& view);
     // The rest of the season has been simulated, or the simulation stopped at an error.
     void seasonSimulated();
     // A played match goes to the toss, a watched one straight to the venue.
@@ -109,6 +111,7 @@ private:
     void SimulateSlice();
     void NextSeasonClick();
     void RankingsClick();
+    void AlmanackClick();
     void MainMenuClick();
     void PlayersChange();
 
@@ -160,6 +163,7 @@ private:
     QPushButton* CareerRestOfSeason;
     QPushButton* CareerNextSeason;
     QPushButton* CareerRankings;
+    QPushButton* CareerAlmanack;
     QPushButton* CareerMainMenu;
     QTimer* slices_;
 };
