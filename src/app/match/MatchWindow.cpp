@@ -215,7 +215,8 @@ void MatchWindow::FormShow()
     std::string failure;
     try {
         ShowFlags();
-        aggressionButtons_ = StartMatch(match_, rng_, options_, folder_);
+        aggressionButtons_ = squads_ != nullptr ? StartMatch(match_, rng_, options_, *squads_)
+                                                : StartMatch(match_, rng_, options_, folder_);
         if (neutralDifficulty_) {
             match_.HomeDifficultyFactor = 1.0;
             match_.AwayDifficultyFactor = 1.0;

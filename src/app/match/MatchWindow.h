@@ -47,6 +47,10 @@ public:
                 const std::filesystem::path& folder, const std::string& heading,
                 const bool& neutralDifficulty, MatchRecords& records);
 
+    // A match that starts while `squads` is given takes its sides from there rather than from
+    // the folder's squad files: a career's living players. Null goes back to the files.
+    void UseSquads(const SquadFiles* squads) { squads_ = squads; }
+
     // Writes the match as it stands into every field, label, caption and button state.
     void Render();
 
@@ -115,6 +119,7 @@ private:
     Random& rng_;
     const Options& options_;
     const std::filesystem::path& folder_;
+    const SquadFiles* squads_ = nullptr;
     const std::string& heading_;
     const bool& neutralDifficulty_;
     MatchRecords& records_;
