@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/career/AlmanackWindow.h"
+#include "app/career/SelectionWindow.h"
 #include "core/career/CareerPlay.h"
 #include "core/career/CareerSeasons.h"
 #include "core/career/CareerViews.h"
@@ -69,11 +70,14 @@ public:
     // Asks over `matchWindow` whether to leave the match, saying that it is kept; no is the safe
     // answer. Ending unattended, nobody is asked and the match is kept.
     bool AskToLeaveMatch(QWidget* matchWindow);
+    // The player's own five for `team`'s matches from now until he picks again or the winter.
+    void SetPick(int team, const FiveOfPool& five);
 
 signals:
     void mainMenuRequested();
     void rankingsRequested(const tidewick::RankingsView& view);
     void almanackRequested(const tidewick::AlmanackView& view);
+    void selectionRequested(const tidewick::SelectionView& view);
     // The rest of the season has been simulated, or the simulation stopped at an error.
     void seasonSimulated();
     // A played match goes to the toss, a watched one straight to the venue.
@@ -112,6 +116,7 @@ private:
     void NextSeasonClick();
     void RankingsClick();
     void AlmanackClick();
+    void PickClick();
     void MainMenuClick();
     void PlayersChange();
 
@@ -164,6 +169,7 @@ private:
     QPushButton* CareerNextSeason;
     QPushButton* CareerRankings;
     QPushButton* CareerAlmanack;
+    QPushButton* CareerPick;
     QPushButton* CareerMainMenu;
     QTimer* slices_;
 };
