@@ -38,6 +38,13 @@ public:
     // anchor's right or left, wherever it covers least of it.
     void BesideOnNextShow(QWidget* anchor);
 
+    // Whether the window, since it was last shown, has stood framed where it belongs as the
+    // window manager itself reports it; until then the placement sets right whatever moves it.
+    bool Settled() const;
+
+    // Moves the window's frame to `topLeft`, to stay there even while it is still being placed.
+    void MoveTo(const QPoint& topLeft);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -51,11 +58,14 @@ private:
     QPoint Target(const QSize& frameSize);
     void Place();
     void Settle();
+    void SettleByServer(const QMargins& frame, const QPoint& frameTopLeft);
+    void MoveFrameTo(const QPoint& topLeft, const QMargins& frame);
     void ShrinkIntoRoom();
 
     QWidget* window_;
     QPointer<QWidget> anchor_;
-    QPoint left_;  // the frame's top-left when the window was last hidden
+    std::optional<QPoint> movedTo_;  // where MoveTo asked for until the next hiding
+    QPoint left_;                    // the frame's top-left when the window was last hidden
     bool shownBefore_ = false;
     QTimer* settling_;  // runs from a showing until the window stands framed in place
     QElapsedTimer shownAt_;
