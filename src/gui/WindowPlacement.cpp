@@ -32,6 +32,11 @@ QMargins& KnownFrame()
     return frame;
 }
 
+bool OnX()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
 }  // namespace
 
 QPoint CentredIn(const QRect& room, const QSize& size)
@@ -180,11 +185,10 @@ QPoint WindowPlacement::Target(const QSize& frameSize)
 }
 
 // A window larger than its screen (a laptop's is 720 pixels high) shrinks into it as far as its
-// contents allow; what it holds then scrolls inside it, and its title bar and buttons stay in
-// reach.
-void WindowPlacement::ShrinkIntoRoom()
+// contents allow, `frame` being what the frame adds to its size; what it holds then scrolls inside
+// it, and its title bar and buttons stay in reach.
+void WindowPlacement::ShrinkIntoRoom(const QSize& frame)
 {
-    const QSize frame = FrameSize() - window_->size();
     const QSize most = (Room().size() - frame).expandedTo(window_->minimumSize());
     if (window_->width() > most.width() || window_->height() > most.height()) {
         window_->resize(window_->size().boundedTo(most));
@@ -196,7 +200,7 @@ void WindowPlacement::Place()
     if (Room().isEmpty()) {
         return;
     }
-    ShrinkIntoRoom();
+    ShrinkIntoRoom(FrameSize() - window_->size());
     window_->move(Target(FrameSize()));
     shownAt_.start();
     checksInPlace_ = 0;
@@ -242,14 +246,14 @@ void WindowPlacement::Settle()
         return;
     }
     if (Framed()) {
-        ShrinkIntoRoom();
+        ShrinkIntoRoom(FrameSize() - window_->size());
     }
     const QPoint target = Target(FrameSize());
     if (!Framed() || window_->frameGeometry().topLeft() != target) {
         checksInPlace_ = 0;
         window_->move(target);
-    } else if (++checksInPlace_ >= kChecksToSettle &&
-               !QGuiApplication::platformName().startsWith(QLatin1String("xcb"))) {
+    } else if (++checksInPlace_ >= kChecksToSettle && !OnX()) {
+        // On X only the server's word settles it: Qt shows a move as made the moment it is asked.
         settling_->stop();
     }
 }
@@ -257,12 +261,7 @@ void WindowPlacement::Settle()
 void WindowPlacement::SettleByServer(const QMargins& frame, const QPoint& frameTopLeft)
 {
     KnownFrame() = frame;
-    const QSize most =
-        (Room().size() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom()))
-            .expandedTo(window_->minimumSize());
-    if (window_->width() > most.width() || window_->height() > most.height()) {
-        window_->resize(window_->size().boundedTo(most));
-    }
+    ShrinkIntoRoom(QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
     const QPoint target = Target(window_->size().grownBy(frame));
     if (frameTopLeft == target) {
         settling_->stop();

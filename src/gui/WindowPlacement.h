@@ -23,8 +23,9 @@ QPoint KeptInside(const QPoint& topLeft, const QSize& size, const QRect& room);
 
 // Keeps a top-level window where a player expects it: centred on its screen the first time it is
 // shown, back where it was left (or where the player moved it) every later time, and wholly on
-// the screen always. A window manager frames a window only once it is mapped, so the frame is
-// measured then and the window set right if the guess made before mapping was off.
+// the screen always. A window manager frames a window only once it is mapped, and on a busy
+// machine reports where it put it a good while later; so the window is set right on every report
+// until the X server shows its frame, with the manager's own extents, where it belongs.
 class WindowPlacement : public QObject {
 public:
     // Places `window` from now on; the placement lives as long as the window.
@@ -60,7 +61,7 @@ private:
     void Settle();
     void SettleByServer(const QMargins& frame, const QPoint& frameTopLeft);
     void MoveFrameTo(const QPoint& topLeft, const QMargins& frame);
-    void ShrinkIntoRoom();
+    void ShrinkIntoRoom(const QSize& frame);
 
     QWidget* window_;
     QPointer<QWidget> anchor_;
