@@ -68,7 +68,7 @@ std::optional<QMargins> FrameExtents(xcb_connection_t* connection, xcb_window_t 
                     static_cast<int>(value[1]), static_cast<int>(value[3]));
 }
 
-std::optional<QPoint> OnRoot(xcb_connection_t* connection, xcb_window_t window)
+std::optional<QRect> OnRoot(xcb_connection_t* connection, xcb_window_t window)
 {
     const auto geometry =
         Owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
@@ -80,7 +80,7 @@ std::optional<QPoint> OnRoot(xcb_connection_t* connection, xcb_window_t window)
     if (!place) {
         return std::nullopt;
     }
-    return QPoint(place->dst_x, place->dst_y);
+    return QRect(place->dst_x, place->dst_y, geometry->width, geometry->height);
 }
 
 }  // namespace
@@ -99,11 +99,11 @@ std::optional<ServerFrame> FrameOnServer(const QWidget* window)
     if (!margins && (window->windowFlags() & Qt::FramelessWindowHint)) {
         margins = QMargins();
     }
-    const std::optional<QPoint> client = OnRoot(connection, id);
+    const std::optional<QRect> client = OnRoot(connection, id);
     if (!margins || !client) {
         return std::nullopt;
     }
-    return ServerFrame{*client - QPoint(margins->left(), margins->top()), *margins};
+    return ServerFrame{client->marginsAdded(*margins), *margins};
 }
 
 }  // namespace tidewick

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QMargins>
-#include <QPoint>
+#include <QRect>
 
 #include <optional>
 
@@ -15,7 +15,7 @@ namespace tidewick {
 // behind it (the manager's reports arrive when they arrive), so only this tells a window that has
 // truly been framed and placed.
 struct ServerFrame {
-    QPoint topLeft;
+    QRect frame;
     QMargins margins;
 };
 

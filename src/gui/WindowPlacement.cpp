@@ -242,7 +242,7 @@ void WindowPlacement::Settle()
         return;
     }
     if (const std::optional<ServerFrame> server = FrameOnServer(window_)) {
-        SettleByServer(server->margins, server->topLeft);
+        SettleByServer(*server);
         return;
     }
     if (Framed()) {
@@ -258,16 +258,22 @@ void WindowPlacement::Settle()
     }
 }
 
-void WindowPlacement::SettleByServer(const QMargins& frame, const QPoint& frameTopLeft)
+// Placed once the server shows the frame where it belongs and Qt has heard as much, so that what
+// the window says of its frame from then on is so.
+void WindowPlacement::SettleByServer(const ServerFrame& server)
 {
+    const QMargins& frame = server.margins;
     KnownFrame() = frame;
     ShrinkIntoRoom(QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
-    const QPoint target = Target(window_->size().grownBy(frame));
-    if (frameTopLeft == target) {
-        settling_->stop();
+    const QRect wanted(Target(window_->size().grownBy(frame)), window_->size().grownBy(frame));
+    if (server.frame == wanted) {
+        if (window_->frameGeometry() == wanted &&
+            window_->windowHandle()->frameGeometry() == wanted) {
+            settling_->stop();
+        }
         return;
     }
-    MoveFrameTo(target, frame);
+    MoveFrameTo(wanted.topLeft(), frame);
 }
 
 // Qt turns a move of the frame into a move of the window by the frame it last heard of, which

@@ -15,6 +15,8 @@ class QWidget;
 
 namespace tidewick {
 
+struct ServerFrame;
+
 // Where a window of frame size `size` stands centred in `room`, kept inside it.
 QPoint CentredIn(const QRect& room, const QSize& size);
 
@@ -59,7 +61,7 @@ private:
     QPoint Target(const QSize& frameSize);
     void Place();
     void Settle();
-    void SettleByServer(const QMargins& frame, const QPoint& frameTopLeft);
+    void SettleByServer(const ServerFrame& server);
     void MoveFrameTo(const QPoint& topLeft, const QMargins& frame);
     void ShrinkIntoRoom(const QSize& frame);
 

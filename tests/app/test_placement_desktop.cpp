@@ -83,16 +83,22 @@ std::optional<ServerFrame> FrameByTools(QWidget* window)
         QRegularExpression(QStringLiteral("Absolute upper-left X:\\s+(-?\\d+)")).match(info);
     const QRegularExpressionMatch y =
         QRegularExpression(QStringLiteral("Absolute upper-left Y:\\s+(-?\\d+)")).match(info);
+    const QRegularExpressionMatch width =
+        QRegularExpression(QStringLiteral("Width:\\s+(\\d+)")).match(info);
+    const QRegularExpressionMatch height =
+        QRegularExpression(QStringLiteral("Height:\\s+(\\d+)")).match(info);
     const QRegularExpressionMatch sides =
         QRegularExpression(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)")).match(extents);
-    if (!x.hasMatch() || !y.hasMatch() || !sides.hasMatch()) {
+    if (!x.hasMatch() || !y.hasMatch() || !width.hasMatch() || !height.hasMatch() ||
+        !sides.hasMatch()) {
         return std::nullopt;
     }
     // _NET_FRAME_EXTENTS lists left, right, top, bottom.
     const QMargins margins(sides.captured(1).toInt(), sides.captured(3).toInt(),
                            sides.captured(2).toInt(), sides.captured(4).toInt());
-    const QPoint client(x.captured(1).toInt(), y.captured(1).toInt());
-    return ServerFrame{client - QPoint(margins.left(), margins.top()), margins};
+    const QRect client(x.captured(1).toInt(), y.captured(1).toInt(), width.captured(1).toInt(),
+                       height.captured(1).toInt());
+    return ServerFrame{client.marginsAdded(margins), margins};
 }
 
 // The window manager of this round's private desktop, held up until the guard goes.
@@ -168,7 +174,8 @@ void PlacementDesktopTest::TheServersFrameIsTheOneTheWindowManagerDrew()
     QVERIFY(ours.has_value());
     QVERIFY(tools.has_value());
     QCOMPARE(ours->margins, tools->margins);
-    QCOMPARE(ours->topLeft, tools->topLeft);
+    QCOMPARE(ours->frame, tools->frame);
+    QCOMPARE(ours->frame.size(), QSize(420, 260).grownBy(ours->margins));
     // Openbox draws a title bar: the top margin is the largest.
     QVERIFY(ours->margins.top() > ours->margins.left());
     QVERIFY(ours->margins.top() > ours->margins.bottom());
@@ -194,9 +201,9 @@ void PlacementDesktopTest::AWindowShownWhileTheManagerIsHeldUpOpensCentredOnceIt
     QVERIFY(tidewick::testing::WindowManagerCaughtUp(window.get(), kWait));
     const std::optional<ServerFrame> frame = FrameByTools(window.get());
     QVERIFY(frame.has_value());
-    const QRect onServer(frame->topLeft, window->size().grownBy(frame->margins));
-    QVERIFY2(CentredOnScreen(onServer), qPrintable(Describe(onServer)));
-    QCOMPARE(window->windowHandle()->frameGeometry(), onServer);
+    QVERIFY2(CentredOnScreen(frame->frame), qPrintable(Describe(frame->frame)));
+    QCOMPARE(window->windowHandle()->frameGeometry(), frame->frame);
+    QCOMPARE(window->frameGeometry(), frame->frame);
 }
 
 // The player moved the window and closed it; shown again while the manager is slow, it comes
@@ -223,7 +230,7 @@ void PlacementDesktopTest::AWindowBackWhileTheManagerIsHeldUpStandsWhereItWasLef
     QVERIFY(tidewick::testing::WindowManagerCaughtUp(window.get(), kWait));
     const std::optional<ServerFrame> frame = FrameByTools(window.get());
     QVERIFY(frame.has_value());
-    QCOMPARE(frame->topLeft, left);
+    QCOMPARE(frame->frame.topLeft(), left);
 }
 
 // Qt shows a window where it was asked to go before the manager has done anything with it; the
