@@ -37,5 +37,7 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 wmctrl -m >/dev/null
+# A test may hold the window manager up (SIGSTOP) to play one slow to answer on a busy machine.
+export TIDEWICK_WM_PID="$wm_pid"
 
 "$@"

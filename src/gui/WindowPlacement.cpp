@@ -12,15 +12,17 @@
 #include <optional>
 
 #include "gui/Placement.h"
+#include "gui/ServerFrame.h"
 
 namespace tidewick {
 
 namespace {
 
-// How often the window is looked at until the window manager has framed it, and how long after a
-// showing that may take on a busy machine at most; moves after that are the player's.
+// Between the window manager's reports the window is looked at this often, for a change the
+// manager made without a report Qt passes on (the frame's extents); and how long after a showing
+// the manager may take on a busy machine at most, after which moves are the player's.
 constexpr int kSettleCheckMs = 100;
-constexpr int kSettleLimitMs = 10000;
+constexpr int kSettleLimitMs = 30000;
 
 // The frame the window manager puts round a window, as last measured on any window: the best
 // guess for a window that has not been mapped yet.
@@ -28,6 +30,11 @@ QMargins& KnownFrame()
 {
     static QMargins frame;
     return frame;
+}
+
+bool OnX()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
 }  // namespace
@@ -79,8 +86,10 @@ void WindowPlacement::BesideOnNextShow(QWidget* anchor)
 bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != window_ || event->spontaneous()) {
-        // A window restored from the task bar, or moved by the player, stays where it is.
-        if (watched == window_ && event->type() == QEvent::Move && settling_->isActive()) {
+        // A window restored from the task bar, or moved by the player, stays where it is; until it
+        // has been placed, what moves it is the window manager's report of where it put it.
+        if (watched == window_ && settling_->isActive() &&
+            (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
             Settle();
         }
         return false;
@@ -93,6 +102,7 @@ bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)
             left_ = window_->frameGeometry().topLeft();
             shownBefore_ = true;
             anchor_ = nullptr;
+            movedTo_.reset();
             settling_->stop();
             break;
         case QEvent::Move:
@@ -149,13 +159,20 @@ QSize WindowPlacement::FrameSize() const
 QPoint WindowPlacement::Target(const QSize& frameSize)
 {
     const QRect room = Room();
+    if (movedTo_) {
+        return KeptInside(*movedTo_, frameSize, room);
+    }
     if (anchor_ != nullptr && anchor_->isVisible()) {
         // Where the screen is wide enough for both, the anchor moves over so that neither covers
         // the other; else this window goes beside the anchor where it covers least of it.
         const QRect anchor = anchor_->frameGeometry();
         if (const std::optional<SideBySide> pair = PairSideBySide(anchor, frameSize, room)) {
             if (anchor.topLeft() != pair->anchor) {
-                anchor_->move(pair->anchor);
+                if (WindowPlacement* other = Of(anchor_)) {
+                    other->MoveTo(pair->anchor);
+                } else {
+                    anchor_->move(pair->anchor);
+                }
             }
             return pair->window;
         }
@@ -168,11 +185,10 @@ QPoint WindowPlacement::Target(const QSize& frameSize)
 }
 
 // A window larger than its screen (a laptop's is 720 pixels high) shrinks into it as far as its
-// contents allow; what it holds then scrolls inside it, and its title bar and buttons stay in
-// reach.
-void WindowPlacement::ShrinkIntoRoom()
+// contents allow, `frame` being what the frame adds to its size; what it holds then scrolls inside
+// it, and its title bar and buttons stay in reach.
+void WindowPlacement::ShrinkIntoRoom(const QSize& frame)
 {
-    const QSize frame = FrameSize() - window_->size();
     const QSize most = (Room().size() - frame).expandedTo(window_->minimumSize());
     if (window_->width() > most.width() || window_->height() > most.height()) {
         window_->resize(window_->size().boundedTo(most));
@@ -184,16 +200,37 @@ void WindowPlacement::Place()
     if (Room().isEmpty()) {
         return;
     }
-    ShrinkIntoRoom();
+    ShrinkIntoRoom(FrameSize() - window_->size());
     window_->move(Target(FrameSize()));
     shownAt_.start();
     checksInPlace_ = 0;
     settling_->start();
 }
 
-// Once the frame is on and the window has stood where it should for a few checks running,
-// whatever moves it next is the player. A single check is not enough: a window manager may still
-// apply a placement of its own just after the window first reports where it stands.
+bool WindowPlacement::Settled() const
+{
+    return !settling_->isActive();
+}
+
+void WindowPlacement::MoveTo(const QPoint& topLeft)
+{
+    movedTo_ = topLeft;
+    if (!window_->isVisible()) {
+        window_->move(topLeft);
+        return;
+    }
+    if (!settling_->isActive()) {
+        shownAt_.start();
+        checksInPlace_ = 0;
+        settling_->start();
+    }
+    Settle();
+}
+
+// Where the X server can say where the window manager has put the frame, that decides: the window
+// is placed once its frame stands at its place there, however long the manager took to get there.
+// Elsewhere, the frame Qt reports must stand in place for a few checks running: a window manager
+// may still apply a placement of its own just after the window first reports where it stands.
 void WindowPlacement::Settle()
 {
     constexpr int kChecksToSettle = 3;
@@ -204,16 +241,47 @@ void WindowPlacement::Settle()
         settling_->stop();
         return;
     }
+    if (const std::optional<ServerFrame> server = FrameOnServer(window_)) {
+        SettleByServer(*server);
+        return;
+    }
     if (Framed()) {
-        ShrinkIntoRoom();
+        ShrinkIntoRoom(FrameSize() - window_->size());
     }
     const QPoint target = Target(FrameSize());
     if (!Framed() || window_->frameGeometry().topLeft() != target) {
         checksInPlace_ = 0;
         window_->move(target);
-    } else if (++checksInPlace_ >= kChecksToSettle) {
+    } else if (++checksInPlace_ >= kChecksToSettle && !OnX()) {
+        // On X only the server's word settles it: Qt shows a move as made the moment it is asked.
         settling_->stop();
     }
+}
+
+// Placed once the server shows the frame where it belongs and Qt has heard as much, so that what
+// the window says of its frame from then on is so.
+void WindowPlacement::SettleByServer(const ServerFrame& server)
+{
+    const QMargins& frame = server.margins;
+    KnownFrame() = frame;
+    ShrinkIntoRoom(QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
+    const QRect wanted(Target(window_->size().grownBy(frame)), window_->size().grownBy(frame));
+    if (server.frame == wanted) {
+        if (window_->frameGeometry() == wanted &&
+            window_->windowHandle()->frameGeometry() == wanted) {
+            settling_->stop();
+        }
+        return;
+    }
+    MoveFrameTo(wanted.topLeft(), frame);
+}
+
+// Qt turns a move of the frame into a move of the window by the frame it last heard of, which
+// before the manager's report is none; so the window itself goes where the frame the server
+// holds puts the frame at `topLeft`.
+void WindowPlacement::MoveFrameTo(const QPoint& topLeft, const QMargins& frame)
+{
+    window_->setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), window_->size()));
 }
 
 }  // namespace tidewick

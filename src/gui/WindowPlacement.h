@@ -15,6 +15,8 @@ class QWidget;
 
 namespace tidewick {
 
+struct ServerFrame;
+
 // Where a window of frame size `size` stands centred in `room`, kept inside it.
 QPoint CentredIn(const QRect& room, const QSize& size);
 
@@ -23,8 +25,9 @@ QPoint KeptInside(const QPoint& topLeft, const QSize& size, const QRect& room);
 
 // Keeps a top-level window where a player expects it: centred on its screen the first time it is
 // shown, back where it was left (or where the player moved it) every later time, and wholly on
-// the screen always. A window manager frames a window only once it is mapped, so the frame is
-// measured then and the window set right if the guess made before mapping was off.
+// the screen always. A window manager frames a window only once it is mapped, and on a busy
+// machine reports where it put it a good while later; so the window is set right on every report
+// until the X server shows its frame, with the manager's own extents, where it belongs.
 class WindowPlacement : public QObject {
 public:
     // Places `window` from now on; the placement lives as long as the window.
@@ -37,6 +40,13 @@ public:
     // the two side by side and centred together where the screen is wide enough, else to the
     // anchor's right or left, wherever it covers least of it.
     void BesideOnNextShow(QWidget* anchor);
+
+    // Whether the window, since it was last shown, has stood framed where it belongs as the
+    // window manager itself reports it; until then the placement sets right whatever moves it.
+    bool Settled() const;
+
+    // Moves the window's frame to `topLeft`, to stay there even while it is still being placed.
+    void MoveTo(const QPoint& topLeft);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -51,11 +61,14 @@ private:
     QPoint Target(const QSize& frameSize);
     void Place();
     void Settle();
-    void ShrinkIntoRoom();
+    void SettleByServer(const ServerFrame& server);
+    void MoveFrameTo(const QPoint& topLeft, const QMargins& frame);
+    void ShrinkIntoRoom(const QSize& frame);
 
     QWidget* window_;
     QPointer<QWidget> anchor_;
-    QPoint left_;  // the frame's top-left when the window was last hidden
+    std::optional<QPoint> movedTo_;  // where MoveTo asked for until the next hiding
+    QPoint left_;                    // the frame's top-left when the window was last hidden
     bool shownBefore_ = false;
     QTimer* settling_;  // runs from a showing until the window stands framed in place
     QElapsedTimer shownAt_;

@@ -13,6 +13,7 @@
 
 #include <cstdio>
 
+#include "app/career/AlmanackWindow.h"
 #include "app/career/CareerWindow.h"
 #include "app/career/RankingsWindow.h"
 #include "app/competition/CompetitionWindow.h"
@@ -218,7 +219,7 @@ void ShootTheCompetition(Windows& w)
 }
 
 // A career four seasons on, the player's first match of its fifth simulated, then the rankings
-// with India's rating over the seasons.
+// with India's rating over the seasons, and the almanack.
 void ShootTheCareer(Windows& w)
 {
     constexpr int kIndia = 6;
@@ -240,6 +241,10 @@ void ShootTheCareer(Windows& w)
     Choose(Find<QComboBox>(w.RankForm, "RankSide"), kIndia);
     Shoot(w.RankForm);
     w.RankForm->close();
+    // The almanack at the fourth season's page.
+    Press(w.CareerForm, "CareerAlmanack");
+    Shoot(w.AlmanackForm);
+    w.AlmanackForm->close();
     Press(w.CareerForm, "CareerMainMenu");
 }
 

@@ -49,6 +49,7 @@
 #include "gui/DialogSize.h"
 #include "gui/ErrorBox.h"
 #include "gui/GameWindow.h"
+#include "gui/WindowPlacement.h"
 #include "gui/guide/GuideWindow.h"
 #include "shell_support.h"
 #include "support/RealDialogs.h"
@@ -67,10 +68,17 @@ QRect Screen()
 constexpr int kWait = 20000;
 
 // The player moves a window only once it has been up a while: by then the window manager has
-// framed and placed it.
-void LetSettle()
+// framed and placed it, as the window's placement hears from the X server.
+bool Placed(QWidget* window)
 {
-    QTest::qWait(1700);
+    const tidewick::WindowPlacement* placement = tidewick::WindowPlacement::Of(window);
+    return window->isVisible() && (placement == nullptr || placement->Settled());
+}
+
+void LetSettle(QWidget* window)
+{
+    QVERIFY2(QTest::qWaitFor([window] { return Placed(window); }, kWait),
+             qPrintable(window->objectName()));
 }
 
 // Mapped, and framed by the window manager.
@@ -317,7 +325,7 @@ void DesktopTest::WindowsComeBackWhereTheyWereLeft()
     OpenConfiguration(game, "NoPlayer");
     QTRY_VERIFY2_WITH_TIMEOUT(CentredOnScreen(w.ConFriendly), qPrintable(Where(w.ConFriendly)),
                               kWait);
-    LetSettle();
+    LetSettle(w.ConFriendly);
     // The player moves the configuration window, goes back to the menu and returns.
     const QPoint moved = Screen().topLeft() + QPoint(37, 53);
     w.ConFriendly->move(moved);
@@ -350,7 +358,7 @@ void DesktopTest::WindowsStayWhollyOnTheScreen()
     PassSplash(game);
     Click(w.WelcomeMenu, "About");
     QTRY_VERIFY_WITH_TIMEOUT(Framed(w.AboutTK2K), kWait);
-    LetSettle();
+    LetSettle(w.AboutTK2K);
     // Left hanging over the bottom right corner, the box comes back inside the screen's corner.
     const QRect screen = Screen();
     w.AboutTK2K->move(screen.bottomRight() - QPoint(40, 30));
@@ -758,7 +766,7 @@ void DesktopTest::EveryWindowFitsTheScreen()
     const auto check = [&](QWidget* window) {
         QVERIFY2(QTest::qWaitFor([&] { return Framed(window); }, kWait),
                  qPrintable(window->objectName()));
-        LetSettle();
+        LetSettle(window);
         outside << OutsideTheScreen(window, screen);
     };
     PassSplash(game);
