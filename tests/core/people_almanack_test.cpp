@@ -189,7 +189,7 @@ TEST(PeopleAlmanack, APoolsFiguresComeInThePoolsOrderWithNoneForWhoDidNotPlay)
     pool[0].FullName = "E Three";
     pool[1].FullName = "E Nobody";
     pool[2].FullName = "E One";
-    const std::vector<PlayerLine> lines = FiguresOfPool(pool, TwoMatches());
+    const std::vector<PlayerLine> lines = SeasonLinesOfPool(pool, TwoMatches());
     ASSERT_EQ(NamesOf(lines), (std::vector<std::string>{"E Three", "E Nobody", "E One"}));
     // E Three: 25 not out and did not bat; bowled 1/20 and 3/12 off 16 balls each.
     EXPECT_EQ(lines[0].Matches, 2);

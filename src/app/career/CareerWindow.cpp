@@ -658,7 +658,7 @@ void CareerWindow::PickClick()
         SelectionView view;
         view.Team = team;
         view.Pool = people.Pools->Pools[static_cast<std::size_t>(team)];
-        view.Form = FiguresOfPool(view.Pool, people.Season);
+        view.Form = SeasonLinesOfPool(view.Pool, people.Season);
         view.ComputersPick = PickFive(view.Pool);
         view.Shown = people.Picks[static_cast<std::size_t>(team)].value_or(view.ComputersPick);
         emit selectionRequested(view);

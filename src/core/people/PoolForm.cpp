@@ -5,8 +5,8 @@
 
 namespace tidewick {
 
-std::vector<PlayerLine> FiguresOfPool(const std::vector<CareerPlayer>& pool,
-                                      const std::vector<MatchRecord>& matches)
+std::vector<PlayerLine> SeasonLinesOfPool(const std::vector<CareerPlayer>& pool,
+                                          const std::vector<MatchRecord>& matches)
 {
     std::map<std::string, PlayerLine> played;
     for (PlayerLine& line : PlayersOf(matches)) {
