@@ -18,6 +18,7 @@
 
 #include "app/career/AlmanackWindow.h"
 #include "app/career/CareerWindow.h"
+#include "app/career/PlayerWindow.h"
 #include "app/career/RankingsWindow.h"
 #include "app/career/SelectionWindow.h"
 #include "app/match/MatchWindow.h"
@@ -152,6 +153,8 @@ private slots:
     void ANameInUseOrUnfitForAFolderIsRefused();
     void TheAlmanackShowsEachSeasonsPageAndExportsIt();
     void ThePlayersOwnFiveTakesTheFieldInHisOrder();
+    void APlayersPageGivesHisFiguresAndWhyHeChanged();
+    void APlayersPageIsWordedFromHisView();
 };
 
 void CareerTest::StartingACareerSavesItAndShowsItsFirstSeason()
@@ -669,6 +672,73 @@ void CareerTest::ThePlayersOwnFiveTakesTheFieldInHisOrder()
     for (std::size_t slot = 0; slot < mine.size(); ++slot) {
         QCOMPARE(india.Sides[side].Batting[slot].Name, pool[mine[slot]].FullName);
     }
+}
+
+void CareerTest::APlayersPageIsWordedFromHisView()
+{
+    tidewick::PlayerPageView view;
+    view.Team = kIndia;
+    view.Player = {"Ravi Kumar", "R Kumar", 24, 14.25, 6.0, tidewick::PlayerRole::Keeper};
+    view.Season.Matches = 3;
+    // 40, 70 not out and 12: 122 in three innings, out twice.
+    view.Season.Figures = {3, 122, 2, 150, 16, 20, 1};
+    view.Season.Highest = 70;
+    view.Season.HighestNotOut = true;
+    QCOMPARE(QString::fromStdString(tidewick::PlayerPageText(view)),
+             QStringLiteral("Ravi Kumar (India)\nAge 24, Keeper\nBatting 14.2, bowling 6.0\n\n"
+                            "This season: 3 matches\n"
+                            "Batting: 3 innings, 122 runs, highest 70*, average 61.00\n"
+                            "Bowling: 16 balls, 1 wickets for 20, average 20.00\n\n"
+                            "Last winter:\nNo winter yet: he has not played a season of this "
+                            "career.\n"));
+    view.Reason = tidewick::WinterReason{"Ravi Kumar", "batting +1.2: age 23, 612 runs",
+                                         "bowling -0.4: age 23, 9 wickets"};
+    QVERIFY(QString::fromStdString(tidewick::PlayerPageText(view))
+                .endsWith(QStringLiteral("Last winter:\nbatting +1.2: age 23, 612 runs\n"
+                                         "bowling -0.4: age 23, 9 wickets\n")));
+}
+
+void CareerTest::APlayersPageGivesHisFiguresAndWhyHeChanged()
+{
+    Game game;
+    Windows& w = game.W();
+    OpenCareers(w);
+    StartAnnAsIndia(w);
+    QSignalSpy simulated(w.CareerForm, &tidewick::CareerWindow::seasonSimulated);
+    Press(w.CareerForm, Qt::Key_R, "CareerRestOfSeason");
+    QVERIFY(simulated.wait(60000));
+    Press(w.CareerForm, Qt::Key_N, "CareerNextSeason");
+    const tidewick::CareerPeople& people = w.CareerForm->Current()->People();
+    const tidewick::CareerPlayer second = people.Pools->Pools[kIndia][1];
+
+    Press(w.CareerForm, Qt::Key_I, "CareerPick");
+    QTRY_VERIFY(w.SelectForm->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(w.SelectForm));
+    Key(w.SelectForm, Qt::Key_P, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), Find<QTableWidget>(w.SelectForm, "SelectPool"));
+    Key(w.SelectForm, Qt::Key_Down);
+    // Enter opens the page of the player chosen, not the OK button.
+    Key(w.SelectForm, Qt::Key_Return);
+    QTRY_VERIFY(w.PlayerForm->isVisible());
+    QVERIFY(w.SelectForm->isVisible());
+    QVERIFY(!people.Picks[kIndia].has_value());
+    QCOMPARE(Text(w.PlayerForm, "PlayerHeading"), QString::fromLatin1(second.FullName.c_str()));
+    const QString page = Find<QPlainTextEdit>(w.PlayerForm, "PlayerPage")->toPlainText();
+    QVERIFY2(page.startsWith(QString::fromLatin1(second.FullName.c_str()) +
+                             QStringLiteral(" (India)\nAge ") + QString::number(second.Age)),
+             qPrintable(page));
+    const auto reason = std::find_if(
+        people.LastReasons.begin(), people.LastReasons.end(),
+        [&](const tidewick::WinterReason& r) { return r.FullName == second.FullName; });
+    QVERIFY(reason != people.LastReasons.end());
+    QVERIFY2(page.endsWith(QStringLiteral("Last winter:\n") +
+                           QString::fromLatin1(reason->Batting.c_str()) + QLatin1Char('\n') +
+                           QString::fromLatin1(reason->Bowling.c_str()) + QLatin1Char('\n')),
+             qPrintable(page));
+    // A new season: no figures yet.
+    QVERIFY(page.contains(QStringLiteral("This season: 0 matches\n")));
+    Key(w.PlayerForm, Qt::Key_Escape);
+    QTRY_VERIFY(!w.PlayerForm->isVisible());
 }
 
 QTEST_MAIN(CareerTest)

@@ -660,6 +660,7 @@ void CareerWindow::PickClick()
         view.Pool = people.Pools->Pools[static_cast<std::size_t>(team)];
         view.Form = SeasonLinesOfPool(view.Pool, people.Season);
         view.ComputersPick = PickFive(view.Pool);
+        view.Reasons = people.LastReasons;
         view.Shown = people.Picks[static_cast<std::size_t>(team)].value_or(view.ComputersPick);
         emit selectionRequested(view);
     });

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -66,6 +67,8 @@ SelectionWindow::SelectionWindow() : GameWindow(Frame::Sizeable)
     pool_->setSelectionBehavior(QAbstractItemView::SelectRows);
     pool_->setTabKeyNavigation(false);
     pool_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    // Enter on a player opens his page rather than pressing OK.
+    pool_->installEventFilter(this);
     auto* poolLabel = new QLabel(QStringLiteral("The &pool, with this season's figures:"));
     poolLabel->setBuddy(pool_);
 
@@ -106,6 +109,38 @@ SelectionWindow::SelectionWindow() : GameWindow(Frame::Sizeable)
     connect(computers_, &QPushButton::clicked, this, &SelectionWindow::ComputersPickClick);
     connect(ok_, &QPushButton::clicked, this, &SelectionWindow::OkClick);
     connect(cancel_, &QPushButton::clicked, this, &QWidget::close);
+}
+
+bool SelectionWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == pool_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ShowPlayer(pool_->currentRow());
+            return true;
+        }
+    }
+    return GameWindow::eventFilter(watched, event);
+}
+
+void SelectionWindow::ShowPlayer(int row)
+{
+    if (row < 0 || row >= static_cast<int>(view_.Pool.size())) {
+        return;
+    }
+    const auto at = static_cast<std::size_t>(row);
+    PlayerPageView page;
+    page.Team = view_.Team;
+    page.Player = view_.Pool[at];
+    if (at < view_.Form.size()) {
+        page.Season = view_.Form[at];
+    }
+    for (const WinterReason& reason : view_.Reasons) {
+        if (reason.FullName == page.Player.FullName) {
+            page.Reason = reason;
+        }
+    }
+    emit playerRequested(page);
 }
 
 void SelectionWindow::Show(const SelectionView& view)

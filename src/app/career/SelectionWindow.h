@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/career/PlayerWindow.h"
 #include "core/people/Almanack.h"
 #include "core/people/Selection.h"
 #include "gui/GameWindow.h"
@@ -23,6 +24,7 @@ struct SelectionView {
     std::vector<PlayerLine> Form;  // a line for each pool player, in the pool's order
     FiveOfPool Shown{};
     FiveOfPool ComputersPick{};
+    std::vector<WinterReason> Reasons;  // the last winter's, for the players' pages
 };
 
 // The player picks his side's five for its next match, in batting order: a box for each place,
@@ -37,6 +39,11 @@ public:
 
 signals:
     void fivePicked(int team, const tidewick::FiveOfPool& five);
+    // Enter on a player of the pool.
+    void playerRequested(const tidewick::PlayerPageView& view);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FillPool();
@@ -44,6 +51,7 @@ private:
     FiveOfPool Places() const;
     void ComputersPickClick();
     void OkClick();
+    void ShowPlayer(int row);
 
     SelectionView view_;
     QLabel* heading_;

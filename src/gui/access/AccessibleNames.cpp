@@ -330,9 +330,13 @@ constexpr AccessibleRow kRows[] = {
      "Champions, rankings, leaders, debuts, retirements, Cricketers of the Year and records", ""},
     {"AlmanackForm", "AlmanackExport", "", "Saves the page as a text file", ""},
     {"AlmanackForm", "AlmanackClose", "", "Closes the almanack", ""},
+    {"PlayerForm", "PlayerHeading", "Player", "", ""},
+    {"PlayerForm", "PlayerPage", "The player's page",
+     "Age, role, ratings, this season's figures and why his ratings moved last winter", ""},
+    {"PlayerForm", "PlayerClose", "", "Closes the player's page", ""},
     {"SelectForm", "SelectHeading", "Pick the five", "", ""},
     {"SelectForm", "SelectPool", "The pool",
-     "Each player's age, role, ratings and this season's figures",
+     "Each player's age, role, ratings and this season's figures; Enter opens his page",
      "The &pool, with this season's figures:"},
     {"SelectForm", "SelectPlace1", "Batting 1", "The opener", "Batting &1:"},
     {"SelectForm", "SelectPlace2", "Batting 2", "The keeper", "Batting &2:"},
@@ -405,6 +409,8 @@ constexpr std::array kSelectionTabs{"SelectPool",      "SelectPlace1", "SelectPl
                                     "SelectPlace3",    "SelectPlace4", "SelectPlace5",
                                     "SelectComputers", "SelectOK",     "SelectCancel"};
 
+constexpr std::array kPlayerTabs{"PlayerPage", "PlayerClose"};
+
 constexpr TabChain kTabChains[] = {
     {"FriendlyWatch", kMatchTabs},
     {"ConFriendly", kConfigurationTabs},
@@ -422,6 +428,7 @@ constexpr TabChain kTabChains[] = {
     {"RankForm", kRankingsTabs},
     {"AlmanackForm", kAlmanackTabs},
     {"SelectForm", kSelectionTabs},
+    {"PlayerForm", kPlayerTabs},
 };
 
 }  // namespace
