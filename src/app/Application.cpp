@@ -18,6 +18,7 @@
 #include "app/base/SessionEnd.h"
 #include "app/career/AlmanackWindow.h"
 #include "app/career/CareerWindow.h"
+#include "app/career/FameWindow.h"
 #include "app/career/PlayerWindow.h"
 #include "app/career/RankingsWindow.h"
 #include "app/career/SelectionWindow.h"
@@ -179,6 +180,7 @@ Application::Application(AppState& state, Prompter& prompter,
     windows_.AlmanackForm = Create<AlmanackWindow>();
     windows_.SelectForm = Create<SelectionWindow>();
     windows_.PlayerForm = Create<PlayerWindow>();
+    windows_.FameForm = Create<FameWindow>();
     {
         auto guide = std::make_unique<GuideWindow>();
         windows_.Guide = guide.get();
@@ -406,6 +408,11 @@ void Application::ConnectCareer()
                      [select = w.SelectForm](const SelectionView& view) {
                          select->Show(view);
                          BringToFront(select);
+                     });
+    QObject::connect(w.CareerForm, &CareerWindow::fameRequested, w.FameForm,
+                     [fame = w.FameForm](const FameView& view) {
+                         fame->Show(view);
+                         BringToFront(fame);
                      });
     QObject::connect(w.SelectForm, &SelectionWindow::playerRequested, w.PlayerForm,
                      [player = w.PlayerForm](const PlayerPageView& view) {

@@ -25,6 +25,7 @@ class RankingsWindow;
 class AlmanackWindow;
 class SelectionWindow;
 class PlayerWindow;
+class FameWindow;
 
 // Every window of the game, created once at start-up in this order and only shown, hidden and
 // closed afterwards. Only the application (and the tests) hold it: a window asks for the next
@@ -60,6 +61,8 @@ struct Windows {
     SelectionWindow* SelectForm = nullptr;
     // A player's page, opened from the selection window.
     PlayerWindow* PlayerForm = nullptr;
+    // The career's Hall of Fame.
+    FameWindow* FameForm = nullptr;
 };
 
 }  // namespace tidewick

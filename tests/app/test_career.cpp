@@ -18,6 +18,7 @@
 
 #include "app/career/AlmanackWindow.h"
 #include "app/career/CareerWindow.h"
+#include "app/career/FameWindow.h"
 #include "app/career/PlayerWindow.h"
 #include "app/career/RankingsWindow.h"
 #include "app/career/SelectionWindow.h"
@@ -155,6 +156,7 @@ private slots:
     void ThePlayersOwnFiveTakesTheFieldInHisOrder();
     void APlayersPageGivesHisFiguresAndWhyHeChanged();
     void APlayersPageIsWordedFromHisView();
+    void TheHallOfFameListsThoseWhoPassedTheThresholds();
 };
 
 void CareerTest::StartingACareerSavesItAndShowsItsFirstSeason()
@@ -739,6 +741,56 @@ void CareerTest::APlayersPageGivesHisFiguresAndWhyHeChanged()
     QVERIFY(page.contains(QStringLiteral("This season: 0 matches\n")));
     Key(w.PlayerForm, Qt::Key_Escape);
     QTRY_VERIFY(!w.PlayerForm->isVisible());
+}
+
+void CareerTest::TheHallOfFameListsThoseWhoPassedTheThresholds()
+{
+    Game game;
+    Windows& w = game.W();
+    OpenCareers(w);
+    StartAnnAsIndia(w);
+    // A new career has nobody in it.
+    Press(w.CareerForm, Qt::Key_H, "CareerFame");
+    QTRY_VERIFY(w.FameForm->isVisible());
+    QCOMPARE(Text(w.FameForm, "FameHeading"), QStringLiteral("Hall of Fame of Ann"));
+    QCOMPARE(Find<QTableWidget>(w.FameForm, "FameTable")->rowCount(), 0);
+    QVERIFY(Text(w.FameForm, "FameEmpty").startsWith(QStringLiteral("Nobody has passed")));
+    Key(w.FameForm, Qt::Key_Escape);
+    QTRY_VERIFY(!w.FameForm->isVisible());
+
+    // Two famous players as the window writes them: averages to two places, a not-out highest
+    // starred, the best bowling as wickets/runs.
+    tidewick::PlayerLine batsman;
+    batsman.Name = "Ravi Kumar";
+    batsman.Team = "India";
+    batsman.Matches = 80;
+    batsman.Figures = {78, 2100, 70, 2500, 0, 0, 0};
+    batsman.Highest = 131;
+    batsman.HighestNotOut = true;
+    tidewick::PlayerLine bowler;
+    bowler.Name = "Tom Hale";
+    bowler.Team = "England";
+    bowler.Matches = 90;
+    bowler.Figures = {60, 300, 50, 500, 2880, 2400, 160};
+    bowler.Highest = 22;
+    bowler.BestWickets = 6;
+    bowler.BestRuns = 14;
+    w.FameForm->Show({"Ann", tidewick::HallOfFame({batsman, bowler})});
+    auto* table = Find<QTableWidget>(w.FameForm, "FameTable");
+    QVERIFY(QTest::qWaitForWindowActive(w.FameForm));
+    QCOMPARE(QApplication::focusWidget(), table);
+    // 300 + 20 x 160 = 3,500 points before 2,100.
+    const QStringList rows[] = {
+        {"Tom Hale", "England", "90", "300", "6.00", "22", "160", "15.00", "6/14"},
+        {"Ravi Kumar", "India", "80", "2100", "30.00", "131*", "0", "-", "-"}};
+    QCOMPARE(table->rowCount(), 2);
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < rows[row].size(); ++column) {
+            QCOMPARE(table->item(row, column)->text(), rows[row][column]);
+        }
+    }
+    Key(w.FameForm, Qt::Key_C, Qt::AltModifier);
+    QTRY_VERIFY(!w.FameForm->isVisible());
 }
 
 QTEST_MAIN(CareerTest)

@@ -130,6 +130,7 @@ void CareerWindow::CreateControls()
     CareerRankings = Named<QPushButton>("CareerRankings", QStringLiteral("Ran&kings"));
     CareerAlmanack = Named<QPushButton>("CareerAlmanack", QStringLiteral("A&lmanack"));
     CareerPick = Named<QPushButton>("CareerPick", QStringLiteral("Pick the F&ive"));
+    CareerFame = Named<QPushButton>("CareerFame", QStringLiteral("&Hall of Fame"));
     CareerMainMenu = Named<QPushButton>("CareerMainMenu", QStringLiteral("Main M&enu"));
     SetCancelButton(CareerMainMenu);
     slices_ = new QTimer(this);
@@ -171,7 +172,7 @@ void CareerWindow::LayOut()
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button :
          {CareerResume, CareerPick, CareerPlay, CareerWatch, CareerSimulate, CareerRestOfSeason,
-          CareerNextSeason, CareerRankings, CareerAlmanack, CareerMainMenu}) {
+          CareerNextSeason, CareerRankings, CareerAlmanack, CareerFame, CareerMainMenu}) {
         buttons->addWidget(button);
     }
 
@@ -205,6 +206,7 @@ void CareerWindow::ConnectControls()
     connect(CareerRankings, &QPushButton::clicked, this, &CareerWindow::RankingsClick);
     connect(CareerAlmanack, &QPushButton::clicked, this, &CareerWindow::AlmanackClick);
     connect(CareerPick, &QPushButton::clicked, this, &CareerWindow::PickClick);
+    connect(CareerFame, &QPushButton::clicked, this, &CareerWindow::FameClick);
     connect(CareerMainMenu, &QPushButton::clicked, this, &CareerWindow::MainMenuClick);
     connect(slices_, &QTimer::timeout, this, &CareerWindow::SimulateSlice);
 }
@@ -666,6 +668,13 @@ void CareerWindow::PickClick()
     });
 }
 
+void CareerWindow::FameClick()
+{
+    if (career_) {
+        emit fameRequested({name_, HallOfFame(career_->People().Careers)});
+    }
+}
+
 void CareerWindow::SetPick(int team, const FiveOfPool& five)
 {
     if (!career_ || !career_->People().Pools || team < 0 || team >= kTeamCount ||
@@ -749,6 +758,7 @@ void CareerWindow::Render()
     CareerNextSeason->setEnabled(!busy && under && career_->SeasonOver());
     CareerRankings->setEnabled(under);
     CareerAlmanack->setEnabled(under);
+    CareerFame->setEnabled(under);
     CareerPick->setEnabled(!busy && !kept && under && career_->People().Pools &&
                            PlayerFixtureAhead().has_value());
     CareerMainMenu->setEnabled(!busy);

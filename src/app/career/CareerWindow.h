@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/career/AlmanackWindow.h"
+#include "app/career/FameWindow.h"
 #include "app/career/SelectionWindow.h"
 #include "core/career/CareerPlay.h"
 #include "core/career/CareerSeasons.h"
@@ -78,6 +79,7 @@ signals:
     void rankingsRequested(const tidewick::RankingsView& view);
     void almanackRequested(const tidewick::AlmanackView& view);
     void selectionRequested(const tidewick::SelectionView& view);
+    void fameRequested(const tidewick::FameView& view);
     // The rest of the season has been simulated, or the simulation stopped at an error.
     void seasonSimulated();
     // A played match goes to the toss, a watched one straight to the venue.
@@ -117,6 +119,7 @@ private:
     void RankingsClick();
     void AlmanackClick();
     void PickClick();
+    void FameClick();
     void MainMenuClick();
     void PlayersChange();
 
@@ -170,6 +173,7 @@ private:
     QPushButton* CareerRankings;
     QPushButton* CareerAlmanack;
     QPushButton* CareerPick;
+    QPushButton* CareerFame;
     QPushButton* CareerMainMenu;
     QTimer* slices_;
 };

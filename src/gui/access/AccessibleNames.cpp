@@ -317,6 +317,7 @@ constexpr AccessibleRow kRows[] = {
     {"CareerForm", "CareerRankings", "", "Opens the world rankings and their chart", ""},
     {"CareerForm", "CareerAlmanack", "", "Opens the almanack of the seasons played", ""},
     {"CareerForm", "CareerPick", "", "Picks your side's five for its next match", ""},
+    {"CareerForm", "CareerFame", "", "Opens the career's Hall of Fame", ""},
     {"CareerForm", "CareerMainMenu", "", "Back to the main menu; the career is kept", ""},
     {"RankForm", "RankHeading", "World rankings", "", ""},
     {"RankForm", "RankTable", "Rankings", "Position, side, rating and movement since last season",
@@ -330,6 +331,11 @@ constexpr AccessibleRow kRows[] = {
      "Champions, rankings, leaders, debuts, retirements, Cricketers of the Year and records", ""},
     {"AlmanackForm", "AlmanackExport", "", "Saves the page as a text file", ""},
     {"AlmanackForm", "AlmanackClose", "", "Closes the almanack", ""},
+    {"FameForm", "FameHeading", "Hall of Fame", "", ""},
+    {"FameForm", "FameEmpty", "Who makes it", "", ""},
+    {"FameForm", "FameTable", "The Hall of Fame",
+     "Each famous player's side, matches, runs, averages, highest, wickets and best bowling", ""},
+    {"FameForm", "FameClose", "", "Closes the Hall of Fame", ""},
     {"PlayerForm", "PlayerHeading", "Player", "", ""},
     {"PlayerForm", "PlayerPage", "The player's page",
      "Age, role, ratings, this season's figures and why his ratings moved last winter", ""},
@@ -400,7 +406,8 @@ constexpr std::array kCareerTabs{
     "CareerName",         "CareerPlayers",    "CareerSide1",    "CareerSide2",    "CareerFirstYear",
     "CareerStart",        "CareerList",       "CareerContinue", "CareerDelete",   "CareerSeason",
     "CareerResume",       "CareerPick",       "CareerPlay",     "CareerWatch",    "CareerSimulate",
-    "CareerRestOfSeason", "CareerNextSeason", "CareerRankings", "CareerAlmanack", "CareerMainMenu"};
+    "CareerRestOfSeason", "CareerNextSeason", "CareerRankings", "CareerAlmanack", "CareerFame",
+    "CareerMainMenu"};
 constexpr std::array kRankingsTabs{"RankTable", "RankSide", "RankChart", "RankClose"};
 constexpr std::array kAlmanackTabs{"AlmanackSeason", "AlmanackPage", "AlmanackExport",
                                    "AlmanackClose"};
@@ -409,6 +416,7 @@ constexpr std::array kSelectionTabs{"SelectPool",      "SelectPlace1", "SelectPl
                                     "SelectPlace3",    "SelectPlace4", "SelectPlace5",
                                     "SelectComputers", "SelectOK",     "SelectCancel"};
 
+constexpr std::array kFameTabs{"FameTable", "FameClose"};
 constexpr std::array kPlayerTabs{"PlayerPage", "PlayerClose"};
 
 constexpr TabChain kTabChains[] = {
@@ -429,6 +437,7 @@ constexpr TabChain kTabChains[] = {
     {"AlmanackForm", kAlmanackTabs},
     {"SelectForm", kSelectionTabs},
     {"PlayerForm", kPlayerTabs},
+    {"FameForm", kFameTabs},
 };
 
 }  // namespace

@@ -46,6 +46,7 @@ constexpr std::pair<const char*, const char*> kWindowPages[] = {
     {"WorkshopWindow", "workshop"},  {"CareerForm", "careers"},
     {"RankForm", "careers"},         {"AlmanackForm", "careers"},
     {"SelectForm", "careers"},       {"PlayerForm", "careers"},
+    {"FameForm", "careers"},
 };
 
 }  // namespace
