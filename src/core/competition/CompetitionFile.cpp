@@ -344,14 +344,23 @@ Competition ParseCompetition(const std::string& bytes)
     }
 }
 
-void SaveCompetition(const std::filesystem::path& file, const Competition& competition,
-                     const MatchCheckpoint* kept)
+std::string CompetitionFileText(const Competition& competition, const MatchCheckpoint* kept,
+                                const PendingHistory& pending)
 {
     std::string bytes = CompetitionText(competition);
+    for (const std::string& line : pending) {
+        bytes += line;
+    }
     if (kept != nullptr) {
         bytes += CheckpointText(*kept);
     }
-    WriteFileAtomically(file, bytes);
+    return bytes;
+}
+
+void SaveCompetition(const std::filesystem::path& file, const Competition& competition,
+                     const MatchCheckpoint* kept, const PendingHistory& pending)
+{
+    WriteFileAtomically(file, CompetitionFileText(competition, kept, pending));
 }
 
 namespace {
@@ -382,14 +391,25 @@ std::optional<std::string> NotPlayable(const Competition& competition, const Mat
 
 }  // namespace
 
+std::optional<std::string> ReadCompetitionBytes(const std::filesystem::path& file)
+{
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) {
+        return std::nullopt;
+    }
+    return ReadFileBytes(file, kMostCompetitionBytes);
+}
+
 CompetitionOnDisk LoadCompetitionFile(const std::filesystem::path& file)
+{
+    std::optional<std::string> bytes = ReadCompetitionBytes(file);
+    return bytes ? CompetitionFromBytes(file, std::move(*bytes)) : CompetitionOnDisk{};
+}
+
+CompetitionOnDisk CompetitionFromBytes(const std::filesystem::path& file, std::string bytes)
 {
     CompetitionOnDisk disk;
     std::error_code error;
-    if (!std::filesystem::exists(file, error)) {
-        return disk;
-    }
-    std::string bytes = ReadFileBytes(file, kMostCompetitionBytes);
     // The competition ends at its first "end" line; whatever follows is the match kept.
     constexpr std::string_view kEnd = "\r\nend\r\n";
     const std::size_t end = bytes.find(kEnd);
@@ -410,6 +430,17 @@ CompetitionOnDisk LoadCompetitionFile(const std::filesystem::path& file)
                     "); it is kept as " + backup.string() +
                     " and a new competition can be started");
     }
+    // The history lines owed follow it, each a line of its own; a line cut short is no line.
+    std::size_t at = split;
+    while (bytes.compare(at, 2, "TW") == 0) {
+        const std::size_t lineEnd = bytes.find('\n', at);
+        if (lineEnd == std::string::npos) {
+            break;
+        }
+        disk.Pending.push_back(bytes.substr(at, lineEnd + 1 - at));
+        at = lineEnd + 1;
+    }
+    bytes.erase(split, at - split);
     if (split == bytes.size()) {
         return disk;
     }
@@ -417,7 +448,8 @@ CompetitionOnDisk LoadCompetitionFile(const std::filesystem::path& file)
     try {
         const auto firstLine = static_cast<int>(
             std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(split), '\r'));
-        MatchCheckpoint kept = ParseCheckpoint(bytes.substr(split), firstLine + 1);
+        MatchCheckpoint kept = ParseCheckpoint(
+            bytes.substr(split), firstLine + 1 + static_cast<int>(disk.Pending.size()));
         if (const std::optional<std::string> not_playable = NotPlayable(*disk.Held, kept)) {
             throw Error(*not_playable);
         }
@@ -437,7 +469,7 @@ CompetitionOnDisk LoadCompetitionFile(const std::filesystem::path& file)
         return disk;
     }
     // The competition itself is whole: it goes on, with the fixture still to be played.
-    SaveCompetition(file, *disk.Held);
+    SaveCompetition(file, *disk.Held, nullptr, disk.Pending);
     disk.KeptDamage = what + "; the file is kept as " + backup.string() +
                       " and the match is to be played again from its start";
     return disk;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/competition/Competition.h"
 #include "core/competition/MatchCheckpoint.h"
@@ -19,15 +20,24 @@ std::string CompetitionText(const Competition& competition);
 // wrote.
 Competition ParseCompetition(const std::string& bytes);
 
-// Replaces the file safely. A match of the competition left part-way, when there is one, is
-// written after the competition's own text.
+// The history lines of results the competition has taken in, written with it in one replacement
+// so that a game killed before it appends them to the history finds them at its next start.
+using PendingHistory = std::vector<std::string>;
+
+// The file's whole text: the competition, then the history lines it still owes the history file,
+// then the match of the competition left part-way, when there is one.
+std::string CompetitionFileText(const Competition& competition, const MatchCheckpoint* kept,
+                                const PendingHistory& pending = {});
+
+// Replaces the file safely with CompetitionFileText.
 void SaveCompetition(const std::filesystem::path& file, const Competition& competition,
-                     const MatchCheckpoint* kept = nullptr);
+                     const MatchCheckpoint* kept = nullptr, const PendingHistory& pending = {});
 
 // What "competition.cfg" holds: the competition, and the match of it kept to be resumed.
 struct CompetitionOnDisk {
     std::optional<Competition> Held;
     std::optional<MatchCheckpoint> Kept;
+    PendingHistory Pending;
     // A kept match that could not be read, or that is not a match the competition has to play,
     // costs only itself: the whole file is copied to the backup, the competition is written back
     // without it, and this says so, naming both files. Empty otherwise.
@@ -38,6 +48,10 @@ struct CompetitionOnDisk {
 // it and an Error says so, naming both. The file is read up to a bound far beyond any
 // competition's size.
 CompetitionOnDisk LoadCompetitionFile(const std::filesystem::path& file);
+// The same from the file's bytes, read already.
+CompetitionOnDisk CompetitionFromBytes(const std::filesystem::path& file, std::string bytes);
+// The file's bytes, up to the bound; none when there is no file.
+std::optional<std::string> ReadCompetitionBytes(const std::filesystem::path& file);
 // The competition alone, a damaged kept match left out as LoadCompetitionFile leaves it.
 std::optional<Competition> LoadCompetition(const std::filesystem::path& file);
 

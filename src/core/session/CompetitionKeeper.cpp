@@ -1,0 +1,245 @@
+#include "core/session/CompetitionKeeper.h"
+
+#include <set>
+#include <utility>
+
+#include "core/common/Error.h"
+#include "core/common/FileLock.h"
+#include "core/common/TextFile.h"
+#include "core/history/MatchHistory.h"
+#include "core/session/SimulatedFixture.h"
+#include "core/setup/FixedLists.h"
+
+namespace tidewick {
+
+namespace {
+
+constexpr const char* kMovedOn =
+    "Another game on this folder has moved the competition on since this one last saw it. It "
+    "now shows the competition as the other game left it, and ";
+
+// The history lines owed that the history does not have yet are appended; a line that cannot be
+// read is no record and is dropped.
+void AppendMissing(const std::filesystem::path& history, const PendingHistory& pending)
+{
+    if (pending.empty()) {
+        return;
+    }
+    std::set<std::string> kept;
+    for (const MatchRecord& record : ReadHistory(history).Records) {
+        if (!record.Origin.Fixture.empty()) {
+            kept.insert(record.Origin.Fixture);
+        }
+    }
+    for (const std::string& line : pending) {
+        MatchRecord record;
+        std::string_view text = line;
+        while (text.ends_with('\n') || text.ends_with('\r')) {
+            text.remove_suffix(1);
+        }
+        if (!ParseRecordLine(text, record) && !kept.contains(record.Origin.Fixture)) {
+            AppendRecord(history, record);
+            kept.insert(record.Origin.Fixture);
+        }
+    }
+}
+
+}  // namespace
+
+CompetitionKeeper::CompetitionKeeper(const std::filesystem::path& folder) : folder_(folder) {}
+
+CompetitionKeeper::~CompetitionKeeper() = default;
+
+std::filesystem::path CompetitionKeeper::File() const
+{
+    return folder_ / std::string(kCompetitionFileName);
+}
+
+std::filesystem::path CompetitionKeeper::HistoryFile() const
+{
+    return HistoryFileIn(folder_);
+}
+
+std::filesystem::path CompetitionKeeper::LockFile() const
+{
+    return folder_ / (std::string(kCompetitionFileName) + ".lock");
+}
+
+std::string CompetitionKeeper::Load()
+{
+    FileLock lock(LockFile());
+    std::string damage = ReadDisk(ReadCompetitionBytes(File()));
+    TakeSquads();
+    return damage;
+}
+
+// Takes up the competition in `bytes`, the file as it was just read; what a damaged kept match
+// cost. A damaged file is moved aside (LoadCompetitionFile) and this game has no competition.
+std::string CompetitionKeeper::ReadDisk(std::optional<std::string> bytes)
+{
+    CompetitionOnDisk disk;
+    try {
+        disk = bytes ? CompetitionFromBytes(File(), std::move(*bytes)) : CompetitionOnDisk{};
+    } catch (const Error&) {
+        Take({});
+        seen_ = ReadCompetitionBytes(File());
+        throw;
+    }
+    // A damaged kept match has been written back without it.
+    seen_ = ReadCompetitionBytes(File());
+    std::string damage = std::move(disk.KeptDamage);
+    Take(std::move(disk));
+    SettlePending();
+    return damage;
+}
+
+bool CompetitionKeeper::Refresh()
+{
+    FileLock lock(LockFile());
+    return FollowDisk();
+}
+
+// Under the lock: whether the file is still as this game left it; if not, the file's
+// competition is taken up.
+bool CompetitionKeeper::FollowDisk()
+{
+    std::optional<std::string> now = ReadCompetitionBytes(File());
+    if (now == seen_) {
+        return false;
+    }
+    ReadDisk(std::move(now));
+    return true;
+}
+
+void CompetitionKeeper::Take(CompetitionOnDisk disk)
+{
+    competition_ = std::move(disk.Held);
+    kept_ = std::move(disk.Kept);
+    pending_ = std::move(disk.Pending);
+}
+
+// The lines owed are in the history once this returns; the next save leaves them out.
+void CompetitionKeeper::SettlePending()
+{
+    AppendMissing(HistoryFile(), pending_);
+    pending_.clear();
+}
+
+template <typename Change>
+void CompetitionKeeper::Changed(Change change)
+{
+    FileLock lock(LockFile());
+    if (FollowDisk()) {
+        throw Error(std::string(kMovedOn) + "what was asked here was not done.");
+    }
+    change();
+    Write();
+}
+
+void CompetitionKeeper::Write()
+{
+    if (!competition_) {
+        return;
+    }
+    std::string bytes = CompetitionFileText(*competition_, kept_ ? &*kept_ : nullptr, pending_);
+    WriteFileAtomically(File(), bytes);
+    seen_ = std::move(bytes);
+}
+
+void CompetitionKeeper::StartNew(const CompetitionSetup& setup, std::uint32_t startMs)
+{
+    Competition made(setup, startMs);
+    FileLock lock(LockFile());
+    // Starting anew replaces whatever is there, another game's competition too: it is kept as
+    // the backup all the same.
+    FollowDisk();
+    KeepCompetitionAsBackup(File());
+    competition_ = std::move(made);
+    kept_.reset();
+    pending_.clear();
+    Write();
+}
+
+void CompetitionKeeper::Redraw()
+{
+    if (competition_) {
+        Changed([this] { competition_->Redraw(); });
+    }
+}
+
+void CompetitionKeeper::Keep(const MatchCheckpoint& kept)
+{
+    Changed([this, &kept] { kept_ = kept; });
+}
+
+std::optional<MatchCheckpoint> CompetitionKeeper::TakeKept()
+{
+    std::optional<MatchCheckpoint> taken = std::move(kept_);
+    kept_.reset();
+    return taken;
+}
+
+MatchOutlets CompetitionKeeper::FixtureOutlets(MatchOutlets base)
+{
+    base.Held = nullptr;
+    base.Result = [this](int fixture, FixtureResult result, const MatchRecord* record) {
+        // The kept match, if this was it, is over either way.
+        Changed([&] {
+            competition_->RecordResult(fixture, std::move(result));
+            kept_.reset();
+            if (record != nullptr) {
+                pending_.push_back(FormatRecord(*record));
+            }
+        });
+        SettlePending();
+    };
+    return base;
+}
+
+Match CompetitionKeeper::Simulate(int fixture, const MatchOutlets& base)
+{
+    // The match is played on the clock the file has; a result refused after it is thrown away
+    // with the rest of this game's competition when the file's is taken up.
+    if (Refresh()) {
+        throw Error(std::string(kMovedOn) + "the match was not played.");
+    }
+    return SimulateFixture(*competition_, fixture, Squads(), FixtureOutlets(base));
+}
+
+void CompetitionKeeper::TakeSquads()
+{
+    squads_ = std::make_unique<SquadSnapshot>(folder_);
+    for (int team = 0; team < kTeamCount; ++team) {
+        Squad squad;
+        for (int player = 1; player <= kPlayers; ++player) {
+            names_[static_cast<std::size_t>(team)][static_cast<std::size_t>(player - 1)] =
+                "Player " + std::to_string(player);
+        }
+        try {
+            squads_->Load(squad, TeamList[static_cast<std::size_t>(team)]);
+            for (int player = 0; player < kPlayers; ++player) {
+                names_[static_cast<std::size_t>(team)][static_cast<std::size_t>(player)] =
+                    squad.PlayerName[static_cast<std::size_t>(player)];
+            }
+        } catch (const Error&) {
+        }
+    }
+}
+
+const SquadFiles& CompetitionKeeper::Squads()
+{
+    if (!squads_) {
+        TakeSquads();
+    }
+    return *squads_;
+}
+
+std::string CompetitionKeeper::PlayerName(int team, int player)
+{
+    if (!squads_) {
+        TakeSquads();
+    }
+    return names_.at(static_cast<std::size_t>(team)).at(static_cast<std::size_t>(player - 1));
+}
+
+}  // namespace tidewick

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/competition/Competition.h"
+#include "core/competition/CompetitionFile.h"
+#include "core/competition/MatchCheckpoint.h"
+#include "core/session/MatchSession.h"
+#include "core/setup/SquadFile.h"
+
+namespace tidewick {
+
+// The competition of one game's data folder, in "competition.cfg", and everything that changes
+// it. Games on one folder take turns: every change is made under the lock "competition.cfg.lock"
+// on the file as it now stands, read again first. When another game has moved the competition on
+// since this one last saw it, this game takes up the other's competition as it is and the change
+// is refused with an Error that says so; nothing either game saved is lost. A fixture's result
+// is saved together with the history record it makes, then the record is appended to the
+// history: a game killed in between appends it at its next start, and one killed after finds it
+// there already, so a result is neither lost from the history nor counted twice.
+class CompetitionKeeper {
+public:
+    // `folder` is the game's data folder, read when the keeper first needs it.
+    explicit CompetitionKeeper(const std::filesystem::path& folder);
+    ~CompetitionKeeper();
+
+    std::filesystem::path File() const;
+    std::filesystem::path HistoryFile() const;
+
+    // The competition under way, taken from the file; records owed to the history are appended.
+    // Returns what a damaged kept match cost ("" when nothing was), and raises an Error for a
+    // damaged competition (moved aside to the backup, as LoadCompetitionFile does).
+    std::string Load();
+    // Reads the file again under its lock: whether another game had moved it on, in which case
+    // this game now shows the competition as the other left it.
+    bool Refresh();
+
+    const std::optional<Competition>& Current() const { return competition_; }
+    // The match of the competition left part-way and kept to be resumed, if any.
+    const std::optional<MatchCheckpoint>& Kept() const { return kept_; }
+
+    // A new competition in place of the one under way, which is kept as the backup.
+    void StartNew(const CompetitionSetup& setup, std::uint32_t startMs);
+    void Redraw();
+    // The match left part-way is kept in the file until it is resumed and ended or kept again.
+    void Keep(const MatchCheckpoint& kept);
+    // The kept match goes back to be played on; the file keeps it, so a game that dies meanwhile
+    // offers it once more.
+    std::optional<MatchCheckpoint> TakeKept();
+
+    // The way into this competition for a match of it: its result and its history record.
+    // `base` gives the records and the time of play.
+    MatchOutlets FixtureOutlets(MatchOutlets base);
+    // A fixture simulated on the competition's clock, squads from the last snapshot (Squads()).
+    Match Simulate(int fixture, const MatchOutlets& base);
+
+    // The squad files read once (TakeSquads), which the leaders' names and simulated fixtures
+    // use until the next snapshot: rendering never opens a file.
+    void TakeSquads();
+    const SquadFiles& Squads();
+    // The player's name in his side's file as the snapshot read it, or "Player N".
+    std::string PlayerName(int team, int player);
+
+private:
+    template <typename Change>
+    void Changed(Change change);
+    bool FollowDisk();
+    std::string ReadDisk(std::optional<std::string> bytes);
+    void Take(CompetitionOnDisk disk);
+    void Write();
+    void SettlePending();
+    std::filesystem::path LockFile() const;
+
+    const std::filesystem::path& folder_;
+    std::optional<Competition> competition_;
+    std::optional<MatchCheckpoint> kept_;
+    // History lines saved with a result and not yet known to be in the history.
+    PendingHistory pending_;
+    // The file as this game last read or wrote it; none when there was no file.
+    std::optional<std::string> seen_;
+    std::unique_ptr<SquadSnapshot> squads_;
+    std::array<std::array<std::string, kPlayers>, kTeamCount> names_;
+};
+
+}  // namespace tidewick
