@@ -143,7 +143,7 @@ Application::Application(AppState& state, const std::function<void(QWidget* spla
     windows_.ConFriendly = Create<ConfigurationWindow>(s.Friendly, s.CurrentMatch, s.Rng, s.Toss);
     windows_.TossAndChoose = Create<TossWindow>(s.CurrentMatch, s.Rng, s.Toss);
     windows_.FriendlyWatch = Create<MatchWindow>(s.CurrentMatch, s.Rng, s.GameOptions, s.StartupDir,
-                                                 s.MatchHeading, s.NeutralDifficulty, session_);
+                                                 session_, s.Competitions, s.Ticker);
     windows_.WelcomeMenu = Create<MainMenuWindow>();
     windows_.TeamCredits = Create<CreditsWindow>();
     for (std::size_t screen = 0; screen < VenueScreenOrder.size(); ++screen) {
@@ -156,8 +156,7 @@ Application::Application(AppState& state, const std::function<void(QWidget* spla
     windows_.SideStatForm = Create<SideStatsWindow>(s.StartupDir);
     windows_.CommDispForm = Create<TickerWindow>(s.CurrentMatch, s.Ticker, s.GameOptions);
     windows_.CompForm =
-        Create<CompetitionWindow>(s.StartupDir, *s.GameClock, s.Friendly, s.CurrentMatch, s.Rng,
-                                  s.Ticker, s.Toss, s.MatchHeading, s.NeutralDifficulty);
+        Create<CompetitionWindow>(s.Competitions, *s.GameClock, s.CurrentMatch, s.Rng, s.Toss);
     {
         auto guide = std::make_unique<GuideWindow>();
         windows_.Guide = guide.get();
@@ -235,7 +234,7 @@ void Application::ConnectShell()
                      [this, splash = w.SplashScreen] { session_.End(splash); });
     // A competition's match still in its window is left first, which the player may refuse.
     QObject::connect(w.WelcomeMenu, &MainMenuWindow::programEndRequested, w.SplashScreen, [&w] {
-        if (w.CompForm->MatchOut() && !w.FriendlyWatch->close()) {
+        if (w.FriendlyWatch->PlaysFixture() && !w.FriendlyWatch->close()) {
             return;
         }
         w.SplashScreen->close();
@@ -267,6 +266,12 @@ void Application::ConnectSetup()
     };
     Opens(w.ConFriendly, &ConfigurationWindow::mainMenuRequested, w.WelcomeMenu);
     Opens(w.ConFriendly, &ConfigurationWindow::tossRequested, w.TossAndChoose);
+    // A friendly is what the configuration starts, whatever the match window played last.
+    for (auto request :
+         {&ConfigurationWindow::tossRequested, &ConfigurationWindow::venueRequested}) {
+        QObject::connect(w.ConFriendly, request, w.FriendlyWatch,
+                         [match = w.FriendlyWatch] { match->PrepareMatch(FriendlyContext()); });
+    }
     QObject::connect(w.ConFriendly, &ConfigurationWindow::venueRequested, w.ConFriendly, showVenue);
     QObject::connect(w.TossAndChoose, &TossWindow::matchStartRequested, w.TossAndChoose,
                      [&w, showVenue] {
@@ -296,12 +301,15 @@ void Application::ConnectCompetition()
     QObject::connect(w.CompForm, &CompetitionWindow::venueRequested, w.CompForm, [this] {
         ShowVenueScreen(windows_, state_.CurrentMatch.Header.VenueDisplayed);
     });
+    QObject::connect(w.CompForm, &CompetitionWindow::matchRequested, w.FriendlyWatch,
+                     &MatchWindow::PrepareMatch);
     // A kept match comes straight back to its window: the venue was seen when it began.
-    QObject::connect(w.CompForm, &CompetitionWindow::resumeRequested, w.FriendlyWatch,
-                     [match = w.FriendlyWatch] {
-                         match->ResumeOnNextShow();
-                         BringToFront(match);
-                     });
+    QObject::connect(
+        w.CompForm, &CompetitionWindow::resumeRequested, w.FriendlyWatch,
+        [match = w.FriendlyWatch](const MatchContext& context, const MatchCheckpoint& kept) {
+            match->ResumeOnNextShow(context, kept);
+            BringToFront(match);
+        });
 }
 
 // "&Yes" closes the windows in this order, each close running its window's own handler: the
@@ -349,7 +357,7 @@ void Application::EndUnattended()
         return;
     }
     session_.BecomeUnattended();
-    windows_.CompForm->EndUnattended();
+    windows_.FriendlyWatch->EndUnattended();
     CloseEveryWindow();
 }
 
@@ -373,29 +381,15 @@ void ConnectMatchExits(MatchWindow& match, ConfigurationWindow& configuration, Q
                        CompetitionWindow* competition)
 {
     // A competition's match goes back to the competition, a friendly to its configuration.
-    QObject::connect(&match, &MatchWindow::configurationRequested, &configuration,
-                     [&configuration, competition] {
-                         if (competition != nullptr && competition->MatchOut()) {
-                             competition->MatchClosed();
-                             BringToFront(competition);
-                             return;
-                         }
-                         // "&Abandon" asks twice, once itself and once as the window closes.
-                         if (competition != nullptr && competition->isVisible()) {
-                             return;
-                         }
-                         BringToFront(&configuration);
-                     });
-    Opens(&match, &MatchWindow::quitRequested, &quit);
-    // A competition's match left part-way is kept to be resumed, once the player agrees.
+    Opens(&match, &MatchWindow::configurationRequested, &configuration);
     if (competition != nullptr) {
-        match.SetLeaving([&match, competition] {
-            if (!competition->KeepsMatchOnLeaving()) {
-                return MatchLeaving::End;
-            }
-            return competition->AskToLeaveMatch(&match) ? MatchLeaving::Keep : MatchLeaving::Stay;
-        });
+        QObject::connect(&match, &MatchWindow::competitionRequested, competition,
+                         [competition](FixtureClose close) {
+                             competition->MatchClosed(close);
+                             BringToFront(competition);
+                         });
     }
+    Opens(&match, &MatchWindow::quitRequested, &quit);
 }
 
 void ShowVenueScreen(const Windows& windows, const std::string& venueDisplayed)

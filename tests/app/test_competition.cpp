@@ -160,6 +160,7 @@ void CompetitionTest::ACupFromTheMenuToItsChampionByKeysWithAWatchedMatch()
 {
     Game game;
     Windows& w = game.W();
+    const tidewick::FriendlySelections friendlyBefore = game.state.Friendly.Selections();
     OpenCompetition(w);
     QVERIFY(!Button(w.CompForm, "CompPlay")->isEnabled());
 
@@ -245,8 +246,8 @@ void CompetitionTest::ACupFromTheMenuToItsChampionByKeysWithAWatchedMatch()
         }
     }
     QVERIFY(found);
-    // The game's watched friendly comes back as it was.
-    QCOMPARE(game.state.MatchHeading, std::string());
+    // The configuration's friendly was never touched by the competition's match.
+    QVERIFY(game.state.Friendly.Selections() == friendlyBefore);
 
     Activate(w.CompForm);
     PlayOutByKeys(w);
@@ -320,12 +321,19 @@ void CompetitionTest::ACompetitionIsTakenUpAgainByTheNextRun()
         Press(w.CompForm, Qt::Key_S, "CompStart");
         QVERIFY(!unasked.Answered());
     }
+    // The backup is the file as it was: the competition, and the last result's history line
+    // it still carried.
     const QString backup = QDir(folder).filePath("competition.cfg.bak");
-    QCOMPARE(ReadAll(backup).toStdString(), finished);
+    QVERIFY(ReadAll(backup).toStdString().starts_with(finished));
+    const std::optional<tidewick::Competition> kept =
+        tidewick::LoadCompetition(backup.toStdString());
+    QVERIFY(kept.has_value());
+    QCOMPARE(tidewick::CompetitionText(*kept), finished);
 
     // One under way is replaced only once the player says so over the window: Esc and Enter keep
     // it, as the default answer does.
     const std::string fresh = tidewick::CompetitionText(*resumed);
+    const std::string backupBefore = ReadAll(backup).toStdString();
     for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
         QString asked;
         const matchtest::ModalAnswer<QMessageBox> answer([&](QMessageBox* box) {
@@ -339,7 +347,7 @@ void CompetitionTest::ACompetitionIsTakenUpAgainByTheNextRun()
         QVERIFY2(asked.startsWith(QLatin1String("ReplaceCompetitionBox|")), qPrintable(asked));
         QVERIFY2(asked.contains(QLatin1String("competition.cfg.bak")), qPrintable(asked));
         QCOMPARE(tidewick::CompetitionText(*resumed), fresh);
-        QCOMPARE(ReadAll(backup).toStdString(), finished);
+        QCOMPARE(ReadAll(backup).toStdString(), backupBefore);
     }
     Find<QComboBox>(w.CompForm, "CompFormat")->setCurrentIndex(2);
     Activate(w.CompForm);

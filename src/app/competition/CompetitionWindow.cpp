@@ -23,10 +23,9 @@
 #include "core/common/Random.h"
 #include "core/competition/Bracket.h"
 #include "core/competition/CompetitionFile.h"
-#include "core/session/SimulatedFixture.h"
 #include "core/competition/CompetitionTable.h"
-#include "core/history/MatchHistory.h"
 #include "core/setup/FixedLists.h"
+#include "core/setup/FriendlyConfiguration.h"
 #include "core/setup/SquadFile.h"
 #include "core/setup/TossState.h"
 #include "gui/DialogSize.h"
@@ -63,20 +62,14 @@ QLabel* BuddyLabel(const char* text, QWidget* buddy)
 
 }  // namespace
 
-CompetitionWindow::CompetitionWindow(const std::filesystem::path& folder, Clock& clock,
-                                     FriendlyConfiguration& friendly, Match& match, Random& rng,
-                                     TickerColours& ticker, TossState& toss,
-                                     std::string& matchHeading, bool& neutralDifficulty)
+CompetitionWindow::CompetitionWindow(CompetitionKeeper& competitions, Clock& clock, Match& match,
+                                     Random& rng, TossState& toss)
     : GameWindow(Frame::Sizeable),
-      folder_(folder),
+      competitions_(competitions),
       clock_(clock),
-      friendly_(friendly),
       match_(match),
       rng_(rng),
-      ticker_(ticker),
-      toss_(toss),
-      matchHeading_(matchHeading),
-      neutralDifficulty_(neutralDifficulty)
+      toss_(toss)
 {
     setObjectName(QStringLiteral("CompForm"));
     setWindowTitle(QStringLiteral("Tidewick 2002 - Competition"));
@@ -221,11 +214,6 @@ void CompetitionWindow::ConnectControls()
     connect(CompMainMenu, &QPushButton::clicked, this, &CompetitionWindow::MainMenuClick);
 }
 
-std::filesystem::path CompetitionWindow::File() const
-{
-    return folder_ / std::string(kCompetitionFileName);
-}
-
 // The competition under way is offered again at the first showing of a run.
 void CompetitionWindow::showEvent(QShowEvent* event)
 {
@@ -233,12 +221,7 @@ void CompetitionWindow::showEvent(QShowEvent* event)
     if (!loaded_ && !event->spontaneous()) {
         loaded_ = true;
         std::string damage;
-        RunHandler(this, [this, &damage] {
-            CompetitionOnDisk disk = LoadCompetitionFile(File());
-            competition_ = std::move(disk.Held);
-            kept_ = std::move(disk.Kept);
-            damage = std::move(disk.KeptDamage);
-        });
+        RunHandler(this, [this, &damage] { damage = competitions_.Load(); });
         Render();
         if (!damage.empty()) {
             ShowErrorBox(this, ToQt(damage));
@@ -295,27 +278,24 @@ CompetitionSetup CompetitionWindow::SetupFromControls() const
 // backup beside the new one.
 void CompetitionWindow::StartClick()
 {
-    if (competition_ && !competition_->Finished() && !ConfirmReplace()) {
+    const std::optional<Competition>& current = competitions_.Current();
+    if (current && !current->Finished() && !ConfirmReplace()) {
         return;
     }
-    RunHandler(this, [this] {
-        Competition made(SetupFromControls(), clock_.MillisecondsOfDay());
-        KeepCompetitionAsBackup(File());
-        competition_ = std::move(made);
-        kept_.reset();
-        Save();
-    });
+    RunHandler(this,
+               [this] { competitions_.StartNew(SetupFromControls(), clock_.MillisecondsOfDay()); });
     Render();
 }
 
 bool CompetitionWindow::ConfirmReplace()
 {
-    const std::string name(competition_->Rules().Name);
+    const std::string name(competitions_.Current()->Rules().Name);
     QMessageBox box(
         QMessageBox::Warning, QStringLiteral("Replace the Competition?"),
         QStringLiteral("A %1 is under way%2.\n\nStart a new competition in its place? The one "
                        "under way is kept as %3 beside the new one's file.")
-            .arg(ToQt(name), kept_ ? QStringLiteral(", with a match kept part-way") : QString(),
+            .arg(ToQt(name),
+                 competitions_.Kept() ? QStringLiteral(", with a match kept part-way") : QString(),
                  ToQt(std::string(kCompetitionBackupName))),
         QMessageBox::Yes | QMessageBox::No, this);
     box.setObjectName(QStringLiteral("ReplaceCompetitionBox"));
@@ -329,22 +309,33 @@ bool CompetitionWindow::ConfirmReplace()
 
 void CompetitionWindow::RedrawClick()
 {
-    RunHandler(this, [this] {
-        if (competition_) {
-            competition_->Redraw();
-            Save();
-        }
-    });
+    RunHandler(this, [this] { competitions_.Redraw(); });
     Render();
+}
+
+// Another game on the folder may have moved the competition on: it is shown as it now stands
+// and the player chooses again.
+bool CompetitionWindow::FollowedAnotherGame()
+{
+    bool followed = false;
+    RunHandler(this, [this, &followed] { followed = competitions_.Refresh(); });
+    if (followed) {
+        Status->setText(
+            QStringLiteral("Another game on this folder has moved the competition "
+                           "on; it is shown as it now stands."));
+        Render();
+    }
+    return followed;
 }
 
 std::optional<int> CompetitionWindow::NextPlayerFixture() const
 {
-    if (!competition_) {
+    const std::optional<Competition>& competition = competitions_.Current();
+    if (!competition) {
         return std::nullopt;
     }
-    for (const int fixture : competition_->CurrentRound()) {
-        if (competition_->IsPlayerFixture(fixture)) {
+    for (const int fixture : competition->CurrentRound()) {
+        if (competition->IsPlayerFixture(fixture)) {
             return fixture;
         }
     }
@@ -353,43 +344,45 @@ std::optional<int> CompetitionWindow::NextPlayerFixture() const
 
 void CompetitionWindow::PlayClick()
 {
+    if (FollowedAnotherGame()) {
+        return;
+    }
     const std::optional<int> fixture = NextPlayerFixture();
     if (!fixture) {
         return;
     }
-    const Fixture& f = competition_->Fixtures()[static_cast<std::size_t>(*fixture)];
-    const bool bothPlayers =
-        competition_->IsPlayerSide(f.Teams[0]) && competition_->IsPlayerSide(f.Teams[1]);
+    const Competition& c = *competitions_.Current();
+    const Fixture& f = c.Fixtures()[static_cast<std::size_t>(*fixture)];
+    const bool bothPlayers = c.IsPlayerSide(f.Teams[0]) && c.IsPlayerSide(f.Teams[1]);
     OpenMatch(bothPlayers ? 2 : 1);
 }
 
 void CompetitionWindow::WatchClick()
 {
-    if (NextPlayerFixture()) {
+    if (!FollowedAnotherGame() && NextPlayerFixture()) {
         OpenMatch(0);
     }
 }
 
-// The fixture goes to the match window as a friendly configured with its sides and conditions.
-// With one player his side is the home side of the window, whichever way round the fixture
-// lists it.
+// The fixture goes to the match window configured as a friendly is, with its sides and
+// conditions, and its context handed over with the request. With one player his side is the
+// home side of the window, whichever way round the fixture lists it.
 void CompetitionWindow::OpenMatch(int playerCount)
 {
-    DropUnstartedMatch();
     RunHandler(this, [this, playerCount] {
+        const Competition& c = *competitions_.Current();
         const int fixture = *NextPlayerFixture();
-        const Fixture& f = competition_->Fixtures()[static_cast<std::size_t>(fixture)];
-        matchHome_ = playerCount == 1 && !competition_->IsPlayerSide(f.Teams[0]) ? kAway : kHome;
-        friendlyBefore_ = friendly_.Selections();
-        friendly_.SetSelections({f.Teams[static_cast<std::size_t>(matchHome_)],
-                                 f.Teams[static_cast<std::size_t>(Other(matchHome_))], f.Venue,
-                                 f.Weather, f.Season, playerCount});
-        const PlayMatchOutcome outcome = friendly_.HandOverToMatch(match_, rng_, toss_);
-        matchHeading_ = competition_->Heading(fixture);
-        neutralDifficulty_ = playerCount == 0;
-        matchFixture_ = fixture;
+        const Fixture& f = c.Fixtures()[static_cast<std::size_t>(fixture)];
+        const int matchHome = playerCount == 1 && !c.IsPlayerSide(f.Teams[0]) ? kAway : kHome;
+        FriendlyConfiguration configuration;
+        configuration.SetSelections({f.Teams[static_cast<std::size_t>(matchHome)],
+                                     f.Teams[static_cast<std::size_t>(Other(matchHome))], f.Venue,
+                                     f.Weather, f.Season, playerCount});
+        const PlayMatchOutcome outcome = configuration.HandOverToMatch(match_, rng_, toss_);
+        matchOut_ = true;
+        emit matchRequested(FixtureContext(c, fixture, matchHome, playerCount == 0));
         // The toss opens over this window, which goes when the match starts; cancelled, the
-        // toss leaves the player here.
+        // toss leaves the player here, and the next request says what is to be played.
         if (outcome.Next == NextWindow::CoinToss) {
             emit tossRequested();
         } else {
@@ -399,159 +392,85 @@ void CompetitionWindow::OpenMatch(int playerCount)
     });
 }
 
-// A toss cancelled leaves a match that never started: it is forgotten when the player moves on
-// from here.
-void CompetitionWindow::DropUnstartedMatch()
+void CompetitionWindow::MatchClosed(FixtureClose close)
 {
-    if (matchFixture_) {
-        matchFixture_.reset();
-        matchHeading_.clear();
-        neutralDifficulty_ = false;
-        friendly_.SetSelections(friendlyBefore_);
-    }
-}
-
-bool CompetitionWindow::KeepsMatchOnLeaving() const
-{
-    // A match that could not start (a squad file that does not load) has nothing to keep.
-    return matchFixture_.has_value() && match_.NextBallEnabled;
-}
-
-bool CompetitionWindow::AskToLeaveMatch(QWidget* matchWindow)
-{
-    if (endingUnattended_) {
-        return true;
-    }
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Leave the Match?"),
-                    QStringLiteral("This match of the %1 is not over.\n\nLeave it now and it is "
-                                   "kept just as it stands: the competition offers to resume it "
-                                   "at this ball when you next open it, and it counts in the "
-                                   "competition and for the records once it is played to its "
-                                   "end.")
-                        .arg(ToQt(std::string(competition_->Rules().Name))),
-                    QMessageBox::Yes | QMessageBox::No, matchWindow);
-    box.setObjectName(QStringLiteral("LeaveMatchBox"));
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Leave and Keep"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("&Play On"));
-    box.setDefaultButton(QMessageBox::No);
-    box.setEscapeButton(QMessageBox::No);
-    FitCaption(box);
-    return box.exec() == QMessageBox::Yes;
-}
-
-void CompetitionWindow::MatchClosed()
-{
-    if (!matchFixture_) {
-        return;
-    }
-    const bool keep = KeepsMatchOnLeaving();
-    const int fixture = *matchFixture_;
-    matchFixture_.reset();
-    matchHeading_.clear();
-    neutralDifficulty_ = false;
-    friendly_.SetSelections(friendlyBefore_);
-    RunHandler(this, [this, fixture, keep] {
-        if (keep) {
-            MatchCheckpoint kept;
-            kept.Fixture = fixture;
-            kept.MatchHome = matchHome_;
-            kept.State = match_;
-            kept.Seed = rng_.Seed();
-            kept.Ticker = ticker_;
-            kept_ = std::move(kept);
-            Save();
+    matchOut_ = false;
+    switch (close) {
+        case FixtureClose::Kept:
             Status->setText(
                 QStringLiteral("The match is kept as it stands; Resume Match goes on with it."));
-            return;
-        }
-        kept_.reset();
-        if (!MatchFinished(match_)) {
+            break;
+        case FixtureClose::LeftUncounted:
             Status->setText(QStringLiteral(
                 "The match was left before its end and does not count; it is still to play."));
-            return;
-        }
-        competition_->RecordResult(fixture, ResultOfMatch(match_, matchHome_));
-        MatchCompleted(fixture, match_);
-    });
+            break;
+        case FixtureClose::Counted:
+            Status->setText(QString());
+            break;
+    }
     Render();
 }
 
 void CompetitionWindow::SimulateClick()
 {
-    DropUnstartedMatch();
-    RunHandler(this, [this] {
-        if (const std::optional<int> fixture = NextPlayerFixture()) {
-            const Match played = SimulateFixture(*competition_, *fixture, SquadDirectory(folder_));
-            MatchCompleted(*fixture, played);
-        }
-    });
-    Render();
+    matchOut_ = false;
+    if (FollowedAnotherGame()) {
+        return;
+    }
+    if (const std::optional<int> fixture = NextPlayerFixture()) {
+        SimulateFixtures({*fixture});
+    }
 }
 
 // The rest of the round, between computer sides: a round is at most ten matches, each a few
 // hundred microseconds without the window, so it runs at once.
 void CompetitionWindow::NextRoundClick()
 {
-    DropUnstartedMatch();
-    RunHandler(this, [this] {
-        if (!competition_ || NextPlayerFixture()) {
-            return;
-        }
-        const SquadDirectory squads(folder_);
-        for (const int fixture : competition_->CurrentRound()) {
-            const Match played = SimulateFixture(*competition_, fixture, squads);
-            MatchCompleted(fixture, played);
+    matchOut_ = false;
+    if (FollowedAnotherGame() || !competitions_.Current() || NextPlayerFixture()) {
+        return;
+    }
+    SimulateFixtures(competitions_.Current()->CurrentRound());
+}
+
+// The squads are read once for the lot, as they stand now; the leaders' names follow them.
+void CompetitionWindow::SimulateFixtures(const std::vector<int>& fixtures)
+{
+    RunHandler(this, [this, &fixtures] {
+        competitions_.TakeSquads();
+        for (const int fixture : fixtures) {
+            competitions_.Simulate(fixture, MatchOutlets{});
+            const Competition& c = *competitions_.Current();
+            Status->setText(ToQt(c.Heading(fixture) + ": " + c.ResultLine(fixture)));
         }
     });
     Render();
-}
-
-void CompetitionWindow::MatchCompleted(int fixture, const Match& match)
-{
-    Status->setText(
-        ToQt(competition_->Heading(fixture) + ": " + competition_->ResultLine(fixture)));
-    Save();
-    // Saved first: a history that cannot be written is reported, and the competition has its
-    // result all the same.
-    const MatchKind kind{std::string(competition_->Rules().Name),
-                         competition_->Fixtures()[static_cast<std::size_t>(fixture)].Stage};
-    KeepCompletedMatch(HistoryFileIn(folder_), match, kind);
-}
-
-void CompetitionWindow::Save()
-{
-    if (competition_) {
-        SaveCompetition(File(), *competition_, kept_ ? &*kept_ : nullptr);
-    }
 }
 
 // The kept match goes back into the match window as it was left. It stays in the file until it
 // is ended or kept again, so a game that dies meanwhile offers it once more.
 void CompetitionWindow::ResumeClick()
 {
-    DropUnstartedMatch();
+    matchOut_ = false;
+    if (FollowedAnotherGame()) {
+        return;
+    }
     RunHandler(this, [this] {
-        if (!kept_) {
+        const std::optional<MatchCheckpoint> kept = competitions_.TakeKept();
+        if (!kept) {
             return;
         }
-        const MatchCheckpoint& kept = *kept_;
-        friendlyBefore_ = friendly_.Selections();
-        match_ = kept.State;
-        rng_.SetSeed(kept.Seed);
-        ticker_ = kept.Ticker;
-        matchHeading_ = competition_->Heading(kept.Fixture);
-        neutralDifficulty_ = kept.State.PlayerCount == 0;
-        matchFixture_ = kept.Fixture;
-        matchHome_ = kept.MatchHome;
-        kept_.reset();
+        const Competition& c = *competitions_.Current();
+        matchOut_ = true;
         hide();
-        emit resumeRequested();
+        emit resumeRequested(
+            FixtureContext(c, kept->Fixture, kept->MatchHome, kept->State.PlayerCount == 0), *kept);
     });
 }
 
 void CompetitionWindow::MainMenuClick()
 {
-    DropUnstartedMatch();
+    matchOut_ = false;
     RunHandler(this, [this] {
         emit mainMenuRequested();
         hide();
@@ -560,7 +479,7 @@ void CompetitionWindow::MainMenuClick()
 
 QString CompetitionWindow::TablesText() const
 {
-    const Competition& c = *competition_;
+    const Competition& c = *competitions_.Current();
     std::string text;
     for (std::size_t table = 0; table < c.Tables().size(); ++table) {
         text += TableText(c, static_cast<int>(table)) + "\n";
@@ -576,7 +495,7 @@ QString CompetitionWindow::TablesText() const
 
 QString CompetitionWindow::FixturesText() const
 {
-    const Competition& c = *competition_;
+    const Competition& c = *competitions_.Current();
     std::string text;
     int round = -1;
     for (std::size_t i = 0; i < c.Fixtures().size(); ++i) {
@@ -599,22 +518,24 @@ QString CompetitionWindow::FixturesText() const
 
 void CompetitionWindow::Render()
 {
-    const bool under = competition_.has_value();
-    CompRedraw->setEnabled(under && !competition_->Started() &&
-                           (competition_->Setup().Format == CompetitionFormat::WorldCup ||
-                            competition_->Setup().Format == CompetitionFormat::Cup));
+    const std::optional<Competition>& competition = competitions_.Current();
+    const std::optional<MatchCheckpoint>& kept = competitions_.Kept();
+    const bool under = competition.has_value();
+    CompRedraw->setEnabled(under && !competition->Started() &&
+                           (competition->Setup().Format == CompetitionFormat::WorldCup ||
+                            competition->Setup().Format == CompetitionFormat::Cup));
     // A kept match is played on before anything else of the competition.
     std::optional<int> next;
-    if (!kept_) {
+    if (!kept) {
         next = NextPlayerFixture();
     }
-    CompResume->setEnabled(kept_.has_value());
-    CompResume->setDefault(kept_.has_value());
+    CompResume->setEnabled(kept.has_value());
+    CompResume->setDefault(kept.has_value());
     for (QPushButton* button : {CompPlay, CompWatch, CompSimulate}) {
         button->setEnabled(next.has_value());
     }
-    CompNextRound->setEnabled(under && !kept_ && !next && !competition_->Finished());
-    const Bracket bracket = under ? BracketOf(*competition_) : Bracket{};
+    CompNextRound->setEnabled(under && !kept && !next && !competition->Finished());
+    const Bracket bracket = under ? BracketOf(*competition) : Bracket{};
     CompBracket->SetBracket(bracket);
     CompBracket->setVisible(!bracket.Boxes.empty());
     if (!under) {
@@ -625,29 +546,22 @@ void CompetitionWindow::Render()
         CompNext->setText(QString());
         return;
     }
-    const Competition& c = *competition_;
+    const Competition& c = *competition;
     const QString tables = TablesText();
     CompTable->setPlainText(tables);
     CompTable->setVisible(!tables.isEmpty());
     CompFixtures->setPlainText(FixturesText());
-    CompLeaders->setPlainText(ToQt(LeadersText(c, [this](int team, int player) {
-        Squad squad;
-        try {
-            SquadDirectory(folder_).Load(squad, TeamList[static_cast<std::size_t>(team)]);
-            return squad.PlayerName[static_cast<std::size_t>(player - 1)];
-        } catch (const Error&) {
-            return "Player " + std::to_string(player);
-        }
-    })));
+    CompLeaders->setPlainText(ToQt(LeadersText(
+        c, [this](int team, int player) { return competitions_.PlayerName(team, player); })));
     if (c.Finished()) {
         const std::optional<int> champion = c.Champion();
         CompNext->setText(champion ? QStringLiteral("Champion: ") + TeamText(*champion)
                                    : QStringLiteral("The series is drawn."));
-    } else if (kept_) {
-        const Match& m = kept_->State;
+    } else if (kept) {
+        const Match& m = kept->State;
         const SideScoreboard& batting = m.Side(m.BattingSide);
         CompNext->setText(
-            ToQt(c.Heading(kept_->Fixture) + ": " + m.Header.MatchTeams + ", kept at " +
+            ToQt(c.Heading(kept->Fixture) + ": " + m.Header.MatchTeams + ", kept at " +
                  m.TeamName(m.BattingSide) + " " + std::to_string(batting.Total) + "/" +
                  std::to_string(batting.Wickets) + " off " + std::to_string(batting.Balls) +
                  " balls. Resume Match goes on from that ball."));

@@ -26,8 +26,10 @@
 #include "core/common/Random.h"
 #include "core/engine/Engine.h"
 #include "core/engine/Scoreboard.h"
+#include "core/history/HistoryKeeper.h"
 #include "core/history/MatchHistory.h"
 #include "core/records/Scorecard.h"
+#include "core/session/CompetitionKeeper.h"
 #include "core/setup/AggressionControls.h"
 #include "core/setup/FixedLists.h"
 #include "core/setup/Options.h"
@@ -64,16 +66,16 @@ void SetTextIfChanged(QLabel* label, const QString& text)
 }  // namespace
 
 MatchWindow::MatchWindow(Match& match, Random& rng, const Options& options,
-                         const std::filesystem::path& folder, const std::string& heading,
-                         const bool& neutralDifficulty, MatchRecords& records)
+                         const std::filesystem::path& folder, MatchRecords& records,
+                         CompetitionKeeper& competitions, TickerColours& ticker)
     : GameWindow(Frame::Fixed),
       match_(match),
       rng_(rng),
       options_(options),
       folder_(folder),
-      heading_(heading),
-      neutralDifficulty_(neutralDifficulty),
       records_(records),
+      competitions_(competitions),
+      ticker_(ticker),
       readerHold_(new ReaderHold(this))
 {
     setObjectName(QStringLiteral("FriendlyWatch"));
@@ -130,17 +132,28 @@ void MatchWindow::showEvent(QShowEvent* event)
     }
 }
 
+void MatchWindow::PrepareMatch(const MatchContext& context)
+{
+    next_ = context;
+    resume_.reset();
+}
+
+void MatchWindow::ResumeOnNextShow(const MatchContext& context, const MatchCheckpoint& kept)
+{
+    next_ = context;
+    resume_ = kept;
+}
+
 void MatchWindow::closeEvent(QCloseEvent* event)
 {
     // The quit confirmation closes every window, this one too when it is long hidden; its match
     // was compared with the records when it was hidden, and must not bring the set-up back.
     if (isVisible()) {
-        const MatchLeaving leaving = leaving_ ? leaving_() : MatchLeaving::End;
-        if (leaving == MatchLeaving::Stay) {
+        if (KeepsMatchOnLeaving() && !AskToLeaveMatch()) {
             event->ignore();
             return;
         }
-        FormClose(leaving == MatchLeaving::Keep);
+        FormClose();
     }
     event->accept();
 }
@@ -149,6 +162,7 @@ void MatchWindow::closeEvent(QCloseEvent* event)
 // flags up, with "&Next Ball" disabled until a start succeeds.
 void MatchWindow::FormShow()
 {
+    session_.emplace(match_, rng_, next_);
     if (resume_) {
         FormResume();
         return;
@@ -156,11 +170,7 @@ void MatchWindow::FormShow()
     std::string failure;
     try {
         ShowFlags();
-        aggressionButtons_ = StartMatch(match_, rng_, options_, folder_);
-        if (neutralDifficulty_) {
-            match_.HomeDifficultyFactor = 1.0;
-            match_.AwayDifficultyFactor = 1.0;
-        }
+        aggressionButtons_ = session_->Start(options_, SquadDirectory(folder_));
     } catch (const Error& error) {
         failure = error.Message();
         // "&Next Ball" stays disabled; the window says why instead of showing stale captions.
@@ -180,7 +190,8 @@ void MatchWindow::FormShow()
 // A kept match goes on at the ball it was left at, the buttons as the boxes had left them.
 void MatchWindow::FormResume()
 {
-    resume_ = false;
+    session_->Resume(*resume_, ticker_);
+    resume_.reset();
     aggressionButtons_ = AggressionButtonsOf(match_);
     RunHandler(this, [this] { ShowFlags(); });
     controls_.AutoPlay->setChecked(false);
@@ -190,21 +201,73 @@ void MatchWindow::FormResume()
     }
 }
 
-void MatchWindow::FormClose(bool kept)
+// A competition's match left part-way is kept rather than ended; one that could not start (a
+// squad file that does not load) has nothing to keep.
+bool MatchWindow::KeepsMatchOnLeaving() const
 {
+    return PlaysFixture() && !session_->Completed() && match_.NextBallEnabled;
+}
+
+// No is the safe answer. Ending unattended, nobody is asked and the match is kept.
+bool MatchWindow::AskToLeaveMatch()
+{
+    if (endingUnattended_) {
+        return true;
+    }
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Leave the Match?"),
+                    QStringLiteral("This match of the %1 is not over.\n\nLeave it now and it is "
+                                   "kept just as it stands: the competition offers to resume it "
+                                   "at this ball when you next open it, and it counts in the "
+                                   "competition and for the records once it is played to its "
+                                   "end.")
+                        .arg(ToQt(session_->Context().Kind.Competition)),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("LeaveMatchBox"));
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Leave and Keep"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&Play On"));
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    FitCaption(box);
+    return box.exec() == QMessageBox::Yes;
+}
+
+// The session completes the match: the records, then for a competition's match its result and
+// history record, for a friendly its history record. A match kept to be resumed competes for
+// the records when it is finally closed, once.
+void MatchWindow::FormClose()
+{
+    if (!session_) {
+        RunHandler(this, [this] { emit configurationRequested(); });
+        return;
+    }
+    const bool fixture = PlaysFixture();
+    const bool keep = KeepsMatchOnLeaving();
+    FixtureClose closed = FixtureClose::LeftUncounted;
     bool recordSet = false;
-    // A competition keeps its own matches in the history, under its name and stage; it lets go
-    // of the match when it hears of the close. A match kept to be resumed competes for the
-    // records when it is finally closed, once.
-    const bool friendly = heading_.empty();
     RunHandler(this, [&] {
-        emit configurationRequested();
-        if (kept) {
+        if (keep) {
+            competitions_.Keep(session_->Checkpoint(ticker_));
+            closed = FixtureClose::Kept;
             return;
         }
-        recordSet = records_.MatchClosed(match_);
-        if (friendly) {
-            KeepCompletedMatch(HistoryFileIn(folder_), match_, MatchKind{});
+        MatchOutlets outlets;
+        outlets.Records = [this](const Match& match) { return records_.MatchClosed(match); };
+        HistoryKeeper history(HistoryFileIn(folder_));
+        outlets.History = history.Outlet();
+        if (fixture) {
+            outlets = competitions_.FixtureOutlets(std::move(outlets));
+        }
+        const MatchCompletion done = session_->Complete(outlets);
+        recordSet = done.RecordSet;
+        closed = done.Counted ? FixtureClose::Counted : FixtureClose::LeftUncounted;
+    });
+    // What a match is played for lasts as long as the match.
+    next_ = FriendlyContext();
+    RunHandler(this, [&] {
+        if (fixture) {
+            emit competitionRequested(closed);
+        } else {
+            emit configurationRequested();
         }
     });
     if (recordSet) {
@@ -217,7 +280,11 @@ void MatchWindow::NextBallClick()
     // From the press until the ticker lets go, the reader hears the ball's lines, not the dozen
     // fields each ball rewrites.
     readerHold_->Begin();
-    RunHandler(this, [this] { tidewick::BowlBall(match_, rng_); });
+    RunHandler(this, [this] {
+        if (session_) {
+            session_->Bowl();
+        }
+    });
     Render();
     if (match_.Ticker.Shown) {
         emit ballToPlay();
@@ -236,7 +303,8 @@ void MatchWindow::AbandonClick()
     // A competition's match may be kept, or the player may choose to play on: the set-up comes
     // back only once the window has closed.
     RunHandler(this, [this] {
-        if (close()) {
+        // A competition's match has gone back to its competition as the window closed.
+        if (close() && !PlaysFixture()) {
             emit configurationRequested();
         }
     });
@@ -330,8 +398,9 @@ void MatchWindow::RenderHeader()
     const Match& match = match_;
     const MatchHeader& header = match.Header;
     setWindowTitle(ToQt(match.Caption));
-    SetTextIfChanged(controls_.Heading, heading_.empty() ? QStringLiteral("Friendly Match - ")
-                                                         : ToQt(heading_ + " - "));
+    const std::string& heading = session_ ? session_->Context().Heading : next_.Heading;
+    SetTextIfChanged(controls_.Heading,
+                     heading.empty() ? QStringLiteral("Friendly Match - ") : ToQt(heading + " - "));
     controls_.Panels[0]->setTitle(ToQt(match.InningsCaption[kHome]));
     controls_.Panels[1]->setTitle(ToQt(match.InningsCaption[kAway]));
     for (std::size_t at = 0; at < kHeaderLabels.size(); ++at) {

@@ -6,9 +6,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/session/MatchContext.h"
+#include "core/session/MatchSession.h"
 #include "core/setup/MatchStart.h"
 #include "gui/GameWindow.h"
 #include "gui/scoreboard/MatchWindowLayout.h"
@@ -19,17 +22,14 @@ class QShowEvent;
 
 namespace tidewick {
 
+class CompetitionKeeper;
 class MatchRecords;
 struct Match;
 struct Options;
 class Random;
 class ReaderHold;
+struct TickerColours;
 enum class AggressionBox;
-
-// What a close does with the match in the window: ends it there (a friendly, or a match already
-// decided), keeps it to be resumed later without comparing it with the records yet, or leaves
-// the window open because the player chose to play on.
-enum class MatchLeaving { End, Keep, Stay };
 
 // The match window: the header, both innings panels, the chase boxes and the commentary line of
 // a friendly in progress. It turns presses into calls on the match and renders the match after
@@ -38,12 +38,12 @@ class MatchWindow : public GameWindow {
     Q_OBJECT
 
 public:
-    // The squads are read from `folder`. `heading` is a competition's name and stage, empty for a
-    // friendly; `neutralDifficulty` is set while a competition's match between computer sides
-    // is out. Both are the competition's to change while the window lives.
+    // The squads are read from `folder`, where the history is kept too. A competition's match
+    // takes its result into `competitions` and is kept there when it is left part-way; the
+    // ticker's colours are kept with it.
     MatchWindow(Match& match, Random& rng, const Options& options,
-                const std::filesystem::path& folder, const std::string& heading,
-                const bool& neutralDifficulty, MatchRecords& records);
+                const std::filesystem::path& folder, MatchRecords& records,
+                CompetitionKeeper& competitions, TickerColours& ticker);
 
     // Writes the match as it stands into every field, label, caption and button state.
     void Render();
@@ -56,11 +56,15 @@ public:
     // Their places are kept, so nothing else on the window moves.
     void SetScoreboardFieldsVisible(bool visible);
 
-    // Asked at every close of the shown window; without it every close ends the match.
-    void SetLeaving(std::function<MatchLeaving()> leaving) { leaving_ = std::move(leaving); }
-    // The next showing goes on with the match as it stands (one kept and put back) instead of
-    // starting a new one: no squads loaded, no attendance or batting order drawn.
-    void ResumeOnNextShow() { resume_ = true; }
+    // The next showing starts the match this is the context of: a friendly until told otherwise.
+    void PrepareMatch(const MatchContext& context);
+    // The next showing goes on with `kept` at the ball it was left at instead of starting a new
+    // match: no squads loaded, no attendance or batting order drawn.
+    void ResumeOnNextShow(const MatchContext& context, const MatchCheckpoint& kept);
+    // A competition's match is in the window.
+    bool PlaysFixture() const { return session_ && !session_->Context().IsFriendly(); }
+    // The game is ending with nobody there to answer: a match in play is kept without asking.
+    void EndUnattended() { endingUnattended_ = true; }
 
 signals:
     // A press of "&Next Ball" handed its ball over to be played out.
@@ -68,6 +72,8 @@ signals:
     void wormsRequested();
     // "&Close", or any close of the window: the set-up comes back.
     void configurationRequested();
+    // The same for a competition's match: the competition comes back.
+    void competitionRequested(tidewick::FixtureClose close);
     void quitRequested();
 
 protected:
@@ -76,7 +82,9 @@ protected:
 
 private:
     void FormShow();
-    void FormClose(bool kept);
+    void FormClose();
+    bool KeepsMatchOnLeaving() const;
+    bool AskToLeaveMatch();
     void FormResume();
     void NextBallClick();
     void PressOnIfAutoPlay();
@@ -98,16 +106,18 @@ private:
     Random& rng_;
     const Options& options_;
     const std::filesystem::path& folder_;
-    const std::string& heading_;
-    const bool& neutralDifficulty_;
     MatchRecords& records_;
+    CompetitionKeeper& competitions_;
+    TickerColours& ticker_;
+    MatchContext next_;
+    std::optional<MatchCheckpoint> resume_;
+    std::optional<MatchSession> session_;
+    bool endingUnattended_ = false;
     MatchWindowControls controls_;
     std::vector<QLineEdit*> outcomeFields_;  // the 60 the ticker hides
     AggressionButtons aggressionButtons_;
     QPointer<QWidget> focusBeforeLock_;
     ReaderHold* readerHold_;
-    std::function<MatchLeaving()> leaving_;
-    bool resume_ = false;
 };
 
 }  // namespace tidewick

@@ -33,6 +33,10 @@ struct MatchOutlets {
     std::function<std::string()> PlayedAt = LocalTimeNow;
 };
 
+// What became of a competition's match when whoever showed it let it go: it counted, it was kept
+// part-way to be resumed, or it was left before its end and its fixture is still to play.
+enum class FixtureClose { Counted, Kept, LeftUncounted };
+
 // What a completion did.
 struct MatchCompletion {
     bool RecordSet = false;
