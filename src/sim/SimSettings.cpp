@@ -48,6 +48,10 @@ constexpr std::string_view kUsage =
     "                       the list (default: all twenty; a series: the first two)\n"
     "  --legs 1|2           a league's sides meet once, or twice home and away (default 1)\n"
     "  --best-of 3|5|7      a series' length (default 3)\n"
+    "  --win-chance         with --log, the home side's chance of winning in per cent after\n"
+    "                       every press, as a third column\n"
+    "  --follow-advice      the human sides take the captain's advice before every ball\n"
+    "  --play-outs N        times the look ahead plays the rest of the match out (default 6000)\n"
     "  --help               show this text\n"
     "  --version            show the version\n"
     "The squad files are read once, when the run starts, and every match replays them: a run\n"
@@ -106,7 +110,7 @@ void CheckCompetitionCanStand(const std::set<std::string_view>& given)
     for (const std::string_view option :
          {"--home", "--away", "--random", "--matches", "--players", "--bat-first", "--league",
           "--venue", "--weather", "--season", "--level", "--seed", "--ball-ms", "--jitter-ms",
-          "--records"}) {
+          "--records", "--win-chance", "--follow-advice"}) {
         if (given.contains(option)) {
             Fail("--competition draws and plays every match itself, on its own clock; leave out " +
                  std::string(option));
@@ -198,6 +202,10 @@ const std::map<std::string_view, OptionHandler>& OptionsWithValue()
                  Fail("--best-of wants 3, 5 or 7");
              }
          }},
+        {"--play-outs",
+         [](SimSettings& s, std::string_view v) {
+             s.PlayOuts = WholeNumber("--play-outs", v, 1, 1000000);
+         }},
         {"--matches",
          [](SimSettings& s, std::string_view v) {
              s.Matches = WholeNumber<std::uint64_t>("--matches", v, 0, UINT64_MAX);
@@ -256,6 +264,10 @@ SimSettings ParseArguments(const std::vector<std::string_view>& arguments)
             settings.PlayerStats = true;
         } else if (option == "--log") {
             settings.Log = true;
+        } else if (option == "--win-chance") {
+            settings.WinChance = true;
+        } else if (option == "--follow-advice") {
+            settings.FollowAdvice = true;
         } else if (option == "--help") {
             settings.Help = true;
         } else if (option == "--version") {
@@ -272,6 +284,15 @@ SimSettings ParseArguments(const std::vector<std::string_view>& arguments)
     }
     if (given.contains("--bat-first") && settings.Selections.PlayerCount == 0) {
         Fail("--bat-first needs --players 1 or 2: a watched match draws its batting order");
+    }
+    if (settings.WinChance && !settings.Log) {
+        Fail("--win-chance adds a column to the lines of --log; give both");
+    }
+    if (settings.FollowAdvice && settings.Selections.PlayerCount == 0) {
+        Fail("--follow-advice needs --players 1 or 2: the advice is for a human side");
+    }
+    if (given.contains("--play-outs") && !settings.WinChance && !settings.FollowAdvice) {
+        Fail("--play-outs belongs to --win-chance and --follow-advice");
     }
     if (settings.CsvFile && !settings.PlayerStats) {
         Fail("--csv writes the rows of --player-stats; give both");

@@ -45,6 +45,13 @@ struct SimSettings {
     std::vector<int> CompetitionSides;
     int Legs = 1;
     int BestOf = 3;
+    // The home side's chance of winning after every press, as a third column of the log.
+    bool WinChance = false;
+    // The human sides set the box they use to the captain's advice before every ball.
+    bool FollowAdvice = false;
+    // How many times the look ahead plays the rest of the match out; the game's count unless
+    // given.
+    std::optional<int> PlayOuts;
 };
 
 // Thrown for a command line the simulator cannot run; the text says what is wrong.

@@ -23,7 +23,8 @@ WatchSettings WatchSettingsOf(const SimSettings& settings, std::uint32_t firstPr
 Simulator::Simulator(const SimSettings& settings, std::uint32_t firstPressMs, std::FILE* log)
     : playerStats_(settings.PlayerStats),
       squads_(settings.DataDir),
-      matches_(WatchSettingsOf(settings, firstPressMs), squads_, log)
+      lookAhead_(LookAhead::Wanted(settings) ? std::make_unique<LookAhead>(settings) : nullptr),
+      matches_(WatchSettingsOf(settings, firstPressMs), squads_, log, lookAhead_.get())
 {
 }
 

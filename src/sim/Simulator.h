@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 
 #include "core/engine/Match.h"
 #include "core/report/LeagueTable.h"
@@ -9,6 +10,7 @@
 #include "core/report/WatchedMatches.h"
 #include "core/setup/FixedLists.h"
 #include "core/setup/SquadFile.h"
+#include "sim/LookAhead.h"
 #include "sim/SimSettings.h"
 
 namespace tidewick::sim {
@@ -53,6 +55,8 @@ private:
     // Read once: the game reads the files at every match start, and a long run would spend much
     // of its time doing so.
     SquadSnapshot squads_;
+    // Only when asked for: without it a run starts no threads.
+    std::unique_ptr<LookAhead> lookAhead_;
     WatchedMatches matches_;
     SimTotals totals_;
     PlayerStats players_;

@@ -186,6 +186,106 @@ TEST_F(SimTest, AwayBatsOutTheEightyBallsAndWinsByEightyRuns)
     EXPECT_EQ(lines[85], "matches 1 balls 85 home-wins 0 away-wins 1 ties 0");
 }
 
+// The log's third column with --win-chance: the home side's chance after the press.
+std::string ChanceColumn(const std::string& line)
+{
+    const std::size_t second = line.find('\t', line.find('\t') + 1);
+    return second == std::string::npos ? std::string("(none)") : line.substr(second + 1);
+}
+
+TEST_F(SimTest, WinChanceOfMatchesWhoseEveryBallIsFixed)
+{
+    struct Case {
+        const char* Name;
+        const char* EnglandBowling;
+        const char* AustraliaBowling;
+        const char* HomeChance;
+        std::size_t Presses;
+    };
+    // England out every ball to Australia's bowling of 100, Australia a run a ball off England's
+    // 0: England lose whatever is still to come. The other way round they make 80 for 0 and
+    // Australia are all out in five balls: England win from the first ball on.
+    const Case cases[] = {{"home all out", "0", "100", "0.0", 6},
+                          {"home make eighty", "100", "0", "100.0", 85}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WriteSquad("England.txt", "Eng", "0", c.EnglandBowling);
+        WriteSquad("Australia.txt", "Aus", "0", c.AustraliaBowling);
+        const std::vector<std::string> plain{
+            "--data", Squads().string(), "--players", "1",    "--bat-first",
+            "home",   "--clock",         "0",         "--log"};
+        std::vector<std::string> withChance = plain;
+        withChance.push_back("--win-chance");
+        const RunResult r = Run(withChance);
+        const RunResult without = Run(plain);
+        ASSERT_EQ(r.Status, 0) << r.Err;
+        const std::vector<std::string> lines = Lines(r.Out);
+        const std::vector<std::string> plainLines = Lines(without.Out);
+        ASSERT_EQ(plainLines.size(), lines.size());
+        ASSERT_GT(lines.size(), c.Presses);
+        for (std::size_t i = 0; i < c.Presses; ++i) {
+            EXPECT_EQ(ChanceColumn(lines[i]), c.HomeChance) << lines[i];
+            EXPECT_EQ(lines[i], plainLines[i] + "\t" + c.HomeChance);
+        }
+        // The summary after the presses, unchanged.
+        EXPECT_EQ(lines[c.Presses].rfind("matches 1 balls " + std::to_string(c.Presses), 0), 0u);
+        for (std::size_t i = c.Presses; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i], plainLines[i]);
+        }
+    }
+}
+
+TEST_F(SimTest, WinChanceAndAdviceLeaveTheMatchesAsTheyWere)
+{
+    const std::vector<std::string> plain{"--data",   TIDEWICK_SOURCE_DIR "/assets/squads",
+                                         "--random", "--matches",
+                                         "3",        "--clock",
+                                         "777",      "--jitter-ms",
+                                         "997",      "--log"};
+    std::vector<std::string> withChance = plain;
+    withChance.insert(withChance.end(), {"--win-chance", "--play-outs", "300"});
+    const RunResult without = Run(plain);
+    const RunResult with = Run(withChance);
+    ASSERT_EQ(with.Status, 0) << with.Err;
+    const std::vector<std::string> a = Lines(without.Out);
+    const std::vector<std::string> b = Lines(with.Out);
+    ASSERT_EQ(a.size(), b.size());
+    const std::regex percent(R"((100|[1-9]?[0-9])\.[0-9])");
+    std::size_t presses = 0;
+    std::size_t homeWins = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].rfind("Ball ", 0) != 0) {
+            EXPECT_EQ(b[i], a[i]);
+            continue;
+        }
+        ++presses;
+        const std::string chance = ChanceColumn(b[i]);
+        EXPECT_TRUE(std::regex_match(chance, percent)) << b[i];
+        EXPECT_EQ(b[i], a[i] + "\t" + chance);
+        // A result is certain: the line that gives it has a chance of 0 or 100.
+        const bool result = a[i].find(" win by ") != std::string::npos ||
+                            a[i].find("Match Tied") != std::string::npos;
+        if (result) {
+            EXPECT_TRUE(chance == "100.0" || chance == "0.0") << b[i];
+            homeWins += chance == "100.0" ? 1 : 0;
+        }
+    }
+    EXPECT_GT(presses, 3u * 80u);
+    // The summary counts the results the certain chances named.
+    EXPECT_NE(with.Out.find(" home-wins " + std::to_string(homeWins) + " "), std::string::npos);
+
+    // A player who follows the advice plays the same clock and the same generator: with fixed
+    // balls nothing he sets can change them.
+    WriteForcedSquads();
+    const std::vector<std::string> human{
+        "--data", Squads().string(), "--players", "1", "--clock", "0", "--log"};
+    std::vector<std::string> advised = human;
+    advised.insert(advised.end(), {"--follow-advice", "--play-outs", "200"});
+    const RunResult followed = Run(advised);
+    ASSERT_EQ(followed.Status, 0) << followed.Err;
+    EXPECT_EQ(followed.Out, Run(human).Out);
+}
+
 TEST_F(SimTest, AWatchedMatchDrawsItsOwnBattingOrder)
 {
     // From seed 0 in Summer the hand-on draws June, 16 degrees, day 6 and then the batting
@@ -270,6 +370,13 @@ TEST_F(SimTest, BadArgumentsShowTheUsage)
         {"--league", "1", "--random"},
         {"--league", "1", "--players", "1"},
         {"--league", "1", "--weather", "Snowy", "--season", "Winter", "--venue", "Majorca"},
+        // The look ahead's options need what they work on.
+        {"--win-chance"},
+        {"--follow-advice", "--log"},
+        {"--play-outs", "100", "--log"},
+        {"--win-chance", "--log", "--play-outs", "0"},
+        {"--competition", "cup", "--log", "--win-chance"},
+        {"--competition", "cup", "--follow-advice"},
     };
     for (const auto& arguments : cases) {
         const RunResult r = Run(arguments);

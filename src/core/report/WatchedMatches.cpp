@@ -7,10 +7,11 @@
 namespace tidewick {
 
 WatchedMatches::WatchedMatches(const WatchSettings& settings, const SquadFiles& squads,
-                               std::FILE* log)
+                               std::FILE* log, PressHook* hook)
     : settings_(settings),
       squads_(squads),
       log_(log),
+      hook_(hook),
       clock_(settings.FirstPressMs),
       jitterState_(settings.Seed)
 {
@@ -59,6 +60,9 @@ std::uint64_t WatchedMatches::PressUntilDecided()
     const PressOptions press{log_ != nullptr};
     std::uint64_t presses = 0;
     while (session_->InPlay()) {
+        if (hook_ != nullptr) {
+            hook_->BeforePress(match_);
+        }
         session_->Bowl(press);
         ++presses;
         if (log_ != nullptr) {
@@ -93,6 +97,9 @@ void WatchedMatches::LogPress()
     line += match_.CommentaryA;
     line += '\t';
     line += match_.CommentaryB;
+    if (hook_ != nullptr) {
+        hook_->AddToLog(match_, line);
+    }
     line += '\n';
     std::fwrite(line.data(), 1, line.size(), log_);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <string>
 
 #include "core/common/Random.h"
 #include "core/engine/Match.h"
@@ -30,6 +31,16 @@ struct WatchSettings {
     bool Random = false;
 };
 
+// What a run does around every press beyond the game's own: a figure added to the log line, a
+// setting a player changes before the ball. It must draw nothing from the match's generator.
+class PressHook {
+public:
+    virtual ~PressHook() = default;
+    virtual void BeforePress(Match& match) = 0;
+    // `line` is the press's log line so far, without its end.
+    virtual void AddToLog(const Match& match, std::string& line) = 0;
+};
+
 // Plays matches the way the game does when the user watches: the configuration is handed on,
 // the match window opens (match start), and "&Next Ball" is pressed until the match is decided.
 // Time is a scripted clock that moves on after every press, so a run is repeated exactly by
@@ -38,7 +49,7 @@ class WatchedMatches {
 public:
     // `log`, when given, receives CommentaryA, a tab and CommentaryB after every press.
     WatchedMatches(const WatchSettings& settings, const SquadFiles& squads,
-                   std::FILE* log = nullptr);
+                   std::FILE* log = nullptr, PressHook* hook = nullptr);
 
     // Changes the sides of the next matches, as a pick in both lists would, without its rules.
     void SetTeams(int homeTeam, int awayTeam);
@@ -62,6 +73,7 @@ private:
     WatchSettings settings_;
     const SquadFiles& squads_;
     std::FILE* log_;
+    PressHook* hook_;
     ScriptedClock clock_;
     Random random_{clock_};
     Options options_;
