@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -130,6 +131,99 @@ TEST_F(KeeperFolder, TwoGamesOnOneFolderTakeTurnsAndLoseNothing)
     ASSERT_EQ(history.size(), 2u);
     EXPECT_EQ(history[0].Origin.Fixture, "cup 4 500000 #0");
     EXPECT_EQ(history[1].Origin.Fixture, "cup 4 500000 #1");
+}
+
+// Where the file is and how long it is, to tell a replacement from an append.
+struct Shape {
+    std::uintmax_t Inode;
+    std::uintmax_t Size;
+};
+Shape ShapeOf(const fs::path& file)
+{
+    struct stat info {};
+    EXPECT_EQ(::stat(file.c_str(), &info), 0);
+    return {info.st_ino, static_cast<std::uintmax_t>(info.st_size)};
+}
+
+TEST_F(KeeperFolder, AResultIsAppendedAndTheFileIsWrittenWholeNowAndThen)
+{
+    CompetitionKeeper keeper(path);
+    keeper.Load();
+    // A league of twenty: 190 fixtures, ten to a round.
+    CompetitionSetup league{CompetitionFormat::League, {}, 1, 3, {}};
+    for (int side = 0; side < 20; ++side) {
+        league.Sides.push_back(side);
+    }
+    keeper.StartNew(league, 700000);
+    keeper.TakeSquads();
+    int played = 0;
+    int replaced = 0;
+    for (int round = 0; round < 8; ++round) {
+        for (const int fixture : keeper.Current()->CurrentRound()) {
+            const Shape before = ShapeOf(keeper.File());
+            keeper.Simulate(fixture, Stamped());
+            ++played;
+            const Shape after = ShapeOf(keeper.File());
+            if (after.Inode != before.Inode) {
+                ++replaced;
+                // Written whole, after the 64 results appended since the last time.
+                EXPECT_EQ(played % (CompetitionKeeper::kCompactEvery + 1), 0) << played;
+            } else {
+                EXPECT_GT(after.Size, before.Size);
+            }
+            // Read by another game, the file is the competition this one holds.
+            const CompetitionOnDisk disk = LoadCompetitionFile(keeper.File());
+            ASSERT_TRUE(disk.Held.has_value());
+            ASSERT_EQ(disk.Held->Fixtures(), keeper.Current()->Fixtures()) << played;
+            ASSERT_EQ(disk.Held->Clock(), keeper.Current()->Clock()) << played;
+        }
+    }
+    EXPECT_EQ(played, 80);
+    EXPECT_EQ(replaced, 1);  // at the 65th
+    EXPECT_EQ(History().size(), 80u);
+}
+
+TEST_F(KeeperFolder, AResultCutShortByAKillIsNoResult)
+{
+    CompetitionKeeper keeper(path);
+    keeper.Load();
+    keeper.StartNew(FourSideCup(), 500000);
+    const std::string before = ReadFileBytes(keeper.File());
+    keeper.Simulate(0, Stamped());
+    const std::string after = ReadFileBytes(keeper.File());
+    ASSERT_EQ(after.substr(0, before.size()), before);
+    // Every cut inside the entry's four lines leaves the fixture to play; once they are whole,
+    // the result counts whether or not its history line made it.
+    const std::size_t historyLine = after.find("TW2", before.size());
+    ASSERT_NE(historyLine, std::string::npos);
+    for (std::size_t cut = before.size(); cut < after.size(); cut += 7) {
+        WriteFileAtomically(keeper.File(), after.substr(0, cut));
+        const CompetitionOnDisk disk = LoadCompetitionFile(keeper.File());
+        ASSERT_TRUE(disk.Held.has_value()) << cut;
+        EXPECT_EQ(disk.Held->Fixtures()[0].Status,
+                  cut >= historyLine ? Fixture::Played : Fixture::Ready)
+            << cut;
+    }
+}
+
+TEST_F(KeeperFolder, AResultForAFixtureNotReadyIsDamage)
+{
+    CompetitionKeeper keeper(path);
+    keeper.Load();
+    keeper.StartNew(FourSideCup(), 500000);
+    keeper.Simulate(0, Stamped());
+    const std::string bytes = ReadFileBytes(keeper.File());
+    // The same result appended once more: the semi-final has been played already.
+    const std::size_t entry = bytes.find("played ");
+    ASSERT_NE(entry, std::string::npos);
+    WriteFileAtomically(keeper.File(), bytes + bytes.substr(entry));
+    try {
+        LoadCompetitionFile(keeper.File());
+        FAIL() << "a fixture took two results";
+    } catch (const Error& e) {
+        EXPECT_NE(e.Message().find("not ready to play"), std::string::npos) << e.Message();
+    }
+    EXPECT_TRUE(fs::exists(CompetitionBackupOf(keeper.File())));
 }
 
 TEST_F(KeeperFolder, AMatchKeptPartWayStaysInTheFileUntilItIsPlayedOut)

@@ -334,6 +334,75 @@ std::string CompetitionText(const Competition& competition)
     return out.Bytes();
 }
 
+std::string JournalEntryText(int fixture, const CompetitionClock& clock,
+                             const FixtureResult& result, const std::string& historyLine)
+{
+    LineWriter out;
+    out.WriteLine("played " + IntToText(fixture) + " " + IntToText(clock.Ms) + " " +
+                  IntToText(clock.Seed) + " " + std::to_string(clock.Jitter));
+    out.WriteLine("result " + IntToText(result.FirstBat) + " " + IntToText(result.Winner));
+    out.WriteLine(SideLine(result.Sides[0]));
+    out.WriteLine(SideLine(result.Sides[1]));
+    return out.Bytes() + historyLine;
+}
+
+namespace {
+
+// The results appended after the competition, played over it in their order; `lines` starts at
+// the first "played" line and stops at the first line that is not one (what follows belongs to
+// the caller). Returns how many there were.
+int ReplayJournal(const std::string& bytes, std::size_t& at, Competition& competition,
+                  PendingHistory& pending, int firstLine)
+{
+    int entries = 0;
+    while (bytes.compare(at, 7, "played ") == 0 || bytes.compare(at, 2, "TW") == 0) {
+        const std::size_t lineEnd = bytes.find('\n', at);
+        if (lineEnd == std::string::npos) {
+            break;  // cut short: no line
+        }
+        if (bytes.compare(at, 2, "TW") == 0) {
+            pending.push_back(bytes.substr(at, lineEnd + 1 - at));
+            at = lineEnd + 1;
+            continue;
+        }
+        // Four lines make an entry; an entry cut short by a kill is no entry.
+        std::size_t end = at;
+        for (int line = 0; line < 4 && end != std::string::npos; ++line) {
+            end = bytes.find('\n', end);
+            end = end == std::string::npos ? end : end + 1;
+        }
+        if (end == std::string::npos) {
+            break;
+        }
+        Lines lines(bytes.substr(at, end - at));
+        const std::vector<std::string> w = lines.Expect("played", 4);
+        const int count = static_cast<int>(competition.Fixtures().size());
+        const int fixture = lines.Int(w[0], 0, count - 1);
+        constexpr std::int64_t kLastMs = ScriptedClock::kMillisecondsPerDay - 1;
+        CompetitionClock clock = competition.Clock();
+        clock.Ms = static_cast<std::uint32_t>(lines.Whole(w[1], 0, kLastMs));
+        clock.Seed = static_cast<std::uint32_t>(lines.Whole(w[2], 0, UINT32_MAX));
+        clock.Jitter = lines.Unsigned(w[3]);
+        const std::vector<std::string> r = lines.Expect("result", 2);
+        FixtureResult result;
+        result.FirstBat = lines.Int(r[0], 0, 1);
+        result.Winner = lines.Int(r[1], -1, 1);
+        result.Sides = {ReadSide(lines), ReadSide(lines)};
+        if (competition.Fixtures()[static_cast<std::size_t>(fixture)].Status != Fixture::Ready) {
+            throw Damaged{"line " + IntToText(firstLine) +
+                          ": a result for a fixture that is not ready to play"};
+        }
+        competition.Clock() = clock;
+        competition.RecordResult(fixture, std::move(result));
+        firstLine += 4;
+        ++entries;
+        at = end;
+    }
+    return entries;
+}
+
+}  // namespace
+
 Competition ParseCompetition(const std::string& bytes)
 {
     Lines lines(bytes);
@@ -406,6 +475,24 @@ CompetitionOnDisk LoadCompetitionFile(const std::filesystem::path& file)
     return bytes ? CompetitionFromBytes(file, std::move(*bytes)) : CompetitionOnDisk{};
 }
 
+namespace {
+
+// A damaged competition goes to the backup beside it, and the Error says so.
+[[noreturn]] void MoveAside(const std::filesystem::path& file, const Error& damaged)
+{
+    std::error_code error;
+    const std::filesystem::path backup = CompetitionBackupOf(file);
+    std::filesystem::rename(file, backup, error);
+    if (error) {
+        throw Error("The competition file " + file.string() + " is damaged (" + damaged.Message() +
+                    ") and could not be moved to " + backup.string());
+    }
+    throw Error("The competition file " + file.string() + " is damaged (" + damaged.Message() +
+                "); it is kept as " + backup.string() + " and a new competition can be started");
+}
+
+}  // namespace
+
 CompetitionOnDisk CompetitionFromBytes(const std::filesystem::path& file, std::string bytes)
 {
     CompetitionOnDisk disk;
@@ -420,25 +507,19 @@ CompetitionOnDisk CompetitionFromBytes(const std::filesystem::path& file, std::s
         }
         disk.Held = ParseCompetition(bytes.substr(0, split));
     } catch (const Error& damaged) {
-        const std::filesystem::path backup = CompetitionBackupOf(file);
-        std::filesystem::rename(file, backup, error);
-        if (error) {
-            throw Error("The competition file " + file.string() + " is damaged (" +
-                        damaged.Message() + ") and could not be moved to " + backup.string());
-        }
-        throw Error("The competition file " + file.string() + " is damaged (" + damaged.Message() +
-                    "); it is kept as " + backup.string() +
-                    " and a new competition can be started");
+        MoveAside(file, damaged);
     }
-    // The history lines owed follow it, each a line of its own; a line cut short is no line.
+    // The history lines owed and the results appended since follow it; a line cut short is no
+    // line.
     std::size_t at = split;
-    while (bytes.compare(at, 2, "TW") == 0) {
-        const std::size_t lineEnd = bytes.find('\n', at);
-        if (lineEnd == std::string::npos) {
-            break;
-        }
-        disk.Pending.push_back(bytes.substr(at, lineEnd + 1 - at));
-        at = lineEnd + 1;
+    try {
+        const auto firstLine = static_cast<int>(
+            std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(split), '\n'));
+        disk.Journalled = ReplayJournal(bytes, at, *disk.Held, disk.Pending, firstLine + 1);
+    } catch (const Damaged& damaged) {
+        MoveAside(file, Error(damaged.What));
+    } catch (const Error& damaged) {
+        MoveAside(file, damaged);
     }
     bytes.erase(split, at - split);
     if (split == bytes.size()) {
@@ -448,8 +529,7 @@ CompetitionOnDisk CompetitionFromBytes(const std::filesystem::path& file, std::s
     try {
         const auto firstLine = static_cast<int>(
             std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(split), '\r'));
-        MatchCheckpoint kept = ParseCheckpoint(
-            bytes.substr(split), firstLine + 1 + static_cast<int>(disk.Pending.size()));
+        MatchCheckpoint kept = ParseCheckpoint(bytes.substr(split), firstLine + 1);
         if (const std::optional<std::string> not_playable = NotPlayable(*disk.Held, kept)) {
             throw Error(*not_playable);
         }
@@ -470,6 +550,7 @@ CompetitionOnDisk CompetitionFromBytes(const std::filesystem::path& file, std::s
     }
     // The competition itself is whole: it goes on, with the fixture still to be played.
     SaveCompetition(file, *disk.Held, nullptr, disk.Pending);
+    disk.Journalled = 0;
     disk.KeptDamage = what + "; the file is kept as " + backup.string() +
                       " and the match is to be played again from its start";
     return disk;

@@ -29,6 +29,14 @@ using PendingHistory = std::vector<std::string>;
 std::string CompetitionFileText(const Competition& competition, const MatchCheckpoint* kept,
                                 const PendingHistory& pending = {});
 
+// One result appended to the file as it stands, so a save costs the same at the first match and
+// the last: the fixture, the competition's clock as the result found it, the result as the match
+// gave it (a tied knock-out match is decided again from that clock when the file is read), and
+// the history line it owes, when it makes one. A reader plays the entries over the competition
+// before it in the order they were appended.
+std::string JournalEntryText(int fixture, const CompetitionClock& clock,
+                             const FixtureResult& result, const std::string& historyLine);
+
 // Replaces the file safely with CompetitionFileText.
 void SaveCompetition(const std::filesystem::path& file, const Competition& competition,
                      const MatchCheckpoint* kept = nullptr, const PendingHistory& pending = {});
@@ -38,6 +46,8 @@ struct CompetitionOnDisk {
     std::optional<Competition> Held;
     std::optional<MatchCheckpoint> Kept;
     PendingHistory Pending;
+    // Results appended since the file was last written whole.
+    int Journalled = 0;
     // A kept match that could not be read, or that is not a match the competition has to play,
     // costs only itself: the whole file is copied to the backup, the competition is written back
     // without it, and this says so, naming both files. Empty otherwise.

@@ -1,5 +1,10 @@
 #include "core/session/CompetitionKeeper.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <set>
 #include <utility>
 
@@ -73,6 +78,16 @@ std::string CompetitionKeeper::Load()
     return damage;
 }
 
+std::optional<CompetitionKeeper::Stamp> CompetitionKeeper::StampNow() const
+{
+    struct stat info {};
+    if (::stat(File().c_str(), &info) != 0) {
+        return std::nullopt;
+    }
+    return Stamp{info.st_dev, info.st_ino, static_cast<std::uintmax_t>(info.st_size),
+                 std::int64_t{info.st_mtim.tv_sec} * 1000000000 + info.st_mtim.tv_nsec};
+}
+
 // Takes up the competition in `bytes`, the file as it was just read; what a damaged kept match
 // cost. A damaged file is moved aside (LoadCompetitionFile) and this game has no competition.
 std::string CompetitionKeeper::ReadDisk(std::optional<std::string> bytes)
@@ -82,11 +97,11 @@ std::string CompetitionKeeper::ReadDisk(std::optional<std::string> bytes)
         disk = bytes ? CompetitionFromBytes(File(), std::move(*bytes)) : CompetitionOnDisk{};
     } catch (const Error&) {
         Take({});
-        seen_ = ReadCompetitionBytes(File());
+        seen_ = StampNow();
         throw;
     }
     // A damaged kept match has been written back without it.
-    seen_ = ReadCompetitionBytes(File());
+    seen_ = StampNow();
     std::string damage = std::move(disk.KeptDamage);
     Take(std::move(disk));
     SettlePending();
@@ -103,11 +118,10 @@ bool CompetitionKeeper::Refresh()
 // competition is taken up.
 bool CompetitionKeeper::FollowDisk()
 {
-    std::optional<std::string> now = ReadCompetitionBytes(File());
-    if (now == seen_) {
+    if (StampNow() == seen_) {
         return false;
     }
-    ReadDisk(std::move(now));
+    ReadDisk(ReadCompetitionBytes(File()));
     return true;
 }
 
@@ -115,7 +129,9 @@ void CompetitionKeeper::Take(CompetitionOnDisk disk)
 {
     competition_ = std::move(disk.Held);
     kept_ = std::move(disk.Kept);
+    keptInFile_ = kept_.has_value();
     pending_ = std::move(disk.Pending);
+    journalled_ = disk.Journalled;
 }
 
 // The lines owed are in the history once this returns; the next save leaves them out.
@@ -141,9 +157,48 @@ void CompetitionKeeper::Write()
     if (!competition_) {
         return;
     }
-    std::string bytes = CompetitionFileText(*competition_, kept_ ? &*kept_ : nullptr, pending_);
-    WriteFileAtomically(File(), bytes);
-    seen_ = std::move(bytes);
+    WriteFileAtomically(File(),
+                        CompetitionFileText(*competition_, kept_ ? &*kept_ : nullptr, pending_));
+    seen_ = StampNow();
+    journalled_ = 0;
+    keptInFile_ = kept_.has_value();
+}
+
+// One write at the end of the file and one wait for the disk, whatever the file's length.
+void CompetitionKeeper::Append(const std::string& entry)
+{
+    const auto fail = [this](int error) {
+        throw Error(FileErrorText("Cannot save the competition", File(),
+                                  Error(std::string(SystemErrorText(error)))));
+    };
+    const int fd = ::open(File().c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0) {
+        fail(errno);
+    }
+    std::string_view rest = entry;
+    int error = 0;
+    while (!rest.empty() && error == 0) {
+        const ssize_t written = ::write(fd, rest.data(), rest.size());
+        if (written < 0 && errno != EINTR) {
+            error = errno;
+        } else if (written > 0) {
+            rest.remove_prefix(static_cast<std::size_t>(written));
+        }
+    }
+    if (error == 0 && ::fdatasync(fd) != 0) {
+        error = errno;
+    }
+    if (::close(fd) != 0 && error == 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        // Whatever part of the entry reached the file is no entry to a reader; written whole
+        // again, the file has the result for certain.
+        Write();
+        return;
+    }
+    seen_ = StampNow();
+    ++journalled_;
 }
 
 void CompetitionKeeper::StartNew(const CompetitionSetup& setup, std::uint32_t startMs)
@@ -183,17 +238,42 @@ MatchOutlets CompetitionKeeper::FixtureOutlets(MatchOutlets base)
 {
     base.Held = nullptr;
     base.Result = [this](int fixture, FixtureResult result, const MatchRecord* record) {
-        // The kept match, if this was it, is over either way.
-        Changed([&] {
-            competition_->RecordResult(fixture, std::move(result));
-            kept_.reset();
-            if (record != nullptr) {
-                pending_.push_back(FormatRecord(*record));
-            }
-        });
-        SettlePending();
+        TakeResult(fixture, std::move(result), record);
     };
     return base;
+}
+
+// The result goes into the file with the history line it owes, then the line into the history.
+void CompetitionKeeper::TakeResult(int fixture, FixtureResult result, const MatchRecord* record)
+{
+    {
+        FileLock lock(LockFile());
+        if (FollowDisk()) {
+            throw Error(std::string(kMovedOn) + "the match just played does not count.");
+        }
+        const CompetitionClock clock = competition_->Clock();
+        const std::string line = record != nullptr ? FormatRecord(*record) : std::string();
+        const std::string entry = JournalEntryText(fixture, clock, result, line);
+        competition_->RecordResult(fixture, std::move(result));
+        // The kept match, if this was it, is over either way.
+        kept_.reset();
+        if (!line.empty()) {
+            pending_.push_back(line);
+        }
+        if (keptInFile_ || journalled_ >= kCompactEvery) {
+            Write();
+        } else {
+            Append(entry);
+        }
+    }
+    // The lines were made just now: none of them can be in the history yet.
+    for (const std::string& line : pending_) {
+        MatchRecord owed;
+        if (!ParseRecordLine(std::string_view(line).substr(0, line.size() - 2), owed)) {
+            AppendRecord(HistoryFile(), owed);
+        }
+    }
+    pending_.clear();
 }
 
 Match CompetitionKeeper::Simulate(int fixture, const MatchOutlets& base)

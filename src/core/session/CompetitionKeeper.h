@@ -25,6 +25,10 @@ namespace tidewick {
 // there already, so a result is neither lost from the history nor counted twice.
 class CompetitionKeeper {
 public:
+    // A result is appended to the file; every this many, and at every other change, the file is
+    // written whole again with the results in it.
+    static constexpr int kCompactEvery = 64;
+
     // `folder` is the game's data folder, read when the keeper first needs it.
     explicit CompetitionKeeper(const std::filesystem::path& folder);
     ~CompetitionKeeper();
@@ -73,6 +77,8 @@ private:
     std::string ReadDisk(std::optional<std::string> bytes);
     void Take(CompetitionOnDisk disk);
     void Write();
+    void Append(const std::string& entry);
+    void TakeResult(int fixture, FixtureResult result, const MatchRecord* record);
     void SettlePending();
     std::filesystem::path LockFile() const;
 
@@ -81,8 +87,17 @@ private:
     std::optional<MatchCheckpoint> kept_;
     // History lines saved with a result and not yet known to be in the history.
     PendingHistory pending_;
-    // The file as this game last read or wrote it; none when there was no file.
-    std::optional<std::string> seen_;
+    // The file as this game last read or wrote it, told by its place, size and time of change
+    // (a save replaces it, an append makes it longer); none when there was no file.
+    struct Stamp {
+        std::uintmax_t Device = 0, Inode = 0, Size = 0;
+        std::int64_t ChangedNs = 0;
+        friend bool operator==(const Stamp&, const Stamp&) = default;
+    };
+    std::optional<Stamp> StampNow() const;
+    std::optional<Stamp> seen_;
+    int journalled_ = 0;  // results appended since the file was last written whole
+    bool keptInFile_ = false;
     std::unique_ptr<SquadSnapshot> squads_;
     std::array<std::array<std::string, kPlayers>, kTeamCount> names_;
 };
