@@ -1,6 +1,10 @@
 #include "core/competition/CompetitionFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <set>
 #include <system_error>
@@ -344,6 +348,36 @@ std::string JournalEntryText(int fixture, const CompetitionClock& clock,
     out.WriteLine(SideLine(result.Sides[0]));
     out.WriteLine(SideLine(result.Sides[1]));
     return out.Bytes() + historyLine;
+}
+
+void AppendCompetitionEntry(const std::filesystem::path& file, std::string_view entry)
+{
+    const auto fail = [&file](int error) {
+        throw Error(FileErrorText("Cannot save the competition", file,
+                                  Error(std::string(SystemErrorText(error)))));
+    };
+    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0) {
+        fail(errno);
+    }
+    int error = 0;
+    while (!entry.empty() && error == 0) {
+        const ssize_t written = ::write(fd, entry.data(), entry.size());
+        if (written < 0 && errno != EINTR) {
+            error = errno;
+        } else if (written > 0) {
+            entry.remove_prefix(static_cast<std::size_t>(written));
+        }
+    }
+    if (error == 0 && ::fdatasync(fd) != 0) {
+        error = errno;
+    }
+    if (::close(fd) != 0 && error == 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        fail(error);
+    }
 }
 
 namespace {

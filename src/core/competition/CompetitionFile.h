@@ -37,6 +37,11 @@ std::string CompetitionFileText(const Competition& competition, const MatchCheck
 std::string JournalEntryText(int fixture, const CompetitionClock& clock,
                              const FixtureResult& result, const std::string& historyLine);
 
+// Appends an entry to the file in one write and waits for the disk: one sync, whatever the
+// file's length. Failures raise an Error naming the file; part of the entry may be there, which a
+// reader takes for no entry.
+void AppendCompetitionEntry(const std::filesystem::path& file, std::string_view entry);
+
 // Replaces the file safely with CompetitionFileText.
 void SaveCompetition(const std::filesystem::path& file, const Competition& competition,
                      const MatchCheckpoint* kept = nullptr, const PendingHistory& pending = {});

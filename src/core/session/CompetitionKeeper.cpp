@@ -1,10 +1,7 @@
 #include "core/session/CompetitionKeeper.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <set>
 #include <utility>
 
@@ -164,36 +161,13 @@ void CompetitionKeeper::Write()
     keptInFile_ = kept_.has_value();
 }
 
-// One write at the end of the file and one wait for the disk, whatever the file's length.
 void CompetitionKeeper::Append(const std::string& entry)
 {
-    const auto fail = [this](int error) {
-        throw Error(FileErrorText("Cannot save the competition", File(),
-                                  Error(std::string(SystemErrorText(error)))));
-    };
-    const int fd = ::open(File().c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    if (fd < 0) {
-        fail(errno);
-    }
-    std::string_view rest = entry;
-    int error = 0;
-    while (!rest.empty() && error == 0) {
-        const ssize_t written = ::write(fd, rest.data(), rest.size());
-        if (written < 0 && errno != EINTR) {
-            error = errno;
-        } else if (written > 0) {
-            rest.remove_prefix(static_cast<std::size_t>(written));
-        }
-    }
-    if (error == 0 && ::fdatasync(fd) != 0) {
-        error = errno;
-    }
-    if (::close(fd) != 0 && error == 0) {
-        error = errno;
-    }
-    if (error != 0) {
+    try {
+        AppendCompetitionEntry(File(), entry);
+    } catch (const Error&) {
         // Whatever part of the entry reached the file is no entry to a reader; written whole
-        // again, the file has the result for certain.
+        // again, the file has the result for certain, or the save's Error says why not.
         Write();
         return;
     }
