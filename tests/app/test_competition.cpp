@@ -321,10 +321,9 @@ void CompetitionTest::ACompetitionIsTakenUpAgainByTheNextRun()
         Press(w.CompForm, Qt::Key_S, "CompStart");
         QVERIFY(!unasked.Answered());
     }
-    // The backup is the file as it was: the competition, and the last result's history line
-    // it still carried.
+    // The backup is the file as it was, the results appended since it was last written whole
+    // among it: read, it is the finished competition.
     const QString backup = QDir(folder).filePath("competition.cfg.bak");
-    QVERIFY(ReadAll(backup).toStdString().starts_with(finished));
     const std::optional<tidewick::Competition> kept =
         tidewick::LoadCompetition(backup.toStdString());
     QVERIFY(kept.has_value());
