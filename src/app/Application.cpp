@@ -38,6 +38,7 @@
 #include "gui/Text.h"
 #include "gui/WindowPlacement.h"
 #include "gui/access/Accessibility.h"
+#include "gui/access/KeyMap.h"
 #include "gui/guide/GuideWindow.h"
 #include "gui/pictures/Pictures.h"
 
@@ -115,8 +116,9 @@ Window* Application::Create(Args&&... args)
 
 // The records are loaded before any window exists. The order of creation is the game's: the
 // configuration window sets its selections as the fifth.
-Application::Application(AppState& state, const std::function<void(QWidget* splash)>& splashCreated)
-    : state_(state), session_(state)
+Application::Application(AppState& state, Prompter& prompter,
+                         const std::function<void(QWidget* splash)>& splashCreated)
+    : state_(state), prompter_(prompter), session_(state)
 {
     QApplication::setApplicationName(QStringLiteral("Tidewick 2002"));
     QApplication::setApplicationVersion(ToQt(std::string(kVersion)));
@@ -366,6 +368,7 @@ void ConnectMatchPlay(MatchWindow& match, TickerWindow& ticker, WormWindow& worm
     ticker.PlaceOver(&match);
     QObject::connect(&match, &MatchWindow::ballToPlay, &ticker, &TickerWindow::ShowBall);
     QObject::connect(&ticker, &TickerWindow::lockRequested, &match, &MatchWindow::SetLocked);
+    QObject::connect(&match, &MatchWindow::playPaused, &ticker, &TickerWindow::SetPaused);
     QObject::connect(&ticker, &TickerWindow::outcomeFieldsVisibilityRequested, &match,
                      &MatchWindow::SetScoreboardFieldsVisible);
     QObject::connect(&match, &MatchWindow::wormsRequested, &worms, [&match, &worms] {
@@ -375,6 +378,8 @@ void ConnectMatchPlay(MatchWindow& match, TickerWindow& ticker, WormWindow& worm
         }
         BringToFront(&worms);
     });
+    QObject::connect(&match, &MatchWindow::closed, &worms, &QWidget::close);
+    LendButtonKeys(&worms, &match);
 }
 
 void ConnectMatchExits(MatchWindow& match, ConfigurationWindow& configuration, QuitWindow& quit,

@@ -9,6 +9,7 @@
 
 #include "app/GameSession.h"
 #include "app/Windows.h"
+#include "gui/Prompter.h"
 
 namespace tidewick {
 
@@ -21,9 +22,10 @@ class SessionEnd;
 class Application {
 public:
     // `splashCreated`, when given, runs as soon as the splash screen exists, before any other
-    // window is created (the game paints it there, see PaintBeforeTheRest).
-    explicit Application(AppState& state,
-                         const std::function<void(QWidget* splash)>& splashCreated = {});
+    // window is created (the game paints it there, see PaintBeforeTheRest). Every question the
+    // game's windows ask the player goes to `prompter` while the game lasts.
+    Application(AppState& state, Prompter& prompter,
+                const std::function<void(QWidget* splash)>& splashCreated = {});
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -48,6 +50,7 @@ private:
     void HangOffTheirParents();
 
     AppState& state_;
+    PrompterInstalled prompter_;
     GameSession session_;
     Windows windows_;
     std::vector<std::unique_ptr<QWidget>> created_;

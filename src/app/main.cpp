@@ -8,6 +8,7 @@
 #include "app/shell/SplashWindow.h"
 #include "core/common/Random.h"
 #include "gui/DialogSize.h"
+#include "gui/Prompter.h"
 
 int main(int argc, char* argv[])
 {
@@ -21,7 +22,8 @@ int main(int argc, char* argv[])
     tidewick::SystemClock clock;
     tidewick::AppState state(clock);
     // The splash screen is on the screen while the other windows are being made.
-    tidewick::Application game(state, [](QWidget* splash) {
+    tidewick::QtPrompter prompter;
+    tidewick::Application game(state, prompter, [](QWidget* splash) {
         tidewick::InstallStartupProbe(splash);
         tidewick::PaintBeforeTheRest(splash);
     });

@@ -1,30 +1,30 @@
 #include "gui/ErrorBox.h"
 
-#include <QMessageBox>
-#include <QPushButton>
-
 #include "core/common/Error.h"
-#include "gui/DialogSize.h"
+#include "gui/Prompter.h"
 #include "gui/Text.h"
-#include "gui/WindowPlacement.h"
-#include "gui/access/Announcer.h"
 
 namespace tidewick {
 
+namespace {
+
+MessageQuestion ErrorQuestion(const QString& message, QMessageBox::StandardButtons buttons)
+{
+    MessageQuestion question;
+    question.Name = QStringLiteral("ErrorBox");
+    question.Icon = QMessageBox::Critical;
+    question.Caption = QStringLiteral("Tidewick 2002");
+    question.Text = ToQt(ErrorBoxText(FromQt(message)));
+    question.Buttons = buttons;
+    question.IsErrorBox = true;
+    return question;
+}
+
+}  // namespace
+
 void ShowErrorBox(QWidget* parent, const QString& message)
 {
-    const std::string text = ErrorBoxText(FromQt(message));
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Tidewick 2002"), ToQt(text),
-                    QMessageBox::Ok, parent);
-    box.setObjectName(QStringLiteral("ErrorBox"));
-    FitCaption(box);
-    // Qt centres a box over its window; before that window has ever been shown, as when the
-    // records fail to load at start-up, that is at the screen's top-left corner.
-    if (parent == nullptr || !parent->window()->isVisible()) {
-        WindowPlacement::Install(&box);
-    }
-    Announce(&box, ToQt(text));
-    box.exec();
+    Prompts().Ask(parent, ErrorQuestion(message, QMessageBox::Ok));
 }
 
 void SaveWithRetry(QWidget* parent, const std::function<void()>& save)
@@ -34,18 +34,11 @@ void SaveWithRetry(QWidget* parent, const std::function<void()>& save)
             save();
             return;
         } catch (const Error& error) {
-            const std::string text = ErrorBoxText(error.Message());
-            QMessageBox box(QMessageBox::Critical, QStringLiteral("Tidewick 2002"), ToQt(text),
-                            QMessageBox::Retry | QMessageBox::Cancel, parent);
-            box.setObjectName(QStringLiteral("ErrorBox"));
-            box.setDefaultButton(QMessageBox::Retry);
-            box.button(QMessageBox::Retry)->setText(QStringLiteral("&Retry"));
-            FitCaption(box);
-            if (parent == nullptr || !parent->window()->isVisible()) {
-                WindowPlacement::Install(&box);
-            }
-            Announce(&box, ToQt(text));
-            if (box.exec() != QMessageBox::Retry) {
+            MessageQuestion question =
+                ErrorQuestion(ToQt(error.Message()), QMessageBox::Retry | QMessageBox::Cancel);
+            question.Default = QMessageBox::Retry;
+            question.ButtonTexts = {{QMessageBox::Retry, QStringLiteral("&Retry")}};
+            if (Prompts().Ask(parent, question) != QMessageBox::Retry) {
                 return;
             }
         }

@@ -52,6 +52,10 @@ constexpr std::string_view kUsage =
     "                       every press, as a third column\n"
     "  --follow-advice      the human sides take the captain's advice before every ball\n"
     "  --play-outs N        times the look ahead plays the rest of the match out (default 6000)\n"
+    "  --career SIDE        a whole career with SIDE as the player's, every match watched; prints\n"
+    "                       each season's series, World Cup champion and rankings\n"
+    "  --seasons N          the career's seasons to play (default 1)\n"
+    "  --first-year YEAR    the career's first season (default 2002)\n"
     "  --help               show this text\n"
     "  --version            show the version\n"
     "The squad files are read once, when the run starts, and every match replays them: a run\n"
@@ -113,6 +117,21 @@ void CheckCompetitionCanStand(const std::set<std::string_view>& given)
           "--records", "--win-chance", "--follow-advice"}) {
         if (given.contains(option)) {
             Fail("--competition draws and plays every match itself, on its own clock; leave out " +
+                 std::string(option));
+        }
+    }
+}
+
+// A career makes its own calendar, conditions and clock steps, like a competition.
+void CheckCareerCanStand(const std::set<std::string_view>& given)
+{
+    for (const std::string_view option :
+         {"--home",    "--away",         "--random",  "--matches",     "--players", "--bat-first",
+          "--league",  "--venue",        "--weather", "--season",      "--level",   "--seed",
+          "--ball-ms", "--jitter-ms",    "--records", "--competition", "--sides",   "--legs",
+          "--best-of", "--player-stats", "--csv",     "--scorecards"}) {
+        if (given.contains(option)) {
+            Fail("--career draws and plays every match itself, on its own clock; leave out " +
                  std::string(option));
         }
     }
@@ -205,6 +224,18 @@ const std::map<std::string_view, OptionHandler>& OptionsWithValue()
         {"--play-outs",
          [](SimSettings& s, std::string_view v) {
              s.PlayOuts = WholeNumber("--play-outs", v, 1, 1000000);
+         }},
+        {"--career",
+         [](SimSettings& s, std::string_view v) {
+             s.CareerSide = ListIndex("--career", v, TeamIndexOf(v));
+         }},
+        {"--seasons",
+         [](SimSettings& s, std::string_view v) {
+             s.Seasons = WholeNumber<std::uint64_t>("--seasons", v, 1, 10000);
+         }},
+        {"--first-year",
+         [](SimSettings& s, std::string_view v) {
+             s.FirstYear = WholeNumber("--first-year", v, 1900, 8999);
          }},
         {"--matches",
          [](SimSettings& s, std::string_view v) {
@@ -302,7 +333,14 @@ SimSettings ParseArguments(const std::vector<std::string_view>& arguments)
             Fail(std::string(option) + " belongs to --competition");
         }
     }
-    if (settings.Competition) {
+    for (const std::string_view option : {"--seasons", "--first-year"}) {
+        if (given.contains(option) && !settings.CareerSide) {
+            Fail(std::string(option) + " belongs to --career");
+        }
+    }
+    if (settings.CareerSide) {
+        CheckCareerCanStand(given);
+    } else if (settings.Competition) {
         CheckCompetitionCanStand(given);
     } else if (settings.League) {
         CheckLeagueCanStand(settings, given);

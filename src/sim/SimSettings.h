@@ -52,6 +52,10 @@ struct SimSettings {
     // How many times the look ahead plays the rest of the match out; the game's count unless
     // given.
     std::optional<int> PlayOuts;
+    // A whole career instead: the player's side, how many seasons and the first season's year.
+    std::optional<int> CareerSide;
+    std::uint64_t Seasons = 1;
+    int FirstYear = 2002;
 };
 
 // Thrown for a command line the simulator cannot run; the text says what is wrong.

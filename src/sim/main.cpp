@@ -11,6 +11,7 @@
 #include "core/common/TextFile.h"
 #include "core/report/LeagueTable.h"
 #include "core/report/PlayerStats.h"
+#include "sim/CareerRun.h"
 #include "sim/CompetitionRun.h"
 #include "sim/MatchKeeper.h"
 #include "sim/SimReport.h"
@@ -106,6 +107,19 @@ int RunCompetitionReport(const tidewick::sim::SimSettings& settings, std::uint32
     return std::fflush(stdout) == 0 && !keeper.WriteFailed() && csvWritten ? 0 : kExitError;
 }
 
+// A whole career: each season's champions and rankings, printed as the season closes.
+int RunCareerReport(const tidewick::sim::SimSettings& settings, std::uint32_t startMs)
+{
+    try {
+        tidewick::sim::RunCareer(settings, startMs, settings.Log ? stdout : nullptr, stdout);
+    } catch (const tidewick::Error& e) {
+        std::fflush(stdout);
+        tidewick::sim::ReportError(stderr, e);
+        return kExitError;
+    }
+    return std::fflush(stdout) == 0 ? 0 : kExitError;
+}
+
 int Run(const tidewick::sim::SimSettings& settings)
 {
     static char buffer[1 << 16];
@@ -113,6 +127,9 @@ int Run(const tidewick::sim::SimSettings& settings)
 
     tidewick::SystemClock now;
     const std::uint32_t firstPress = settings.ClockMs ? *settings.ClockMs : now.MillisecondsOfDay();
+    if (settings.CareerSide) {
+        return RunCareerReport(settings, firstPress);
+    }
     tidewick::sim::Simulator simulator(settings, firstPress, settings.Log ? stdout : nullptr);
     tidewick::sim::MatchKeeper keeper(settings, stderr);
     if (settings.Competition) {

@@ -1,6 +1,5 @@
 #include "workshop/SquadEditor.h"
 
-#include <QColorDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
@@ -13,6 +12,7 @@
 #include "core/engine/Match.h"
 #include "core/engine/ShownTexts.h"
 #include "gui/DesktopColours.h"
+#include "gui/Prompter.h"
 #include "gui/Text.h"
 #include "gui/scoreboard/FieldFit.h"
 #include "gui/scoreboard/TickerHeadline.h"
@@ -105,7 +105,7 @@ void FitPhrase(QLabel* label)
 
 SquadEditor::SquadEditor(QWidget* parent)
     : QWidget(parent), picker_([this](const QColor& start) {
-          return QColorDialog::getColor(start, this, tr("Pick a colour"));
+          return Prompts().ChooseColour(this, start, tr("Pick a colour")).value_or(QColor());
       })
 {
     auto* layout = new QVBoxLayout(this);

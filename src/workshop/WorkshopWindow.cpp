@@ -15,6 +15,7 @@
 #include "core/setup/FixedLists.h"
 #include "core/squads/SquadChecks.h"
 #include "gui/ErrorBox.h"
+#include "gui/Prompter.h"
 #include "gui/Text.h"
 #include "gui/WindowPlacement.h"
 #include "gui/guide/GuideWindow.h"
@@ -115,11 +116,16 @@ QMessageBox::StandardButton WorkshopWindow::Ask(const QString& text,
                                                 QMessageBox::StandardButtons buttons,
                                                 QMessageBox::StandardButton safe)
 {
-    QMessageBox box(QMessageBox::Question, windowTitle(), text, buttons, this);
-    box.setObjectName(QStringLiteral("WorkshopQuestion"));
-    box.setDefaultButton(safe);
-    box.setEscapeButton(buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel : safe);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    MessageQuestion question;
+    question.Name = QStringLiteral("WorkshopQuestion");
+    question.Icon = QMessageBox::Question;
+    question.Caption = windowTitle();
+    question.Text = text;
+    question.Buttons = buttons;
+    question.Default = safe;
+    question.Escape = buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel : safe;
+    question.FitsCaption = false;
+    return Prompts().Ask(this, question);
 }
 
 WorkshopWindow::~WorkshopWindow() = default;

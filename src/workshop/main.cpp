@@ -11,6 +11,7 @@
 
 #include "Version.h"
 #include "core/common/Error.h"
+#include "gui/Prompter.h"
 #include "gui/pictures/Pictures.h"
 #include "workshop/DataFolders.h"
 #include "workshop/WorkshopWindow.h"
@@ -86,6 +87,8 @@ int main(int argc, char* argv[])
 
     tidewick::InstallFontSubstitutions();
     QApplication::setWindowIcon(tidewick::AppIcon());
+    tidewick::QtPrompter prompter;
+    const tidewick::PrompterInstalled asking(prompter);
     tidewick::workshop::WorkshopWindow window(dataFolder, shipped);
     window.show();
     return QApplication::exec();

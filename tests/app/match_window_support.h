@@ -1,7 +1,7 @@
 #pragma once
 
 // What the match window's tests share: a scratch start-up folder with small squad files, a game
-// state on a scripted clock, the match's windows, and a way to answer the boxes a handler opens.
+// state on a scripted clock, the match's windows, and the scripted answers to what they ask.
 
 #include <QMetaMethod>
 #include <QtTest>
@@ -28,6 +28,7 @@
 #include "app/match/TickerWindow.h"
 #include "core/common/Random.h"
 #include "gui/pictures/Pictures.h"
+#include "support/ScriptedPrompter.h"
 
 namespace matchtest {
 
@@ -140,6 +141,8 @@ struct Game {
         return ticker->findChild<QTimer*>(QString::fromLatin1(name));
     }
 
+    // First made and last gone: a window may ask something as it closes.
+    tidewick::testing::ScriptedPrompter prompts;
     QTemporaryDir folder;
     tidewick::ScriptedClock clock{kClockMs};
     tidewick::AppState state{clock};
@@ -155,51 +158,5 @@ inline void Tick(QTimer* timer)
     QVERIFY(timer->isActive());
     QVERIFY(QMetaMethod::fromSignal(&QTimer::timeout).invoke(timer, Qt::DirectConnection));
 }
-
-// Answers the next modal dialog of type T as soon as one is up. A handler that opens a dialog
-// does not return until it is answered, so the answer is armed before the click; it is disarmed
-// when this goes out of scope, so an answer never reaches into a later test.
-template <typename T>
-class ModalAnswer {
-public:
-    explicit ModalAnswer(std::function<void(T*)> answer) : answer_(std::move(answer))
-    {
-        poll_.setInterval(5);
-        QObject::connect(&poll_, &QTimer::timeout, &poll_, [this] {
-            if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-                poll_.stop();
-                answered_ = true;
-                answer_(dialog);
-            }
-        });
-        poll_.start();
-    }
-
-    bool Answered() const { return answered_; }
-
-private:
-    std::function<void(T*)> answer_;
-    QTimer poll_;
-    bool answered_ = false;
-};
-
-// Presses `button` on the next message box and keeps its text.
-class MessageBoxAnswer {
-public:
-    explicit MessageBoxAnswer(QMessageBox::StandardButton button = QMessageBox::Ok)
-        : answer_([this, button](QMessageBox* box) {
-              text_ = box->text();
-              box->button(button)->click();
-          })
-    {
-    }
-
-    bool Answered() const { return answer_.Answered(); }
-    const QString& Text() const { return text_; }
-
-private:
-    QString text_;
-    ModalAnswer<QMessageBox> answer_;
-};
 
 }  // namespace matchtest

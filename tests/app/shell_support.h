@@ -2,7 +2,7 @@
 
 // What the shell's tests share: the whole game (every window, built by Application) started in a
 // scratch start-up folder that holds the shipped squads, on a scripted clock, with ways to find
-// controls, press keys and answer the error box.
+// controls and press keys; what the windows ask is answered from a script.
 
 #include <QtTest>
 
@@ -105,6 +105,8 @@ public:
     const QString folder;
     tidewick::ScriptedClock clock;
     tidewick::AppState state;
+    // What the game's windows ask is answered from here, in the order the test scripts it.
+    tidewick::testing::ScriptedPrompter prompts;
     std::unique_ptr<tidewick::Application> app;
     QString startupError;
 
@@ -115,11 +117,10 @@ private:
         QuietOffscreenNotices();
         previousDir_ = QDir::currentPath();
         QDir::setCurrent(folder);
-        {
-            const matchtest::MessageBoxAnswer loading;
-            app = std::make_unique<tidewick::Application>(state);
-            startupError = loading.Text();
-        }
+        prompts.PressIfAsked(QStringLiteral("ErrorBox"), QMessageBox::Ok);
+        app = std::make_unique<tidewick::Application>(state, prompts);
+        startupError = prompts.TextOf(QStringLiteral("ErrorBox"));
+        prompts.ForgetUnaskedMaybes();
         app->Start();
     }
 

@@ -317,9 +317,14 @@ void AccessibilityTest::errorBoxIsReadOutAsItAppears()
 {
     Game game;
     TakeAnnounced();
-    const matchtest::MessageBoxAnswer answer;
+    // The real box, which is what reads its text out.
+    tidewick::QtPrompter real;
+    const tidewick::PrompterInstalled asking(real);
+    real.SetBeforeWaiting([](QDialog& box) {
+        QMetaObject::invokeMethod(
+            &box, [&box] { box.accept(); }, Qt::QueuedConnection);
+    });
     tidewick::ShowErrorBox(nullptr, QStringLiteral("'navy' is not a valid integer value"));
-    QVERIFY(answer.Answered());
     QCOMPARE(TakeAnnounced(), QStringList{"'navy' is not a valid integer value."});
 }
 

@@ -128,7 +128,7 @@ private slots:
                 1);
         QVERIFY(qAbs(game_->ticker->geometry().center().y() - game_->watch->rect().center().y()) <=
                 1);
-        QVERIFY(!game_->watch->isEnabled());
+        QVERIFY(game_->watch->Locked());
         QVERIFY(!Label("Label2")->isHidden());
         QVERIFY(Label("Label1")->isHidden());
         QCOMPARE(Label("Label2")->text(), QString::fromLatin1(kHeadline));
@@ -155,12 +155,12 @@ private slots:
         ExpectColours(kNavy, kWhite);
         QVERIFY(!game_->Timer("Timer1")->isActive());
         QVERIFY(game_->Timer("Timer2")->isActive());
-        QVERIFY(!game_->watch->isEnabled());
+        QVERIFY(game_->watch->Locked());
 
         // Over: the window is back, with its scoreboard.
         matchtest::Tick(game_->Timer("Timer2"));
         QVERIFY(!game_->ticker->isVisible());
-        QVERIFY(game_->watch->isEnabled());
+        QVERIFY(!game_->watch->Locked());
         QVERIFY(!FieldHidden("HomeTotalBox"));
         QVERIFY(!FieldHidden("CommentaryB"));
         QVERIFY(!game_->Timer("Timer2")->isActive());
@@ -251,7 +251,7 @@ private slots:
         QTRY_VERIFY(!Label("Label1")->isHidden());
         QCOMPARE(StripBack(), kGreen);
         QTRY_VERIFY(!game_->ticker->isVisible());
-        QVERIFY(game_->watch->isEnabled());
+        QVERIFY(!game_->watch->Locked());
         QVERIFY(!FieldHidden("HomeTotalBox"));
     }
 
@@ -294,10 +294,11 @@ private slots:
         Ball().BattingBackColour = "clMaroon";
         Ball().BattingTextColour = "navy";
         Ball().FieldingBackColour = "clWhite";
-        matchtest::MessageBoxAnswer errorBox;
+        game_->prompts.Press(QStringLiteral("ErrorBox"), QMessageBox::Ok);
         game_->ticker->ShowBall();
-        QVERIFY(errorBox.Answered());
-        QCOMPARE(errorBox.Text(), QStringLiteral("'navy' is not a valid integer value."));
+        QVERIFY(game_->prompts.Done());
+        QCOMPARE(game_->prompts.TextOf(QStringLiteral("ErrorBox")),
+                 QStringLiteral("'navy' is not a valid integer value."));
 
         const tidewick::TickerColours& kept = game_->state.Ticker;
         QCOMPARE(kept.TickerBackColour, 0x000080u);
@@ -307,13 +308,13 @@ private slots:
         // Shown in the colours stored before, with the scoreboard left up, window locked.
         ExpectColours(kNavy, kWhite);
         QVERIFY(!FieldHidden("HomeTotalBox"));
-        QVERIFY(!game_->watch->isEnabled());
+        QVERIFY(game_->watch->Locked());
         QVERIFY(game_->Timer("Timer1")->isActive());
 
         matchtest::Tick(game_->Timer("Timer1"));
         ExpectColours(kGreen, kYellow);
         matchtest::Tick(game_->Timer("Timer2"));
-        QVERIFY(game_->watch->isEnabled());
+        QVERIFY(!game_->watch->Locked());
         QVERIFY(!game_->ticker->isVisible());
     }
 };

@@ -5,10 +5,12 @@
 #include <QtTest>
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 
 #include "app/competition/BracketView.h"
 #include "app/competition/CompetitionWindow.h"
@@ -23,6 +25,7 @@
 #include "core/competition/Bracket.h"
 #include "core/competition/CompetitionFile.h"
 #include "core/session/SimulatedFixture.h"
+#include "core/setup/FixedLists.h"
 #include "core/setup/SquadFile.h"
 #include "shell_support.h"
 
@@ -154,6 +157,7 @@ private slots:
     void ACompetitionIsTakenUpAgainByTheNextRun();
     void AMatchLeftPartWayIsKeptAndResumedAtTheSameBall();
     void TheBracketIsDrawnAndReadTieByTie();
+    void TwoPlayersTossAsTheCompetitionNamesThem();
 };
 
 void CompetitionTest::ACupFromTheMenuToItsChampionByKeysWithAWatchedMatch()
@@ -211,6 +215,7 @@ void CompetitionTest::ACupFromTheMenuToItsChampionByKeysWithAWatchedMatch()
         [](const tidewick::Fixture& f) { return f.Status == tidewick::Fixture::Played; }));
     // "&Auto Play" presses on by itself, a ball each time the ticker has played one out.
     QAbstractButton* autoPlay = Button(watch, "AutoPlay");
+    auto* pause = watch->findChild<QTimer*>(QStringLiteral("AutoPlayPause"));
     QVERIFY(!autoPlay->isChecked());
     QVERIFY(autoPlay->isEnabled());
     QVERIFY(QTest::qWaitForWindowActive(watch));
@@ -224,7 +229,12 @@ void CompetitionTest::ACupFromTheMenuToItsChampionByKeysWithAWatchedMatch()
         matchtest::Tick(timer2);
         QVERIFY(!w.CommDispForm->isVisible());
         game.clock.Advance(1237);
-    } while (nextBall->isEnabled() && balls < 200);
+        // The scoreboard is up to be read before the next ball.
+        QVERIFY(!w.FriendlyWatch->Locked());
+        if (nextBall->isEnabled()) {
+            matchtest::Tick(pause);
+        }
+    } while (w.CommDispForm->isVisible() && balls < 200);
     QTRY_VERIFY(!nextBall->isEnabled());
     QVERIFY(balls > 10 && balls <= 160);
     QVERIFY(tidewick::MatchFinished(game.state.CurrentMatch));
@@ -316,11 +326,8 @@ void CompetitionTest::ACompetitionIsTakenUpAgainByTheNextRun()
 
     // A finished competition is replaced at once, and kept as the backup.
     const std::string finished = tidewick::CompetitionText(*resumed);
-    {
-        const matchtest::MessageBoxAnswer unasked;
-        Press(w.CompForm, Qt::Key_S, "CompStart");
-        QVERIFY(!unasked.Answered());
-    }
+    Press(w.CompForm, Qt::Key_S, "CompStart");
+    QVERIFY(next.prompts.Asked().empty());
     // The backup is the file as it was, the results appended since it was last written whole
     // among it: read, it is the finished competition.
     const QString backup = QDir(folder).filePath("competition.cfg.bak");
@@ -333,28 +340,25 @@ void CompetitionTest::ACompetitionIsTakenUpAgainByTheNextRun()
     // it, as the default answer does.
     const std::string fresh = tidewick::CompetitionText(*resumed);
     const std::string backupBefore = ReadAll(backup).toStdString();
-    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
-        QString asked;
-        const matchtest::ModalAnswer<QMessageBox> answer([&](QMessageBox* box) {
-            asked = box->objectName() + QLatin1Char('|') + box->text();
-            QVERIFY(box->parentWidget() == w.CompForm);
-            QTest::keyClick(box, key);
-        });
-        Activate(w.CompForm);
-        Press(w.CompForm, Qt::Key_S, "CompStart");
-        QVERIFY(answer.Answered());
-        QVERIFY2(asked.startsWith(QLatin1String("ReplaceCompetitionBox|")), qPrintable(asked));
-        QVERIFY2(asked.contains(QLatin1String("competition.cfg.bak")), qPrintable(asked));
-        QCOMPARE(tidewick::CompetitionText(*resumed), fresh);
-        QCOMPARE(ReadAll(backup).toStdString(), backupBefore);
-    }
+    next.prompts.Press(QStringLiteral("ReplaceCompetitionBox"), QMessageBox::No);
+    Activate(w.CompForm);
+    Press(w.CompForm, Qt::Key_S, "CompStart");
+    QVERIFY(next.prompts.Done());
+    const tidewick::testing::AskedQuestion& asked = next.prompts.Asked().back();
+    QVERIFY(asked.Parent == w.CompForm);
+    QCOMPARE(asked.Default, QMessageBox::No);
+    QCOMPARE(asked.Escape, QMessageBox::No);
+    QCOMPARE(asked.ButtonText(QMessageBox::No), QStringLiteral("&Keep This One"));
+    QCOMPARE(asked.ButtonText(QMessageBox::Yes), QStringLiteral("&Start the New One"));
+    QVERIFY2(asked.Text.contains(QLatin1String("competition.cfg.bak")), qPrintable(asked.Text));
+    QCOMPARE(tidewick::CompetitionText(*resumed), fresh);
+    QCOMPARE(ReadAll(backup).toStdString(), backupBefore);
+
     Find<QComboBox>(w.CompForm, "CompFormat")->setCurrentIndex(2);
     Activate(w.CompForm);
-    {
-        const matchtest::MessageBoxAnswer replace(QMessageBox::Yes);
-        Press(w.CompForm, Qt::Key_S, "CompStart");
-        QVERIFY(replace.Answered());
-    }
+    next.prompts.Press(QStringLiteral("ReplaceCompetitionBox"), QMessageBox::Yes);
+    Press(w.CompForm, Qt::Key_S, "CompStart");
+    QVERIFY(next.prompts.Done());
     QCOMPARE(resumed->Setup().Format, tidewick::CompetitionFormat::Cup);
     QCOMPARE(ReadAll(backup).toStdString(), fresh);
     QCOMPARE(ReadAll(QDir(folder).filePath("competition.cfg")).toStdString(),
@@ -395,21 +399,16 @@ void CompetitionTest::AMatchLeftPartWayIsKeptAndResumedAtTheSameBall()
         PlayBalls(game, 23);
 
         // Closing asks over the match; Esc plays on, with nothing kept.
-        QString asked;
-        QString safe;
-        {
-            const matchtest::ModalAnswer<QMessageBox> escape([&](QMessageBox* box) {
-                asked = box->objectName() + QLatin1Char('|') + box->text();
-                safe = box->defaultButton()->text();
-                QVERIFY(box->parentWidget() == w.FriendlyWatch);
-                QTest::keyClick(box, Qt::Key_Escape);
-            });
-            QVERIFY(!w.FriendlyWatch->close());
-            QVERIFY(escape.Answered());
-        }
-        QVERIFY2(asked.startsWith(QLatin1String("LeaveMatchBox|")), qPrintable(asked));
-        QVERIFY2(asked.contains(QLatin1String("resume it")), qPrintable(asked));
-        QCOMPARE(safe, QStringLiteral("&Play On"));
+        game.prompts.Press(QStringLiteral("LeaveMatchBox"), QMessageBox::No);
+        QVERIFY(!w.FriendlyWatch->close());
+        QVERIFY(game.prompts.Done());
+        const tidewick::testing::AskedQuestion& asked = game.prompts.Asked().back();
+        QVERIFY(asked.Parent == w.FriendlyWatch);
+        QVERIFY2(asked.Text.contains(QLatin1String("resume it")), qPrintable(asked.Text));
+        QCOMPARE(asked.Default, QMessageBox::No);
+        QCOMPARE(asked.Escape, QMessageBox::No);
+        QCOMPARE(asked.ButtonText(QMessageBox::No), QStringLiteral("&Play On"));
+        QCOMPARE(asked.ButtonText(QMessageBox::Yes), QStringLiteral("&Leave and Keep"));
         QVERIFY(w.FriendlyWatch->isVisible());
         QVERIFY(!tidewick::LoadCompetitionFile(QDir(folder).filePath(file).toStdString()).Kept);
 
@@ -417,9 +416,9 @@ void CompetitionTest::AMatchLeftPartWayIsKeptAndResumedAtTheSameBall()
         left = Scoreboard(w.FriendlyWatch);
         Click(w.FriendlyWatch, "Exit");
         QTRY_VERIFY(w.VerifyQuit->isVisible());
-        const matchtest::MessageBoxAnswer keep(QMessageBox::Yes);
+        game.prompts.Press(QStringLiteral("LeaveMatchBox"), QMessageBox::Yes);
         Click(w.VerifyQuit, "Yes");
-        QVERIFY(keep.Answered());
+        QVERIFY(game.prompts.Done());
         QTRY_VERIFY(w.SplashScreen->ProgramEnded());
         QCOMPARE(PlayedFixtures(*w.CompForm->Current()), 0);
         // Nothing of the match has counted for the records yet.
@@ -438,10 +437,9 @@ void CompetitionTest::AMatchLeftPartWayIsKeptAndResumedAtTheSameBall()
         PlayBalls(next, 31);
         ended = Scoreboard(w.FriendlyWatch);
         // A logout asks nobody and keeps the match.
-        const matchtest::MessageBoxAnswer nobody;
         next.app->EndUnattended();
         QVERIFY(w.SplashScreen->ProgramEnded());
-        QVERIFY(!nobody.Answered());
+        QVERIFY(next.prompts.Asked().empty());
     }
 
     Game last(folder, 60000000);
@@ -525,6 +523,51 @@ void CompetitionTest::TheBracketIsDrawnAndReadTieByTie()
         lines.last().startsWith(QLatin1String("Final: Winner of Semi-final 1 v Winner of "
                                               "Semi-final 2")));
     QCOMPARE(view.focusPolicy(), Qt::TabFocus);
+}
+
+// A series between two players, Player 1 on the second side of the list and Player 2 on
+// Australia: the home side's player calls, each named by his side, the match named as the
+// series', and the away player who wins and bats first sends his own side in.
+void CompetitionTest::TwoPlayersTossAsTheCompetitionNamesThem()
+{
+    Game game;
+    Windows& w = game.W();
+    OpenCompetition(w);
+    ChooseByKeys(w.CompForm, Qt::Key_F, Find<QComboBox>(w.CompForm, "CompFormat"), 3);
+    ChooseByKeys(w.CompForm, Qt::Key_Y, Find<QComboBox>(w.CompForm, "CompPlayers"), 2);
+    ChooseByKeys(w.CompForm, Qt::Key_1, Find<QComboBox>(w.CompForm, "CompSide1"), 1);
+    ChooseByKeys(w.CompForm, Qt::Key_2, Find<QComboBox>(w.CompForm, "CompSide2"), 0);
+    Press(w.CompForm, Qt::Key_S, "CompStart");
+    QVERIFY(w.CompForm->Current().has_value());
+    const QString one =
+        QString::fromLatin1(tidewick::TeamList[1].data()) + QStringLiteral(" (Player One)");
+    const QString two = QStringLiteral("Australia (Player Two)");
+
+    Press(w.CompForm, Qt::Key_P, "CompPlay");
+    QTRY_VERIFY(w.TossAndChoose->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(w.TossAndChoose));
+    const tidewick::MatchHeader& header = game.state.CurrentMatch.Header;
+    const bool australiaHome = header.FriendlyHomeTeamDisplayed == "Australia";
+    const QString caller = australiaHome ? two : one;
+    const QString other = australiaHome ? one : two;
+    QCOMPARE(Find<QGroupBox>(w.TossAndChoose, "HeadOrTail")->title(),
+             QStringLiteral("Choose Heads or Tails, ") + caller);
+    QCOMPARE(Find<QLabel>(w.TossAndChoose, "DisplayPlayed")->text(),
+             QStringLiteral("in the Series match"));
+
+    // No call loses the toss: the away side's player chooses, and bats.
+    Press(w.TossAndChoose, Qt::Key_O, "TossCoin");
+    QCOMPARE(Find<QGroupBox>(w.TossAndChoose, "BatOrBowl")->title(),
+             QStringLiteral("Choose which option to take, ") + other);
+    Key(w.TossAndChoose, Qt::Key_B, Qt::AltModifier);
+    QTRY_VERIFY(Find<QRadioButton>(w.TossAndChoose, "ChoseBat")->isChecked());
+    Press(w.TossAndChoose, Qt::Key_C, "ConfirmBatBowl");
+    QCOMPARE(Find<QLabel>(w.TossAndChoose, "DisplayChoice")->text(), QStringLiteral("bat"));
+    Press(w.TossAndChoose, Qt::Key_S, "Go");
+    QTRY_VERIFY(!w.TossAndChoose->isVisible());
+    QCOMPARE(header.Batbowl, std::string("field"));
+    QVERIFY(header.FriendlyAwayTeamDisplayed ==
+            (australiaHome ? std::string(tidewick::TeamList[1]) : std::string("Australia")));
 }
 
 QTEST_MAIN(CompetitionTest)

@@ -40,6 +40,7 @@
 #include "gui/DialogSize.h"
 #include "gui/ErrorBox.h"
 #include "shell_support.h"
+#include "support/RealDialogs.h"
 
 using namespace shelltest;
 using tidewick::Windows;
@@ -312,13 +313,13 @@ void DesktopTest::AnErrorBeforeAnyWindowOpensCentred()
 {
     QWidget neverShown;
     bool centred = false;
-    QTimer::singleShot(0, [&] {
-        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() != nullptr, kWait);
-        QWidget* shown = QApplication::activeModalWidget();
-        centred = QTest::qWaitFor([&] { return Framed(shown) && CentredOnScreen(shown); }, kWait);
-        qobject_cast<QMessageBox*>(shown)->accept();
+    tidewick::testing::RealDialogs real;
+    real.Then([&](QDialog& shown) {
+        centred = QTest::qWaitFor([&] { return Framed(&shown) && CentredOnScreen(&shown); }, kWait);
+        shown.accept();
     });
     tidewick::ShowErrorBox(&neverShown, QStringLiteral("File not found"));
+    QVERIFY(real.Done());
     QVERIFY(centred);
 }
 
@@ -328,16 +329,17 @@ void DesktopTest::MessageBoxesShowTheirCaptionWhole()
     Windows& w = game.W();
     QRect box;
     QString caption;
-    QTimer::singleShot(0, [&] {
-        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() != nullptr, kWait);
-        auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(shown != nullptr);
-        QTRY_VERIFY_WITH_TIMEOUT(Framed(shown), kWait);
-        box = shown->frameGeometry();
-        caption = shown->windowTitle();
-        shown->accept();
-    });
-    tidewick::ShowErrorBox(w.SplashScreen, QStringLiteral("File not found"));
+    {
+        tidewick::testing::RealDialogs real;
+        real.Then([&](QDialog& shown) {
+            const auto close = qScopeGuard([&shown] { shown.accept(); });
+            QTRY_VERIFY_WITH_TIMEOUT(Framed(&shown), kWait);
+            box = shown.frameGeometry();
+            caption = shown.windowTitle();
+        });
+        tidewick::ShowErrorBox(w.SplashScreen, QStringLiteral("File not found"));
+        QVERIFY(real.Done());
+    }
     QVERIFY2(box.width() >= CaptionRoom(caption), qPrintable(QString::number(box.width())));
 
     // The small windows of the game the same.
@@ -367,16 +369,16 @@ void DesktopTest::TheCompetitionsQuestionShowsItsCaptionWhole()
     QVERIFY(w.CompForm->Current().has_value());
     QRect box;
     QString caption;
-    QTimer::singleShot(0, [&] {
-        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() != nullptr, kWait);
-        auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(shown != nullptr);
-        QTRY_VERIFY_WITH_TIMEOUT(Framed(shown), kWait);
-        box = shown->frameGeometry();
-        caption = shown->windowTitle();
-        shown->button(QMessageBox::No)->click();
+    tidewick::testing::RealDialogs real;
+    real.Then([&](QDialog& shown) {
+        auto* question = qobject_cast<QMessageBox*>(&shown);
+        const auto close = qScopeGuard([&] { question->button(QMessageBox::No)->click(); });
+        QTRY_VERIFY_WITH_TIMEOUT(Framed(&shown), kWait);
+        box = shown.frameGeometry();
+        caption = shown.windowTitle();
     });
     Click(w.CompForm, "CompStart");
+    QVERIFY(real.Done());
     QCOMPARE(caption, QStringLiteral("Replace the Competition?"));
     QVERIFY2(box.width() >= CaptionRoom(caption), qPrintable(QString::number(box.width())));
 }
@@ -392,18 +394,29 @@ void DesktopTest::TheSaveDialogShowsItsColumnsWhole()
     OpenConfiguration(game, "NoPlayer");
     QVERIFY(ShowMatchWindow(w));
     bool looked = false;
-    QTimer::singleShot(0, [&] {
-        QTRY_VERIFY_WITH_TIMEOUT(
-            qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr, kWait);
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    tidewick::testing::RealDialogs real;
+    real.Then([&](QDialog& shown) {
+        auto* dialog = qobject_cast<QFileDialog*>(&shown);
         // However the looking ends, the dialog goes, or the click below would wait for ever.
         const auto close = qScopeGuard([dialog] { dialog->reject(); });
+        QVERIFY(dialog != nullptr);
         dialog->setDirectory(game.folder);
         auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
         QVERIFY(list != nullptr);
         QTRY_VERIFY_WITH_TIMEOUT(list->model()->rowCount(list->rootIndex()) > 0, kWait);
         QTRY_VERIFY_WITH_TIMEOUT(Framed(dialog), kWait);
-        QTest::qWait(200);
+        // The columns are fitted once the folder's rows and their sizes are all in.
+        QVERIFY(tidewick::testing::WaitForFolderListed(*dialog, kWait));
+        const auto fitted = [list] {
+            for (int column = 0; column <= 3; ++column) {
+                if (list->header()->sectionSize(column) <
+                    static_cast<QAbstractItemView*>(list)->sizeHintForColumn(column)) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        QVERIFY(QTest::qWaitFor(fitted, kWait));
         // The name, size, type and date of the scorecard saved earlier, each whole.
         for (int column = 0; column <= 3; ++column) {
             QHeaderView* header = list->header();
@@ -420,6 +433,7 @@ void DesktopTest::TheSaveDialogShowsItsColumnsWhole()
         looked = true;
     });
     Click(w.FriendlyWatch, "SaveText");
+    QVERIFY(real.Done());
     QVERIFY(looked);
 }
 

@@ -8,14 +8,15 @@
 
 #include <QtTest>
 
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <functional>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -23,9 +24,32 @@
 #include "app/shell/QuitWindow.h"
 #include "core/engine/Scoreboard.h"
 #include "core/records/GameRecords.h"
+#include "gui/Prompter.h"
 #include "match_window_support.h"
 
 namespace {
+
+// Answers "&Play On" to every question, running `OnAsk` while the question is up.
+class AnsweredOnClose final : public tidewick::Prompter {
+public:
+    std::function<void()> OnAsk;
+
+    QMessageBox::StandardButton Ask(QWidget*, const tidewick::MessageQuestion&) override
+    {
+        if (OnAsk) {
+            OnAsk();
+        }
+        return QMessageBox::No;
+    }
+    std::optional<QString> ChooseFileToSave(QWidget*, const tidewick::SaveFileQuestion&) override
+    {
+        return std::nullopt;
+    }
+    std::optional<QColor> ChooseColour(QWidget*, const QColor&, const QString&) override
+    {
+        return std::nullopt;
+    }
+};
 
 const QStringList kAggressionButtons{"HomeBatAggUp",    "HomeBatAggDown", "HomeBowlAggUp",
                                      "HomeBowlAggDown", "AwayBatAggUp",   "AwayBatAggDown",
@@ -161,13 +185,6 @@ private:
                      qPrintable(
                          QStringLiteral("%1 reads '%2', not '%3'").arg(field, Text(field), text)));
         }
-    }
-
-    // Names the file in the save dialog as a user typing it would, and presses Save.
-    static void Choose(QFileDialog* dialog, const QString& path)
-    {
-        dialog->selectFile(path);
-        QMetaObject::invokeMethod(dialog, "accept");
     }
 
     std::unique_ptr<matchtest::Game> game_;
@@ -352,7 +369,7 @@ private slots:
             QLabel* headline = Label("Label2");
             QLabel* phrase = Label("Label1");
             QVERIFY(game_->ticker->isVisible());
-            QVERIFY(!game_->watch->isEnabled());
+            QVERIFY(game_->watch->Locked());
             QVERIFY(game_->Find("HomeTotalBox")->isHidden());
             QVERIFY(game_->Find("CommentaryB")->isHidden());
             QVERIFY(!game_->Find("HomeNameBox1")->isHidden());
@@ -388,7 +405,7 @@ private slots:
 
             matchtest::Tick(game_->Timer("Timer2"));
             QVERIFY(!game_->ticker->isVisible());
-            QVERIFY(game_->watch->isEnabled());
+            QVERIFY(!game_->watch->Locked());
             QVERIFY(!game_->Find("HomeTotalBox")->isHidden());
         }
         QVERIFY(fittedBelow14);
@@ -550,30 +567,32 @@ private slots:
     {
         PlayMatch();
         const QString chosen = game_->folder.filePath("Final");
-        QString suggested;
-        QString title;
-        QStringList filters;
-        bool confirms = false;
-        matchtest::ModalAnswer<QFileDialog> save([&](QFileDialog* dialog) {
-            title = dialog->windowTitle();
-            filters = dialog->nameFilters();
-            confirms = !dialog->testOption(QFileDialog::DontConfirmOverwrite) &&
-                       dialog->acceptMode() == QFileDialog::AcceptSave;
-            suggested = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
-            Choose(dialog, chosen);
-        });
+        game_->prompts.Save("SaveDialog", chosen);
         QTest::mouseClick(Button("SaveText"), Qt::LeftButton);
-        QVERIFY(save.Answered());
-        QCOMPARE(title, QStringLiteral("Save Scorecard as Text File"));
-        QCOMPARE(filters, QStringList{QStringLiteral("Text Files (*.txt)")});
-        QVERIFY(confirms);
-        QCOMPARE(suggested, QStringLiteral("England v Australia"));
+        QVERIFY(game_->prompts.Done());
+        QCOMPARE(game_->prompts.Asked().size(), std::size_t{1});
+        const tidewick::testing::AskedQuestion& asked = game_->prompts.Asked().front();
+        QCOMPARE(asked.Caption, QStringLiteral("Save Scorecard as Text File"));
+        QCOMPARE(asked.Filter, QStringLiteral("Text Files (*.txt)"));
+        QCOMPARE(asked.Text, QStringLiteral("England v Australia"));
         QCOMPARE(FileBytes(chosen + ".txt"), kScorecard);
         QVERIFY(!QFile::exists(chosen));
     }
 
+    // The replacement is asked about by the file written, "Final.txt", not the name chosen, and
+    // only "Yes" replaces it.
+    void theFileBehindTheAddedSuffixIsNotReplacedUnasked_data()
+    {
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::addColumn<QByteArray>("left");
+        QTest::newRow("no") << QMessageBox::No << QByteArray("an earlier match");
+        QTest::newRow("yes") << QMessageBox::Yes << kScorecard;
+    }
+
     void theFileBehindTheAddedSuffixIsNotReplacedUnasked()
     {
+        QFETCH(QMessageBox::StandardButton, answer);
+        QFETCH(QByteArray, left);
         PlayMatch();
         const QString chosen = game_->folder.filePath("Final");
         QFile old(chosen + ".txt");
@@ -581,18 +600,16 @@ private slots:
         old.write("an earlier match");
         old.close();
 
-        for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
-            matchtest::ModalAnswer<QFileDialog> save(
-                [&](QFileDialog* dialog) { Choose(dialog, chosen); });
-            matchtest::MessageBoxAnswer question(answer);
-            QTest::mouseClick(Button("SaveText"), Qt::LeftButton);
-            QVERIFY(save.Answered());
-            QVERIFY(question.Answered());
-            QVERIFY2(question.Text().contains("Final.txt already exists"),
-                     qPrintable(question.Text()));
-            QCOMPARE(FileBytes(chosen + ".txt"),
-                     answer == QMessageBox::No ? QByteArray("an earlier match") : kScorecard);
-        }
+        game_->prompts.Save("SaveDialog", chosen).Press("ReplaceBox", answer);
+        QTest::mouseClick(Button("SaveText"), Qt::LeftButton);
+        QVERIFY(game_->prompts.Done());
+        const tidewick::testing::AskedQuestion& replace = game_->prompts.Asked().back();
+        QCOMPARE(replace.Text, QDir::toNativeSeparators(chosen + ".txt") +
+                                   " already exists.\nDo you want to replace it?");
+        QCOMPARE(replace.Caption, QStringLiteral("Save Scorecard as Text File"));
+        QCOMPARE(replace.Buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(replace.Default, QMessageBox::No);
+        QCOMPARE(FileBytes(chosen + ".txt"), left);
     }
 
     // The dialog opens in the player's own folders: the desktop as the desktop's settings name it,
@@ -632,13 +649,10 @@ private slots:
             start.startsWith('/') ? start : QDir::cleanPath(home + QLatin1Char('/') + start);
 
         Show();
-        QString opened;
-        matchtest::ModalAnswer<QFileDialog> look([&](QFileDialog* dialog) {
-            opened = dialog->directory().absolutePath();
-            dialog->reject();
-        });
+        game_->prompts.Save("SaveDialog", std::nullopt);
         QTest::mouseClick(Button("SaveText"), Qt::LeftButton);
-        QVERIFY(look.Answered());
+        QVERIFY(game_->prompts.Done());
+        const QString opened = game_->prompts.Asked().front().Folder;
         QCOMPARE(opened, expected);
         QVERIFY(QDir(opened) != QDir(game_->folder.path()));
     }
@@ -651,35 +665,39 @@ private slots:
         Show();
         const QByteArray squad = FileBytes(game_->folder.filePath("England.txt"));
         for (const char* name : {"England", "ENGLAND", "SL"}) {
-            bool stillOpen = false;
-            QString refusal;
-            matchtest::ModalAnswer<QFileDialog> save([&](QFileDialog* dialog) {
-                matchtest::MessageBoxAnswer box;
-                dialog->selectFile(game_->folder.filePath(QString::fromLatin1(name)));
-                QMetaObject::invokeMethod(dialog, "accept");
-                QVERIFY(box.Answered());
-                refusal = box.Text();
-                stillOpen = dialog->isVisible();
-                dialog->reject();
-            });
+            tidewick::testing::ScriptedPrompter prompts;
+            prompts.Save("SaveDialog", game_->folder.filePath(QString::fromLatin1(name)))
+                .Press("KeptFileBox", QMessageBox::Ok)
+                .Save("SaveDialog", std::nullopt);
             QTest::mouseClick(Button("SaveText"), Qt::LeftButton);
-            QVERIFY(save.Answered());
-            QVERIFY2(stillOpen, name);
-            QVERIFY2(refusal.contains(QString::fromLatin1(name) + ".txt is one of the game's own "
-                                                                  "files"),
-                     qPrintable(refusal));
+            QVERIFY2(prompts.Done(), name);
+            const QString refusal = prompts.TextOf("KeptFileBox");
+            QCOMPARE(refusal, QDir::toNativeSeparators(
+                                  game_->folder.filePath(QString::fromLatin1(name) + ".txt")) +
+                                  " is one of the game's own files: a scorecard saved as it "
+                                  "would replace it.\nPlease choose another name or folder.");
         }
         QCOMPARE(FileBytes(game_->folder.filePath("England.txt")), squad);
         QCOMPARE(QDir(game_->folder.path()).entryList(QDir::Files),
                  QStringList({"Australia.txt", "England.txt"}));
     }
 
+    // A scorecard beside the squads under a name of its own is no squad's file.
+    void aNameBesideTheSquadsThatIsNoneOfTheirsIsSaved()
+    {
+        PlayMatch();
+        game_->prompts.Save("SaveDialog", game_->folder.filePath("England v Australia"));
+        QTest::mouseClick(Button("SaveText"), Qt::LeftButton);
+        QVERIFY(game_->prompts.Done());
+        QCOMPARE(FileBytes(game_->folder.filePath("England v Australia.txt")), kScorecard);
+    }
+
     void cancellingTheDialogWritesNothing()
     {
         Show();
-        matchtest::ModalAnswer<QFileDialog> cancel([](QFileDialog* dialog) { dialog->reject(); });
+        game_->prompts.Save("SaveDialog", std::nullopt);
         QTest::mouseClick(Button("SaveText"), Qt::LeftButton);
-        QVERIFY(cancel.Answered());
+        QVERIFY(game_->prompts.Done());
         QCOMPARE(QDir(game_->folder.path()).entryList({"*.txt.txt", "England v*"}), QStringList{});
     }
 
@@ -687,13 +705,10 @@ private slots:
     {
         Show();
         const QString chosen = game_->folder.filePath("no such folder/Final");
-        matchtest::ModalAnswer<QFileDialog> save(
-            [&](QFileDialog* dialog) { Choose(dialog, chosen); });
-        matchtest::MessageBoxAnswer errorBox;
+        game_->prompts.Save("SaveDialog", chosen).Press("ErrorBox", QMessageBox::Ok);
         QTest::mouseClick(Button("SaveText"), Qt::LeftButton);
-        QVERIFY(save.Answered());
-        QVERIFY(errorBox.Answered());
-        QCOMPARE(errorBox.Text(), QStringLiteral("File not found."));
+        QVERIFY(game_->prompts.Done());
+        QCOMPARE(game_->prompts.TextOf("ErrorBox"), QStringLiteral("File not found."));
         QVERIFY(Button("NextBall")->isEnabled());
     }
 
@@ -709,12 +724,10 @@ private slots:
         const QString reason = QStringLiteral("Cannot read the home squad \"") +
                                game_->folder.filePath(QStringLiteral("India.txt")) +
                                QStringLiteral("\": File not found");
-        {
-            matchtest::MessageBoxAnswer errorBox;
-            Show();
-            QVERIFY(errorBox.Answered());
-            QCOMPARE(errorBox.Text(), reason + QLatin1Char('.'));
-        }
+        game_->prompts.Press("ErrorBox", QMessageBox::Ok);
+        Show();
+        QVERIFY(game_->prompts.Done());
+        QCOMPARE(game_->prompts.TextOf("ErrorBox"), reason + QLatin1Char('.'));
         QCOMPARE(Text("CommentaryA"), QStringLiteral("This match cannot start"));
         QCOMPARE(Text("CommentaryB"), reason);
         QVERIFY(!Button("NextBall")->isEnabled());
@@ -742,13 +755,165 @@ private slots:
         matchtest::WriteSquad(game_->folder.filePath("England.txt"), england);
         Show();
         for (int ball = 1; ball <= 2; ++ball) {
-            matchtest::MessageBoxAnswer errorBox;
+            game_->prompts.Press("ErrorBox", QMessageBox::Ok);
             PlayBall();
-            QVERIFY(errorBox.Answered());
-            QCOMPARE(errorBox.Text(), QStringLiteral("'navy' is not a valid integer value."));
+            QVERIFY(game_->prompts.Done());
+            QCOMPARE(game_->prompts.TextOf("ErrorBox"),
+                     QStringLiteral("'navy' is not a valid integer value."));
             QCOMPARE(Text("HomeBallsBox"), QString::number(ball));
-            QVERIFY(game_->watch->isEnabled());
+            QVERIFY(!game_->watch->Locked());
         }
+    }
+
+    // Auto Play is for a watched match. Switched on by its key, it bowls at once; the key
+    // stops it even while a ball is on the ticker, and that ball is the last.
+    void autoPlayIsAToggleOnItsKeyEvenWhileABallPlays()
+    {
+        game_->state.CurrentMatch.PlayerCount = 0;
+        Show();
+        game_->watch->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(game_->watch.get()));
+        QPushButton* autoPlay = Button("AutoPlay");
+        // An accelerator presses its button as a click would, after the press is seen.
+        QTest::keyClick(game_->watch.get(), Qt::Key_A, Qt::AltModifier);
+        QTRY_VERIFY(autoPlay->isChecked());
+        QTRY_VERIFY(game_->ticker->isVisible());
+        QVERIFY(game_->watch->Locked());
+        QVERIFY(!Button("NextBall")->isEnabled());
+        QVERIFY(!Button("Worm")->isEnabled());
+        QVERIFY(autoPlay->isEnabled());
+
+        QTest::keyClick(game_->watch.get(), Qt::Key_A, Qt::AltModifier);
+        QTRY_VERIFY(!autoPlay->isChecked());
+        matchtest::Tick(game_->Timer("Timer1"));
+        matchtest::Tick(game_->Timer("Timer2"));
+        QVERIFY(!game_->watch->Locked());
+        QVERIFY(!game_->watch->findChild<QTimer*>(QStringLiteral("AutoPlayPause"))->isActive());
+        QCoreApplication::processEvents();
+        QVERIFY(!game_->ticker->isVisible());
+        QCOMPARE(Text("HomeBallsBox"), QStringLiteral("1"));
+
+        // A click switches it on again between balls.
+        QTest::mouseClick(autoPlay, Qt::LeftButton);
+        QVERIFY(autoPlay->isChecked());
+        QTRY_VERIFY(game_->ticker->isVisible());
+        QCOMPARE(Text("HomeBallsBox"), QStringLiteral("2"));
+    }
+
+    // Between two auto-played balls the scoreboard is up and enabled, to be read, for a phase of
+    // the ticker; only then comes the next ball.
+    void theScoreboardStandsBetweenAutoPlayedBalls()
+    {
+        game_->state.CurrentMatch.PlayerCount = 0;
+        Show();
+        auto* pause = game_->watch->findChild<QTimer*>(QStringLiteral("AutoPlayPause"));
+        QVERIFY(pause != nullptr);
+        Button("AutoPlay")->setChecked(true);
+        for (int ball = 1; ball <= 3; ++ball) {
+            QTRY_VERIFY(game_->ticker->isVisible());
+            QVERIFY(!pause->isActive());
+            matchtest::Tick(game_->Timer("Timer1"));
+            matchtest::Tick(game_->Timer("Timer2"));
+            QCoreApplication::processEvents();
+            QVERIFY(!game_->ticker->isVisible());
+            QVERIFY(!game_->watch->Locked());
+            QLineEdit* balls = game_->Find("HomeBallsBox");
+            QVERIFY(balls->isVisible());
+            QVERIFY(balls->isEnabled());
+            QCOMPARE(balls->text(), QString::number(ball));
+            QVERIFY(pause->isActive());
+            // A tenth of a second a step of the commentary speed, 30 steps: a phase is 3 s.
+            QCOMPARE(pause->interval(), 3000);
+            matchtest::Tick(pause);
+        }
+    }
+
+    // The close box's question comes up answerable by keys over a ball in play, and the ball
+    // waits for the answer with the time its phase had left.
+    void aBoxOpenedDuringAutoPlayIsAnsweredWhilePlayWaits()
+    {
+        // A competition's match, which asks before it is left part-way.
+        tidewick::MatchContext fixture;
+        fixture.Kind = {"World Cup", "Final"};
+        fixture.Heading = "World Cup - Final";
+        fixture.Fixture = tidewick::FixtureRef{0, tidewick::kHome, "world-cup 20 0 #0"};
+        game_->watch->PrepareMatch(fixture);
+        game_->state.CurrentMatch.PlayerCount = 0;
+        Show();
+        Button("AutoPlay")->setChecked(true);
+        QTRY_VERIFY(game_->ticker->isVisible());
+        QTimer* headline = game_->Timer("Timer1");
+        bool asked = false;
+        bool answerable = false;
+        bool answered = false;
+        bool heldDuringAsk = false;
+        AnsweredOnClose leaving;
+        const tidewick::PrompterInstalled installed(leaving);
+        leaving.OnAsk = [&] {
+            asked = true;
+            QMessageBox box(QMessageBox::Question, QStringLiteral("Leave the Match?"),
+                            QStringLiteral("Leave?"), QMessageBox::Yes | QMessageBox::No,
+                            game_->watch.get());
+            box.setEscapeButton(QMessageBox::No);
+            box.show();
+            answerable = box.isEnabled();
+            heldDuringAsk = !headline->isActive() && !game_->Timer("Timer2")->isActive();
+            QTest::keyClick(&box, Qt::Key_Escape);
+            answered = box.clickedButton() == box.button(QMessageBox::No);
+        };
+        QVERIFY(!game_->watch->close());
+        QVERIFY(asked);
+        QVERIFY(answerable);
+        QVERIFY(answered);
+        QVERIFY(heldDuringAsk);
+        // Played on: the ball goes on from its headline, and Auto Play with the ball after it.
+        QVERIFY(game_->watch->isVisible());
+        QVERIFY(headline->isActive());
+        matchtest::Tick(headline);
+        matchtest::Tick(game_->Timer("Timer2"));
+        QVERIFY(game_->watch->findChild<QTimer*>(QStringLiteral("AutoPlayPause"))->isActive());
+
+        // Asked between balls, the next ball waits too.
+        heldDuringAsk = false;
+        auto* pause = game_->watch->findChild<QTimer*>(QStringLiteral("AutoPlayPause"));
+        leaving.OnAsk = [&] { heldDuringAsk = !pause->isActive(); };
+        QVERIFY(!game_->watch->close());
+        QVERIFY(heldDuringAsk);
+        QVERIFY(pause->isActive());
+        game_->watch->PrepareMatch(tidewick::FriendlyContext());
+    }
+
+    // The worm charts are read beside the match: the match's keys work from them, Esc puts them
+    // away, and they go when the match window closes.
+    void theWormsGoWithTheMatchAndLeaveItsKeys()
+    {
+        Show();
+        game_->watch->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(game_->watch.get()));
+        QWidget* worms = game_->worm.get();
+        QTest::keyClick(game_->watch.get(), Qt::Key_W, Qt::AltModifier);
+        QTRY_VERIFY(worms->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(worms));
+        QTest::keyClick(worms, Qt::Key_N, Qt::AltModifier);
+        QTRY_COMPARE(Text("HomeBallsBox"), QStringLiteral("1"));
+        matchtest::Tick(game_->Timer("Timer1"));
+        matchtest::Tick(game_->Timer("Timer2"));
+        // The worms' own key stays theirs: "&Clear Graph", not the match's "&Close".
+        worms->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(worms));
+        QTest::keyClick(worms, Qt::Key_C, Qt::AltModifier);
+        QCoreApplication::processEvents();
+        QVERIFY(game_->watch->isVisible());
+        QTest::keyClick(worms, Qt::Key_Escape);
+        QVERIFY(!worms->isVisible());
+        QVERIFY(game_->watch->isVisible());
+
+        game_->watch->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(game_->watch.get()));
+        QTest::keyClick(game_->watch.get(), Qt::Key_W, Qt::AltModifier);
+        QTRY_VERIFY(worms->isVisible());
+        QVERIFY(game_->watch->close());
+        QVERIFY(!worms->isVisible());
     }
 
     void theAcceleratorsPressTheButtons()

@@ -151,7 +151,7 @@ void KeysToAWatchedMatch(Game& game)
 [[nodiscard]] bool BowlTheMomentItIsBack(Game& game)
 {
     Windows& w = game.W();
-    if (!QTest::qWaitFor([&] { return NextBall(w)->isEnabled() && w.FriendlyWatch->isEnabled(); },
+    if (!QTest::qWaitFor([&] { return NextBall(w)->isEnabled() && !w.FriendlyWatch->Locked(); },
                          kWait)) {
         return false;
     }
@@ -283,7 +283,7 @@ void RealKeysTest::aWholeMatchByKeys()
         QVERIFY2(BowlTheMomentItIsBack(game), qPrintable(QStringLiteral("press %1").arg(presses)));
         ++presses;
     }
-    QTRY_VERIFY_WITH_TIMEOUT(w.FriendlyWatch->isEnabled(), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.FriendlyWatch->Locked(), kWait);
     QVERIFY(!match.NextBallEnabled);
     QVERIFY(match.Side(tidewick::kHome).Balls > 0 && match.Side(tidewick::kAway).Balls > 0);
     const QString result = Find<QLineEdit>(w.FriendlyWatch, "CommentaryB")->text();

@@ -832,10 +832,10 @@ void ShellTest::AFailedSaveIsReportedAndTheProgramStillEnds()
     QVERIFY(QFile::remove(game.RecordsPath()));
     QVERIFY(QDir(game.folder).mkdir(QStringLiteral("records.cfg")));
     PassSplash(game);
-    matchtest::MessageBoxAnswer answer(QMessageBox::Cancel);
+    game.prompts.Press(QStringLiteral("ErrorBox"), QMessageBox::Cancel);
     Click(w.WelcomeMenu, "Exit");
-    QVERIFY(answer.Answered());
-    const QString reported = answer.Text();
+    QVERIFY(game.prompts.Done());
+    const QString reported = game.prompts.TextOf(QStringLiteral("ErrorBox"));
     QVERIFY(reported.endsWith(QLatin1Char('.')));
     // The box says which file could not be saved.
     QVERIFY2(
@@ -853,14 +853,18 @@ void ShellTest::AFailedSaveCanBeTriedAgain()
     QVERIFY(QFile::remove(game.RecordsPath()));
     QVERIFY(QDir(game.folder).mkdir(QStringLiteral("records.cfg")));
     PassSplash(game);
-    int boxes = 0;
-    matchtest::ModalAnswer<QMessageBox> retry([&](QMessageBox* box) {
-        ++boxes;
-        QVERIFY(QDir(game.folder).rmdir(QStringLiteral("records.cfg")));
-        box->button(QMessageBox::Retry)->click();
-    });
+    // The way is cleared while the box is up.
+    bool cleared = false;
+    game.prompts.Press(QStringLiteral("ErrorBox"), QMessageBox::Retry,
+                       [&] { cleared = QDir(game.folder).rmdir(QStringLiteral("records.cfg")); });
     Click(w.WelcomeMenu, "Exit");
-    QCOMPARE(boxes, 1);
+    QVERIFY(game.prompts.Done());
+    QVERIFY(cleared);
+    QCOMPARE(game.prompts.Asked().size(), std::size_t{1});
+    const tidewick::testing::AskedQuestion& asked = game.prompts.Asked().front();
+    QCOMPARE(asked.Buttons, QMessageBox::Retry | QMessageBox::Cancel);
+    QCOMPARE(asked.Default, QMessageBox::Retry);
+    QCOMPARE(asked.ButtonText(QMessageBox::Retry), QStringLiteral("&Retry"));
     QVERIFY(w.SplashScreen->ProgramEnded());
     QCOMPARE(ReadAll(game.RecordsPath()), kRecords);
 }

@@ -238,11 +238,11 @@ void WholeGameTest::AWatchedMatchFromSplashToExitAndTheRecordsItLeaves()
             Click(watch, "NextBall");
             ++presses;
             QVERIFY(w.CommDispForm->isVisible());
-            QVERIFY(!watch->isEnabled());
+            QVERIFY(w.FriendlyWatch->Locked());
             matchtest::Tick(timer1);
             matchtest::Tick(timer2);
             QVERIFY(!w.CommDispForm->isVisible());
-            QVERIFY(watch->isEnabled());
+            QVERIFY(!w.FriendlyWatch->Locked());
         }
         QVERIFY(!nextBall->isEnabled());
         // Two innings of at most 80 balls each.

@@ -133,6 +133,67 @@ TEST_F(TossTest, ConfirmingWithNoOptionTakesTheStoredDraw)
     }
 }
 
+// In a competition the winner's choice is his own side's: the away side's player who wins and
+// bats first sends the home side out to field. The friendly's choice speaks for the home side
+// whoever makes it.
+TEST_F(TossTest, TheWinnerChoosesForHisOwnSideInACompetition)
+{
+    const TossPlayers series = CompetitionTossPlayers("Series", "Australia", 2, "England", 1);
+    EXPECT_EQ(series.Caller, "Australia (Player Two)");
+    EXPECT_EQ(series.Other, "England (Player One)");
+    struct Case {
+        const char* what;
+        bool competition;
+        std::uint32_t clock;  // 1000 heads, 5000 tails; heads is always called
+        bool bat;
+        const char* caption;
+        const char* choice;
+        const char* batbowl;
+    };
+    for (const Case& c : {
+             Case{"caller wins, bats", true, 1000, true,
+                  "Choose which option to take, Australia (Player Two)", "bat", "bat"},
+             Case{"caller wins, fields", true, 1000, false,
+                  "Choose which option to take, Australia (Player Two)", "field", "field"},
+             Case{"away player wins, fields", true, 5000, false,
+                  "Choose which option to take, England (Player One)", "field", "bat"},
+             Case{"away player wins, bats", true, 5000, true,
+                  "Choose which option to take, England (Player One)", "bat", "field"},
+             Case{"friendly: Player Two bats", false, 5000, true,
+                  "Choose which option to take, Player Two", "bat", "bat"},
+         }) {
+        SCOPED_TRACE(c.what);
+        toss.FormActivate(c.competition ? series : TossPlayers{});
+        EXPECT_EQ(toss.Controls().CallCaption, c.competition
+                                                   ? "Choose Heads or Tails, Australia (Player Two)"
+                                                   : "Choose Heads or Tails, Player One");
+        EXPECT_EQ(toss.Controls().Played,
+                  c.competition ? "the Series match" : "the friendly match");
+        clock.Set(c.clock);
+        toss.CallHeads();
+        ASSERT_TRUE(toss.TossCoin(2, random, state));
+        EXPECT_EQ(toss.Controls().BatOrBowlCaption, c.caption);
+        ASSERT_TRUE(c.bat ? toss.ChooseBat() : toss.ChooseField());
+        ASSERT_TRUE(toss.ConfirmChoice(state));
+        EXPECT_EQ(toss.Controls().DisplayChoice, c.choice);
+        ASSERT_TRUE(toss.WriteBattingOrder(header));
+        EXPECT_EQ(header.Batbowl, c.batbowl);
+    }
+}
+
+// One player in a competition has the home side: the computer's choice is told as his lot.
+TEST_F(TossTest, TheComputersChoiceInACompetitionIsThePlayersLot)
+{
+    toss.FormActivate(CompetitionTossPlayers("World Cup", "England", 1, "Kenya", 0));
+    EXPECT_EQ(toss.Controls().CallCaption, "Choose Heads or Tails, England (Player One)");
+    clock.Set(1000);  // heads, then a choice draw of 699
+    toss.CallTails();
+    ASSERT_TRUE(toss.TossCoin(1, random, state));
+    EXPECT_EQ(toss.Controls().DisplayChoice, "field");
+    ASSERT_TRUE(toss.WriteBattingOrder(header));
+    EXPECT_EQ(header.Batbowl, "field");
+}
+
 TEST_F(TossTest, CancelOnlyBeforeTheTossUntilTheNextActivation)
 {
     EXPECT_TRUE(toss.MayCancel());

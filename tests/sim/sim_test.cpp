@@ -764,3 +764,88 @@ TEST_F(SimTest, ACompetitionRefusesWhatItDecidesItself)
         EXPECT_NE(result.Err.find("usage:"), std::string::npos);
     }
 }
+
+TEST_F(SimTest, ACareerPrintsEverySeasonsChampionsAndRankingsAndReplaysFromItsClock)
+{
+    const fs::path history = Dir() / "history.txt";
+    const std::vector<std::string> arguments{"--data",    TIDEWICK_SOURCE_DIR "/assets/squads",
+                                             "--career",  "India",
+                                             "--seasons", "2",
+                                             "--clock",   "7654321",
+                                             "--history", history.string()};
+    const RunResult first = Run(arguments);
+    ASSERT_EQ(first.Status, 0) << first.Err;
+    const std::vector<std::string> lines = Lines(first.Out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "Career of India, 2 seasons from 2002, clock 7654321");
+    const std::regex season(R"(Season (\d{4}), (\d+) matches)");
+    const std::regex series(R"([A-Za-z ]+ v [A-Za-z ]+ \(best of ([35])\): ([A-Za-z ]+ won|drawn) )"
+                            R"((\d)(\.5)?-(\d)(\.5)?)");
+    const std::regex rankingRow(R"( ?(\d+)  ([A-Za-z ]{14}) +(-?\d+))");
+    std::vector<std::string> headings;
+    std::vector<int> seriesPerSeason;
+    int matches = 0;
+    int worldCups = 0;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        std::smatch m;
+        if (std::regex_match(lines[i], m, season)) {
+            matches += std::stoi(m[2]);
+            seriesPerSeason.push_back(0);
+        } else if (std::regex_match(lines[i], series)) {
+            ++seriesPerSeason.back();
+        } else if (lines[i].rfind("World Cup champion: ", 0) == 0) {
+            ++worldCups;
+            EXPECT_EQ(headings.size(), 1u) << "only 2003 has a World Cup";
+        } else if (lines[i].rfind("Rankings after ", 0) == 0) {
+            headings.push_back(lines[i]);
+            int previous = 1 << 30;
+            int sum = 0;
+            ASSERT_GE(lines.size(), i + 21);
+            for (int position = 1; position <= 20; ++position) {
+                ASSERT_TRUE(std::regex_match(lines[i + position], m, rankingRow))
+                    << lines[i + position];
+                EXPECT_EQ(std::stoi(m[1]), position);
+                const int rating = std::stoi(m[3]);
+                EXPECT_LE(rating, previous);
+                previous = rating;
+                sum += rating;
+            }
+            // The first season's points only change hands: twenty sides of 1000 between them.
+            if (headings.size() == 1) {
+                EXPECT_EQ(sum, 20000);
+            }
+            i += 20;
+        } else {
+            ADD_FAILURE() << "unexpected line: " << lines[i];
+        }
+    }
+    EXPECT_EQ(headings, (std::vector<std::string>{"Rankings after 2002", "Rankings after 2003"}));
+    EXPECT_EQ(seriesPerSeason, (std::vector<int>{40, 40}));
+    EXPECT_EQ(worldCups, 1);
+    // Forty series of at least two matches, and the World Cup's 47.
+    EXPECT_GE(matches, 2 * 80 + 47);
+    EXPECT_EQ(static_cast<int>(Lines(Slurp(history)).size()), matches);
+    EXPECT_NE(Slurp(history).find("Career Simulated 2003"), std::string::npos);
+
+    fs::remove(history);
+    EXPECT_EQ(Run(arguments).Out, first.Out);
+    std::vector<std::string> other = arguments;
+    other[7] = "7654322";
+    EXPECT_NE(Run(other).Out, first.Out);
+}
+
+TEST_F(SimTest, ACareerRefusesWhatItDecidesItself)
+{
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {"--career", "Atlantis"},
+             {"--career", "India", "--home", "England"},
+             {"--career", "India", "--competition", "league"},
+             {"--career", "India", "--seasons", "0"},
+             {"--seasons", "3"},
+             {"--first-year", "2010"},
+         }) {
+        const RunResult result = Run(arguments);
+        EXPECT_EQ(result.Status, 2) << arguments[0] << " " << arguments[1];
+        EXPECT_NE(result.Err.find("usage:"), std::string::npos);
+    }
+}

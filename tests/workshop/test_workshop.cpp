@@ -24,6 +24,8 @@
 
 #include "../core/failing_sink.h"
 #include "gui/guide/GuideWindow.h"
+#include "support/RealDialogs.h"
+#include "support/ScriptedPrompter.h"
 #include "workshop/SquadEditor.h"
 #include "workshop/WorkshopWindow.h"
 
@@ -43,48 +45,6 @@ void WriteAll(const QString& path, const QByteArray& bytes)
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
 }
-
-// Presses OK on the next modal box and keeps its text.
-void AnswerNextBox(QString* text)
-{
-    QTimer::singleShot(0, [text] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box != nullptr) {
-            *text = box->text();
-            box->accept();
-        }
-    });
-}
-
-// Answers every message box that comes up while it lives with `button`, and keeps their texts:
-// the window's own boxes are driven, never a stand-in. A box without that button is closed as Esc
-// would close it, so an unexpected question shows in the texts instead of hanging the test.
-class BoxAnswers {
-public:
-    explicit BoxAnswers(QMessageBox::StandardButton button)
-    {
-        poll_.setInterval(5);
-        QObject::connect(&poll_, &QTimer::timeout, &poll_, [this, button] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr || !box->isVisible()) {
-                return;
-            }
-            texts_ << box->text();
-            if (QAbstractButton* answer = box->button(button)) {
-                answer->click();
-            } else {
-                box->reject();
-            }
-        });
-        poll_.start();
-    }
-
-    const QStringList& Texts() const { return texts_; }
-
-private:
-    QTimer poll_;
-    QStringList texts_;
-};
 
 struct SimFigures {
     qint64 Innings = 0, Runs = 0, Outs = 0, Balls = 0, Bowled = 0, Conceded = 0, Wickets = 0;
@@ -162,12 +122,24 @@ private:
         return shown;
     }
 
+    // The texts of the questions asked since `from`.
+    QStringList AskedSince(std::size_t from) const
+    {
+        QStringList texts;
+        for (std::size_t n = from; n < prompts_->Asked().size(); ++n) {
+            texts << prompts_->Asked()[n].Text;
+        }
+        return texts;
+    }
+
+    std::unique_ptr<tidewick::testing::ScriptedPrompter> prompts_;
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<tidewick::workshop::WorkshopWindow> window_;
 };
 
 void WorkshopTest::init()
 {
+    prompts_ = std::make_unique<tidewick::testing::ScriptedPrompter>();
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
     for (const QString& name : QDir(kShipped).entryList({"*.txt"})) {
@@ -184,13 +156,13 @@ void WorkshopTest::cleanup()
 {
     window_.reset();
     dir_.reset();
+    prompts_.reset();
 }
 
 void WorkshopTest::everyShippedSideSavesBackByteForByte()
 {
     auto* list = Find<QListWidget>("SideList");
     QCOMPARE(list->count(), 20);
-    const BoxAnswers none(QMessageBox::Cancel);
     for (int team = 0; team < list->count(); ++team) {
         Choose(team);
         // The game's own sides are the measure of the notes: none of them earns one.
@@ -198,7 +170,7 @@ void WorkshopTest::everyShippedSideSavesBackByteForByte()
         QVERIFY(Find<QPushButton>("SaveButton")->isEnabled());
         Click("SaveButton");
     }
-    QCOMPARE(none.Texts(), QStringList());
+    QCOMPARE(AskedSince(0), QStringList());
     for (const QString& name : QDir(kShipped).entryList({"*.txt"})) {
         QCOMPARE(ReadAll(FileOf(name)), ReadAll(kShipped + "/" + name));
     }
@@ -311,11 +283,12 @@ void WorkshopTest::aFailedSaveLeavesTheOldFile()
     tidewick::FailingSink disk(40, ENOSPC);
     window_->SetSaveSink(&disk);
     Type("FullNameEdit1", "Somebody Else");
-    QString shown;
-    AnswerNextBox(&shown);
+    prompts_->Press("ErrorBox", QMessageBox::Ok);
     Click("SaveButton");
+    QVERIFY(prompts_->Done());
     // The box names the file that stayed as it was.
-    QCOMPARE(shown, QStringLiteral("%1 was not saved: Disk full.").arg(FileOf("Australia.txt")));
+    QCOMPARE(prompts_->TextOf("ErrorBox"),
+             QStringLiteral("%1 was not saved: Disk full.").arg(FileOf("Australia.txt")));
     QCOMPARE(ReadAll(FileOf("Australia.txt")), before);
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden).size(), 20);
     // The edit is still there to save once the disk has room.
@@ -336,17 +309,16 @@ void WorkshopTest::itsErrorsShowInTheGamesErrorBox()
     QString name;
     QString title;
     bool announced = false;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box != nullptr) {
-            name = box->objectName();
-            title = box->windowTitle();
-            announced = box->findChild<QWidget*>(QStringLiteral("Announcement")) != nullptr;
-            box->accept();
-        }
+    tidewick::testing::RealDialogs real;
+    real.Then([&](QDialog& box) {
+        name = box.objectName();
+        title = box.windowTitle();
+        announced = box.findChild<QWidget*>(QStringLiteral("Announcement")) != nullptr;
+        box.accept();
     });
     Click("SaveButton");
     window_->SetSaveSink(nullptr);
+    QVERIFY(real.Done());
     QCOMPARE(name, QStringLiteral("ErrorBox"));
     QCOMPARE(title, QStringLiteral("Tidewick 2002"));
     QVERIFY(announced);
@@ -360,43 +332,43 @@ void WorkshopTest::unsavedChangesAreAskedAbout()
     const QString question = QStringLiteral("Save the changes to %1 before going on?");
 
     // Cancel: the side stays chosen and the edit stays, also when the window is closed.
-    {
-        const BoxAnswers cancel(QMessageBox::Cancel);
-        Choose(1);
-        QCOMPARE(list->currentRow(), 0);
-        QCOMPARE(Find<QLineEdit>("BatRatingEdit2")->text(), QStringLiteral("99"));
-        QVERIFY(!window_->close());
-        QVERIFY(window_->isVisible());
-        QCOMPARE(cancel.Texts(),
-                 QStringList({question.arg("Australia"), question.arg("Australia")}));
-    }
+    prompts_->Press("WorkshopQuestion", QMessageBox::Cancel)
+        .Press("WorkshopQuestion", QMessageBox::Cancel);
+    Choose(1);
+    QCOMPARE(list->currentRow(), 0);
+    QCOMPARE(Find<QLineEdit>("BatRatingEdit2")->text(), QStringLiteral("99"));
+    QVERIFY(!window_->close());
+    QVERIFY(window_->isVisible());
+    QVERIFY(prompts_->Done());
+    QCOMPARE(AskedSince(0), QStringList({question.arg("Australia"), question.arg("Australia")}));
+    const tidewick::testing::AskedQuestion& asked = prompts_->Asked().front();
+    QCOMPARE(asked.Buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    QCOMPARE(asked.Default, QMessageBox::Save);
+    QCOMPARE(asked.Escape, QMessageBox::Cancel);
 
     // Discard: on to the next side, the file untouched.
-    {
-        const BoxAnswers discard(QMessageBox::Discard);
-        Choose(1);
-        QCOMPARE(list->currentRow(), 1);
-        QCOMPARE(ReadAll(FileOf("Australia.txt")), before);
-        QCOMPARE(discard.Texts().size(), 1);
-    }
+    prompts_->Press("WorkshopQuestion", QMessageBox::Discard);
+    Choose(1);
+    QVERIFY(prompts_->Done());
+    QCOMPARE(list->currentRow(), 1);
+    QCOMPARE(ReadAll(FileOf("Australia.txt")), before);
+    QCOMPARE(prompts_->Asked().size(), std::size_t{3});
 
     // Save: written before moving on; no question when nothing was edited.
-    {
-        const BoxAnswers save(QMessageBox::Save);
-        Type("BowlRatingEdit3", "3.25");
-        Choose(2);
-        QCOMPARE(ReadAll(FileOf("Bangladesh.txt")).split('\n')[17], QByteArray("3.25\r"));
-        Choose(3);
-        QCOMPARE(save.Texts(), QStringList({question.arg("Bangladesh")}));
-    }
+    prompts_->Press("WorkshopQuestion", QMessageBox::Save);
+    Type("BowlRatingEdit3", "3.25");
+    Choose(2);
+    QCOMPARE(ReadAll(FileOf("Bangladesh.txt")).split('\n')[17], QByteArray("3.25\r"));
+    Choose(3);
+    QVERIFY(prompts_->Done());
+    QCOMPARE(AskedSince(3), QStringList({question.arg("Bangladesh")}));
 
-    // Enter takes the safe answer: the edit is saved, not lost.
+    // Enter takes the safe answer in the real box: the edit is saved, not lost.
     Type("FullNameEdit1", "Dan Dare");
-    QTimer::singleShot(0, [] {
-        QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr);
-        QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return);
-    });
+    tidewick::testing::RealDialogs real;
+    real.Then([](QDialog& box) { QTest::keyClick(&box, Qt::Key_Return); });
     QVERIFY(window_->close());
+    QVERIFY(real.Done());
     QVERIFY(ReadAll(FileOf("Denmark.txt")).startsWith("Dan Dare\r\n"));
 }
 
@@ -411,15 +383,17 @@ void WorkshopTest::restoreShippedPutsBackTheFileThatCameWithTheGame()
     WriteAll(FileOf("India.txt"), mine);
     Choose(6);
     {
-        const BoxAnswers no(QMessageBox::No);
+        const std::size_t from = prompts_->Asked().size();
+        prompts_->Press("WorkshopQuestion", QMessageBox::No);
         Click("RestoreButton");
-        QCOMPARE(no.Texts(), QStringList{question});
+        QCOMPARE(AskedSince(from), QStringList{question});
         QCOMPARE(ReadAll(FileOf("India.txt")), mine);
     }
     {
-        const BoxAnswers yes(QMessageBox::Yes);
+        const std::size_t from = prompts_->Asked().size();
+        prompts_->Press("WorkshopQuestion", QMessageBox::Yes);
         Click("RestoreButton");
-        QCOMPARE(yes.Texts(), QStringList{question});
+        QCOMPARE(AskedSince(from), QStringList{question});
         QCOMPARE(ReadAll(FileOf("India.txt")), ReadAll(kShipped + "/India.txt"));
         QCOMPARE(Find<QLineEdit>("FullNameEdit1")->text(),
                  QString::fromLatin1(ReadAll(kShipped + "/India.txt").split('\r').first()));
@@ -427,18 +401,19 @@ void WorkshopTest::restoreShippedPutsBackTheFileThatCameWithTheGame()
     // An edit not yet saved is an edit of the player's too.
     Type("FullNameEdit2", "Somebody");
     {
-        const BoxAnswers yes(QMessageBox::Yes);
+        const std::size_t from = prompts_->Asked().size();
+        prompts_->Press("WorkshopQuestion", QMessageBox::Yes);
         Click("RestoreButton");
-        QCOMPARE(yes.Texts(), QStringList{question});
+        QCOMPARE(AskedSince(from), QStringList{question});
         QCOMPARE(ReadAll(FileOf("India.txt")), ReadAll(kShipped + "/India.txt"));
         QVERIFY(!window_->windowTitle().endsWith('*'));
     }
 
     // The side as it shipped: nothing to ask, nothing lost.
     {
-        const BoxAnswers none(QMessageBox::No);
+        const std::size_t from = prompts_->Asked().size();
         Click("RestoreButton");
-        QCOMPARE(none.Texts(), QStringList());
+        QCOMPARE(AskedSince(from), QStringList());
         QCOMPARE(ReadAll(FileOf("India.txt")), ReadAll(kShipped + "/India.txt"));
     }
 
@@ -448,9 +423,9 @@ void WorkshopTest::restoreShippedPutsBackTheFileThatCameWithTheGame()
     QVERIFY(Find<QLabel>("FileStatus")->text().contains("File not found."));
     QCOMPARE(Find<QLineEdit>("FullNameEdit1")->text(), QString());
     {
-        const BoxAnswers none(QMessageBox::No);
+        const std::size_t from = prompts_->Asked().size();
         Click("RestoreButton");
-        QCOMPARE(none.Texts(), QStringList());
+        QCOMPARE(AskedSince(from), QStringList());
     }
     QCOMPARE(ReadAll(FileOf("Kenya.txt")), ReadAll(kShipped + "/Kenya.txt"));
     QVERIFY(!Find<QLineEdit>("FullNameEdit1")->text().isEmpty());
@@ -471,24 +446,24 @@ void WorkshopTest::aColourPickedIsWrittenAsANumber()
 
 void WorkshopTest::theColourDialogPicksAColour()
 {
-    bool picked = false;
-    QTimer::singleShot(0, [&] {
-        QTRY_VERIFY(qobject_cast<QColorDialog*>(QApplication::activeModalWidget()) != nullptr);
-        auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
-        dialog->setCurrentColor(QColor(0x12, 0x34, 0x56));
-        dialog->accept();
-        picked = true;
+    // The real dialog, with its caption, picked from and cancelled.
+    tidewick::testing::RealDialogs real;
+    QString caption;
+    real.Then([&](QDialog& dialog) {
+        caption = dialog.windowTitle();
+        auto* colours = qobject_cast<QColorDialog*>(&dialog);
+        QVERIFY(colours != nullptr);
+        colours->setCurrentColor(QColor(0x12, 0x34, 0x56));
+        colours->accept();
     });
+    real.Then([](QDialog& dialog) { dialog.reject(); });
     Click("TextColourPick");
-    QVERIFY(picked);
+    QCOMPARE(caption, QStringLiteral("Pick a colour"));
     QCOMPARE(Find<QLineEdit>("TextColourEdit")->text(), QStringLiteral("$563412"));
 
     // Cancelled, the colour stays.
-    QTimer::singleShot(0, [] {
-        QTRY_VERIFY(qobject_cast<QColorDialog*>(QApplication::activeModalWidget()) != nullptr);
-        qobject_cast<QColorDialog*>(QApplication::activeModalWidget())->reject();
-    });
     Click("TextColourPick");
+    QVERIFY(real.Done());
     QCOMPARE(Find<QLineEdit>("TextColourEdit")->text(), QStringLiteral("$563412"));
 }
 

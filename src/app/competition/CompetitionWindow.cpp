@@ -24,12 +24,14 @@
 #include "core/competition/Bracket.h"
 #include "core/competition/CompetitionFile.h"
 #include "core/competition/CompetitionTable.h"
+#include "core/competition/CompetitionToss.h"
 #include "core/setup/FixedLists.h"
 #include "core/setup/FriendlyConfiguration.h"
 #include "core/setup/SquadFile.h"
 #include "core/setup/TossState.h"
 #include "gui/DialogSize.h"
 #include "gui/ErrorBox.h"
+#include "gui/Prompter.h"
 #include "gui/Text.h"
 
 namespace tidewick {
@@ -290,21 +292,23 @@ void CompetitionWindow::StartClick()
 bool CompetitionWindow::ConfirmReplace()
 {
     const std::string name(competitions_.Current()->Rules().Name);
-    QMessageBox box(
-        QMessageBox::Warning, QStringLiteral("Replace the Competition?"),
-        QStringLiteral("A %1 is under way%2.\n\nStart a new competition in its place? The one "
-                       "under way is kept as %3 beside the new one's file.")
+    MessageQuestion question;
+    question.Name = QStringLiteral("ReplaceCompetitionBox");
+    question.Icon = QMessageBox::Warning;
+    question.Caption = QStringLiteral("Replace the Competition?");
+    question.Text =
+        QStringLiteral(
+            "A %1 is under way%2.\n\nStart a new competition in its place? The one "
+            "under way is kept as %3 beside the new one's file.")
             .arg(ToQt(name),
                  competitions_.Kept() ? QStringLiteral(", with a match kept part-way") : QString(),
-                 ToQt(std::string(kCompetitionBackupName))),
-        QMessageBox::Yes | QMessageBox::No, this);
-    box.setObjectName(QStringLiteral("ReplaceCompetitionBox"));
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Start the New One"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("&Keep This One"));
-    box.setDefaultButton(QMessageBox::No);
-    box.setEscapeButton(QMessageBox::No);
-    FitCaption(box);
-    return box.exec() == QMessageBox::Yes;
+                 ToQt(std::string(kCompetitionBackupName)));
+    question.Buttons = QMessageBox::Yes | QMessageBox::No;
+    question.ButtonTexts = {{QMessageBox::Yes, QStringLiteral("&Start the New One")},
+                            {QMessageBox::No, QStringLiteral("&Keep This One")}};
+    question.Default = QMessageBox::No;
+    question.Escape = QMessageBox::No;
+    return Prompts().Ask(this, question) == QMessageBox::Yes;
 }
 
 void CompetitionWindow::RedrawClick()
@@ -379,6 +383,7 @@ void CompetitionWindow::OpenMatch(int playerCount)
                                      f.Teams[static_cast<std::size_t>(Other(matchHome))], f.Venue,
                                      f.Weather, f.Season, playerCount});
         const PlayMatchOutcome outcome = configuration.HandOverToMatch(match_, rng_, toss_);
+        toss_.Players = CompetitionToss(c, fixture, matchHome);
         matchOut_ = true;
         emit matchRequested(FixtureContext(c, fixture, matchHome, playerCount == 0));
         // The toss opens over this window, which goes when the match starts; cancelled, the

@@ -1,6 +1,7 @@
 #include "app/display/WormWindow.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 
@@ -97,6 +98,16 @@ void WormWindow::changeEvent(QEvent* event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         FormActivate();
     }
+}
+
+// A window of its own, read beside the match: Esc puts it away as it does a dialog.
+void WormWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void WormWindow::paintEvent(QPaintEvent* /*event*/)

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QWidget>
 
+class QKeyEvent;
 class QPainter;
 class QPushButton;
 
@@ -26,6 +27,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
@@ -35,6 +36,7 @@
 #include "core/setup/Options.h"
 #include "gui/DialogSize.h"
 #include "gui/ErrorBox.h"
+#include "gui/Prompter.h"
 #include "gui/Text.h"
 #include "gui/access/Announcer.h"
 #include "gui/access/KeyMap.h"
@@ -65,6 +67,24 @@ void SetTextIfChanged(QLabel* label, const QString& text)
 
 }  // namespace
 
+// While a box of the window waits for the player, no ball is played: the ticker holds its phase
+// and Auto Play its next press, both going on when the last box is answered.
+template <typename Asking>
+auto MatchWindow::PausedWhile(Asking asking)
+{
+    if (pauses_++ == 0) {
+        autoPlayPause_->stop();
+        emit playPaused(true);
+    }
+    const auto resume = qScopeGuard([this] {
+        if (--pauses_ == 0) {
+            emit playPaused(false);
+            PressOnAfterPause();
+        }
+    });
+    return asking();
+}
+
 MatchWindow::MatchWindow(Match& match, Random& rng, const Options& options,
                          const std::filesystem::path& folder, MatchRecords& records,
                          CompetitionKeeper& competitions, TickerColours& ticker)
@@ -76,10 +96,23 @@ MatchWindow::MatchWindow(Match& match, Random& rng, const Options& options,
       records_(records),
       competitions_(competitions),
       ticker_(ticker),
-      readerHold_(new ReaderHold(this))
+      readerHold_(new ReaderHold(this)),
+      autoPlayPause_(new QTimer(this))
 {
     setObjectName(QStringLiteral("FriendlyWatch"));
     BuildMatchWindow(this, controls_);
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control != controls_.AutoPlay && !control->isWindow()) {
+            lockable_.push_back(control);
+        }
+    }
+    autoPlayPause_->setObjectName(QStringLiteral("AutoPlayPause"));
+    autoPlayPause_->setSingleShot(true);
+    connect(autoPlayPause_, &QTimer::timeout, this, [this] {
+        if (ReadyForAutoBall()) {
+            NextBallClick();
+        }
+    });
     FitScoreboardTexts(controls_, folder_);
     const std::vector<ScoreboardField>& fields = ScoreboardFields();
     for (std::size_t at = 0; at < fields.size(); ++at) {
@@ -149,11 +182,12 @@ void MatchWindow::closeEvent(QCloseEvent* event)
     // The quit confirmation closes every window, this one too when it is long hidden; its match
     // was compared with the records when it was hidden, and must not bring the set-up back.
     if (isVisible()) {
-        if (KeepsMatchOnLeaving() && !AskToLeaveMatch()) {
+        if (KeepsMatchOnLeaving() && !PausedWhile([this] { return AskToLeaveMatch(); })) {
             event->ignore();
             return;
         }
         FormClose();
+        emit closed();
     }
     event->accept();
 }
@@ -214,21 +248,23 @@ bool MatchWindow::AskToLeaveMatch()
     if (endingUnattended_) {
         return true;
     }
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Leave the Match?"),
-                    QStringLiteral("This match of the %1 is not over.\n\nLeave it now and it is "
-                                   "kept just as it stands: the competition offers to resume it "
-                                   "at this ball when you next open it, and it counts in the "
-                                   "competition and for the records once it is played to its "
-                                   "end.")
-                        .arg(ToQt(session_->Context().Kind.Competition)),
-                    QMessageBox::Yes | QMessageBox::No, this);
-    box.setObjectName(QStringLiteral("LeaveMatchBox"));
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Leave and Keep"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("&Play On"));
-    box.setDefaultButton(QMessageBox::No);
-    box.setEscapeButton(QMessageBox::No);
-    FitCaption(box);
-    return box.exec() == QMessageBox::Yes;
+    MessageQuestion question;
+    question.Name = QStringLiteral("LeaveMatchBox");
+    question.Icon = QMessageBox::Question;
+    question.Caption = QStringLiteral("Leave the Match?");
+    question.Text = QStringLiteral(
+                        "This match of the %1 is not over.\n\nLeave it now and it is "
+                        "kept just as it stands: the competition offers to resume it "
+                        "at this ball when you next open it, and it counts in the "
+                        "competition and for the records once it is played to its "
+                        "end.")
+                        .arg(ToQt(session_->Context().Kind.Competition));
+    question.Buttons = QMessageBox::Yes | QMessageBox::No;
+    question.ButtonTexts = {{QMessageBox::Yes, QStringLiteral("&Leave and Keep")},
+                            {QMessageBox::No, QStringLiteral("&Play On")}};
+    question.Default = QMessageBox::No;
+    question.Escape = QMessageBox::No;
+    return Prompts().Ask(this, question) == QMessageBox::Yes;
 }
 
 // The session completes the match: the records, then for a competition's match its result and
@@ -335,7 +371,7 @@ void MatchWindow::AggressionClick(AggressionBox box, bool up)
 // scoreboard is hidden, and so is its reading.
 void MatchWindow::ReadScore()
 {
-    if (isEnabled()) {
+    if (!locked_) {
         Announce(this, ToQt(StateOfPlay(match_)));
     }
 }
@@ -344,12 +380,14 @@ void MatchWindow::SaveTextClick()
 {
     RunHandler(this, [this] {
         const Match& match = match_;
-        ScorecardDialog dialog(this, folder_, ToQt(SuggestedScorecardName(match)));
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        const std::optional<QString> picked = PausedWhile([&] {
+            return Prompts().ChooseFileToSave(
+                this, ScorecardSaveQuestion(folder_, ToQt(SuggestedScorecardName(match))));
+        });
+        if (!picked) {
             return;
         }
-        const std::filesystem::path chosen =
-            QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
+        const std::filesystem::path chosen = QFile::encodeName(*picked).toStdString();
         // The dialog only asked about the name it was given; ".txt" is always added, so the file
         // actually replaced may be another one.
         const QString written = QFile::decodeName(ScorecardFilePath(chosen).c_str());
@@ -362,14 +400,15 @@ void MatchWindow::SaveTextClick()
 
 bool MatchWindow::ConfirmReplace(const QString& path)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Save Scorecard as Text File"),
-                    QDir::toNativeSeparators(path) +
-                        QStringLiteral(" already exists.\nDo you want to replace it?"),
-                    QMessageBox::Yes | QMessageBox::No, this);
-    box.setObjectName(QStringLiteral("ReplaceBox"));
-    box.setDefaultButton(QMessageBox::No);
-    FitCaption(box);
-    return box.exec() == QMessageBox::Yes;
+    MessageQuestion question;
+    question.Name = QStringLiteral("ReplaceBox");
+    question.Icon = QMessageBox::Warning;
+    question.Caption = QStringLiteral("Save Scorecard as Text File");
+    question.Text = QDir::toNativeSeparators(path) +
+                    QStringLiteral(" already exists.\nDo you want to replace it?");
+    question.Buttons = QMessageBox::Yes | QMessageBox::No;
+    question.Default = QMessageBox::No;
+    return PausedWhile([&] { return Prompts().Ask(this, question); }) == QMessageBox::Yes;
 }
 
 void MatchWindow::ShowFlags()
@@ -430,14 +469,23 @@ void MatchWindow::RenderButtons()
 void MatchWindow::SetLocked(bool locked)
 {
     if (locked) {
-        if (isEnabled()) {
+        if (!locked_) {
             focusBeforeLock_ = focusWidget();
         }
+        locked_ = true;
+        autoPlayPause_->stop();
         readerHold_->Begin();
-        setEnabled(false);
+        for (QWidget* control : lockable_) {
+            control->setEnabled(false);
+        }
         return;
     }
-    setEnabled(true);
+    locked_ = false;
+    for (QWidget* control : lockable_) {
+        control->setEnabled(true);
+    }
+    // The buttons' own states come back with the scoreboard, as the match now stands.
+    RenderButtons();
     // The scoreboard comes back just after the window is freed, in the same turn of the event
     // loop; the reader hears of neither until both are done.
     QTimer::singleShot(0, readerHold_, &ReaderHold::End);
@@ -449,24 +497,34 @@ void MatchWindow::SetLocked(bool locked)
     if (focusBeforeLock_ != nullptr && focusBeforeLock_->isEnabled()) {
         focusBeforeLock_->setFocus();
     }
-    PressOnIfAutoPlay();
+    PressOnAfterPause();
 }
 
-// The next ball once the window is free again: from the event loop, so the ticker's hand-back
-// of the window has finished first.
+bool MatchWindow::ReadyForAutoBall() const
+{
+    const QPushButton* autoPlay = controls_.AutoPlay;
+    return autoPlay->isChecked() && autoPlay->isEnabled() && isVisible() && !locked_ &&
+           pauses_ == 0 && controls_.NextBall->isEnabled();
+}
+
+// Switched on, the next ball comes at once, from the event loop so that the toggle has finished.
 void MatchWindow::PressOnIfAutoPlay()
 {
-    const auto ready = [this] {
-        const QPushButton* autoPlay = controls_.AutoPlay;
-        return autoPlay->isChecked() && autoPlay->isEnabled() && isVisible() && isEnabled() &&
-               controls_.NextBall->isEnabled();
-    };
-    if (ready()) {
-        QTimer::singleShot(0, this, [this, ready] {
-            if (ready()) {
+    if (ReadyForAutoBall()) {
+        QTimer::singleShot(0, this, [this] {
+            if (ReadyForAutoBall()) {
                 NextBallClick();
             }
         });
+    }
+}
+
+// Between auto-played balls the scoreboard stands for as long as a phase of the ticker, so the
+// ball just played can be read before the next one hides it.
+void MatchWindow::PressOnAfterPause()
+{
+    if (ReadyForAutoBall()) {
+        autoPlayPause_->start(options_.TickerPhaseMs());
     }
 }
 

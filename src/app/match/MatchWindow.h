@@ -19,6 +19,7 @@
 class QCloseEvent;
 class QLineEdit;
 class QShowEvent;
+class QTimer;
 
 namespace tidewick {
 
@@ -48,9 +49,12 @@ public:
     // Writes the match as it stands into every field, label, caption and button state.
     void Render();
 
-    // The ticker locks the whole window while it plays a ball. Unlocking gives the keyboard back
-    // to the control that had it, so the next ball is one key away again.
+    // The ticker locks the window while it plays a ball: every control but "&Auto Play", which
+    // stays a toggle the player can reach at any moment, and the window itself, so that a box
+    // it opens can be answered. Unlocking gives the keyboard back to the control that had it, so
+    // the next ball is one key away again.
     void SetLocked(bool locked);
+    bool Locked() const { return locked_; }
 
     // The ticker hides the 60 fields that give away a ball's outcome while it plays the ball.
     // Their places are kept, so nothing else on the window moves.
@@ -75,6 +79,10 @@ signals:
     // The same for a competition's match: the competition comes back.
     void competitionRequested(tidewick::FixtureClose close);
     void quitRequested();
+    // The window has closed, its match ended or kept: what was read beside it goes too.
+    void closed();
+    // A box of the window is up: the ball on the ticker waits for its answer.
+    void playPaused(bool paused);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -88,6 +96,7 @@ private:
     void FormResume();
     void NextBallClick();
     void PressOnIfAutoPlay();
+    void PressOnAfterPause();
     void WormClick();
     void AbandonClick();
     void ExitClick();
@@ -101,6 +110,9 @@ private:
     void RenderFields();
     void RenderButtons();
     bool ConfirmReplace(const QString& path);
+    template <typename Asking>
+    auto PausedWhile(Asking asking);
+    bool ReadyForAutoBall() const;
 
     Match& match_;
     Random& rng_;
@@ -117,7 +129,11 @@ private:
     std::vector<QLineEdit*> outcomeFields_;  // the 60 the ticker hides
     AggressionButtons aggressionButtons_;
     QPointer<QWidget> focusBeforeLock_;
+    std::vector<QWidget*> lockable_;  // every control but "&Auto Play"
+    bool locked_ = false;
+    int pauses_ = 0;
     ReaderHold* readerHold_;
+    QTimer* autoPlayPause_;  // the scoreboard's time to be read between auto-played balls
 };
 
 }  // namespace tidewick

@@ -3,12 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QStandardPaths>
 
 #include "core/records/Scorecard.h"
 #include "core/setup/KeptFiles.h"
-#include "gui/DialogSize.h"
 
 namespace tidewick {
 
@@ -38,42 +36,33 @@ QString ScorecardStartFolder(const std::filesystem::path& dataFolder)
     return QDir::rootPath();
 }
 
-ScorecardDialog::ScorecardDialog(QWidget* parent, std::filesystem::path dataFolder,
-                                 const QString& suggested)
-    : QFileDialog(parent, kTitle), dataFolder_(std::move(dataFolder))
+SaveFileQuestion ScorecardSaveQuestion(const std::filesystem::path& dataFolder,
+                                       const QString& suggested)
 {
-    setObjectName(QStringLiteral("SaveDialog"));
-    setOption(QFileDialog::DontUseNativeDialog);
-    setAcceptMode(QFileDialog::AcceptSave);
-    setFileMode(QFileDialog::AnyFile);
-    setNameFilter(QStringLiteral("Text Files (*.txt)"));
-    setDirectory(ScorecardStartFolder(dataFolder_));
-    selectFile(suggested);
-    FitFileDialog(*this);
-}
-
-void ScorecardDialog::accept()
-{
-    const QString chosen = selectedFiles().value(0);
-    if (chosen.isEmpty() || QFileInfo(chosen).isDir()) {
-        QFileDialog::accept();  // a folder is opened, not written
-        return;
-    }
-    const std::filesystem::path file = Native(chosen);
-    // A name that makes no file at all is reported by the save itself, in the error box.
-    if (!file.has_filename() || !IsKeptFile(ScorecardFilePath(file), dataFolder_)) {
-        QFileDialog::accept();
-        return;
-    }
-    const std::filesystem::path written = ScorecardFilePath(file);
-    QMessageBox box(QMessageBox::Warning, kTitle,
-                    QStringLiteral("%1 is one of the game's own files: a scorecard saved as it "
-                                   "would replace it.\nPlease choose another name or folder.")
-                        .arg(QDir::toNativeSeparators(QFile::decodeName(written.c_str()))),
-                    QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("KeptFileBox"));
-    FitCaption(box);
-    box.exec();
+    SaveFileQuestion question;
+    question.Name = QStringLiteral("SaveDialog");
+    question.Caption = kTitle;
+    question.Filter = QStringLiteral("Text Files (*.txt)");
+    question.Folder = ScorecardStartFolder(dataFolder);
+    question.Suggested = suggested;
+    question.Refusal = [dataFolder](const QString& chosen) -> std::optional<MessageQuestion> {
+        const std::filesystem::path file = Native(chosen);
+        // A name that makes no file at all is reported by the save itself, in the error box.
+        if (!file.has_filename() || !IsKeptFile(ScorecardFilePath(file), dataFolder)) {
+            return std::nullopt;
+        }
+        const std::filesystem::path written = ScorecardFilePath(file);
+        MessageQuestion refusal;
+        refusal.Name = QStringLiteral("KeptFileBox");
+        refusal.Icon = QMessageBox::Warning;
+        refusal.Caption = kTitle;
+        refusal.Text = QStringLiteral(
+                           "%1 is one of the game's own files: a scorecard saved as it would "
+                           "replace it.\nPlease choose another name or folder.")
+                           .arg(QDir::toNativeSeparators(QFile::decodeName(written.c_str())));
+        return refusal;
+    };
+    return question;
 }
 
 }  // namespace tidewick

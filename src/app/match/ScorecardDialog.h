@@ -1,8 +1,10 @@
 #pragma once
 
-#include <QFileDialog>
+#include <QString>
 
 #include <filesystem>
+
+#include "gui/Prompter.h"
 
 namespace tidewick {
 
@@ -13,14 +15,7 @@ QString ScorecardStartFolder(const std::filesystem::path& dataFolder);
 // The save dialog of "&Save as Text". The scorecard goes to the chosen name with ".txt" added,
 // so that is the name checked: one that would replace a file the game keeps in its data folder
 // is refused with a word why, and the dialog stays open for another.
-class ScorecardDialog final : public QFileDialog {
-public:
-    ScorecardDialog(QWidget* parent, std::filesystem::path dataFolder, const QString& suggested);
-
-    void accept() override;
-
-private:
-    std::filesystem::path dataFolder_;
-};
+SaveFileQuestion ScorecardSaveQuestion(const std::filesystem::path& dataFolder,
+                                       const QString& suggested);
 
 }  // namespace tidewick

@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "core/engine/Match.h"
 #include "core/setup/Options.h"
 #include "gui/DesktopColours.h"
@@ -91,6 +93,25 @@ void TickerWindow::ShowBall()
     // Activation follows every show at once, as it would for a window of its own.
     TakeBall();
     Say(headline_->text());
+}
+
+void TickerWindow::SetPaused(bool paused)
+{
+    if (paused) {
+        for (QTimer* phase : {headlineTimer_, phraseTimer_}) {
+            if (phase->isActive()) {
+                heldPhase_ = phase;
+                heldPhaseLeftMs_ = std::max(0, phase->remainingTime());
+                phase->stop();
+            }
+        }
+        return;
+    }
+    if (heldPhase_ != nullptr) {
+        // Every ball sets its phases' lengths afresh, so this one's shorter time ends with it.
+        heldPhase_->start(heldPhaseLeftMs_);
+        heldPhase_ = nullptr;
+    }
 }
 
 // The lines are read from the match window, which outlives the strip: a reader that comes to a

@@ -37,6 +37,10 @@ public:
     // ticker record. A request while the strip is up only replaces the phrase.
     void ShowBall();
 
+    // While the window it plays over waits on a box, the ball holds its phase, and goes on with
+    // the time that phase had left.
+    void SetPaused(bool paused);
+
 signals:
     // The window the strip plays over takes no input while a ball plays...
     void lockRequested(bool locked);
@@ -65,6 +69,8 @@ private:
     QLabel* headline_;
     QTimer* headlineTimer_;  // ends the headline phase
     QTimer* phraseTimer_;    // ends the phrase phase
+    QTimer* heldPhase_ = nullptr;
+    int heldPhaseLeftMs_ = 0;
 };
 
 }  // namespace tidewick

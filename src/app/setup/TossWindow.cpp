@@ -102,7 +102,9 @@ void TossWindow::AddChoice(QVBoxLayout* layout)
     sentence->addStretch();
     sentence->addWidget(new QLabel(QStringLiteral("You will")));
     sentence->addWidget(DisplayChoice);
-    sentence->addWidget(new QLabel(QStringLiteral("in the friendly match")));
+    Played = new QLabel(QStringLiteral("in the friendly match"));
+    Played->setObjectName(QStringLiteral("DisplayPlayed"));
+    sentence->addWidget(Played);
     sentence->addStretch();
 
     layout->addWidget(BatOrBowl);
@@ -152,7 +154,7 @@ bool TossWindow::event(QEvent* event)
 // configuration behind it may call, toss or cancel again.
 void TossWindow::FormActivate()
 {
-    Click([this] { toss_.FormActivate(); });
+    Click([this] { toss_.FormActivate(tossState_.Players); });
     TossCoin->setFocus();
 }
 
@@ -223,9 +225,12 @@ void TossWindow::ShowControls()
     Select(ChoseBowl, controls.BowlSelected);
     ConfirmBatBowl->setEnabled(controls.ConfirmBatBowlEnabled);
     Go->setEnabled(controls.GoEnabled);
+    HeadOrTail->setTitle(ToQt(controls.CallCaption));
+    Played->setText(QStringLiteral("in ") + ToQt(controls.Played));
     const QString said = TossAnnouncement(
         DisplayCoin->text(), ToQt(controls.DisplayCoin), DisplayChoice->text(),
-        ToQt(controls.DisplayChoice), controls.BatOrBowlEnabled ? BatOrBowl->title() : QString());
+        ToQt(controls.DisplayChoice), controls.BatOrBowlEnabled ? BatOrBowl->title() : QString(),
+        ToQt(controls.Played));
     DisplayCoin->setText(ToQt(controls.DisplayCoin));
     DisplayChoice->setText(ToQt(controls.DisplayChoice));
     if (!said.isEmpty()) {

@@ -16,8 +16,8 @@ struct Match;
 class Random;
 struct TossState;
 
-// "Toss of Coin": Player One calls and tosses, the winner chooses to bat or field. The window
-// returns to its start every time it becomes active; the rules are the core's CoinToss.
+// "Toss of Coin": the home side's player calls and tosses, the winner chooses to bat or field. The
+// window returns to its start every time it becomes active; the rules are the core's CoinToss.
 class TossWindow : public GameWindow {
     Q_OBJECT
 
@@ -60,6 +60,7 @@ private:
     QRadioButton* ChoseBowl;
     QPushButton* ConfirmBatBowl;
     QLabel* DisplayChoice;
+    QLabel* Played;
     QPushButton* Go;
     QPushButton* Cancel;
 };

@@ -214,6 +214,8 @@ PlayMatchOutcome FriendlyConfiguration::HandOverToMatch(Match& match, Random& ra
 
     WriteHeader(match.Header);
     match.PlayerCount = config_.PlayerCount;
+    // The friendly's toss; a competition names its own after the hand-over.
+    toss.Players = TossPlayers{};
 
     if (config_.PlayerCount != 0) {
         return {NextWindow::CoinToss, config_.VenueIndex};

@@ -7,14 +7,39 @@ namespace {
 constexpr int kFieldFirstDraw = 750;
 constexpr int kBatFirstDraw = 250;
 
+const char* PlayerName(int player)
+{
+    return player == 2 ? "Player Two" : "Player One";
+}
+
+std::string Named(const std::string& side, int player)
+{
+    return player == 0 ? side : side + " (" + PlayerName(player) + ")";
+}
+
 }  // namespace
 
-void CoinToss::FormActivate()
+TossPlayers CompetitionTossPlayers(const std::string& competition, const std::string& homeSide,
+                                   int homePlayer, const std::string& awaySide, int awayPlayer)
+{
+    TossPlayers players;
+    players.Caller = Named(homeSide, homePlayer);
+    players.Other = Named(awaySide, awayPlayer);
+    players.Played = "the " + competition + " match";
+    players.WinnerChoosesForOwnSide = true;
+    return players;
+}
+
+void CoinToss::FormActivate(const TossPlayers& players)
 {
     // The group caption keeps naming the player of the last toss.
     std::string caption = std::move(controls_.BatOrBowlCaption);
     controls_ = TossControls{};
     controls_.BatOrBowlCaption = std::move(caption);
+    players_ = players;
+    callerChooses_ = true;
+    controls_.CallCaption = "Choose Heads or Tails, " + players_.Caller;
+    controls_.Played = players_.Played;
 }
 
 bool CoinToss::CallHeads()
@@ -67,13 +92,16 @@ bool CoinToss::TossCoin(int playerCount, Random& random, TossState& toss)
         return true;
     }
     Toss(random, toss);
-    const bool playerOneWon = toss.TossResult == toss.TossCall;
+    const bool callerWon = toss.TossResult == toss.TossCall;
+    callerChooses_ = callerWon;
     if (playerCount == 2) {
-        OfferChoice(playerOneWon ? "Player One" : "Player Two");
-    } else if (playerOneWon) {
-        OfferChoice("Player One");
+        OfferChoice(callerWon ? players_.Caller : players_.Other);
+    } else if (callerWon) {
+        OfferChoice(players_.Caller);
         controls_.DisplayChoice.clear();
     } else {
+        // The computer's choice is told to the player as his own side's lot, as always.
+        callerChooses_ = true;
         ComputerChooses(random, toss);
     }
     return true;
@@ -140,7 +168,11 @@ bool CoinToss::WriteBattingOrder(MatchHeader& header) const
     if (!controls_.GoEnabled) {
         return false;
     }
-    header.Batbowl = controls_.DisplayChoice;
+    // The away side's player chose for his own side: its batting first is the home side's
+    // fielding first.
+    const bool turned = players_.WinnerChoosesForOwnSide && !callerChooses_;
+    header.Batbowl =
+        !turned ? controls_.DisplayChoice : (controls_.DisplayChoice == "bat" ? "field" : "bat");
     return true;
 }
 

@@ -24,21 +24,24 @@ struct TossControls {
     std::string DisplayCoin;
     std::string DisplayChoice;
     std::string BatOrBowlCaption = "Choose which option to take";
+    std::string CallCaption = "Choose Heads or Tails, Player One";
+    std::string Played = "the friendly match";  // ends the sentence "You will" ... "in"
 
     bool ConfirmUsable() const { return BatOrBowlEnabled && ConfirmBatBowlEnabled; }
     bool BatUsable() const { return BatOrBowlEnabled && BatEnabled; }
     bool BowlUsable() const { return BatOrBowlEnabled && BowlEnabled; }
 };
 
-// The rules of the toss window. Player One has the home side and calls; the winner chooses, the
-// computer choosing at once when it wins a one-player toss. Every click on a control that cannot
+// The rules of the toss window. The caller has the home side; the winner chooses, the computer
+// choosing at once when it wins a one-player toss. Every click on a control that cannot
 // be used does nothing and says so by returning false, so a stray event can never skip a step.
 class CoinToss {
 public:
     const TossControls& Controls() const { return controls_; }
 
-    // Every time the window becomes active: back to the start, ready to call, toss or cancel.
-    void FormActivate();
+    // Every time the window becomes active: back to the start, ready to call, toss or cancel,
+    // the players named as the match to be played names them.
+    void FormActivate(const TossPlayers& players = {});
 
     bool CallHeads();
     bool CallTails();
@@ -61,6 +64,8 @@ private:
     void ComputerChooses(Random& random, TossState& toss);
 
     TossControls controls_;
+    TossPlayers players_;
+    bool callerChooses_ = true;
 };
 
 }  // namespace tidewick

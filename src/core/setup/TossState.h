@@ -4,6 +4,21 @@
 
 namespace tidewick {
 
+// Who tosses and what for. As it stands, the friendly's toss: Player One, who has the home side,
+// calls, and the choice speaks for the home side whoever makes it. A competition names its
+// players by the sides they hold, says what is played, and lets the winner choose for his own.
+struct TossPlayers {
+    std::string Caller = "Player One";  // has the home side and calls
+    std::string Other = "Player Two";   // has the away side
+    std::string Played = "the friendly match";
+    bool WinnerChoosesForOwnSide = false;
+};
+
+// The toss of a competition's match: each side's player as the competition numbers them (1 or
+// 2; 0 for a side the computer plays), named with the side he holds.
+TossPlayers CompetitionTossPlayers(const std::string& competition, const std::string& homeSide,
+                                   int homePlayer, const std::string& awaySide, int awayPlayer);
+
 // What the coin toss keeps from one use to the next. Program-wide: the watched match's batting
 // draw on the configuration window lands in the same ChoiceDraw, so a "&Confirm Choice" with no
 // option selected can later read it.
@@ -13,6 +28,8 @@ struct TossState {
     int TossResult = 0;  // 0 heads, 1 tails
     int ChoiceDraw =
         0;  // above 500 "field", otherwise "bat" (read the other way by a watched draw)
+    // Set with every hand-over to a played match.
+    TossPlayers Players;
 };
 
 // The toss's reading of ChoiceDraw. A draw of exactly 500 bats, so a choice is always made.

@@ -71,7 +71,7 @@ bool LiveRegion::eventFilter(QObject*, QEvent* event)
 
 QString TossAnnouncement(const QString& coinBefore, const QString& coin,
                          const QString& choiceBefore, const QString& choice,
-                         const QString& question)
+                         const QString& question, const QString& played)
 {
     QStringList said;
     const bool tossed = coin != coinBefore && !coin.isEmpty();
@@ -79,7 +79,7 @@ QString TossAnnouncement(const QString& coinBefore, const QString& coin,
         said << QStringLiteral("The Coin has come up as: %1.").arg(coin);
     }
     if (!choice.isEmpty() && (tossed || choice != choiceBefore)) {
-        said << QStringLiteral("You will %1 in the friendly match.").arg(choice);
+        said << QStringLiteral("You will %1 in %2.").arg(choice, played);
     } else if (tossed && !question.isEmpty()) {
         said << question + QLatin1Char('.');
     }

@@ -15,7 +15,8 @@ void Announce(QWidget* window, const QString& text);
 // texts say nothing.
 QString TossAnnouncement(const QString& coinBefore, const QString& coin,
                          const QString& choiceBefore, const QString& choice,
-                         const QString& question);
+                         const QString& question,
+                         const QString& played = QStringLiteral("the friendly match"));
 
 // Makes live regions known to the accessibility layer as notifications. Announce does it too;
 // call it before anything asks about the windows.

@@ -62,4 +62,35 @@ void InstallButtonKeys(QWidget* window)
     }
 }
 
+void LendButtonKeys(QWidget* window, QWidget* owner)
+{
+    QList<QKeySequence> own;
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        own << QKeySequence::mnemonic(button->text());
+    }
+    const auto lend = [window, owner](const QKeySequence& sequence, QAbstractButton* button) {
+        auto* shortcut = new QShortcut(sequence, window);
+        shortcut->setAutoRepeat(false);
+        QObject::connect(shortcut, &QShortcut::activated, button, [owner, button] {
+            if (owner->isVisible() && owner->isEnabled()) {
+                button->click();
+            }
+        });
+    };
+    for (QAbstractButton* button : owner->findChildren<QAbstractButton*>()) {
+        const QKeySequence accelerator = QKeySequence::mnemonic(button->text());
+        if (!accelerator.isEmpty() && !own.contains(accelerator)) {
+            lend(accelerator, button);
+        }
+    }
+    for (const GameKey& key : kKeys) {
+        if (owner->objectName() != QLatin1String(key.window)) {
+            continue;
+        }
+        if (auto* button = owner->findChild<QAbstractButton*>(QString::fromLatin1(key.target))) {
+            lend(QKeySequence(QString::fromLatin1(key.keys)), button);
+        }
+    }
+}
+
 }  // namespace tidewick

@@ -32,4 +32,9 @@ QKeySequence KeyOf(const char* window, const char* target);
 // click does: nothing while the button or its window is disabled. The focus does not move.
 void InstallButtonKeys(QWidget* window);
 
+// A window read beside another (the worm charts beside the match) must not take the other's keys
+// away while it has the keyboard: the owner's buttons answer their accelerators and their keys
+// from the table in `window` too, except those of the window's own buttons, which stay its own.
+void LendButtonKeys(QWidget* window, QWidget* owner);
+
 }  // namespace tidewick

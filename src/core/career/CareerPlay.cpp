@@ -1,0 +1,96 @@
+#include "core/career/CareerPlay.h"
+
+#include <string>
+
+#include "core/common/Error.h"
+#include "core/engine/Engine.h"
+#include "core/setup/FriendlyConfiguration.h"
+#include "core/setup/MatchStart.h"
+#include "core/setup/Options.h"
+#include "core/setup/TossState.h"
+
+namespace tidewick {
+
+FixtureInPlay::FixtureInPlay(Career& career, SeasonFixtureRef ref, const SquadFiles& squads)
+    : career_(career), ref_(ref), clock_(career.Clock().Ms), stepping_(career.Clock())
+{
+    const Fixture& f = career.FixtureAt(ref);
+    if (f.Status != Fixture::Ready) {
+        throw Error("The match " + career.Heading(ref) + " is not ready to be played");
+    }
+    random_.SetSeed(stepping_.Seed);
+    FriendlyConfiguration configuration;
+    configuration.SetSelections({f.Teams[0], f.Teams[1], f.Venue, f.Weather, f.Season, 0});
+    TossState toss;
+    configuration.HandOverToMatch(match_, random_, toss);
+    StartMatch(match_, random_, Options{}, squads);
+}
+
+FixtureInPlay::FixtureInPlay(Career& career, const KeptCareerMatch& kept)
+    : career_(career),
+      ref_{kept.Event, kept.Checkpoint.Fixture},
+      clock_(kept.Ms),
+      stepping_(career.Clock()),
+      match_(kept.Checkpoint.State)
+{
+    stepping_.Jitter = kept.Jitter;
+    random_.SetSeed(kept.Checkpoint.Seed);
+}
+
+void FixtureInPlay::Press(std::FILE* log)
+{
+    BowlBall(match_, random_, PressOptions{log != nullptr});
+    if (log != nullptr) {
+        const std::string line = match_.CommentaryA + "\t" + match_.CommentaryB + "\n";
+        std::fwrite(line.data(), 1, line.size(), log);
+    }
+    clock_.Advance(stepping_.NextGap());
+}
+
+KeptCareerMatch FixtureInPlay::Keep() const
+{
+    KeptCareerMatch kept;
+    kept.Event = ref_.Event;
+    kept.Ms = clock_.MillisecondsOfDay();
+    kept.Jitter = stepping_.Jitter;
+    kept.Checkpoint.Fixture = ref_.Fixture;
+    kept.Checkpoint.MatchHome = kHome;
+    kept.Checkpoint.State = match_;
+    kept.Checkpoint.Seed = random_.Seed();
+    return kept;
+}
+
+const Match& FixtureInPlay::Complete()
+{
+    // The career's clock moves on only with a match that ran to its end.
+    CompetitionClock time = stepping_;
+    time.Ms = clock_.MillisecondsOfDay();
+    time.Seed = random_.Seed();
+    Competition& event = career_.LendClock(ref_.Event);
+    event.Clock() = time;
+    event.RecordResult(ref_.Fixture, ResultOfMatch(match_, kHome));
+    career_.Settle(ref_);
+    return match_;
+}
+
+Match SimulateNextFixture(Career& career, const SquadFiles& squads, std::FILE* log)
+{
+    const std::optional<SeasonFixtureRef> next = career.NextFixture();
+    if (!next) {
+        throw Error("The season " + std::to_string(career.Year()) + " has no match left to play");
+    }
+    FixtureInPlay play(career, *next, squads);
+    while (!play.Decided()) {
+        play.Press(log);
+    }
+    return play.Complete();
+}
+
+void RecordPlayedFixture(Career& career, SeasonFixtureRef ref, const Match& match, int matchHome)
+{
+    Competition& event = career.LendClock(ref.Event);
+    event.RecordResult(ref.Fixture, ResultOfMatch(match, matchHome));
+    career.Settle(ref);
+}
+
+}  // namespace tidewick

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "core/career/Career.h"
+#include "core/competition/MatchCheckpoint.h"
+#include "core/engine/Match.h"
+#include "core/setup/SquadFile.h"
+
+namespace tidewick {
+
+// A simulated match of a career left between two balls: the match as a competition keeps it,
+// with the event it belongs to and the career's clock as the last press left it, so the match
+// goes on at the same ball with the same draws.
+struct KeptCareerMatch {
+    int Event = 0;
+    std::uint32_t Ms = 0;
+    std::uint64_t Jitter = 0;
+    MatchCheckpoint Checkpoint;
+};
+
+// A career's fixture simulated one press at a time, exactly as a competition simulates one
+// (the configuration handed on with the fixture's sides and conditions, match start at the
+// neutral difficulty, every press on the career's clock), so it can be kept part-way.
+class FixtureInPlay {
+public:
+    FixtureInPlay(Career& career, SeasonFixtureRef ref, const SquadFiles& squads);
+    // Goes on with a kept match; the caller has checked that it is the career's next fixture.
+    FixtureInPlay(Career& career, const KeptCareerMatch& kept);
+    FixtureInPlay(const FixtureInPlay&) = delete;
+    FixtureInPlay& operator=(const FixtureInPlay&) = delete;
+
+    bool Decided() const { return !match_.NextBallEnabled; }
+    // One press of "&Next Ball"; `log`, when given, receives CommentaryA, a tab and CommentaryB.
+    void Press(std::FILE* log = nullptr);
+    KeptCareerMatch Keep() const;
+    const Match& State() const { return match_; }
+    SeasonFixtureRef Ref() const { return ref_; }
+
+    // Records the decided match in the career, its clock and ratings moved on.
+    const Match& Complete();
+
+private:
+    Career& career_;
+    SeasonFixtureRef ref_;
+    mutable ScriptedClock clock_;  // reading it changes nothing, but the reading is not const
+    Random random_{clock_};
+    CompetitionClock stepping_;
+    Match match_;
+};
+
+// The career's next fixture simulated to its result; the match as its window would stand.
+Match SimulateNextFixture(Career& career, const SquadFiles& squads, std::FILE* log = nullptr);
+
+// A player's match, played in the window, recorded in the career. `matchHome` is the fixture's
+// side (kHome or kAway) that had the window's home side.
+void RecordPlayedFixture(Career& career, SeasonFixtureRef ref, const Match& match, int matchHome);
+
+}  // namespace tidewick
