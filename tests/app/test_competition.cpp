@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
+#include "../core/failing_sink.h"
 #include "app/competition/BracketView.h"
 #include "app/competition/CompetitionWindow.h"
 #include "app/match/MatchWindow.h"
@@ -24,6 +25,7 @@
 #include "app/shell/VenueWindow.h"
 #include "core/competition/Bracket.h"
 #include "core/competition/CompetitionFile.h"
+#include "core/history/MatchHistory.h"
 #include "core/session/SimulatedFixture.h"
 #include "core/setup/FixedLists.h"
 #include "core/setup/SquadFile.h"
@@ -158,6 +160,7 @@ private slots:
     void AMatchLeftPartWayIsKeptAndResumedAtTheSameBall();
     void TheBracketIsDrawnAndReadTieByTie();
     void TwoPlayersTossAsTheCompetitionNamesThem();
+    void ASaveThatFailsNamesTheFileAndRetryLosesNothing();
 };
 
 void CompetitionTest::ACupFromTheMenuToItsChampionByKeysWithAWatchedMatch()
@@ -568,6 +571,42 @@ void CompetitionTest::TwoPlayersTossAsTheCompetitionNamesThem()
     QCOMPARE(header.Batbowl, std::string("field"));
     QVERIFY(header.FriendlyAwayTeamDisplayed ==
             (australiaHome ? std::string(tidewick::TeamList[1]) : std::string("Australia")));
+}
+
+// A full disk as a round is played: the box names the file and offers Retry, and once there is
+// room again the result is saved and in the history, once.
+void CompetitionTest::ASaveThatFailsNamesTheFileAndRetryLosesNothing()
+{
+    Game game;
+    Windows& w = game.W();
+    OpenCompetition(w);
+    ChooseByKeys(w.CompForm, Qt::Key_F, Find<QComboBox>(w.CompForm, "CompFormat"), 2);
+    ChooseByKeys(w.CompForm, Qt::Key_Y, Find<QComboBox>(w.CompForm, "CompPlayers"), 0);
+    Press(w.CompForm, Qt::Key_S, "CompStart");
+    tidewick::FailingSink full(0, ENOSPC);
+    game.state.Competitions.SetByteSink(&full);
+    int retries = 0;
+    // The first Retry finds the disk still full; the player frees some room before the second.
+    game.prompts.Press(QStringLiteral("ErrorBox"), QMessageBox::Retry, [&] { ++retries; });
+    game.prompts.Press(QStringLiteral("ErrorBox"), QMessageBox::Retry, [&] {
+        ++retries;
+        game.state.Competitions.SetByteSink(nullptr);
+    });
+    Press(w.CompForm, Qt::Key_N, "CompNextRound");
+    QVERIFY(game.prompts.Done());
+    QCOMPARE(retries, 2);
+    const QString asked = game.prompts.TextOf(QStringLiteral("ErrorBox"));
+    QVERIFY2(asked.contains(QLatin1String("competition.cfg")), qPrintable(asked));
+    QVERIFY(!game.state.Competitions.Unsaved());
+    // The round stopped at its first match, which is saved and in the history.
+    const std::optional<tidewick::Competition> saved = tidewick::LoadCompetition(
+        QDir(game.folder).filePath(QStringLiteral("competition.cfg")).toStdString());
+    QVERIFY(saved.has_value());
+    QCOMPARE(PlayedFixtures(*saved), 1);
+    QCOMPARE(saved->Fixtures(), w.CompForm->Current()->Fixtures());
+    const tidewick::HistoryContents history = tidewick::ReadHistory(
+        QDir(game.folder).filePath(QStringLiteral("history.txt")).toStdString());
+    QCOMPARE(history.Records.size(), std::size_t{1});
 }
 
 QTEST_MAIN(CompetitionTest)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "core/history/MatchHistory.h"
 #include "core/session/CompetitionKeeper.h"
 #include "core/setup/FixedLists.h"
+#include "failing_sink.h"
 #include "setup_support.h"
 
 namespace tidewick {
@@ -224,6 +226,41 @@ TEST_F(KeeperFolder, AResultForAFixtureNotReadyIsDamage)
         EXPECT_NE(e.Message().find("not ready to play"), std::string::npos) << e.Message();
     }
     EXPECT_TRUE(fs::exists(CompetitionBackupOf(keeper.File())));
+}
+
+TEST_F(KeeperFolder, AResultWhoseSaveFailedIsSavedAndWrittenToTheHistoryOnRetry)
+{
+    CompetitionKeeper keeper(path);
+    keeper.Load();
+    keeper.StartNew(FourSideCup(), 500000);
+    const std::string before = ReadFileBytes(keeper.File());
+    FailingSink full(10, ENOSPC);
+    keeper.SetByteSink(&full);
+    try {
+        keeper.Simulate(0, Stamped());
+        FAIL() << "a save onto a full disk went through";
+    } catch (const Error& e) {
+        EXPECT_NE(e.Message().find(keeper.File().string()), std::string::npos) << e.Message();
+    }
+    // The result waits in memory; the file is whole as it was, and the history has nothing yet.
+    EXPECT_TRUE(keeper.Unsaved());
+    EXPECT_EQ(keeper.Current()->Fixtures()[0].Status, Fixture::Played);
+    EXPECT_EQ(LoadCompetition(keeper.File())->Fixtures()[0].Status, Fixture::Ready);
+    EXPECT_TRUE(History().empty());
+
+    // Still full: Retry fails the same way and loses nothing.
+    EXPECT_THROW(keeper.SaveUnsaved(), Error);
+    EXPECT_TRUE(keeper.Unsaved());
+    keeper.SetByteSink(nullptr);
+    keeper.SaveUnsaved();
+    EXPECT_FALSE(keeper.Unsaved());
+    EXPECT_EQ(LoadCompetition(keeper.File())->Fixtures(), keeper.Current()->Fixtures());
+    ASSERT_EQ(History().size(), 1u);
+    EXPECT_EQ(History()[0].Origin.Fixture, "cup 4 500000 #0");
+    // Nothing more to save: a second Retry adds nothing.
+    keeper.SaveUnsaved();
+    EXPECT_EQ(History().size(), 1u);
+    EXPECT_NE(ReadFileBytes(keeper.File()), before);
 }
 
 TEST_F(KeeperFolder, AMatchKeptPartWayStaysInTheFileUntilItIsPlayedOut)

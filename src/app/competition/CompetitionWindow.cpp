@@ -289,6 +289,14 @@ void CompetitionWindow::StartClick()
     Render();
 }
 
+// A change whose save fails says so naming the file, and Retry saves it again.
+void CompetitionWindow::Saving(const std::function<void()>& change)
+{
+    RunSavingHandler(
+        this, change, [this] { return competitions_.Unsaved(); },
+        [this] { competitions_.SaveUnsaved(); });
+}
+
 bool CompetitionWindow::ConfirmReplace()
 {
     const std::string name(competitions_.Current()->Rules().Name);
@@ -313,7 +321,7 @@ bool CompetitionWindow::ConfirmReplace()
 
 void CompetitionWindow::RedrawClick()
 {
-    RunHandler(this, [this] { competitions_.Redraw(); });
+    Saving([this] { competitions_.Redraw(); });
     Render();
 }
 
@@ -441,7 +449,7 @@ void CompetitionWindow::NextRoundClick()
 // The squads are read once for the lot, as they stand now; the leaders' names follow them.
 void CompetitionWindow::SimulateFixtures(const std::vector<int>& fixtures)
 {
-    RunHandler(this, [this, &fixtures] {
+    Saving([this, &fixtures] {
         competitions_.TakeSquads();
         for (const int fixture : fixtures) {
             competitions_.Simulate(fixture, MatchOutlets{});

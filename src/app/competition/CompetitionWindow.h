@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -79,6 +80,7 @@ private:
     void PlayersChange();
 
     bool FollowedAnotherGame();
+    void Saving(const std::function<void()>& change);
     void OpenMatch(int playerCount);
     void SimulateFixtures(const std::vector<int>& fixtures);
     std::optional<int> NextPlayerFixture() const;

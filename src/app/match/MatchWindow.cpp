@@ -280,23 +280,31 @@ void MatchWindow::FormClose()
     const bool keep = KeepsMatchOnLeaving();
     FixtureClose closed = FixtureClose::LeftUncounted;
     bool recordSet = false;
-    RunHandler(this, [&] {
-        if (keep) {
-            competitions_.Keep(session_->Checkpoint(ticker_));
-            closed = FixtureClose::Kept;
-            return;
-        }
-        MatchOutlets outlets;
-        outlets.Records = [this](const Match& match) { return records_.MatchClosed(match); };
-        HistoryKeeper history(HistoryFileIn(folder_));
-        outlets.History = history.Outlet();
-        if (fixture) {
-            outlets = competitions_.FixtureOutlets(std::move(outlets));
-        }
-        const MatchCompletion done = session_->Complete(outlets);
-        recordSet = done.RecordSet;
-        closed = done.Counted ? FixtureClose::Counted : FixtureClose::LeftUncounted;
-    });
+    // A competition's save that fails says so naming the file, and Retry saves it again.
+    RunSavingHandler(
+        this,
+        [&] {
+            if (keep) {
+                closed = FixtureClose::Kept;
+                competitions_.Keep(session_->Checkpoint(ticker_));
+                return;
+            }
+            // A result that counts is in the competition even when its save is still to be
+            // retried, so the record and the close are told before the save.
+            closed = MatchFinished(match_) ? FixtureClose::Counted : FixtureClose::LeftUncounted;
+            MatchOutlets outlets;
+            outlets.Records = [this, &recordSet](const Match& match) {
+                recordSet = records_.MatchClosed(match);
+                return recordSet;
+            };
+            HistoryKeeper history(HistoryFileIn(folder_));
+            outlets.History = history.Outlet();
+            if (fixture) {
+                outlets = competitions_.FixtureOutlets(std::move(outlets));
+            }
+            session_->Complete(outlets);
+        },
+        [this] { return competitions_.Unsaved(); }, [this] { competitions_.SaveUnsaved(); });
     // What a match is played for lasts as long as the match.
     next_ = FriendlyContext();
     RunHandler(this, [&] {

@@ -350,7 +350,8 @@ std::string JournalEntryText(int fixture, const CompetitionClock& clock,
     return out.Bytes() + historyLine;
 }
 
-void AppendCompetitionEntry(const std::filesystem::path& file, std::string_view entry)
+void AppendCompetitionEntry(const std::filesystem::path& file, std::string_view entry,
+                            ByteSink* sink)
 {
     const auto fail = [&file](int error) {
         throw Error(FileErrorText("Cannot save the competition", file,
@@ -360,7 +361,10 @@ void AppendCompetitionEntry(const std::filesystem::path& file, std::string_view 
     if (fd < 0) {
         fail(errno);
     }
-    int error = 0;
+    int error = sink != nullptr ? sink->Write(fd, entry) : 0;
+    if (sink != nullptr) {
+        entry = {};
+    }
     while (!entry.empty() && error == 0) {
         const ssize_t written = ::write(fd, entry.data(), entry.size());
         if (written < 0 && errno != EINTR) {
@@ -382,9 +386,10 @@ void AppendCompetitionEntry(const std::filesystem::path& file, std::string_view 
 
 namespace {
 
-// The results appended after the competition, played over it in their order; `lines` starts at
-// the first "played" line and stops at the first line that is not one (what follows belongs to
-// the caller). Returns how many there were.
+// The results appended after the competition, played over it in their order, from `at` to the
+// first line that is neither an entry nor a history line owed (what follows belongs to the
+// caller). An entry cut short is the last thing in the file, the end of an append a kill or a full
+// disk stopped: it is passed over. Returns how many entries there were.
 int ReplayJournal(const std::string& bytes, std::size_t& at, Competition& competition,
                   PendingHistory& pending, int firstLine)
 {
@@ -392,7 +397,8 @@ int ReplayJournal(const std::string& bytes, std::size_t& at, Competition& compet
     while (bytes.compare(at, 7, "played ") == 0 || bytes.compare(at, 2, "TW") == 0) {
         const std::size_t lineEnd = bytes.find('\n', at);
         if (lineEnd == std::string::npos) {
-            break;  // cut short: no line
+            at = bytes.size();  // cut short by a kill: no line
+            break;
         }
         if (bytes.compare(at, 2, "TW") == 0) {
             pending.push_back(bytes.substr(at, lineEnd + 1 - at));
@@ -406,6 +412,7 @@ int ReplayJournal(const std::string& bytes, std::size_t& at, Competition& compet
             end = end == std::string::npos ? end : end + 1;
         }
         if (end == std::string::npos) {
+            at = bytes.size();
             break;
         }
         Lines lines(bytes.substr(at, end - at));

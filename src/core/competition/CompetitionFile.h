@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/common/TextFile.h"
 #include "core/competition/Competition.h"
 #include "core/competition/MatchCheckpoint.h"
 
@@ -40,7 +41,8 @@ std::string JournalEntryText(int fixture, const CompetitionClock& clock,
 // Appends an entry to the file in one write and waits for the disk: one sync, whatever the
 // file's length. Failures raise an Error naming the file; part of the entry may be there, which a
 // reader takes for no entry.
-void AppendCompetitionEntry(const std::filesystem::path& file, std::string_view entry);
+void AppendCompetitionEntry(const std::filesystem::path& file, std::string_view entry,
+                            ByteSink* sink = nullptr);
 
 // Replaces the file safely with CompetitionFileText.
 void SaveCompetition(const std::filesystem::path& file, const Competition& competition,

@@ -126,6 +126,7 @@ void CompetitionKeeper::Take(CompetitionOnDisk disk)
 {
     competition_ = std::move(disk.Held);
     kept_ = std::move(disk.Kept);
+    unsaved_ = false;
     keptInFile_ = kept_.has_value();
     pending_ = std::move(disk.Pending);
     journalled_ = disk.Journalled;
@@ -154,8 +155,17 @@ void CompetitionKeeper::Write()
     if (!competition_) {
         return;
     }
-    WriteFileAtomically(File(),
-                        CompetitionFileText(*competition_, kept_ ? &*kept_ : nullptr, pending_));
+    unsaved_ = true;
+    try {
+        WriteFileAtomically(
+            File(), CompetitionFileText(*competition_, kept_ ? &*kept_ : nullptr, pending_),
+            sink_);
+    } catch (const Error& failed) {
+        // The file is whole as it was, and still this game's: no other has had the lock.
+        seen_ = StampNow();
+        throw Error(FileErrorText("Cannot save the competition", File(), failed));
+    }
+    unsaved_ = false;
     seen_ = StampNow();
     journalled_ = 0;
     keptInFile_ = kept_.has_value();
@@ -164,8 +174,9 @@ void CompetitionKeeper::Write()
 void CompetitionKeeper::Append(const std::string& entry)
 {
     try {
-        AppendCompetitionEntry(File(), entry);
+        AppendCompetitionEntry(File(), entry, sink_);
     } catch (const Error&) {
+        seen_ = StampNow();
         // Whatever part of the entry reached the file is no entry to a reader; written whole
         // again, the file has the result for certain, or the save's Error says why not.
         Write();
@@ -240,7 +251,12 @@ void CompetitionKeeper::TakeResult(int fixture, FixtureResult result, const Matc
             Append(entry);
         }
     }
-    // The lines were made just now: none of them can be in the history yet.
+    AppendOwed();
+}
+
+// The lines were made by this game since its last save: none of them can be in the history yet.
+void CompetitionKeeper::AppendOwed()
+{
     for (const std::string& line : pending_) {
         MatchRecord owed;
         if (!ParseRecordLine(std::string_view(line).substr(0, line.size() - 2), owed)) {
@@ -248,6 +264,22 @@ void CompetitionKeeper::TakeResult(int fixture, FixtureResult result, const Matc
         }
     }
     pending_.clear();
+}
+
+void CompetitionKeeper::SaveUnsaved()
+{
+    if (!unsaved_) {
+        return;
+    }
+    {
+        FileLock lock(LockFile());
+        if (FollowDisk()) {
+            unsaved_ = false;
+            throw Error(std::string(kMovedOn) + "what this game had not saved is lost.");
+        }
+        Write();
+    }
+    AppendOwed();
 }
 
 Match CompetitionKeeper::Simulate(int fixture, const MatchOutlets& base)

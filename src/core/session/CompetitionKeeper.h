@@ -63,6 +63,14 @@ public:
     // A fixture simulated on the competition's clock, squads from the last snapshot (Squads()).
     Match Simulate(int fixture, const MatchOutlets& base);
 
+    // A change is made in memory and then saved; when the save fails its Error is raised and the
+    // change waits, unsaved, for SaveUnsaved (the player's Retry). The history lines a result
+    // owes are appended once its save has succeeded.
+    bool Unsaved() const { return unsaved_; }
+    void SaveUnsaved();
+    // Where the file's bytes go: tests hand in one that fails as a full disk would.
+    void SetByteSink(ByteSink* sink) { sink_ = sink; }
+
     // The squad files read once (TakeSquads), which the leaders' names and simulated fixtures
     // use until the next snapshot: rendering never opens a file.
     void TakeSquads();
@@ -80,6 +88,7 @@ private:
     void Append(const std::string& entry);
     void TakeResult(int fixture, FixtureResult result, const MatchRecord* record);
     void SettlePending();
+    void AppendOwed();
     std::filesystem::path LockFile() const;
 
     const std::filesystem::path& folder_;
@@ -97,6 +106,8 @@ private:
     std::optional<Stamp> StampNow() const;
     std::optional<Stamp> seen_;
     int journalled_ = 0;  // results appended since the file was last written whole
+    bool unsaved_ = false;
+    ByteSink* sink_ = nullptr;
     bool keptInFile_ = false;
     std::unique_ptr<SquadSnapshot> squads_;
     std::array<std::array<std::string, kPlayers>, kTeamCount> names_;
