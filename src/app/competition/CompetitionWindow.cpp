@@ -233,12 +233,12 @@ void CompetitionWindow::showEvent(QShowEvent* event)
 
 void CompetitionWindow::FormatChange()
 {
-    const auto format = static_cast<CompetitionFormat>(CompFormat->currentIndex());
-    CompLegs->setEnabled(format == CompetitionFormat::League);
-    CompBestOf->setEnabled(format == CompetitionFormat::Series);
-    CompSides->setEnabled(format != CompetitionFormat::WorldCup);
-    if (format == CompetitionFormat::Series) {
-        // A series is between two sides: those of the players, or the first two ticked.
+    const FormatRules& rules = kFormats[static_cast<std::size_t>(CompFormat->currentIndex())];
+    CompLegs->setEnabled(rules.TakesLegs);
+    CompBestOf->setEnabled(rules.TakesBestOf);
+    CompSides->setEnabled(!rules.EverySide);
+    if (rules.MaxSides == 2) {
+        // A format of two sides: those of the players, or the first two ticked.
         int ticked = 0;
         for (int row = 0; row < CompSides->count(); ++row) {
             QListWidgetItem* item = CompSides->item(row);
@@ -260,8 +260,7 @@ CompetitionSetup CompetitionWindow::SetupFromControls() const
     CompetitionSetup setup;
     setup.Format = static_cast<CompetitionFormat>(CompFormat->currentIndex());
     for (int row = 0; row < CompSides->count(); ++row) {
-        if (setup.Format == CompetitionFormat::WorldCup ||
-            CompSides->item(row)->checkState() == Qt::Checked) {
+        if (RulesOf(setup.Format).EverySide || CompSides->item(row)->checkState() == Qt::Checked) {
             setup.Sides.push_back(row);
         }
     }
@@ -497,11 +496,8 @@ QString CompetitionWindow::TablesText() const
     for (std::size_t table = 0; table < c.Tables().size(); ++table) {
         text += TableText(c, static_cast<int>(table)) + "\n";
     }
-    if (c.Setup().Format == CompetitionFormat::Series) {
-        const std::array<int, 2> halves = c.SeriesHalves();
-        const auto score = [](int h) { return std::to_string(h / 2) + (h % 2 ? ".5" : ""); };
-        text += "Series: " + FromQt(TeamText(c.Setup().Sides[0])) + " " + score(halves[0]) + ", " +
-                FromQt(TeamText(c.Setup().Sides[1])) + " " + score(halves[1]) + "\n";
+    if (const std::string series = c.SeriesScoreText(); !series.empty()) {
+        text += series + "\n";
     }
     return ToQt(text);
 }
@@ -534,9 +530,7 @@ void CompetitionWindow::Render()
     const std::optional<Competition>& competition = competitions_.Current();
     const std::optional<MatchCheckpoint>& kept = competitions_.Kept();
     const bool under = competition.has_value();
-    CompRedraw->setEnabled(under && !competition->Started() &&
-                           (competition->Setup().Format == CompetitionFormat::WorldCup ||
-                            competition->Setup().Format == CompetitionFormat::Cup));
+    CompRedraw->setEnabled(under && !competition->Started() && competition->Rules().Redrawable);
     // A kept match is played on before anything else of the competition.
     std::optional<int> next;
     if (!kept) {
