@@ -1,5 +1,7 @@
 #include <QApplication>
 
+#include <cstdio>
+
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/base/AppState.h"
@@ -7,6 +9,7 @@
 #include "app/base/StartupProbe.h"
 #include "app/shell/SplashWindow.h"
 #include "core/common/Random.h"
+#include "core/common/SaveJournal.h"
 #include "gui/DialogSize.h"
 #include "gui/Prompter.h"
 
@@ -15,6 +18,8 @@ int main(int argc, char* argv[])
     if (const auto status = tidewick::AnswerCommandLine(argc, argv)) {
         return *status;
     }
+    // A save a kill cut short is finished before any file is read.
+    tidewick::FinishInterruptedSaves(stderr, "tidewick");
     tidewick::FontConfigAhead fontConfig;
     tidewick::SameFontSizesOnEveryPlatform();
     QApplication app(argc, argv);

@@ -167,11 +167,24 @@ QPoint WindowPlacement::Target(const QSize& frameSize)
     return CentredIn(room, frameSize);
 }
 
+// A window larger than its screen (a laptop's is 720 pixels high) shrinks into it as far as its
+// contents allow; what it holds then scrolls inside it, and its title bar and buttons stay in
+// reach.
+void WindowPlacement::ShrinkIntoRoom()
+{
+    const QSize frame = FrameSize() - window_->size();
+    const QSize most = (Room().size() - frame).expandedTo(window_->minimumSize());
+    if (window_->width() > most.width() || window_->height() > most.height()) {
+        window_->resize(window_->size().boundedTo(most));
+    }
+}
+
 void WindowPlacement::Place()
 {
     if (Room().isEmpty()) {
         return;
     }
+    ShrinkIntoRoom();
     window_->move(Target(FrameSize()));
     shownAt_.start();
     checksInPlace_ = 0;
@@ -190,6 +203,9 @@ void WindowPlacement::Settle()
     if (shownAt_.hasExpired(kSettleLimitMs)) {
         settling_->stop();
         return;
+    }
+    if (Framed()) {
+        ShrinkIntoRoom();
     }
     const QPoint target = Target(FrameSize());
     if (!Framed() || window_->frameGeometry().topLeft() != target) {

@@ -51,6 +51,7 @@ private:
     QPoint Target(const QSize& frameSize);
     void Place();
     void Settle();
+    void ShrinkIntoRoom();
 
     QWidget* window_;
     QPointer<QWidget> anchor_;

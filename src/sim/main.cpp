@@ -2,12 +2,14 @@
 // but the "&Next Ball" button, on a clock of its own so that every run can be repeated.
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "Version.h"
 #include "core/common/Error.h"
+#include "core/common/SaveJournal.h"
 #include "core/common/TextFile.h"
 #include "core/report/LeagueTable.h"
 #include "core/report/PlayerStats.h"
@@ -59,15 +61,25 @@ std::string Report(const tidewick::sim::SimSettings& settings,
     return text;
 }
 
-// The CSV rows, written safely: a failed write leaves an older file whole.
+// The CSV rows, written safely (a failed write leaves an older file whole), or an Error naming
+// the file.
+void SaveCsv(const std::filesystem::path& file, const tidewick::PlayerStats& players)
+{
+    try {
+        tidewick::WriteFileAtomically(file, tidewick::PlayerStatsCsv(players));
+    } catch (const tidewick::Error& e) {
+        throw tidewick::Error(
+            tidewick::FileErrorText("Cannot save the player figures in", file, e));
+    }
+}
+
 bool WriteCsv(const tidewick::sim::SimSettings& settings, const tidewick::sim::Simulator& simulator)
 {
     if (!settings.CsvFile) {
         return true;
     }
     try {
-        tidewick::WriteFileAtomically(*settings.CsvFile,
-                                      tidewick::PlayerStatsCsv(simulator.Players()));
+        SaveCsv(*settings.CsvFile, simulator.Players());
         return true;
     } catch (const tidewick::Error& e) {
         tidewick::sim::ReportError(stderr, e);
@@ -98,7 +110,7 @@ int RunCompetitionReport(const tidewick::sim::SimSettings& settings, std::uint32
     bool csvWritten = true;
     if (settings.CsvFile) {
         try {
-            tidewick::WriteFileAtomically(*settings.CsvFile, tidewick::PlayerStatsCsv(players));
+            SaveCsv(*settings.CsvFile, players);
         } catch (const tidewick::Error& e) {
             tidewick::sim::ReportError(stderr, e);
             csvWritten = false;
@@ -125,6 +137,8 @@ int Run(const tidewick::sim::SimSettings& settings)
     static char buffer[1 << 16];
     std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
 
+    // A save a kill cut short is finished before any file is read.
+    tidewick::FinishInterruptedSaves(stderr, "tidewick-sim");
     tidewick::SystemClock now;
     const std::uint32_t firstPress = settings.ClockMs ? *settings.ClockMs : now.MillisecondsOfDay();
     if (settings.CareerSide) {

@@ -11,9 +11,11 @@
 #include <QVBoxLayout>
 
 #include "core/common/Error.h"
+#include "core/common/FileLock.h"
 #include "core/common/TextFile.h"
 #include "core/setup/FixedLists.h"
 #include "core/squads/SquadChecks.h"
+#include "core/squads/SquadSave.h"
 #include "gui/ErrorBox.h"
 #include "gui/Prompter.h"
 #include "gui/Text.h"
@@ -160,6 +162,11 @@ void WorkshopWindow::LoadSide(int team)
 {
     team_ = team;
     try {
+        opened_ = SquadFileAsOpened(FileOf(team, dataFolder_));
+    } catch (const Error&) {
+        opened_.reset();  // the read below says what is wrong with it
+    }
+    try {
         editor_->SetDraft(SquadDraft(ReadSquadFileBytes(FileOf(team, dataFolder_))));
         fileStatus_->setText(ToQt(FileOf(team, dataFolder_).string()));
     } catch (const Error& e) {
@@ -201,11 +208,20 @@ bool WorkshopWindow::Save()
     try {
         std::filesystem::create_directories(dataFolder_);
         const std::string bytes = editor_->Draft().Bytes();
-        WriteFileAtomically(FileOf(team_, dataFolder_), bytes, saveSink_);
+        SaveSquadFile(FileOf(team_, dataFolder_), bytes, opened_, saveSink_);
+        opened_ = bytes;
         editor_->SetDraft(SquadDraft(bytes));
         fileStatus_->setText(tr("Saved %1").arg(ToQt(FileOf(team_, dataFolder_).string())));
         Refresh();
         return true;
+    } catch (const SquadChangedOnDisk&) {
+        // Another workshop or an editor saved it meanwhile: its work is not thrown away unseen.
+        if (Ask(tr("%1 was changed on disk since it was opened, so your changes are not saved "
+                   "over it. Reload it from the disk? Your changes here are then lost.")
+                    .arg(ToQt(FileOf(team_, dataFolder_).string())),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes) {
+            LoadSide(team_);
+        }
     } catch (const Error& e) {
         ShowErrorBox(this, NotSaved(FileOf(team_, dataFolder_), ToQt(e.Message())));
     } catch (const std::filesystem::filesystem_error& e) {
@@ -228,6 +244,7 @@ void WorkshopWindow::RestoreShipped()
             return;
         }
         std::filesystem::create_directories(dataFolder_);
+        const FileLock lock(LockFileOf(FileOf(team_, dataFolder_)));
         WriteFileAtomically(FileOf(team_, dataFolder_), bytes);
         LoadSide(team_);
     } catch (const Error& e) {

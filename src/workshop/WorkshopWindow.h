@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include <QMessageBox>
 
@@ -63,6 +65,8 @@ private:
     std::filesystem::path dataFolder_;
     std::filesystem::path shippedFolder_;
     int team_ = -1;
+    // The side's file as it was opened, so a save never runs over what another program saved.
+    std::optional<std::string> opened_;
     QListWidget* sides_ = nullptr;
     SquadEditor* editor_ = nullptr;
     TrialPanel* trial_ = nullptr;

@@ -11,6 +11,7 @@
 
 #include "Version.h"
 #include "core/common/Error.h"
+#include "core/common/SaveJournal.h"
 #include "gui/Prompter.h"
 #include "gui/pictures/Pictures.h"
 #include "workshop/DataFolders.h"
@@ -69,6 +70,8 @@ int main(int argc, char* argv[])
         return 0;
     }
 
+    // A save a kill cut short is finished before any file is read.
+    tidewick::FinishInterruptedSaves(stderr, "tidewick-squads");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tidewick-squads"));
     QApplication::setDesktopFileName(QStringLiteral(TIDEWICK_SQUADS_DESKTOP_ID));

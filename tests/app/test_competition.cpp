@@ -97,8 +97,14 @@ QMap<QString, QString> Scoreboard(QWidget* match)
         shown.insert(field->objectName(), field->text());
     }
     const QWidget* strip = match->findChild<QWidget*>(QStringLiteral("CommDispForm"));
+    // The win chance comes from the look ahead's thread whenever it is ready, so it is no part
+    // of the scoreboard a resumed match must show at once.
+    const QWidget* chance = match->findChild<QWidget*>(QStringLiteral("WinChancePanel"));
     for (const QLabel* label : match->findChildren<QLabel*>()) {
-        if (!label->objectName().isEmpty() && !(strip != nullptr && strip->isAncestorOf(label))) {
+        const auto within = [label](const QWidget* part) {
+            return part != nullptr && part->isAncestorOf(label);
+        };
+        if (!label->objectName().isEmpty() && !within(strip) && !within(chance)) {
             shown.insert(label->objectName(), label->text());
         }
     }

@@ -11,10 +11,13 @@
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTreeView>
 #include <QWindow>
 
@@ -25,6 +28,9 @@
 #include "app/competition/CompetitionWindow.h"
 #include "app/display/WormWindow.h"
 #include "app/match/MatchWindow.h"
+#include "app/records/RecordsWindow.h"
+#include "app/records/SideStatsWindow.h"
+#include "app/records/StatisticsWindow.h"
 #include "app/setup/ConfigurationWindow.h"
 #include "app/setup/TossWindow.h"
 #include "app/shell/AboutWindow.h"
@@ -39,6 +45,8 @@
 #include "core/records/RecordsFile.h"
 #include "gui/DialogSize.h"
 #include "gui/ErrorBox.h"
+#include "gui/GameWindow.h"
+#include "gui/guide/GuideWindow.h"
 #include "shell_support.h"
 #include "support/RealDialogs.h"
 
@@ -85,6 +93,25 @@ void CloseByWindowManager(QWidget* window)
                                {QStringLiteral("-i"), QStringLiteral("-c"), id}),
              0);
 }
+
+// Counts the close requests that reach a window, whether it then closes or not.
+class CloseRequests final : public QObject {
+public:
+    explicit CloseRequests(QWidget* window) { window->installEventFilter(this); }
+    int Count() const { return count_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close) {
+            ++count_;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    int count_ = 0;
+};
 
 void PassSplash(Game& game)
 {
@@ -146,6 +173,44 @@ bool ShowsWhole(QLineEdit* field, const QString& text)
     return field->cursorPositionAt(QPoint(contents.left() + 4, contents.center().y())) == 0;
 }
 
+// The controls of `window` that stand outside `screen`, with where they are: a window taller or
+// wider than a laptop's screen has its title bar or its buttons out of reach.
+QStringList OutsideTheScreen(QWidget* window, const QRect& screen)
+{
+    QStringList outside;
+    if (!screen.contains(window->frameGeometry())) {
+        outside << QStringLiteral("%1's frame").arg(window->objectName());
+    }
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(window) || control->isWindow() ||
+            qobject_cast<QScrollBar*>(control) != nullptr) {
+            continue;
+        }
+        // What a scroll area holds is in view once scrolled to; its viewport must be.
+        const QWidget* viewport = nullptr;
+        for (QWidget* up = control->parentWidget(); up != nullptr && up != window;
+             up = up->parentWidget()) {
+            if (auto* area = qobject_cast<QAbstractScrollArea*>(up)) {
+                viewport = area->viewport();
+                break;
+            }
+        }
+        if (viewport != nullptr && viewport != control) {
+            continue;
+        }
+        const QRect at(control->mapToGlobal(QPoint(0, 0)), control->size());
+        if (!screen.contains(at)) {
+            outside << QStringLiteral("%1.%2 at %3,%4 %5x%6")
+                           .arg(window->objectName(), control->objectName())
+                           .arg(at.x())
+                           .arg(at.y())
+                           .arg(at.width())
+                           .arg(at.height());
+        }
+    }
+    return outside;
+}
+
 }  // namespace
 
 class DesktopTest : public QObject {
@@ -168,6 +233,7 @@ private slots:
     void ALongerTextShowsWholeInItsToolTip();
     void TwoGamesOnOneFolderKeepEachOthersRecords();
     void TwoGamesOnOneFolderTakeTurnsAtOneCompetition();
+    void EveryWindowFitsTheScreen();
 };
 
 void DesktopTest::initTestCase()
@@ -406,7 +472,6 @@ void DesktopTest::TheSaveDialogShowsItsColumnsWhole()
         QTRY_VERIFY_WITH_TIMEOUT(list->model()->rowCount(list->rootIndex()) > 0, kWait);
         QTRY_VERIFY_WITH_TIMEOUT(Framed(dialog), kWait);
         // The columns are fitted once the folder's rows and their sizes are all in.
-        QVERIFY(tidewick::testing::WaitForFolderListed(*dialog, kWait));
         const auto fitted = [list] {
             for (int column = 0; column <= 3; ++column) {
                 if (list->header()->sectionSize(column) <
@@ -452,8 +517,12 @@ void DesktopTest::TheTossWindowsCloseBoxCancelsOnlyBeforeTheToss()
     QTRY_VERIFY_WITH_TIMEOUT(Framed(w.TossAndChoose), kWait);
     QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == w.TossAndChoose, kWait);
     Click(w.TossAndChoose, "TossCoin");
+    CloseRequests closes(w.TossAndChoose);
     CloseByWindowManager(w.TossAndChoose);
-    QTest::qWait(500);
+    // The window manager's request has reached the window and been answered.
+    QTRY_COMPARE_WITH_TIMEOUT(closes.Count(), 1, kWait);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     QVERIFY(w.TossAndChoose->isVisible());
 }
 
@@ -544,6 +613,70 @@ void DesktopTest::TwoGamesOnOneFolderKeepEachOthersRecords()
     tidewick::LoadRecords(saved, first.RecordsPath().toStdString());
     QCOMPARE(saved.HighTotal.Runs, 300);
     QCOMPARE(saved.HighStrikeRate.Rate, 999);
+}
+
+// On a laptop's screen (the round runs at 1280 x 720 and 1366 x 768 as well), every window opens
+// wholly inside it, every control of it in reach: what does not fit scrolls inside the window.
+void DesktopTest::EveryWindowFitsTheScreen()
+{
+    Game game;
+    Windows& w = game.W();
+    const QRect screen = Screen();
+    QStringList outside;
+    const auto check = [&](QWidget* window) {
+        QVERIFY2(QTest::qWaitFor([&] { return Framed(window); }, kWait),
+                 qPrintable(window->objectName()));
+        LetSettle();
+        outside << OutsideTheScreen(window, screen);
+    };
+    PassSplash(game);
+    check(w.WelcomeMenu);
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{w.AboutTK2K, w.HelpBox, w.OptionsForm, w.TeamCredits,
+                                         w.RecForm, w.StatForm, w.Guide}) {
+        tidewick::BringToFront(window);
+        check(window);
+        window->hide();
+    }
+    for (const int team : {4, 8}) {  // England, India
+        w.SideStatForm->ShowSide(team);
+        tidewick::BringToFront(w.SideStatForm);
+        check(w.SideStatForm);
+        w.SideStatForm->hide();
+    }
+    Click(w.WelcomeMenu, "Friendly");
+    check(w.ConFriendly);
+    Click(w.ConFriendly, "OnePlayer");
+    Click(w.ConFriendly, "PlayMatch");
+    check(w.TossAndChoose);
+    w.TossAndChoose->hide();
+    Click(w.ConFriendly, "NoPlayer");
+    QVERIFY(ShowMatchWindow(w));
+    check(w.FriendlyWatch);
+    Click(w.FriendlyWatch, "Worm");
+    check(w.WormForm);
+    // A World Cup under way, two rounds played: its four groups whole, the fixtures open at the
+    // round to play, every bracket label whole.
+    Click(w.FriendlyWatch, "Abandon");
+    tidewick::BringToFront(w.CompForm);
+    QVERIFY(QTest::qWaitFor([&] { return Framed(w.CompForm); }, kWait));
+    Find<QComboBox>(w.CompForm, "CompPlayers")->setCurrentIndex(0);
+    Click(w.CompForm, "CompStart");
+    Click(w.CompForm, "CompNextRound");
+    Click(w.CompForm, "CompNextRound");
+    check(w.CompForm);
+    auto* tables = Find<QPlainTextEdit>(w.CompForm, "CompTable");
+    QCOMPARE(tables->verticalScrollBar()->maximum(), 0);
+    QVERIFY(tables->toPlainText().contains(QLatin1String("Group D")));
+    auto* fixtures = Find<QPlainTextEdit>(w.CompForm, "CompFixtures");
+    QCOMPARE(fixtures->textCursor().block().text(), QStringLiteral("Round 3"));
+    QVERIFY(fixtures->viewport()->rect().contains(fixtures->cursorRect()));
+    QCOMPARE(fixtures->horizontalScrollBar()->maximum(), 0);
+    auto* bracket = Find<QWidget>(w.CompForm, "CompBracket");
+    QVERIFY(bracket->width() >= bracket->minimumWidth());
+    QVERIFY2(outside.isEmpty(),
+             qPrintable(QStringLiteral("on %1 x %2: ").arg(screen.width()).arg(screen.height()) +
+                        outside.join(QStringLiteral("; "))));
 }
 
 // Two games on the desktop at once with one competition: they take turns at it, the one a round

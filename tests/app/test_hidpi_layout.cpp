@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTimer>
@@ -196,8 +197,24 @@ void HiDpiLayoutTest::nothingIsClippedInAnyWindow()
             }
             const QString where = window->objectName() + "." + control->objectName() + " " +
                                   control->metaObject()->className();
-            const QRect place(control->mapTo(window, QPoint(0, 0)), control->size());
-            QVERIFY2(inside.contains(place), qPrintable(where));
+            // A page that scrolls inside its window holds its controls whole, in reach once
+            // scrolled to; the page itself is clipped by its view on purpose.
+            QWidget* within = window;
+            for (QWidget* up = control->parentWidget(); up != nullptr && up != window;
+                 up = up->parentWidget()) {
+                auto* area = qobject_cast<QScrollArea*>(up);
+                if (area != nullptr && area->widget() != nullptr &&
+                    (area->widget() == control || area->widget()->isAncestorOf(control))) {
+                    within = area->widget();
+                    break;
+                }
+            }
+            if (within == control) {
+                continue;
+            }
+            const QRect place(control->mapTo(within, QPoint(0, 0)), control->size());
+            QVERIFY2((within == window ? inside : within->rect()).contains(place),
+                     qPrintable(where));
             QString what;
             QVERIFY2(TextFits(control, &what), qPrintable(where + ": " + what));
         }

@@ -125,7 +125,7 @@ bool ScoreAgreesWithTheBoard(QWidget* watch, const QString& said)
 {
     static const QRegularExpression reading(QStringLiteral(
         "^(.+) batting: (\\d+) for (\\d+) off (\\d+) balls\\.(?: Runs Needed: (\\d+)\\.(?: "
-        "Required Strike Rate: (-?\\d+)\\.)?)?$"));
+        "Required Strike Rate: (-?\\d+)\\.)?)?(?: Win chance: .+%, .+%, tie \\d+%)?$"));
     const QRegularExpressionMatch parts = reading.match(said);
     if (!parts.hasMatch()) {
         return false;

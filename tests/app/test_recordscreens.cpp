@@ -169,16 +169,22 @@ void RecordScreensTest::ReturnToMainMenu_data()
 {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("button");
-    QTest::newRow("records") << "RecForm"
-                             << "Records";
-    QTest::newRow("statistics") << "StatForm"
-                                << "Statistics";
+    QTest::addColumn<int>("key");
+    QTest::newRow("records, Enter") << "RecForm"
+                                    << "Records" << int(Qt::Key_Return);
+    QTest::newRow("records, Esc") << "RecForm"
+                                  << "Records" << int(Qt::Key_Escape);
+    QTest::newRow("statistics, Enter") << "StatForm"
+                                       << "Statistics" << int(Qt::Key_Return);
+    QTest::newRow("statistics, Esc") << "StatForm"
+                                     << "Statistics" << int(Qt::Key_Escape);
 }
 
 void RecordScreensTest::ReturnToMainMenu()
 {
     QFETCH(QString, screen);
     QFETCH(QString, button);
+    QFETCH(int, key);
     Game game(&kRecords);
     Windows& w = game.W();
     QVERIFY(QTest::qWaitForWindowActive(w.SplashScreen));
@@ -188,8 +194,9 @@ void RecordScreensTest::ReturnToMainMenu()
     const QByteArray name = button.toLatin1();
     Click(w.WelcomeMenu, name.constData());
     QVERIFY(QTest::qWaitForWindowActive(window));
-    // "Return to Main Menu" has the focus, so Enter presses it.
-    Key(window, Qt::Key_Return);
+    // "Return to Main Menu" has the focus, so Enter presses it; Esc does too, wherever the
+    // focus is.
+    Key(window, static_cast<Qt::Key>(key));
     QVERIFY(!window->isVisible());
     QVERIFY(w.WelcomeMenu->isVisible());
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(w.WelcomeMenu));

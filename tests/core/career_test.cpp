@@ -526,8 +526,9 @@ TEST(CareerFile, ADamagedCareerFileIsReportedAndKeptAsABackup)
         {"a later version", replaced("version 1\r\nname", "version 2\r\nname"),
          "line 2: a version this game does not know"},
         {"a rating that is no number", replaced("ratings 20 ", "ratings 20 x"), "line 8:"},
+        // The competition's own sense check meets it first: its fixtures are a best of 5's.
         {"a series of another length", replaced("best-of 5", "best-of 3"),
-         "series 1 is not the calendar's"},
+         "has 3 fixtures, not 5"},
         {"a bad name", replaced("name Test career", "name Test/career"), "line 3:"},
         {"a damaged fixture", replaced("fixture 0 0 0", "fixture 0 0 7"), "in the competition"},
     };

@@ -170,6 +170,14 @@ TEST(NumberText, IntegerTexts)
     EXPECT_EQ(IntToText(134), "134");
 }
 
+// The leaders, a side's page and the scorecard all write a bowler's figures wickets first.
+TEST(NumberText, BowlingFiguresAreWicketsSlashRuns)
+{
+    EXPECT_EQ(BowlingFiguresText(4, 23), "4/23");
+    EXPECT_EQ(BowlingFiguresText(0, 0), "0/0");
+    EXPECT_EQ(BowlingFiguresText(10, 105), "10/105");
+}
+
 TEST(NumberText, RealTexts)
 {
     struct Case {

@@ -608,7 +608,7 @@ TEST(CompetitionLeaders, AddUpOverTheCompetitionAndKeepTheBestInAMatch)
               std::string::npos);
     EXPECT_NE(text.find("Highest total\n  Australia 150/2 against Bangladesh\n"),
               std::string::npos);
-    EXPECT_NE(text.find("Best bowling\n  P0.3 (Australia) 3-10 against Canada\n"),
+    EXPECT_NE(text.find("Best bowling\n  P0.3 (Australia) 3/10 against Canada\n"),
               std::string::npos);
 }
 

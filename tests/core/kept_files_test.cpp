@@ -33,15 +33,21 @@ protected:
 TEST_F(KeptFiles, NamesEverySquadAndEveryFileOfTheGame)
 {
     const auto& names = KeptFileNames();
-    ASSERT_EQ(names.size(), 28u);
+    // Twenty squads and the lock of each, seven files of the game, and for the records and the
+    // competition a backup and four older ones.
+    ASSERT_EQ(names.size(), 20u + 20u + 7u + 2u * 5u);
     for (const char* name :
-         {"Australia.txt", "NZ.txt", "SA.txt", "SL.txt", "WI.txt", "Zimbabwe.txt", "records.cfg",
-          "records.cfg.bak", "records.cfg.lock", "README.TXT", "competition.cfg",
-          "competition.cfg.bak", "history.txt", "history.txt.lock"}) {
+         {"Australia.txt", "NZ.txt", "SA.txt", "SL.txt", "WI.txt", "Zimbabwe.txt",
+          "Zimbabwe.txt.lock", "records.cfg", "records.cfg.bak", "records.cfg.bak.1",
+          "records.cfg.bak.4", "records.cfg.lock", "README.TXT", "competition.cfg",
+          "competition.cfg.bak", "competition.cfg.bak.4", "competition.cfg.lock", "history.txt",
+          "history.txt.lock"}) {
         EXPECT_EQ(std::count(names.begin(), names.end(), name), 1) << name;
     }
     // The full names of the four sides with short file names are no files of the game.
     EXPECT_EQ(std::count(names.begin(), names.end(), "New Zealand.txt"), 0);
+    // Only four older backups are ever kept.
+    EXPECT_EQ(std::count(names.begin(), names.end(), "records.cfg.bak.5"), 0);
 }
 
 TEST_F(KeptFiles, AScorecardMayNotTakeTheirPlace)

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "core/common/Error.h"
@@ -15,6 +16,7 @@
 #include "core/records/RecordsFile.h"
 #include "core/records/Scorecard.h"
 #include "failing_sink.h"
+#include "scratch_files.h"
 
 namespace tidewick {
 namespace {
@@ -61,6 +63,10 @@ protected:
         root_ = fs::temp_directory_path() / ("tidewick-readonly-" + std::to_string(::getpid()));
         folder_ = root_ / "game";
         fs::create_directories(folder_);
+        // The journal of an in-place save goes to a state folder the ordinary user can write.
+        fs::create_directories(root_ / "state");
+        fs::permissions(root_ / "state", fs::perms::all);
+        state_.emplace(root_ / "state");
         fs::permissions(root_, fs::perms::owner_all | fs::perms::group_exec |
                                    fs::perms::others_read | fs::perms::others_exec);
     }
@@ -69,6 +75,7 @@ protected:
     {
         fs::permissions(folder_, fs::perms::owner_all);
         fs::remove_all(root_);
+        state_.reset();
     }
 
     // `name` holds `bytes`, writable by everyone or by nobody; then the folder turns read-only.
@@ -91,6 +98,7 @@ protected:
 
     fs::path root_;
     fs::path folder_;
+    std::optional<testing::ScopedStateHome> state_;
 };
 
 TEST_F(ReadOnlyFolder, AWritableFileIsRewrittenInPlace)

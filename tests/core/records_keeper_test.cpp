@@ -19,6 +19,7 @@
 #include "core/records/RecordsKeeper.h"
 #include "error_text.h"
 #include "failing_sink.h"
+#include "scratch_files.h"
 
 namespace tidewick {
 namespace {
@@ -399,8 +400,8 @@ TEST_F(RecordsKeeperTest, ADamagedFileOnARealFullDiskWaitsForItsBackup)
     EXPECT_EQ(Loaded(disk / "records.cfg").HighTotal.Runs, 120);
 }
 
-// A huge file is refused at its first long line, read no further than the 26 lines: an endless
-// one (/dev/zero) would otherwise never end the test. The message quotes none of it.
+// A huge file is refused at its first long line, read no further than the 26 lines, and an
+// endless one (a zero device) before it is read at all. The message quotes none of it.
 TEST_F(RecordsKeeperTest, AHugeOrEndlessFileIsRefusedAtItsFirstLongLine)
 {
     const fs::path file = dir_ / "records.cfg";
@@ -416,10 +417,13 @@ TEST_F(RecordsKeeperTest, AHugeOrEndlessFileIsRefusedAtItsFirstLongLine)
     EXPECT_EQ(records_.HighTotal.Runs, 150);
     EXPECT_LE(fs::file_size(dir_ / "records.cfg.bak"), kMaxKeptBytes);
 
+    // An endless file is a device: refused before a byte is read.
     fs::remove(file);
-    fs::create_symlink("/dev/zero", file);
-    EXPECT_EQ(ErrorOf([&] { LoadRecords(records_, file); }),
-              "The line is longer than 4096 characters");
+    if (!testing::MakeNode(dir_ / "zero", testing::Node::ZeroDevice)) {
+        GTEST_SKIP() << "mknod refused here";
+    }
+    fs::create_symlink("zero", file);
+    EXPECT_EQ(ErrorOf([&] { LoadRecords(records_, file); }), "Not a file but a device");
 }
 
 // A lock another program holds keeps a save waiting until it is let go.

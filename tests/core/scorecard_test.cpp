@@ -273,7 +273,7 @@ protected:
     fs::path dir_;
 };
 
-TEST(Scorecard, TheDialogSuggestsHomeVAwayAndTheFileGainsTxt)
+TEST(Scorecard, TheDialogSuggestsHomeVAwayAndTheFileGainsTxtUnlessItHasIt)
 {
     Match match;
     match.Header.FriendlyHomeTeamDisplayed = "England";
@@ -281,20 +281,26 @@ TEST(Scorecard, TheDialogSuggestsHomeVAwayAndTheFileGainsTxt)
     EXPECT_EQ(SuggestedScorecardName(match), "England v South Africa");
 
     EXPECT_EQ(ScorecardFilePath("/home/p/England v India"), "/home/p/England v India.txt");
-    EXPECT_EQ(ScorecardFilePath("/home/p/card.txt"), "/home/p/card.txt.txt");
+    EXPECT_EQ(ScorecardFilePath("/home/p/card.txt"), "/home/p/card.txt");
+    EXPECT_EQ(ScorecardFilePath("/home/p/Card.TXT"), "/home/p/Card.TXT");
+    EXPECT_EQ(ScorecardFilePath("/home/p/card.txt.bak"), "/home/p/card.txt.bak.txt");
+    EXPECT_EQ(ScorecardFilePath("/home/p/card.text"), "/home/p/card.text.txt");
+    EXPECT_EQ(ScorecardFilePath("/home/p/card.txt "), "/home/p/card.txt .txt");
+    // Only a name before it: ".txt" alone is a hidden name, and gains its suffix.
+    EXPECT_EQ(ScorecardFilePath("/home/p/.txt"), "/home/p/.txt.txt");
     EXPECT_EQ(ErrorOf([] { ScorecardFilePath("/home/p/"); }), "Invalid filename");
 }
 
-TEST_F(ScorecardFileTest, TxtIsAlwaysAppendedAndASecondSaveReplacesTheFirst)
+TEST_F(ScorecardFileTest, TxtIsAppendedWhereMissingAndASecondSaveReplacesTheFirst)
 {
     Match match = FreshMatch();
     EXPECT_EQ(ExportScorecardFile(match, dir_ / "England v India"), dir_ / "England v India.txt");
     EXPECT_EQ(ReadFileBytes(dir_ / "England v India.txt"), ScorecardText(match));
 
-    EXPECT_EQ(ExportScorecardFile(match, dir_ / "card.txt"), dir_ / "card.txt.txt");
+    EXPECT_EQ(ExportScorecardFile(match, dir_ / "card.txt"), dir_ / "card.txt");
     match.CommentaryB = "India win by 3 wickets";
     ExportScorecardFile(match, dir_ / "card.txt");
-    EXPECT_EQ(ReadFileBytes(dir_ / "card.txt.txt"), ScorecardText(match));
+    EXPECT_EQ(ReadFileBytes(dir_ / "card.txt"), ScorecardText(match));
     EXPECT_EQ(FileCount(), 2);
 }
 

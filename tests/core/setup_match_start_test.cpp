@@ -2,6 +2,7 @@
 
 #include "core/engine/Scoreboard.h"
 #include "core/setup/MatchStart.h"
+#include "scratch_files.h"
 #include "setup_support.h"
 
 namespace tidewick {
@@ -265,13 +266,17 @@ TEST(StartFailure, ReplacesOnlyTheCaptionsNoMatchHasSet)
 
 // A squad file that never ends (a device, a pipe) is refused at its first line instead of hanging
 // the start for ever.
-TEST_F(MatchStartTest, AnEndlessSquadFileIsRefusedAtItsFirstLine)
+// An endless file is a device behind a link: refused before a byte of it is read.
+TEST_F(MatchStartTest, AnEndlessSquadFileIsRefusedAtOnce)
 {
     std::filesystem::remove(dir.Path() / "Australia.txt");
-    std::filesystem::create_symlink("/dev/zero", dir.Path() / "Australia.txt");
+    if (!testing::MakeNode(dir.Path() / "zero", testing::Node::ZeroDevice)) {
+        GTEST_SKIP() << "mknod refused here";
+    }
+    std::filesystem::create_symlink("zero", dir.Path() / "Australia.txt");
     EXPECT_EQ(ErrorOf([&] { StartMatch(match, random, options, dir.Path()); }),
               "Cannot read the away squad \"" + (dir.Path() / "Australia.txt").string() +
-                  "\" at line 1: The line is longer than 4096 characters");
+                  "\": Not a file but a device");
 }
 
 }  // namespace

@@ -84,6 +84,12 @@ TEST(ChanceHistory, BallsWithoutAChanceCountForNothing)
     EXPECT_NEAR(history.Shares()[0].Points, -60, 1e-9);
     history.Clear();
     EXPECT_TRUE(history.Balls().empty());
+    // A match settled before its first ball never swings.
+    history.SetOpening(1.0);
+    history.AddBall(Ball(kAway, 1, 1, 5, 1.0));
+    EXPECT_FALSE(history.BiggestSwing());
+    EXPECT_FALSE(history.PlayerOfTheMatch());
+    history.Clear();
     EXPECT_FALSE(history.Opening());
 }
 

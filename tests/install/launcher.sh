@@ -149,6 +149,25 @@ run_version "$scratch/older" "$scratch/edited"
 cmp -s "$scratch/edited/README.TXT" "$scratch/old-readme" ||
     fail "a README.TXT written by the launcher was not replaced by another version's"
 
+# Not a file where README.TXT stands: a pipe, or a link to a device made here with mknod (never one
+# in /dev). The launcher names it, leaves it as it is and starts the game without waiting on it.
+mkdir -p "$scratch/odd-pipe" "$scratch/odd-device"
+mkfifo "$scratch/odd-pipe/README.TXT"
+start_game "$scratch/odd-pipe" --data "$scratch/odd-pipe"
+grep -qF "tidewick: '$scratch/odd-pipe/README.TXT' is not a file" "$scratch/out" ||
+    fail "a pipe as README.TXT was not named: $(cat "$scratch/out")"
+[ -p "$scratch/odd-pipe/README.TXT" ] || fail "the pipe in place of README.TXT was replaced"
+if mknod "$scratch/odd-device/zero" c 1 5 2>/dev/null; then
+    ln -s zero "$scratch/odd-device/README.TXT"
+    start_game "$scratch/odd-device" --data "$scratch/odd-device"
+    grep -qF "tidewick: '$scratch/odd-device/README.TXT' is not a file" "$scratch/out" ||
+        fail "a device as README.TXT was not named: $(cat "$scratch/out")"
+    [ -c "$scratch/odd-device/zero" ] && [ -L "$scratch/odd-device/README.TXT" ] ||
+        fail "the device behind README.TXT was replaced"
+else
+    echo "mknod refused here: no device in place of README.TXT"
+fi
+
 # Folders it cannot use: a message naming the folder, status 1, and no game.
 touch "$scratch/a-file"
 refused() {  # expected-message launcher-command...
@@ -164,6 +183,11 @@ refused "tidewick: cannot create the data folder '$scratch/a-file/data'" \
     "$launcher" --data "$scratch/a-file/data"
 refused "is where the game's own files are installed" "$launcher" --data "$shipped/../tidewick2002"
 refused "neither XDG_DATA_HOME nor HOME is set" env -u HOME -u XDG_DATA_HOME "$launcher"
+mkdir -p "$scratch/pipe-records"
+mkfifo "$scratch/pipe-records/records.cfg"
+refused "tidewick: the records file '$scratch/pipe-records/records.cfg' is not a file" \
+    "$launcher" --data "$scratch/pipe-records"
+[ -p "$scratch/pipe-records/records.cfg" ] || fail "the pipe in place of records.cfg was replaced"
 
 # A read-only folder. Root may write anywhere, so as root the launcher runs as the user nobody,
 # from a copy in a folder of /tmp, which nobody can reach wherever the build folder is.

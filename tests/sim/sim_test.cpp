@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 
 #include <unistd.h>
@@ -70,7 +72,9 @@ protected:
 
     RunResult Run(const std::vector<std::string>& arguments) const
     {
-        std::string command = Quoted(TIDEWICK_SIM_BINARY);
+        // The player's state folder (where an interrupted save's journal is kept) is the test's.
+        std::string command = "XDG_STATE_HOME=" + Quoted((dir_ / "state").string()) + " " +
+                              Quoted(TIDEWICK_SIM_BINARY);
         for (const std::string& argument : arguments) {
             command += " " + Quoted(argument);
         }
@@ -475,6 +479,48 @@ TEST_F(SimTest, RecordsAreLoadedUpdatedAfterEveryMatchAndSaved)
         EXPECT_EQ(fs::exists(Dir() / "records.cfg.bak"), c.lines == damaged) << c.what;
     }
     EXPECT_EQ(Slurp(Dir() / "records.cfg.bak"), RecordsLines(damaged));
+}
+
+// A device or a pipe where a file is asked for: the run says which file and fails, and the node
+// is left as it was. The device is made here with mknod, never linked to in /dev.
+TEST_F(SimTest, ADeviceOrAPipeInPlaceOfAFileFailsTheRunNamingTheFile)
+{
+    WriteForcedSquads();
+    struct Case {
+        const char* Option;
+        const char* Name;
+        bool Device;
+        std::string Says;
+    };
+    for (const Case& c : {Case{"--records", "records.cfg", true, "Not a file but a device"},
+                          Case{"--records", "records.cfg", false, "Not a file but a named pipe"},
+                          Case{"--history", "history.txt", false, "Not a file but a named pipe"},
+                          Case{"--csv", "players.csv", true, "Not a file but a device"}}) {
+        SCOPED_TRACE(::testing::Message() << c.Option << " " << c.Says);
+        const fs::path node = Dir() / "node";
+        const fs::path file = Dir() / c.Name;
+        fs::remove(node);
+        fs::remove(file);
+        const int made = c.Device ? ::mknod(node.c_str(), S_IFCHR | 0666, makedev(1, 5))
+                                  : ::mkfifo(node.c_str(), 0666);
+        if (made != 0) {
+            GTEST_SKIP() << "mknod refused here";
+        }
+        fs::create_symlink("node", file);
+        std::vector<std::string> arguments{"--data", Squads().string(), "--clock",
+                                           "0",      c.Option,          file.string()};
+        if (std::string(c.Option) == "--csv") {
+            arguments.push_back("--player-stats");
+        }
+        const RunResult r = Run(arguments);
+        EXPECT_EQ(r.Status, 1);
+        EXPECT_NE(r.Err.find("\"" + file.string() + "\""), std::string::npos) << r.Err;
+        EXPECT_NE(r.Err.find(c.Says), std::string::npos) << r.Err;
+        struct stat info {};
+        ASSERT_EQ(::lstat(node.c_str(), &info), 0);
+        EXPECT_EQ(c.Device ? S_ISCHR(info.st_mode) : S_ISFIFO(info.st_mode), true);
+        EXPECT_TRUE(fs::is_symlink(file));
+    }
 }
 
 TEST_F(SimTest, ScorecardsAreSavedAsTheGameExportsThem)

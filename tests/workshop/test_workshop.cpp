@@ -290,7 +290,9 @@ void WorkshopTest::aFailedSaveLeavesTheOldFile()
     QCOMPARE(prompts_->TextOf("ErrorBox"),
              QStringLiteral("%1 was not saved: Disk full.").arg(FileOf("Australia.txt")));
     QCOMPARE(ReadAll(FileOf("Australia.txt")), before);
-    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden).size(), 20);
+    // The twenty squads and the lock the save was made under: no temporary file is left.
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden).size(), 21);
+    QVERIFY(QFile::exists(FileOf("Australia.txt.lock")));
     // The edit is still there to save once the disk has room.
     QCOMPARE(Find<QLineEdit>("FullNameEdit1")->text(), QStringLiteral("Somebody Else"));
     QVERIFY(window_->windowTitle().endsWith('*'));

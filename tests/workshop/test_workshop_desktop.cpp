@@ -8,11 +8,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWindow>
 
 #include <memory>
@@ -46,6 +49,43 @@ void RunTrial(QWidget& window)
     QTRY_VERIFY_WITH_TIMEOUT(test->isEnabled(), kWait);
 }
 
+// Types `text` into the first player's name, as the player would.
+void TypeName(QWidget& window, const QString& text)
+{
+    auto* name = window.findChild<QLineEdit*>(QStringLiteral("FullNameEdit1"));
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClick(name, Qt::Key_Backspace);
+    QTest::keyClicks(name, text);
+}
+
+// Clicks Save; the question that comes up, when one does, is answered with `answer` as soon as
+// its own event loop runs, and its text kept.
+QString SaveAnswering(QWidget& window, QMessageBox::StandardButton answer)
+{
+    QString asked;
+    // A timer of its own: when no question comes, it goes with this call instead of answering
+    // the next one.
+    QTimer answerer;
+    answerer.setSingleShot(true);
+    QObject::connect(&answerer, &QTimer::timeout, [&asked, answer] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box != nullptr) {
+            asked = box->text();
+            box->button(answer)->click();
+        }
+    });
+    answerer.start(0);
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("SaveButton")), Qt::LeftButton);
+    return asked;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 }  // namespace
 
 class WorkshopDesktopTest : public QObject {
@@ -54,6 +94,7 @@ class WorkshopDesktopTest : public QObject {
 private slots:
     void initTestCase();
     void everyControlIsOnTheScreen();
+    void twoWorkshopsSavingOneSquadNeverLoseTheFirstSave();
 
 private:
     QTemporaryDir dir_;
@@ -139,6 +180,47 @@ void WorkshopDesktopTest::everyControlIsOnTheScreen()
              qPrintable(QString::number(window.minimumSizeHint().width())));
     QVERIFY2(window.minimumSizeHint().grownBy(frame).height() <= 720,
              qPrintable(QString::number(window.minimumSizeHint().height())));
+}
+
+// Two workshops open on one folder, Australia edited in both: the second save is refused,
+// saying so, and the player may reload the first one's file or go on with the edit.
+void WorkshopDesktopTest::twoWorkshopsSavingOneSquadNeverLoseTheFirstSave()
+{
+    const std::string folder = dir_.path().toStdString();
+    tidewick::workshop::WorkshopWindow first(folder, kShipped.toStdString());
+    tidewick::workshop::WorkshopWindow second(folder, kShipped.toStdString());
+    first.show();
+    second.show();
+    QTRY_VERIFY_WITH_TIMEOUT(Framed(&first) && Framed(&second), kWait);
+    const QString file = dir_.filePath(QStringLiteral("Australia.txt"));
+    for (QWidget* window : {static_cast<QWidget*>(&first), static_cast<QWidget*>(&second)}) {
+        window->findChild<QListWidget*>(QStringLiteral("SideList"))->setCurrentRow(0);
+    }
+    TypeName(first, QStringLiteral("First Author"));
+    TypeName(second, QStringLiteral("Second Author"));
+
+    QCOMPARE(SaveAnswering(first, QMessageBox::No), QString());
+    QVERIFY(ReadAll(file).startsWith("First Author\r\n"));
+
+    const QString changed = QStringLiteral(
+                                "%1 was changed on disk since it was opened, so your "
+                                "changes are not saved over it. Reload it from the "
+                                "disk? Your changes here are then lost.")
+                                .arg(file);
+    QCOMPARE(SaveAnswering(second, QMessageBox::No), changed);
+    QVERIFY(ReadAll(file).startsWith("First Author\r\n"));
+    auto* name = second.findChild<QLineEdit*>(QStringLiteral("FullNameEdit1"));
+    QCOMPARE(name->text(), QStringLiteral("Second Author"));
+    QVERIFY(second.windowTitle().endsWith('*'));
+
+    QCOMPARE(SaveAnswering(second, QMessageBox::Yes), changed);
+    QCOMPARE(name->text(), QStringLiteral("First Author"));
+    QVERIFY(!second.windowTitle().endsWith('*'));
+    QVERIFY(ReadAll(file).startsWith("First Author\r\n"));
+    // Reloaded, the second workshop saves over the file it now has.
+    TypeName(second, QStringLiteral("Second Author"));
+    QCOMPARE(SaveAnswering(second, QMessageBox::No), QString());
+    QVERIFY(ReadAll(file).startsWith("Second Author\r\n"));
 }
 
 QTEST_MAIN(WorkshopDesktopTest)

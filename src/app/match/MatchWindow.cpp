@@ -1,6 +1,7 @@
 #include "app/match/MatchWindow.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,7 @@
 
 #include "app/match/MatchRecords.h"
 #include "app/match/ScorecardDialog.h"
+#include "app/match/WinChancePanel.h"
 #include "core/common/Error.h"
 #include "core/common/Random.h"
 #include "core/engine/Engine.h"
@@ -97,10 +99,13 @@ MatchWindow::MatchWindow(Match& match, Random& rng, const Options& options,
       competitions_(competitions),
       ticker_(ticker),
       readerHold_(new ReaderHold(this)),
-      autoPlayPause_(new QTimer(this))
+      autoPlayPause_(new QTimer(this)),
+      winChance_(nullptr)
 {
     setObjectName(QStringLiteral("FriendlyWatch"));
-    BuildMatchWindow(this, controls_);
+    QBoxLayout* layout = BuildMatchWindow(this, controls_);
+    winChance_ = new WinChancePanel(this);
+    layout->addWidget(winChance_);
     for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (control != controls_.AutoPlay && !control->isWindow()) {
             lockable_.push_back(control);
@@ -213,6 +218,7 @@ void MatchWindow::FormShow()
     // Every match starts pressed by hand.
     controls_.AutoPlay->setChecked(false);
     Render();
+    winChance_->Start(match_);
     if (!failure.empty()) {
         ShowErrorBox(this, ToQt(failure));
     }
@@ -230,6 +236,7 @@ void MatchWindow::FormResume()
     RunHandler(this, [this] { ShowFlags(); });
     controls_.AutoPlay->setChecked(false);
     Render();
+    winChance_->Start(match_);
     if (controls_.NextBall->isEnabled()) {
         controls_.NextBall->setFocus();
     }
@@ -272,6 +279,7 @@ bool MatchWindow::AskToLeaveMatch()
 // the records when it is finally closed, once.
 void MatchWindow::FormClose()
 {
+    winChance_->Stop();
     if (!session_) {
         RunHandler(this, [this] { emit configurationRequested(); });
         return;
@@ -324,6 +332,8 @@ void MatchWindow::NextBallClick()
     // From the press until the ticker lets go, the reader hears the ball's lines, not the dozen
     // fields each ball rewrites.
     readerHold_->Begin();
+    // The look ahead needs the side that batted on the ball, which the press may change.
+    const Match before = match_;
     RunHandler(this, [this] {
         if (session_) {
             session_->Bowl();
@@ -331,6 +341,7 @@ void MatchWindow::NextBallClick()
     });
     Render();
     if (match_.Ticker.Shown) {
+        winChance_->BallBowled(before, match_, true);
         emit ballToPlay();
     } else {
         readerHold_->End();
@@ -380,7 +391,11 @@ void MatchWindow::AggressionClick(AggressionBox box, bool up)
 void MatchWindow::ReadScore()
 {
     if (!locked_) {
-        Announce(this, ToQt(StateOfPlay(match_)));
+        QString reading = ToQt(StateOfPlay(match_));
+        if (const QString chance = winChance_->ChanceLine(); !chance.isEmpty()) {
+            reading += QStringLiteral(" ") + chance;
+        }
+        Announce(this, reading);
     }
 }
 
@@ -540,6 +555,9 @@ void MatchWindow::SetScoreboardFieldsVisible(bool visible)
 {
     for (QLineEdit* field : outcomeFields_) {
         field->setVisible(visible);
+    }
+    if (visible) {
+        winChance_->Reveal();
     }
 }
 

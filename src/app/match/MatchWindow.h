@@ -29,7 +29,7 @@ struct Match;
 struct Options;
 class Random;
 class ReaderHold;
-struct TickerColours;
+class WinChancePanel;
 enum class AggressionBox;
 
 // The match window: the header, both innings panels, the chase boxes and the commentary line of
@@ -134,6 +134,7 @@ private:
     int pauses_ = 0;
     ReaderHold* readerHold_;
     QTimer* autoPlayPause_;  // the scoreboard's time to be read between auto-played balls
+    WinChancePanel* winChance_;
 };
 
 }  // namespace tidewick

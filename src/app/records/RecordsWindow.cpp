@@ -82,6 +82,7 @@ RecordsWindow::RecordsWindow(const GameRecords& records)
     CreateControls();
     LayOut();
     connect(returnButton_, &QPushButton::clicked, this, &RecordsWindow::ReturnToMenu);
+    SetCancelButton(returnButton_);
 }
 
 void RecordsWindow::CreateControls()

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -248,8 +249,11 @@ SideStatsWindow::SideStatsWindow(const std::filesystem::path& folder)
     figures->addWidget(best_, 1, 1, Qt::AlignTop);
     figures->setColumnStretch(1, 1);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 12, 16, 12);
+    // The page scrolls inside the window on a screen too small for it; the way back stays below.
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("SidePage"));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(16, 12, 16, 6);
     layout->setSpacing(6);
     layout->addLayout(top);
     layout->addWidget(note_);
@@ -261,8 +265,22 @@ SideStatsWindow::SideStatsWindow(const std::filesystem::path& folder)
     layout->addWidget(Caption(QStringLiteral("Results Over Time")));
     layout->addWidget(chart_);
     layout->addWidget(chartKey);
-    layout->addWidget(backButton_, 0, Qt::AlignHCenter);
-    resize(780, 720);
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("SideScroll"));
+    scroll->setWidget(page);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    // The tables take the keyboard in their order; the page scrolls to whichever has it.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->verticalScrollBar()->setObjectName(QStringLiteral("SideScrollBar"));
+    scroll->horizontalScrollBar()->setObjectName(QStringLiteral("SideScrollBarAcross"));
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, 12);
+    window->setSpacing(6);
+    window->addWidget(scroll, 1);
+    window->addWidget(backButton_, 0, Qt::AlignHCenter);
+    resize(780, page->sizeHint().height() + backButton_->sizeHint().height() + 18);
 
     SetDefaultButton(backButton_);
     SetCancelButton(backButton_);

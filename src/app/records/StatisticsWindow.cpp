@@ -81,6 +81,8 @@ StatisticsWindow::StatisticsWindow() : GameWindow(Frame::Sizeable)
     layout->addWidget(returnButton_, 0, Qt::AlignHCenter);
 
     connect(returnButton_, &QPushButton::clicked, this, &StatisticsWindow::ReturnToMenu);
+    // Esc goes back as it does from a side's page.
+    SetCancelButton(returnButton_);
 }
 
 // The flags are drawn when the screen is first shown, not at start-up.

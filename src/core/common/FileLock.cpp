@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/common/Error.h"
+#include "core/common/RegularFile.h"
 #include "core/common/TextFile.h"
 
 namespace tidewick {
@@ -19,16 +20,17 @@ bool FolderRefusedNewFile(int errnoValue)
     return errnoValue == EACCES || errnoValue == EPERM || errnoValue == EROFS;
 }
 
+// O_NONBLOCK: a pipe in place of the lock file must not hold the open up for good.
 // A folder the player made read-only cannot take a new lock file; an existing one locks as well
 // read-only, and without one every program falls back to the folder itself, so two programs on
 // the same read-only folder still meet on the same lock.
 int OpenLockFile(const std::filesystem::path& lockFile)
 {
-    int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd >= 0 || !FolderRefusedNewFile(errno)) {
         return fd;
     }
-    fd = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+    fd = ::open(lockFile.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd >= 0 || errno != ENOENT) {
         return fd;
     }
@@ -58,6 +60,13 @@ FileLock::FileLock(const std::filesystem::path& lockFile)
             ThrowLockError(lockFile, error);
         }
     }
+}
+
+std::filesystem::path LockFileOf(const std::filesystem::path& file)
+{
+    std::filesystem::path lock = WhereItLives(file);
+    lock += ".lock";
+    return lock;
 }
 
 FileLock::~FileLock()

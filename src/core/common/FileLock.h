@@ -21,4 +21,8 @@ private:
     int fd_ = -1;
 };
 
+// The lock that guards `file`: its name with ".lock" added, beside the file where it really
+// lives, so two folders whose file is a link to one shared file meet on one lock.
+std::filesystem::path LockFileOf(const std::filesystem::path& file);
+
 }  // namespace tidewick

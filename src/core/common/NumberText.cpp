@@ -56,6 +56,11 @@ std::string IntToText(std::int64_t value)
     return std::to_string(value);
 }
 
+std::string BowlingFiguresText(int wickets, int runs)
+{
+    return IntToText(wickets) + "/" + IntToText(runs);
+}
+
 int TextToInt(std::string_view text)
 {
     std::size_t i = 0;

@@ -25,6 +25,9 @@ inline int Truncate(double value)
 // Whole numbers as the scoreboard shows them: plain decimal, "-" only when negative.
 std::string IntToText(std::int64_t value);
 
+// A bowler's figures, written one way wherever the game shows them: wickets, "/", runs ("4/23").
+std::string BowlingFiguresText(int wickets, int runs);
+
 // Optional leading blanks, then an optional sign and decimal digits, or "$" and hexadecimal
 // digits; nothing after. Decimal values must fit 32 signed bits; "$" values fit 32 bits and are
 // read as their signed pattern. Anything else raises "'text' is not a valid integer value".

@@ -12,6 +12,8 @@
 #include <random>
 
 #include "core/common/Error.h"
+#include "core/common/RegularFile.h"
+#include "core/common/SaveJournal.h"
 
 namespace tidewick {
 
@@ -86,45 +88,6 @@ bool FolderRefusedNewFile(int errnoValue)
     return errnoValue == EACCES || errnoValue == EPERM || errnoValue == EROFS;
 }
 
-// The save of last resort where no new file can be made beside the target: empty the existing
-// file and write it again. Should that fail part-way, the old bytes are put back as far as the
-// disk allows. False, touching nothing, when the file cannot be opened for writing.
-bool RewriteInPlace(const std::filesystem::path& path, std::string_view bytes, ByteSink& out)
-{
-    std::string old;
-    try {
-        old = ReadFileBytes(path);
-    } catch (const Error&) {
-        return false;
-    }
-    const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
-    }
-    const int error = FlushAndClose(fd, out.Write(fd, bytes));
-    if (error != 0) {
-        const int restore = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-        if (restore >= 0) {
-            PosixSink posix;
-            FlushAndClose(restore, posix.Write(restore, old));
-        }
-        ThrowSystemError(error);
-    }
-    return true;
-}
-
-// A file the player keeps elsewhere behind a symbolic link is replaced where it lives; the link
-// stays a link.
-std::filesystem::path WhereItLives(const std::filesystem::path& path)
-{
-    std::error_code error;
-    if (!std::filesystem::is_symlink(path, error)) {
-        return path;
-    }
-    const std::filesystem::path target = std::filesystem::canonical(path, error);
-    return error ? path : target;
-}
-
 }  // namespace
 
 LineReader::LineReader(std::string bytes) : bytes_(std::move(bytes))
@@ -175,7 +138,7 @@ std::string ReadFileBytes(const std::filesystem::path& path)
 
 std::string ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = OpenRegularFile(path, O_RDONLY);
     if (fd < 0) {
         ThrowSystemError(errno);
     }
@@ -210,6 +173,8 @@ void WriteFileAtomically(const std::filesystem::path& requested, std::string_vie
         throw Error(std::string(messages::InvalidFilename));
     }
     const std::filesystem::path path = WhereItLives(requested);
+    // Nothing but a regular file is ever written to, emptied or renamed over.
+    RequireRegularOrAbsent(path);
     const std::filesystem::path directory =
         path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     const std::filesystem::path temporary = directory / TemporaryName(path);
@@ -217,7 +182,7 @@ void WriteFileAtomically(const std::filesystem::path& requested, std::string_vie
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
         const int error = errno;
-        if (FolderRefusedNewFile(error) && RewriteInPlace(path, bytes, out)) {
+        if (FolderRefusedNewFile(error) && SaveInPlace(path, bytes, out)) {
             return;
         }
         ThrowSystemError(error);
@@ -227,7 +192,7 @@ void WriteFileAtomically(const std::filesystem::path& requested, std::string_vie
     if (error == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) {
         error = errno;
         ::unlink(temporary.c_str());
-        if (FolderRefusedNewFile(error) && RewriteInPlace(path, bytes, out)) {
+        if (FolderRefusedNewFile(error) && SaveInPlace(path, bytes, out)) {
             return;
         }
         ThrowSystemError(error);
@@ -237,10 +202,13 @@ void WriteFileAtomically(const std::filesystem::path& requested, std::string_vie
         ThrowSystemError(error);
     }
     SyncDirectory(directory);
+    DiscardJournalOf(path);
 }
 
-void RemoveStrayTemporaries(const std::filesystem::path& path)
+void RemoveStrayTemporaries(const std::filesystem::path& requested)
 {
+    // A save writes its temporary file beside the file where it lives.
+    const std::filesystem::path path = WhereItLives(requested);
     const std::filesystem::path directory =
         path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     const std::string prefix = "." + path.filename().string() + ".tmp";

@@ -56,7 +56,8 @@ private:
 };
 
 // The whole content of a file, or an Error with the system's text ("File not found",
-// "File access denied").
+// "File access denied"); a pipe, a device or a folder is refused at once ("Not a file but a
+// named pipe").
 std::string ReadFileBytes(const std::filesystem::path& path);
 // At most the first `maxBytes` bytes of a file: a reader that needs only the start of a file never
 // reads a huge one whole.
@@ -74,8 +75,10 @@ public:
 // Replaces `path` with `bytes` so that the old file stays whole unless every byte of the new one
 // reached the disk: the bytes go to a temporary file beside the target, are flushed, and the
 // temporary file is renamed over the target. Where the folder refuses a new file (a read-only
-// folder) but the file itself is writable, the file is emptied and rewritten in place instead,
-// with the old bytes put back if that write fails. Failures raise an Error with the system's text
+// folder) but the file itself is writable, the file is rewritten in place after a journal copy
+// of the new text (`SaveInPlace`). Only a regular file, or nothing, is ever replaced: anything
+// else at `path` is refused before a byte is written. Failures raise an Error with the system's
+// text
 // ("File access denied", "Disk full", "Invalid filename", "File not found").
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          ByteSink* sink = nullptr);

@@ -693,8 +693,8 @@ std::string LeadersText(const Competition& competition,
             IntToText(total.Wickets) + " against " + TeamName(total.Against) + "\n";
     if (bowling.Team >= 0) {
         text += "Best bowling\n  " + playerName(bowling.Team, bowling.Player) + " (" +
-                TeamName(bowling.Team) + ") " + IntToText(bowling.Wickets) + "-" +
-                IntToText(bowling.Runs) + " against " + TeamName(bowling.Against) + "\n";
+                TeamName(bowling.Team) + ") " + BowlingFiguresText(bowling.Wickets, bowling.Runs) +
+                " against " + TeamName(bowling.Against) + "\n";
     }
     return text;
 }

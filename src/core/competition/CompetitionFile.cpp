@@ -10,9 +10,12 @@
 #include <system_error>
 #include <vector>
 
+#include "core/common/Backups.h"
 #include "core/common/Error.h"
+#include "core/common/FileLock.h"
 #include "core/common/NumberText.h"
 #include "core/common/TextFile.h"
+#include "core/competition/CompetitionSense.h"
 #include "core/setup/FixedLists.h"
 
 namespace tidewick {
@@ -221,7 +224,7 @@ Fixture ReadFixture(Lines& lines, int index, int tables, const std::vector<int>&
     return f;
 }
 
-Competition Parse(Lines& lines)
+Competition Parse(Lines& lines, CompetitionLines& where)
 {
     if (lines.Next() != kHeading) {
         lines.Fail("this is not a competition file");
@@ -256,6 +259,7 @@ Competition Parse(Lines& lines)
         }
     }
     const int tables = lines.Int(lines.Expect("tables", 1)[0], 0, kWorldCupGroups);
+    where.Tables = lines.Number();
     std::vector<int> tableSizes;
     for (int t = 0; t < tables; ++t) {
         parts.Tables.push_back(Teams(lines, "table", 0));
@@ -278,7 +282,9 @@ Competition Parse(Lines& lines)
     parts.Clock.Seed = static_cast<std::uint32_t>(lines.Whole(clock[2], 0, UINT32_MAX));
     parts.Clock.Jitter = lines.Unsigned(clock[3]);
     const int count = lines.Int(lines.Expect("fixtures", 1)[0], 1, 1000);
+    where.Fixtures = lines.Number();
     for (int i = 0; i < count; ++i) {
+        where.Fixture.push_back(lines.Number() + 1);
         parts.Fixtures.push_back(ReadFixture(lines, i, tables, tableSizes));
     }
     if (lines.Next() != "end") {
@@ -447,11 +453,18 @@ int ReplayJournal(const std::string& bytes, std::size_t& at, Competition& compet
 Competition ParseCompetition(const std::string& bytes)
 {
     Lines lines(bytes);
+    CompetitionLines where;
+    std::optional<Competition> competition;
     try {
-        return Parse(lines);
+        competition = Parse(lines, where);
     } catch (const Damaged& damaged) {
         throw Error(damaged.What);
     }
+    // A file can be well formed and still not be a competition play could reach.
+    if (const std::optional<Contradiction> wrong = FindContradiction(*competition, where)) {
+        throw Error("line " + IntToText(wrong->Line) + ": " + wrong->What);
+    }
+    return std::move(*competition);
 }
 
 std::string CompetitionFileText(const Competition& competition, const MatchCheckpoint* kept,
@@ -467,10 +480,18 @@ std::string CompetitionFileText(const Competition& competition, const MatchCheck
     return bytes;
 }
 
+void WriteCompetitionUnlocked(const std::filesystem::path& file, std::string_view bytes)
+{
+    // Under the lock no other save is under way: a temporary file is a killed save's leftover.
+    RemoveStrayTemporaries(file);
+    WriteFileAtomically(file, bytes);
+}
+
 void SaveCompetition(const std::filesystem::path& file, const Competition& competition,
                      const MatchCheckpoint* kept, const PendingHistory& pending)
 {
-    WriteFileAtomically(file, CompetitionFileText(competition, kept, pending));
+    const FileLock lock(LockFileOf(file));
+    WriteCompetitionUnlocked(file, CompetitionFileText(competition, kept, pending));
 }
 
 namespace {
@@ -507,11 +528,16 @@ std::optional<std::string> ReadCompetitionBytes(const std::filesystem::path& fil
     if (!std::filesystem::exists(file, error)) {
         return std::nullopt;
     }
-    return ReadFileBytes(file, kMostCompetitionBytes);
+    try {
+        return ReadFileBytes(file, kMostCompetitionBytes);
+    } catch (const Error& e) {
+        throw Error(FileErrorText("Cannot read the competition", file, e));
+    }
 }
 
 CompetitionOnDisk LoadCompetitionFile(const std::filesystem::path& file)
 {
+    const FileLock lock(LockFileOf(file));
     std::optional<std::string> bytes = ReadCompetitionBytes(file);
     return bytes ? CompetitionFromBytes(file, std::move(*bytes)) : CompetitionOnDisk{};
 }
@@ -523,6 +549,12 @@ namespace {
 {
     std::error_code error;
     const std::filesystem::path backup = CompetitionBackupOf(file);
+    try {
+        MakeRoomForBackup(file);
+    } catch (const Error& e) {
+        throw Error("The competition file " + file.string() + " is damaged (" + damaged.Message() +
+                    ") and is left as it is: " + e.Message());
+    }
     std::filesystem::rename(file, backup, error);
     if (error) {
         throw Error("The competition file " + file.string() + " is damaged (" + damaged.Message() +
@@ -536,6 +568,8 @@ namespace {
 
 CompetitionOnDisk CompetitionFromBytes(const std::filesystem::path& file, std::string bytes)
 {
+    // A damaged kept match's backup is the file as it was.
+    const std::string original = bytes;
     CompetitionOnDisk disk;
     std::error_code error;
     // The competition ends at its first "end" line; whatever follows is the match kept.
@@ -582,15 +616,15 @@ CompetitionOnDisk CompetitionFromBytes(const std::filesystem::path& file, std::s
     const std::filesystem::path backup = CompetitionBackupOf(file);
     const std::string what = "The match kept in the competition file " + file.string() +
                              " cannot be resumed (" + why + ")";
-    std::filesystem::copy_file(file, backup, std::filesystem::copy_options::overwrite_existing,
-                               error);
-    if (error) {
+    try {
+        KeepBackup(file, original);
+    } catch (const Error&) {
         disk.KeptDamage = what + "; it could not be copied to " + backup.string() +
                           ", so the file is left as it is";
         return disk;
     }
     // The competition itself is whole: it goes on, with the fixture still to be played.
-    SaveCompetition(file, *disk.Held, nullptr, disk.Pending);
+    WriteCompetitionUnlocked(file, CompetitionFileText(*disk.Held, nullptr, disk.Pending));
     disk.Journalled = 0;
     disk.KeptDamage = what + "; the file is kept as " + backup.string() +
                       " and the match is to be played again from its start";
@@ -608,6 +642,7 @@ void KeepCompetitionAsBackup(const std::filesystem::path& file)
     if (!std::filesystem::exists(file, error)) {
         return;
     }
+    MakeRoomForBackup(file);
     std::filesystem::rename(file, CompetitionBackupOf(file), error);
     if (error) {
         throw Error("The competition file " + file.string() + " could not be kept as " +

@@ -44,7 +44,10 @@ std::string JournalEntryText(int fixture, const CompetitionClock& clock,
 void AppendCompetitionEntry(const std::filesystem::path& file, std::string_view entry,
                             ByteSink* sink = nullptr);
 
-// Replaces the file safely with CompetitionFileText.
+// Replaces the file safely with `bytes`, for a caller that holds the file's lock already.
+void WriteCompetitionUnlocked(const std::filesystem::path& file, std::string_view bytes);
+
+// Replaces the file safely with CompetitionFileText, under the file's lock.
 void SaveCompetition(const std::filesystem::path& file, const Competition& competition,
                      const MatchCheckpoint* kept = nullptr, const PendingHistory& pending = {});
 
@@ -65,7 +68,7 @@ struct CompetitionOnDisk {
 // it and an Error says so, naming both. The file is read up to a bound far beyond any
 // competition's size.
 CompetitionOnDisk LoadCompetitionFile(const std::filesystem::path& file);
-// The same from the file's bytes, read already.
+// The same from the file's bytes, read already by a caller that holds the file's lock.
 CompetitionOnDisk CompetitionFromBytes(const std::filesystem::path& file, std::string bytes);
 // The file's bytes, up to the bound; none when there is no file.
 std::optional<std::string> ReadCompetitionBytes(const std::filesystem::path& file);

@@ -1,5 +1,7 @@
 #include "core/history/HistoryStats.h"
 
+#include "core/common/NumberText.h"
+
 #include <algorithm>
 
 namespace tidewick {
@@ -156,7 +158,7 @@ std::string ScoreText(int runs, bool notOut)
 
 std::string BowlingText(int wickets, int runs)
 {
-    return std::to_string(wickets) + "/" + std::to_string(runs);
+    return BowlingFiguresText(wickets, runs);
 }
 
 std::string TotalText(int runs, int wickets, int balls)

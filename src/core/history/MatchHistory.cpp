@@ -14,6 +14,7 @@
 
 #include "core/common/Error.h"
 #include "core/common/FileLock.h"
+#include "core/common/RegularFile.h"
 #include "core/common/TextFile.h"
 
 namespace tidewick {
@@ -40,6 +41,16 @@ constexpr std::size_t kLongestRecord = 16 * 1024;
 {
     throw Error(FileErrorText("Cannot use the match history", file,
                               Error(std::string(SystemErrorText(errnoValue)))));
+}
+
+// Opens the history only when it is a regular file; anything else is refused naming the file.
+int OpenRegular(const std::filesystem::path& file, int flags)
+{
+    try {
+        return OpenRegularFile(file, flags);
+    } catch (const Error& e) {
+        throw Error(FileErrorText("Cannot use the match history", file, e));
+    }
 }
 
 // A damaged line's checksum no longer matches, whatever was changed in it. Eight bytes at a step:
@@ -307,12 +318,6 @@ std::optional<std::string> ParseRecordLine(std::string_view line, MatchRecord& r
 
 namespace {
 
-std::filesystem::path LockFileOf(std::filesystem::path file)
-{
-    file += ".lock";
-    return file;
-}
-
 std::string ReadWhole(const std::filesystem::path& file, int fd)
 {
     std::string bytes;
@@ -487,7 +492,7 @@ HistoryContents ReadHistory(const std::filesystem::path& file)
             lock.emplace(LockFileOf(file));
         } catch (const Error&) {
         }
-        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        const int fd = OpenRegular(file, O_RDONLY);
         if (fd < 0) {
             if (errno == ENOENT) {
                 return {};
@@ -503,7 +508,7 @@ void AppendRecord(const std::filesystem::path& file, const MatchRecord& record, 
 {
     std::string line = FormatRecord(record);
     FileLock lock(LockFileOf(file));
-    const int fd = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    const int fd = OpenRegular(file, O_RDWR | O_APPEND | O_CREAT);
     if (fd < 0) {
         ThrowFileError(file, errno);
     }

@@ -21,6 +21,7 @@ struct NationLevel {
 
     double BattingOf(PlayerRole role) const;
     double BowlingOf(PlayerRole role) const;
+    friend bool operator==(const NationLevel&, const NationLevel&) = default;
 };
 NationLevel LevelOfSquad(const Squad& shipped);
 

@@ -1,5 +1,6 @@
 #include "core/records/RecordsFile.h"
 
+#include "core/common/Backups.h"
 #include "core/common/Error.h"
 #include "core/common/NumberText.h"
 
@@ -79,9 +80,7 @@ void SaveRecords(const GameRecords& records, const std::filesystem::path& file, 
 
 std::filesystem::path BackupOf(const std::filesystem::path& file)
 {
-    std::filesystem::path backup = file;
-    backup += ".bak";
-    return backup;
+    return BackupPath(file);
 }
 
 std::filesystem::path KeepUnreadableRecords(const std::filesystem::path& file, ByteSink* sink)
@@ -90,18 +89,8 @@ std::filesystem::path KeepUnreadableRecords(const std::filesystem::path& file, B
     if (!std::filesystem::is_regular_file(file, error)) {
         return {};
     }
-    const std::filesystem::path backup = BackupOf(file);
     // A damaged file is bounded like any other: its first lines are what a player would mend.
-    const std::string bytes = ReadFileBytes(file, kMaxKeptBytes);
-    try {
-        if (ReadFileBytes(backup, bytes.size() + 1) == bytes) {
-            return backup;  // kept already, by this run's start or another game's
-        }
-    } catch (const Error&) {
-        // No backup yet.
-    }
-    WriteFileAtomically(backup, bytes, sink);
-    return backup;
+    return KeepBackup(file, ReadFileBytes(file, kMaxKeptBytes), sink);
 }
 
 }  // namespace tidewick

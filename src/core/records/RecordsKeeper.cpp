@@ -47,9 +47,7 @@ void RecordsKeeper::LoadAtStart(const std::filesystem::path& currentDir)
 
 std::filesystem::path RecordsKeeper::LockFile() const
 {
-    std::filesystem::path lock = file_;
-    lock += ".lock";
-    return lock;
+    return LockFileOf(file_);
 }
 
 void RecordsKeeper::LoadFile(const std::filesystem::path& file)

@@ -1,5 +1,8 @@
 #include "core/records/Scorecard.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "core/common/Error.h"
 #include "core/common/NumberText.h"
 #include "core/records/NameBoxes.h"
@@ -99,6 +102,13 @@ std::filesystem::path ScorecardFilePath(const std::filesystem::path& chosen)
     // A name that is only a folder would become a hidden ".txt" file inside it.
     if (!chosen.has_filename()) {
         throw Error(std::string(messages::InvalidFilename));
+    }
+    // A name typed with its ".txt" already (in any case) is the file the player means.
+    std::string extension = chosen.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (extension == ".txt") {
+        return chosen;
     }
     std::filesystem::path file = chosen;
     file += ".txt";

@@ -64,7 +64,7 @@ std::filesystem::path CompetitionKeeper::HistoryFile() const
 
 std::filesystem::path CompetitionKeeper::LockFile() const
 {
-    return folder_ / (std::string(kCompetitionFileName) + ".lock");
+    return LockFileOf(File());
 }
 
 std::string CompetitionKeeper::Load()
@@ -157,9 +157,9 @@ void CompetitionKeeper::Write()
     }
     unsaved_ = true;
     try {
+        RemoveStrayTemporaries(File());
         WriteFileAtomically(
-            File(), CompetitionFileText(*competition_, kept_ ? &*kept_ : nullptr, pending_),
-            sink_);
+            File(), CompetitionFileText(*competition_, kept_ ? &*kept_ : nullptr, pending_), sink_);
     } catch (const Error& failed) {
         // The file is whole as it was, and still this game's: no other has had the lock.
         seen_ = StampNow();

@@ -1,8 +1,10 @@
 #include "core/setup/KeptFiles.h"
 
 #include <algorithm>
+#include <string>
 #include <system_error>
 
+#include "core/common/Backups.h"
 #include "core/setup/FixedLists.h"
 
 namespace tidewick {
@@ -47,11 +49,19 @@ const std::vector<std::string>& KeptFileNames()
         std::vector<std::string> kept;
         for (const std::string_view team : TeamList) {
             kept.push_back(SquadFileName(team));
+            kept.push_back(SquadFileName(team) + ".lock");  // the workshop saves under it
         }
         for (const char* fixed :
-             {"records.cfg", "records.cfg.bak", "records.cfg.lock", "README.TXT", "competition.cfg",
-              "competition.cfg.bak", "history.txt", "history.txt.lock"}) {
+             {"records.cfg", "records.cfg.lock", "README.TXT", "competition.cfg",
+              "competition.cfg.lock", "history.txt", "history.txt.lock"}) {
             kept.emplace_back(fixed);
+        }
+        // A damaged file's backups: the newest, then four older ones.
+        for (const char* damaged : {"records.cfg", "competition.cfg"}) {
+            kept.push_back(std::string(damaged) + ".bak");
+            for (int age = 1; age <= kOlderBackups; ++age) {
+                kept.push_back(std::string(damaged) + ".bak." + std::to_string(age));
+            }
         }
         return kept;
     }();

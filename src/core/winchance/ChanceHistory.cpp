@@ -70,7 +70,7 @@ std::optional<double> ChanceHistory::Before(std::size_t index) const
 std::optional<std::size_t> ChanceHistory::BiggestSwing() const
 {
     std::optional<std::size_t> biggest;
-    double largest = -1;
+    double largest = 0;  // a match that never moved has no ball that swung it
     for (std::size_t i = 0; i < balls_.size(); ++i) {
         const std::optional<double> before = Before(i);
         if (!before || !balls_[i].Home) {

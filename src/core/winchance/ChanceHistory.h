@@ -42,7 +42,7 @@ public:
     const std::vector<ChanceBall>& Balls() const { return balls_; }
 
     // The ball whose chance moved furthest from the one before it; none until a ball and the
-    // chance before it are both known. The first of equal swings.
+    // chance before it are both known, or while no ball has moved it. The first of equal swings.
     std::optional<std::size_t> BiggestSwing() const;
     // The chance before ball `index`, where known.
     std::optional<double> Before(std::size_t index) const;

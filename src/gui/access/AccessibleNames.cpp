@@ -76,6 +76,18 @@ constexpr AccessibleRow kRows[] = {
      ""},
     {"FriendlyWatch", "SaveText", "", "Writes the scorecard to a text file", ""},
     {"FriendlyWatch", ScoreKind::Commentary, "Commentary", "What happened off the last ball", ""},
+    {"FriendlyWatch", "WinChanceLine", "Win chance",
+     "Each side's chance of winning from here, and of a tie, as the game's own rules play the "
+     "rest of the match out",
+     ""},
+    {"FriendlyWatch", "WinChanceChart", "Win chance chart",
+     "The home side's chance after every ball of both innings", ""},
+    {"FriendlyWatch", "AdviceLine", "Captain's advice",
+     "The aggression that gives your side its best chance; after the match, the ball that swung "
+     "it and the player of the match",
+     ""},
+    {"FriendlyWatch", "Advice", "", "Says which aggression gives your side its best chance", "",
+     Once, "The batting or bowling aggression that gives your side its best chance from here"},
 
     // The configuration window.
     {"ConFriendly", "FriendlyHomeTeam", "Home Team", "", "&Home Team"},
@@ -221,6 +233,10 @@ constexpr AccessibleRow kRows[] = {
      "Every player's career for the side under the name he played under", ""},
     {"SideStatForm", "LastResults", "Last results", "The latest match first", ""},
     {"SideStatForm", "ResultsChart", "Results over time", "", ""},
+    {"SideStatForm", "SideScroll", "The side's statistics", "Scrolls where the screen is small",
+     ""},
+    {"SideStatForm", "SideScrollBar", "Scroll the side's statistics", "", ""},
+    {"SideStatForm", "SideScrollBarAcross", "Scroll the side's statistics across", "", ""},
     {"SideStatForm", "Button1", "", "Back to the twenty sides", ""},
 
     // The pictures.
@@ -282,7 +298,8 @@ constexpr AccessibleRow kRows[] = {
     {"Guide", "GuideScrollAcross", "Guide page, across", "", ""},
 };
 
-constexpr std::array kMatchTabs{"NextBall", "AutoPlay", "Worm", "Abandon", "Exit", "SaveText"};
+constexpr std::array kMatchTabs{"NextBall", "AutoPlay", "Worm",  "Abandon",
+                                "Exit",     "SaveText", "Advice"};
 constexpr std::array kConfigurationTabs{
     "FriendlyHomeTeam", "RandomHome",   "FriendlyAwayTeam", "RandomAway",
     "FriendlyVenue",    "RandomVenue",  "FriendlyWeather",  "RandomWeather",

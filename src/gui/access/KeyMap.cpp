@@ -20,6 +20,7 @@ constexpr GameKey kKeys[] = {
     {"FriendlyWatch", "AwayBowlAggUp", "Shift+F7"},
     {"FriendlyWatch", "AwayBowlAggDown", "Shift+F8"},
     {"FriendlyWatch", kReadScore, "F2"},
+    {"FriendlyWatch", "Advice", "F3"},
 };
 
 }  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+namespace tidewick {
+
+// The home side's chance ball by ball across both innings: the first innings on the left half,
+// the chase on the right, 50% across the middle. It draws what it was last given and nothing
+// else, so the panel decides when a ball's chance may show.
+class WinChanceChart : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kBallsAcross = 160;
+
+    explicit WinChanceChart(QWidget* parent);
+
+    // `points[i]` is the chance at position i: 0 before the first ball, 1 to 80 after the balls
+    // of the first innings, 81 to 160 after those of the chase; a gap where none is known.
+    void SetPoints(std::vector<std::optional<double>> points);
+    const std::vector<std::optional<double>>& Points() const { return points_; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::vector<std::optional<double>> points_;
+};
+
+}  // namespace tidewick
