@@ -445,11 +445,9 @@ void CompetitionWindow::NextRoundClick()
     SimulateFixtures(competitions_.Current()->CurrentRound());
 }
 
-// The squads are read once for the lot, as they stand now; the leaders' names follow them.
 void CompetitionWindow::SimulateFixtures(const std::vector<int>& fixtures)
 {
     Saving([this, &fixtures] {
-        competitions_.TakeSquads();
         for (const int fixture : fixtures) {
             competitions_.Simulate(fixture, MatchOutlets{});
             const Competition& c = *competitions_.Current();

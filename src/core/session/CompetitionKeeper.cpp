@@ -198,6 +198,7 @@ void CompetitionKeeper::StartNew(const CompetitionSetup& setup, std::uint32_t st
     kept_.reset();
     pending_.clear();
     Write();
+    TakeSquads();
 }
 
 void CompetitionKeeper::Redraw()
@@ -289,7 +290,8 @@ Match CompetitionKeeper::Simulate(int fixture, const MatchOutlets& base)
     if (Refresh()) {
         throw Error(std::string(kMovedOn) + "the match was not played.");
     }
-    return SimulateFixture(*competition_, fixture, Squads(), FixtureOutlets(base));
+    // The files as they stand, as the game reads them at every match start.
+    return SimulateFixture(*competition_, fixture, SquadDirectory(folder_), FixtureOutlets(base));
 }
 
 void CompetitionKeeper::TakeSquads()

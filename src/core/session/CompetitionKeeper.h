@@ -60,7 +60,7 @@ public:
     // The way into this competition for a match of it: its result and its history record.
     // `base` gives the records and the time of play.
     MatchOutlets FixtureOutlets(MatchOutlets base);
-    // A fixture simulated on the competition's clock, squads from the last snapshot (Squads()).
+    // A fixture simulated on the competition's clock, the squad files read as they stand.
     Match Simulate(int fixture, const MatchOutlets& base);
 
     // A change is made in memory and then saved; when the save fails its Error is raised and the
@@ -71,8 +71,8 @@ public:
     // Where the file's bytes go: tests hand in one that fails as a full disk would.
     void SetByteSink(ByteSink* sink) { sink_ = sink; }
 
-    // The squad files read once (TakeSquads), which the leaders' names and simulated fixtures
-    // use until the next snapshot: rendering never opens a file.
+    // The squad files read once (TakeSquads: at Load, at StartNew, or when asked), which the
+    // leaders' names are taken from until the next snapshot: rendering never opens a file.
     void TakeSquads();
     const SquadFiles& Squads();
     // The player's name in his side's file as the snapshot read it, or "Player N".
