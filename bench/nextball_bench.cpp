@@ -42,7 +42,7 @@ struct MatchWindows {
 
         watch = std::make_unique<tidewick::MatchWindow>(
             state.CurrentMatch, state.Rng, state.GameOptions, state.StartupDir, session,
-            state.Competitions, state.Ticker);
+            state.Ticker);
         worm = std::make_unique<tidewick::WormWindow>(state.CurrentMatch);
         ticker = std::make_unique<tidewick::TickerWindow>(state.CurrentMatch, state.Ticker,
                                                           state.GameOptions);

@@ -144,8 +144,8 @@ Application::Application(AppState& state, Prompter& prompter,
     windows_.OptionsForm = Create<OptionsWindow>(s.GameOptions);
     windows_.ConFriendly = Create<ConfigurationWindow>(s.Friendly, s.CurrentMatch, s.Rng, s.Toss);
     windows_.TossAndChoose = Create<TossWindow>(s.CurrentMatch, s.Rng, s.Toss);
-    windows_.FriendlyWatch = Create<MatchWindow>(s.CurrentMatch, s.Rng, s.GameOptions, s.StartupDir,
-                                                 session_, s.Competitions, s.Ticker);
+    windows_.FriendlyWatch =
+        Create<MatchWindow>(s.CurrentMatch, s.Rng, s.GameOptions, s.StartupDir, session_, s.Ticker);
     windows_.WelcomeMenu = Create<MainMenuWindow>();
     windows_.TeamCredits = Create<CreditsWindow>();
     for (std::size_t screen = 0; screen < VenueScreenOrder.size(); ++screen) {
@@ -303,15 +303,19 @@ void Application::ConnectCompetition()
     QObject::connect(w.CompForm, &CompetitionWindow::venueRequested, w.CompForm, [this] {
         ShowVenueScreen(windows_, state_.CurrentMatch.Header.VenueDisplayed);
     });
+    // The competition's matches complete into the competition the game keeps.
+    FixtureOwner& competitions = state_.Competitions;
     QObject::connect(w.CompForm, &CompetitionWindow::matchRequested, w.FriendlyWatch,
-                     &MatchWindow::PrepareMatch);
+                     [match = w.FriendlyWatch, &competitions](const MatchContext& context) {
+                         match->PrepareMatch(context, &competitions);
+                     });
     // A kept match comes straight back to its window: the venue was seen when it began.
-    QObject::connect(
-        w.CompForm, &CompetitionWindow::resumeRequested, w.FriendlyWatch,
-        [match = w.FriendlyWatch](const MatchContext& context, const MatchCheckpoint& kept) {
-            match->ResumeOnNextShow(context, kept);
-            BringToFront(match);
-        });
+    QObject::connect(w.CompForm, &CompetitionWindow::resumeRequested, w.FriendlyWatch,
+                     [match = w.FriendlyWatch, &competitions](const MatchContext& context,
+                                                              const MatchCheckpoint& kept) {
+                         match->ResumeOnNextShow(context, kept, competitions);
+                         BringToFront(match);
+                     });
 }
 
 // "&Yes" closes the windows in this order, each close running its window's own handler: the

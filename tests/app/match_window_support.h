@@ -104,7 +104,7 @@ struct Game {
 
         watch = std::make_unique<tidewick::MatchWindow>(
             state.CurrentMatch, state.Rng, state.GameOptions, state.StartupDir, session,
-            state.Competitions, state.Ticker);
+            state.Ticker);
         worm = std::make_unique<tidewick::WormWindow>(state.CurrentMatch);
         ticker = std::make_unique<tidewick::TickerWindow>(state.CurrentMatch, state.Ticker,
                                                           state.GameOptions);

@@ -837,7 +837,7 @@ private slots:
         fixture.Kind = {"World Cup", "Final"};
         fixture.Heading = "World Cup - Final";
         fixture.Fixture = tidewick::FixtureRef{0, tidewick::kHome, "world-cup 20 0 #0"};
-        game_->watch->PrepareMatch(fixture);
+        game_->watch->PrepareMatch(fixture, &game_->state.Competitions);
         game_->state.CurrentMatch.PlayerCount = 0;
         Show();
         Button("AutoPlay")->setChecked(true);

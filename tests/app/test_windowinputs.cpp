@@ -276,11 +276,10 @@ private slots:
                                 QDir(folder.path()).filePath(squad)));
         }
         const std::filesystem::path squads = folder.path().toStdString();
-        CompetitionKeeper competitions(squads);
         TickerColours ticker;
         RecordsSeen records;
         {
-            MatchWindow window(match, rng, options, squads, records, competitions, ticker);
+            MatchWindow window(match, rng, options, squads, records, ticker);
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             Click(window, "NextBall");
@@ -320,8 +319,8 @@ private slots:
         Options options;
         TickerColours ticker;
         RecordsSeen records;
-        MatchWindow window(match, rng, options, path, records, competitions, ticker);
-        window.PrepareMatch(FixtureContext(*competitions.Current(), 0, kHome, true));
+        MatchWindow window(match, rng, options, path, records, ticker);
+        window.PrepareMatch(FixtureContext(*competitions.Current(), 0, kHome, true), &competitions);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(window.PlaysFixture());

@@ -32,7 +32,7 @@
 #include "core/history/HistoryKeeper.h"
 #include "core/history/MatchHistory.h"
 #include "core/records/Scorecard.h"
-#include "core/session/CompetitionKeeper.h"
+#include "core/session/FixtureOwner.h"
 #include "core/setup/AggressionControls.h"
 #include "core/setup/FixedLists.h"
 #include "core/setup/Options.h"
@@ -89,14 +89,13 @@ auto MatchWindow::PausedWhile(Asking asking)
 
 MatchWindow::MatchWindow(Match& match, Random& rng, const Options& options,
                          const std::filesystem::path& folder, MatchRecords& records,
-                         CompetitionKeeper& competitions, TickerColours& ticker)
+                         TickerColours& ticker)
     : GameWindow(Frame::Fixed),
       match_(match),
       rng_(rng),
       options_(options),
       folder_(folder),
       records_(records),
-      competitions_(competitions),
       ticker_(ticker),
       readerHold_(new ReaderHold(this)),
       autoPlayPause_(new QTimer(this)),
@@ -170,15 +169,22 @@ void MatchWindow::showEvent(QShowEvent* event)
     }
 }
 
-void MatchWindow::PrepareMatch(const MatchContext& context)
+void MatchWindow::PrepareMatch(const MatchContext& context, FixtureOwner* owner)
 {
     next_ = context;
+    // A fixture's match always has somewhere to go; without one it is played as a friendly.
+    nextOwner_ = context.IsFriendly() ? nullptr : owner;
+    if (nextOwner_ == nullptr) {
+        next_ = FriendlyContext();
+    }
     resume_.reset();
 }
 
-void MatchWindow::ResumeOnNextShow(const MatchContext& context, const MatchCheckpoint& kept)
+void MatchWindow::ResumeOnNextShow(const MatchContext& context, const MatchCheckpoint& kept,
+                                   FixtureOwner& owner)
 {
     next_ = context;
+    nextOwner_ = &owner;
     resume_ = kept;
 }
 
@@ -202,6 +208,7 @@ void MatchWindow::closeEvent(QCloseEvent* event)
 void MatchWindow::FormShow()
 {
     session_.emplace(match_, rng_, next_);
+    owner_ = nextOwner_;
     if (resume_) {
         FormResume();
         return;
@@ -294,7 +301,7 @@ void MatchWindow::FormClose()
         [&] {
             if (keep) {
                 closed = FixtureClose::Kept;
-                competitions_.Keep(session_->Checkpoint(ticker_));
+                owner_->Keep(session_->Checkpoint(ticker_));
                 return;
             }
             // A result that counts is in the competition even when its save is still to be
@@ -308,13 +315,19 @@ void MatchWindow::FormClose()
             HistoryKeeper history(HistoryFileIn(folder_));
             outlets.History = history.Outlet();
             if (fixture) {
-                outlets = competitions_.FixtureOutlets(std::move(outlets));
+                outlets = owner_->FixtureOutlets(std::move(outlets));
             }
             session_->Complete(outlets);
         },
-        [this] { return competitions_.Unsaved(); }, [this] { competitions_.SaveUnsaved(); });
+        [this] { return owner_ != nullptr && owner_->Unsaved(); },
+        [this] {
+            if (owner_ != nullptr) {
+                owner_->SaveUnsaved();
+            }
+        });
     // What a match is played for lasts as long as the match.
     next_ = FriendlyContext();
+    nextOwner_ = nullptr;
     RunHandler(this, [&] {
         if (fixture) {
             emit competitionRequested(closed);

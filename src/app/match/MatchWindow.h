@@ -23,7 +23,7 @@ class QTimer;
 
 namespace tidewick {
 
-class CompetitionKeeper;
+class FixtureOwner;
 class MatchRecords;
 struct Match;
 struct Options;
@@ -39,12 +39,10 @@ class MatchWindow : public GameWindow {
     Q_OBJECT
 
 public:
-    // The squads are read from `folder`, where the history is kept too. A competition's match
-    // takes its result into `competitions` and is kept there when it is left part-way; the
-    // ticker's colours are kept with it.
+    // The squads are read from `folder`, where the history is kept too. A match left part-way
+    // is kept with the ticker's colours.
     MatchWindow(Match& match, Random& rng, const Options& options,
-                const std::filesystem::path& folder, MatchRecords& records,
-                CompetitionKeeper& competitions, TickerColours& ticker);
+                const std::filesystem::path& folder, MatchRecords& records, TickerColours& ticker);
 
     // Writes the match as it stands into every field, label, caption and button state.
     void Render();
@@ -61,12 +59,14 @@ public:
     void SetScoreboardFieldsVisible(bool visible);
 
     // The next showing starts the match this is the context of: a friendly until told otherwise.
-    void PrepareMatch(const MatchContext& context);
+    // A fixture's match goes to `owner` when it completes or is left part-way.
+    void PrepareMatch(const MatchContext& context, FixtureOwner* owner = nullptr);
     // The next showing goes on with `kept` at the ball it was left at instead of starting a new
     // match: no squads loaded, no attendance or batting order drawn.
-    void ResumeOnNextShow(const MatchContext& context, const MatchCheckpoint& kept);
+    void ResumeOnNextShow(const MatchContext& context, const MatchCheckpoint& kept,
+                          FixtureOwner& owner);
     // A competition's match is in the window.
-    bool PlaysFixture() const { return session_ && !session_->Context().IsFriendly(); }
+    bool PlaysFixture() const { return session_ && owner_ != nullptr; }
     // The game is ending with nobody there to answer: a match in play is kept without asking.
     void EndUnattended() { endingUnattended_ = true; }
 
@@ -119,9 +119,11 @@ private:
     const Options& options_;
     const std::filesystem::path& folder_;
     MatchRecords& records_;
-    CompetitionKeeper& competitions_;
     TickerColours& ticker_;
     MatchContext next_;
+    FixtureOwner* nextOwner_ = nullptr;
+    // The owner of the fixture the match in the window is played for; none for a friendly.
+    FixtureOwner* owner_ = nullptr;
     std::optional<MatchCheckpoint> resume_;
     std::optional<MatchSession> session_;
     bool endingUnattended_ = false;

@@ -10,6 +10,7 @@
 #include "core/competition/Competition.h"
 #include "core/competition/CompetitionFile.h"
 #include "core/competition/MatchCheckpoint.h"
+#include "core/session/FixtureOwner.h"
 #include "core/session/MatchSession.h"
 #include "core/setup/SquadFile.h"
 
@@ -23,7 +24,7 @@ namespace tidewick {
 // is saved together with the history record it makes, then the record is appended to the
 // history: a game killed in between appends it at its next start, and one killed after finds it
 // there already, so a result is neither lost from the history nor counted twice.
-class CompetitionKeeper {
+class CompetitionKeeper final : public FixtureOwner {
 public:
     // A result is appended to the file; every this many, and at every other change, the file is
     // written whole again with the results in it.
@@ -31,7 +32,7 @@ public:
 
     // `folder` is the game's data folder, read when the keeper first needs it.
     explicit CompetitionKeeper(const std::filesystem::path& folder);
-    ~CompetitionKeeper();
+    ~CompetitionKeeper() override;
 
     std::filesystem::path File() const;
     std::filesystem::path HistoryFile() const;
@@ -52,22 +53,22 @@ public:
     void StartNew(const CompetitionSetup& setup, std::uint32_t startMs);
     void Redraw();
     // The match left part-way is kept in the file until it is resumed and ended or kept again.
-    void Keep(const MatchCheckpoint& kept);
+    void Keep(const MatchCheckpoint& kept) override;
     // The kept match goes back to be played on; the file keeps it, so a game that dies meanwhile
     // offers it once more.
     std::optional<MatchCheckpoint> TakeKept();
 
     // The way into this competition for a match of it: its result and its history record.
     // `base` gives the records and the time of play.
-    MatchOutlets FixtureOutlets(MatchOutlets base);
+    MatchOutlets FixtureOutlets(MatchOutlets base) override;
     // A fixture simulated on the competition's clock, the squad files read as they stand.
     Match Simulate(int fixture, const MatchOutlets& base);
 
     // A change is made in memory and then saved; when the save fails its Error is raised and the
     // change waits, unsaved, for SaveUnsaved (the player's Retry). The history lines a result
     // owes are appended once its save has succeeded.
-    bool Unsaved() const { return unsaved_; }
-    void SaveUnsaved();
+    bool Unsaved() const override { return unsaved_; }
+    void SaveUnsaved() override;
     // Where the file's bytes go: tests hand in one that fails as a full disk would.
     void SetByteSink(ByteSink* sink) { sink_ = sink; }
 
