@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <string>
 
-#include "core/career/Career.h"
 #include "core/career/CareerFile.h"
 #include "core/career/CareerPlay.h"
+#include "core/career/CareerSeasons.h"
 #include "core/career/Rankings.h"
 #include "core/setup/FixedLists.h"
 #include "core/setup/SquadFile.h"
@@ -30,12 +30,12 @@ const tidewick::SquadSnapshot& Squads()
     return squads;
 }
 
-tidewick::Career NewCareer()
+tidewick::CareerSeasons NewCareer()
 {
-    return tidewick::Career({"Bench", {6}, 2002}, kNoon);
+    return tidewick::CareerSeasons({"Bench", {6}, 2002}, kNoon);
 }
 
-void PlaySeason(tidewick::Career& career)
+void PlaySeason(tidewick::CareerSeasons& career)
 {
     while (career.NextFixture()) {
         tidewick::SimulateNextFixture(career, Squads());
@@ -65,9 +65,9 @@ const Scratch& Folder()
 }
 
 // The career `seasons` seasons on, and kMatchesIntoTheSeason matches into the season after.
-tidewick::Career CareerAfter(int seasons)
+tidewick::CareerSeasons CareerAfter(int seasons)
 {
-    tidewick::Career career = NewCareer();
+    tidewick::CareerSeasons career = NewCareer();
     for (int i = 0; i < seasons; ++i) {
         PlaySeason(career);
         career.FinishSeason();
@@ -88,7 +88,7 @@ void BM_HundredSeasons(benchmark::State& state)
         tops.fill(0);
         matches = 0;
         const fs::path folder = Folder().Path() / "hundred";
-        tidewick::Career career = NewCareer();
+        tidewick::CareerSeasons career = NewCareer();
         for (int season = 0; season < kSeasons; ++season) {
             PlaySeason(career);
             const tidewick::SeasonSummary summary = tidewick::CloseSeason(folder, career);
@@ -106,7 +106,7 @@ void BM_HundredSeasons(benchmark::State& state)
 }
 BENCHMARK(BM_HundredSeasons)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void SaveAfterAMatch(benchmark::State& state, const tidewick::Career& career)
+void SaveAfterAMatch(benchmark::State& state, const tidewick::CareerSeasons& career)
 {
     const fs::path folder = Folder().Path() / ("save-" + std::to_string(career.Year()));
     for (auto _ : state) {
@@ -119,7 +119,7 @@ void SaveAfterAMatch(benchmark::State& state, const tidewick::Career& career)
 // The baseline: the first season (2002, no World Cup).
 void BM_SaveInTheFirstSeason(benchmark::State& state)
 {
-    static const tidewick::Career career = CareerAfter(0);
+    static const tidewick::CareerSeasons career = CareerAfter(0);
     SaveAfterAMatch(state, career);
 }
 BENCHMARK(BM_SaveInTheFirstSeason)->Unit(benchmark::kMicrosecond);
@@ -127,7 +127,7 @@ BENCHMARK(BM_SaveInTheFirstSeason)->Unit(benchmark::kMicrosecond);
 // The hundredth season, 2101: no World Cup either, so the two seasons hold the same events.
 void BM_SaveInTheHundredthSeason(benchmark::State& state)
 {
-    static const tidewick::Career career = CareerAfter(kSeasons - 1);
+    static const tidewick::CareerSeasons career = CareerAfter(kSeasons - 1);
     SaveAfterAMatch(state, career);
 }
 BENCHMARK(BM_SaveInTheHundredthSeason)->Unit(benchmark::kMicrosecond);

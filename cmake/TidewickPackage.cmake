@@ -29,10 +29,11 @@ window, exactly as the game would.")
 # them, in libqt6gui6. What is opened by name is listed by hand: the fonts the windows ask for,
 # and Qt's SVG image and icon plugins (libqt6svg6), which draw the desktop's icon theme in the
 # save dialog and the message boxes now that the game's own pictures are rasterised at build
-# time and nothing links Qt SVG. The Wayland platform plugin is recommended, as the game also
-# runs through XWayland.
+# time and nothing links Qt SVG; and OpenAL Soft (libopenal1), which the game's sound thread
+# loads by name after the splash screen rather than link it before. The Wayland platform plugin
+# is recommended, as the game also runs through XWayland.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comic-neue, fonts-urw-base35, libqt6svg6")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comic-neue, fonts-urw-base35, libqt6svg6, libopenal1")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # CPack's strip keeps the compiler's .comment and .note sections; Debian's own tools drop them.

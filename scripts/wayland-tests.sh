@@ -7,4 +7,4 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build="${1:?usage: wayland-tests.sh BUILD-DIR [ctest arguments]}"
 shift
-"$here/with-weston.sh" ctest --test-dir "$build" -L wayland --output-on-failure --timeout 900 "$@"
+"$here/isolated.sh" "$build/isolated" "$here/with-weston.sh" ctest --test-dir "$build" -L wayland --output-on-failure --timeout 900 "$@"

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QEventLoop>
 #include <QTimer>
 #include <QWindow>
@@ -15,6 +16,8 @@
 #include "Version.h"
 #include "app/base/AppState.h"
 #include "app/base/SessionEnd.h"
+#include "app/career/CareerWindow.h"
+#include "app/career/RankingsWindow.h"
 #include "app/competition/CompetitionWindow.h"
 #include "app/display/WormWindow.h"
 #include "app/match/MatchWindow.h"
@@ -32,12 +35,17 @@
 #include "app/shell/QuitWindow.h"
 #include "app/shell/SplashWindow.h"
 #include "app/shell/VenueWindow.h"
+#include "app/sound/GroundSound.h"
+#include "app/sound/InView.h"
 #include "core/setup/FixedLists.h"
+#include "core/sound/CueRules.h"
 #include "gui/DialogSize.h"
+#include "gui/ErrorBox.h"
 #include "gui/GameWindow.h"
 #include "gui/Text.h"
 #include "gui/WindowPlacement.h"
 #include "gui/access/Accessibility.h"
+#include "gui/access/Announcer.h"
 #include "gui/access/KeyMap.h"
 #include "gui/guide/GuideWindow.h"
 #include "gui/pictures/Pictures.h"
@@ -132,6 +140,7 @@ Application::Application(AppState& state, Prompter& prompter,
     session_.Start(std::filesystem::current_path(unknown));
 
     AppState& s = state_;
+    sound_ = std::make_unique<GroundSound>(s.Sound);
     windows_.SplashScreen = Create<SplashWindow>();
     if (splashCreated) {
         splashCreated(windows_.SplashScreen);
@@ -141,7 +150,7 @@ Application::Application(AppState& state, Prompter& prompter,
     QApplication::setWindowIcon(AppIcon());
     windows_.AboutTK2K = Create<AboutWindow>();
     windows_.HelpBox = Create<HelpWindow>();
-    windows_.OptionsForm = Create<OptionsWindow>(s.GameOptions);
+    windows_.OptionsForm = Create<OptionsWindow>(s.GameOptions, s.Sound);
     windows_.ConFriendly = Create<ConfigurationWindow>(s.Friendly, s.CurrentMatch, s.Rng, s.Toss);
     windows_.TossAndChoose = Create<TossWindow>(s.CurrentMatch, s.Rng, s.Toss);
     windows_.FriendlyWatch =
@@ -159,6 +168,9 @@ Application::Application(AppState& state, Prompter& prompter,
     windows_.CommDispForm = Create<TickerWindow>(s.CurrentMatch, s.Ticker, s.GameOptions);
     windows_.CompForm =
         Create<CompetitionWindow>(s.Competitions, *s.GameClock, s.CurrentMatch, s.Rng, s.Toss);
+    windows_.CareerForm =
+        Create<CareerWindow>(s.StartupDir, *s.GameClock, s.CurrentMatch, s.Rng, s.Toss);
+    windows_.RankForm = Create<RankingsWindow>();
     {
         auto guide = std::make_unique<GuideWindow>();
         windows_.Guide = guide.get();
@@ -185,10 +197,12 @@ Application::Application(AppState& state, Prompter& prompter,
     ConnectSetup();
     ConnectMatchPlay(*windows_.FriendlyWatch, *windows_.CommDispForm, *windows_.WormForm);
     ConnectMatchExits(*windows_.FriendlyWatch, *windows_.ConFriendly, *windows_.VerifyQuit,
-                      windows_.CompForm);
+                      windows_.CompForm, windows_.CareerForm);
     ConnectCompetition();
+    ConnectCareer();
     ConnectQuit();
     ConnectSessionEnd();
+    ConnectSound();
 }
 
 // Windows go in the reverse order of their creation.
@@ -218,6 +232,47 @@ void Application::HangOffTheirParents()
 void Application::Start()
 {
     BringToFront(windows_.SplashScreen);
+    // Once the splash screen is up and the game waits for the player, well before a first ball.
+    QTimer::singleShot(0, windows_.SplashScreen, [this] { PrepareSound(); });
+}
+
+void Application::PrepareSound()
+{
+    RunHandler(windows_.SplashScreen,
+               [this] { state_.Sound = LoadSoundSettings(state_.StartupDir); });
+    savedSound_ = state_.Sound;
+    sound_->Prepare();
+}
+
+void Application::SaveSound(QWidget* window)
+{
+    if (state_.Sound == savedSound_) {
+        return;
+    }
+    RunHandler(window, [this] {
+        SaveSoundSettings(state_.StartupDir, state_.Sound);
+        savedSound_ = state_.Sound;
+    });
+}
+
+void Application::ConnectSound()
+{
+    Windows& w = windows_;
+    ConnectMatchSound(*w.FriendlyWatch, *w.CommDispForm, *sound_, state_.CurrentMatch);
+    QObject::connect(w.OptionsForm, &OptionsWindow::soundChanged, sound_.get(),
+                     [this] { sound_->ApplySettings(); });
+    QObject::connect(w.OptionsForm, &OptionsWindow::soundChosen, sound_.get(),
+                     [this] { SaveSound(windows_.OptionsForm); });
+    InstallEveryWindowKey(kMuteSound, sound_.get(), [this] {
+        state_.Sound.SoundOn = !state_.Sound.SoundOn;
+        sound_->ApplySettings();
+        QWidget* window = QApplication::activeWindow();
+        if (window != nullptr) {
+            Announce(window, state_.Sound.SoundOn ? QStringLiteral("Sound on")
+                                                  : QStringLiteral("Sound off"));
+        }
+        SaveSound(window);
+    });
 }
 
 // The splash screen, the main menu and the windows that hang off it.
@@ -318,6 +373,42 @@ void Application::ConnectCompetition()
                      });
 }
 
+// The careers window and the rankings it opens beside it.
+void Application::ConnectCareer()
+{
+    Windows& w = windows_;
+    Opens(w.WelcomeMenu, &MainMenuWindow::careerRequested, w.CareerForm);
+    Opens(w.CareerForm, &CareerWindow::mainMenuRequested, w.WelcomeMenu);
+    Opens(w.CareerForm, &CareerWindow::tossRequested, w.TossAndChoose);
+    QObject::connect(w.TossAndChoose, &TossWindow::matchStartRequested, w.CareerForm,
+                     [career = w.CareerForm] {
+                         if (career->MatchOut()) {
+                             career->hide();
+                         }
+                     });
+    QObject::connect(w.CareerForm, &CareerWindow::venueRequested, w.CareerForm, [this] {
+        ShowVenueScreen(windows_, state_.CurrentMatch.Header.VenueDisplayed);
+    });
+    // The career's matches complete into the career, which holds their fixtures.
+    FixtureOwner* career = w.CareerForm;
+    QObject::connect(w.CareerForm, &CareerWindow::matchRequested, w.FriendlyWatch,
+                     [match = w.FriendlyWatch, career](const MatchContext& context) {
+                         match->PrepareMatch(context, career);
+                     });
+    // A kept match comes straight back to its window: the venue was seen when it began.
+    QObject::connect(w.CareerForm, &CareerWindow::resumeRequested, w.FriendlyWatch,
+                     [match = w.FriendlyWatch, career](const MatchContext& context,
+                                                       const MatchCheckpoint& kept) {
+                         match->ResumeOnNextShow(context, kept, *career);
+                         BringToFront(match);
+                     });
+    QObject::connect(w.CareerForm, &CareerWindow::rankingsRequested, w.RankForm,
+                     [rankings = w.RankForm](const RankingsView& view) {
+                         rankings->Show(view);
+                         BringToFront(rankings);
+                     });
+}
+
 // "&Yes" closes the windows in this order, each close running its window's own handler: the
 // match updates the records and brings back the configuration, the configuration brings back
 // the main menu, and the main menu ends the program, which happens once this sequence is over.
@@ -357,12 +448,38 @@ void Application::ConnectSessionEnd()
                      sessionEnd_.get(), [this] { EndUnattended(); });
 }
 
+namespace {
+
+// Every box and dialog waiting for the player is answered as Escape would answer it; true when
+// there was one.
+bool DismissOpenQuestions()
+{
+    bool dismissed = false;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(widget);
+        if (dialog != nullptr && dialog->isVisible()) {
+            dialog->reject();
+            dismissed = true;
+        }
+    }
+    return dismissed;
+}
+
+}  // namespace
+
 void Application::EndUnattended()
 {
     if (session_.Ended()) {
         return;
     }
     session_.BecomeUnattended();
+    // A box up when the end comes holds its asker inside the box's own loop: the box goes, and
+    // the end follows once the asker has had its answer and returned, so that what it was doing
+    // (a save, the question whether to leave a match) ends as it would without the box.
+    if (DismissOpenQuestions()) {
+        QTimer::singleShot(0, sessionEnd_.get(), [this] { EndUnattended(); });
+        return;
+    }
     windows_.FriendlyWatch->EndUnattended();
     CloseEveryWindow();
 }
@@ -386,19 +503,40 @@ void ConnectMatchPlay(MatchWindow& match, TickerWindow& ticker, WormWindow& worm
     LendButtonKeys(&worms, &match);
 }
 
+void ConnectMatchSound(MatchWindow& match, TickerWindow& ticker, GroundSound& sound,
+                       const Match& played)
+{
+    QObject::connect(&ticker, &TickerWindow::phraseShown, &sound, [&match, &sound, &played] {
+        if (match.isVisible() && !match.isMinimized()) {
+            sound.PlayBall(SoundOfBall(FactsOfLastBall(played)));
+        }
+    });
+    new InView(&match,
+               [&sound, &played](bool inView) { sound.SetCrowd(inView, played.Attendance); });
+}
+
 void ConnectMatchExits(MatchWindow& match, ConfigurationWindow& configuration, QuitWindow& quit,
-                       CompetitionWindow* competition)
+                       CompetitionWindow* competition, CareerWindow* career)
 {
     // A competition's match goes back to the competition, a friendly to its configuration.
     Opens(&match, &MatchWindow::configurationRequested, &configuration);
-    if (competition != nullptr) {
-        QObject::connect(&match, &MatchWindow::competitionRequested, competition,
-                         [competition](FixtureClose close) {
-                             competition->MatchClosed(close);
-                             BringToFront(competition);
+    if (competition != nullptr || career != nullptr) {
+        QObject::connect(&match, &MatchWindow::competitionRequested, &match,
+                         [competition, career](FixtureClose close) {
+                             if (competition != nullptr && competition->MatchOut()) {
+                                 competition->MatchClosed(close);
+                                 BringToFront(competition);
+                             } else if (career != nullptr && career->MatchOut()) {
+                                 career->MatchClosed(close);
+                                 BringToFront(career);
+                             }
                          });
     }
+    // The match waits while "Quit?" is asked, and goes on when it is answered "&No".
+    QObject::connect(&match, &MatchWindow::quitRequested, &match,
+                     [&match] { match.HoldPlay(true); });
     Opens(&match, &MatchWindow::quitRequested, &quit);
+    QObject::connect(&quit, &QuitWindow::dismissed, &match, [&match] { match.HoldPlay(false); });
 }
 
 void ShowVenueScreen(const Windows& windows, const std::string& venueDisplayed)

@@ -9,11 +9,14 @@
 
 #include "app/GameSession.h"
 #include "app/Windows.h"
+#include "core/setup/SoundSettings.h"
 #include "gui/Prompter.h"
 
 namespace tidewick {
 
 struct AppState;
+struct Match;
+class GroundSound;
 class SessionEnd;
 
 // The whole game: every window, created once in a fixed order and kept until the end, and every
@@ -47,7 +50,11 @@ private:
     void ConnectSessionEnd();
     void CloseEveryWindow();
     void ConnectCompetition();
+    void ConnectCareer();
     void HangOffTheirParents();
+    void ConnectSound();
+    void PrepareSound();
+    void SaveSound(QWidget* window);
 
     AppState& state_;
     PrompterInstalled prompter_;
@@ -55,16 +62,25 @@ private:
     Windows windows_;
     std::vector<std::unique_ptr<QWidget>> created_;
     std::unique_ptr<SessionEnd> sessionEnd_;
+    std::unique_ptr<GroundSound> sound_;
+    // What sound.cfg holds, so that closing the options unchanged writes nothing.
+    SoundSettings savedSound_;
 };
 
 // The match window and the two that play along with it: each ball is played out on the ticker
 // strip over the match window, which it locks meanwhile, and the worms open beside it.
 void ConnectMatchPlay(MatchWindow& match, TickerWindow& ticker, WormWindow& worms);
 
+// The ground's sound for the match in the match window: each ball's cue as the ticker's phrase
+// tells it, and the murmur while the window is in view. A minimised window makes no sound.
+void ConnectMatchSound(MatchWindow& match, TickerWindow& ticker, GroundSound& sound,
+                       const Match& played);
+
 // The match window's ways out: back to the configuration, or to the quit confirmation.
-// With a competition window, its matches go back to it instead of to the configuration.
+// With a competition or careers window, their matches go back to them instead of to the
+// configuration.
 void ConnectMatchExits(MatchWindow& match, ConfigurationWindow& configuration, QuitWindow& quit,
-                       CompetitionWindow* competition = nullptr);
+                       CompetitionWindow* competition = nullptr, CareerWindow* career = nullptr);
 
 // Shows the screen whose venue's short name equals `venueDisplayed` exactly, case and spaces
 // included, and nothing when none does.

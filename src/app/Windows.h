@@ -20,6 +20,8 @@ class SideStatsWindow;
 class TickerWindow;
 class CompetitionWindow;
 class GuideWindow;
+class CareerWindow;
+class RankingsWindow;
 
 // Every window of the game, created once at start-up in this order and only shown, hidden and
 // closed afterwards. Only the application (and the tests) hold it: a window asks for the next
@@ -47,6 +49,9 @@ struct Windows {
     CompetitionWindow* CompForm = nullptr;
     // The guide, which every window opens with F1.
     GuideWindow* Guide = nullptr;
+    // The careers, and the world rankings of the career under way.
+    CareerWindow* CareerForm = nullptr;
+    RankingsWindow* RankForm = nullptr;
 };
 
 }  // namespace tidewick

@@ -1,11 +1,12 @@
 #include "sim/CareerRun.h"
 
-#include "core/career/Career.h"
 #include "core/career/CareerHistory.h"
 #include "core/career/CareerPlay.h"
+#include "core/career/CareerSeasons.h"
 #include "core/career/Rankings.h"
 #include "core/common/Error.h"
 #include "core/common/NumberText.h"
+#include "core/history/HistoryKeeper.h"
 #include "core/setup/FixedLists.h"
 #include "core/setup/SquadFile.h"
 
@@ -17,6 +18,8 @@ std::string TeamName(int team)
 {
     return std::string(TeamList[static_cast<std::size_t>(team)]);
 }
+
+constexpr int kHistorySyncEvery = 500;
 
 std::string HalvesText(int halves)
 {
@@ -73,21 +76,29 @@ void RunCareer(const SimSettings& settings, std::uint32_t startMs, std::FILE* lo
     setup.Name = "Simulated";
     setup.PlayerSides = {*settings.CareerSide};
     setup.FirstYear = settings.FirstYear;
-    Career career(setup, startMs);
+    CareerSeasons career(setup, startMs);
     const std::string heading = "Career of " + TeamName(*settings.CareerSide) + ", " +
                                 IntToText(static_cast<int>(settings.Seasons)) + " seasons from " +
                                 IntToText(setup.FirstYear) + ", clock " + IntToText(startMs) + "\n";
     std::fwrite(heading.data(), 1, heading.size(), out);
+    // A run that dies is run again: the history waits for the disk now and then and at the end.
+    std::optional<HistoryKeeper> history;
+    if (settings.HistoryFile) {
+        history.emplace(*settings.HistoryFile, kHistorySyncEvery);
+    }
     for (std::uint64_t season = 0; season < settings.Seasons; ++season) {
         for (std::optional<SeasonFixtureRef> next = career.NextFixture(); next;
              next = career.NextFixture()) {
             const Match match = SimulateNextFixture(career, squads, log);
-            if (settings.HistoryFile) {
-                KeepCareerMatch(*settings.HistoryFile, match, career, *next);
+            if (history) {
+                KeepCareerMatch(*history, match, career, *next);
             }
         }
         const std::string report = SeasonReport(career.FinishSeason());
         std::fwrite(report.data(), 1, report.size(), out);
+    }
+    if (history) {
+        history->Finish();
     }
 }
 

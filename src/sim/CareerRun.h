@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/career/Career.h"
+#include "core/career/CareerSeasons.h"
 #include "sim/SimSettings.h"
 
 namespace tidewick::sim {

@@ -126,10 +126,11 @@ void CheckCompetitionCanStand(const std::set<std::string_view>& given)
 void CheckCareerCanStand(const std::set<std::string_view>& given)
 {
     for (const std::string_view option :
-         {"--home",    "--away",         "--random",  "--matches",     "--players", "--bat-first",
-          "--league",  "--venue",        "--weather", "--season",      "--level",   "--seed",
-          "--ball-ms", "--jitter-ms",    "--records", "--competition", "--sides",   "--legs",
-          "--best-of", "--player-stats", "--csv",     "--scorecards"}) {
+         {"--home",        "--away",       "--random",     "--matches",       "--players",
+          "--bat-first",   "--league",     "--venue",      "--weather",       "--season",
+          "--level",       "--seed",       "--ball-ms",    "--jitter-ms",     "--records",
+          "--competition", "--sides",      "--legs",       "--best-of",       "--player-stats",
+          "--csv",         "--scorecards", "--win-chance", "--follow-advice", "--play-outs"}) {
         if (given.contains(option)) {
             Fail("--career draws and plays every match itself, on its own clock; leave out " +
                  std::string(option));

@@ -269,6 +269,16 @@ void SquadEditor::CheckNameWidths()
     }
 }
 
+QString SquadEditor::FirstError() const
+{
+    for (std::size_t line = 0; line < kSquadLines; ++line) {
+        if (!check_.Errors[line].empty()) {
+            return NoteText(line, check_.Errors[line]);
+        }
+    }
+    return Loadable() ? QString() : tr("the game could not read the file back");
+}
+
 void SquadEditor::ShowNotes()
 {
     for (std::size_t line = 0; line < kSquadLines; ++line) {

@@ -40,6 +40,8 @@ public:
     const SquadCheck& Check() const { return check_; }
     // The game would load the file the fields make.
     bool Loadable() const { return check_.Loads && unencodable_ == 0; }
+    // Why the side cannot be saved as it stands, as the field's note says it; empty when it can.
+    QString FirstError() const;
 
     // How a colour is picked; a dialog unless a test sets another way. An invalid colour means
     // the player cancelled.

@@ -168,6 +168,16 @@ void TrialPanel::Stop()
     }
 }
 
+void TrialPanel::Clear()
+{
+    Stop();
+    for (QTableWidget* table : {sideTable_, playerTable_}) {
+        table->setRowCount(0);
+    }
+    progress_->setValue(0);
+    status_->clear();
+}
+
 void TrialPanel::Poll()
 {
     progress_->setValue(static_cast<int>(done_.load()));

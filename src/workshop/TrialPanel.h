@@ -32,6 +32,8 @@ public:
     void Start(int team, std::vector<SquadShelf> shelves);
     // Stops a running trial and waits for the matches under way.
     void Stop();
+    // Stops any trial and empties the figures, for another side.
+    void Clear();
     bool Running() const { return worker_.joinable(); }
     // Whether the side in the editor could be played at all; a side the game would not load
     // cannot be tested.

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/common/Error.h"
@@ -153,6 +154,12 @@ void WorkshopWindow::SideChosen(int row)
     if (team_ >= 0 && !SettleUnsaved()) {
         const QSignalBlocker blocker(sides_);
         sides_->setCurrentRow(team_);
+        // A click on the list selects its row after telling of it: the side that stays is put
+        // back as the selection once the click is done, so the list shows what the editor does.
+        QTimer::singleShot(0, this, [this] {
+            const QSignalBlocker later(sides_);
+            sides_->setCurrentRow(team_);
+        });
         return;
     }
     LoadSide(row);
@@ -160,6 +167,10 @@ void WorkshopWindow::SideChosen(int row)
 
 void WorkshopWindow::LoadSide(int team)
 {
+    // A trial's figures are of the side it played; another side starts with none.
+    if (team != team_) {
+        trial_->Clear();
+    }
     team_ = team;
     try {
         opened_ = SquadFileAsOpened(FileOf(team, dataFolder_));
@@ -188,6 +199,12 @@ bool WorkshopWindow::SettleUnsaved()
         Ask(tr("Save the changes to %1 before going on?").arg(TeamText(team_)),
             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (answer == QMessageBox::Save) {
+        // Save is pressed in the question even where the button is disabled: say why nothing
+        // was written, and stay with the side.
+        if (!editor_->Loadable()) {
+            ShowErrorBox(this, NotSaved(FileOf(team_, dataFolder_), editor_->FirstError()));
+            return false;
+        }
         return Save();
     }
     return answer == QMessageBox::Discard;
@@ -205,29 +222,39 @@ bool WorkshopWindow::Save()
     if (!editor_->Loadable()) {
         return false;
     }
-    try {
-        std::filesystem::create_directories(dataFolder_);
-        const std::string bytes = editor_->Draft().Bytes();
-        SaveSquadFile(FileOf(team_, dataFolder_), bytes, opened_, saveSink_);
+    const std::filesystem::path file = FileOf(team_, dataFolder_);
+    const std::string bytes = editor_->Draft().Bytes();
+    bool saved = false;
+    bool changedOnDisk = false;
+    // As every save of the game: the file named, and Retry once the player has made room.
+    SaveWithRetry(this, [&] {
+        try {
+            std::filesystem::create_directories(dataFolder_);
+            SaveSquadFile(file, bytes, opened_, saveSink_);
+            saved = true;
+        } catch (const SquadChangedOnDisk&) {
+            changedOnDisk = true;
+        } catch (const Error& e) {
+            throw Error(FromQt(NotSaved(file, ToQt(e.Message()))));
+        } catch (const std::filesystem::filesystem_error& e) {
+            throw Error(FromQt(NotSaved(file, QString::fromLocal8Bit(e.what()))));
+        }
+    });
+    if (saved) {
         opened_ = bytes;
         editor_->SetDraft(SquadDraft(bytes));
-        fileStatus_->setText(tr("Saved %1").arg(ToQt(FileOf(team_, dataFolder_).string())));
+        fileStatus_->setText(tr("Saved %1").arg(ToQt(file.string())));
         Refresh();
-        return true;
-    } catch (const SquadChangedOnDisk&) {
-        // Another workshop or an editor saved it meanwhile: its work is not thrown away unseen.
-        if (Ask(tr("%1 was changed on disk since it was opened, so your changes are not saved "
-                   "over it. Reload it from the disk? Your changes here are then lost.")
-                    .arg(ToQt(FileOf(team_, dataFolder_).string())),
-                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes) {
-            LoadSide(team_);
-        }
-    } catch (const Error& e) {
-        ShowErrorBox(this, NotSaved(FileOf(team_, dataFolder_), ToQt(e.Message())));
-    } catch (const std::filesystem::filesystem_error& e) {
-        ShowErrorBox(this, NotSaved(FileOf(team_, dataFolder_), QString::fromLocal8Bit(e.what())));
     }
-    return false;
+    // Another workshop or an editor saved it meanwhile: its work is not thrown away unseen.
+    if (changedOnDisk &&
+        Ask(tr("%1 was changed on disk since it was opened, so your changes are not saved over "
+               "it. Reload it from the disk? Your changes here are then lost.")
+                .arg(ToQt(file.string())),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes) {
+        LoadSide(team_);
+    }
+    return saved;
 }
 
 void WorkshopWindow::RestoreShipped()

@@ -8,8 +8,10 @@ game="$1"
 assets="$2"
 work="$(mktemp -d)"
 pids=()
+# The game writes its files into the folder as it ends: it is removed once everything has ended.
 finish() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
     rm -rf "$work"
 }
 trap finish EXIT

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
 #include <QScreen>
@@ -12,6 +13,8 @@
 
 #include <cstdio>
 
+#include "app/career/CareerWindow.h"
+#include "app/career/RankingsWindow.h"
 #include "app/competition/CompetitionWindow.h"
 #include "app/display/WormWindow.h"
 #include "app/match/MatchWindow.h"
@@ -180,6 +183,24 @@ void ShootTheCompetition(Windows& w)
                   : "CompNextRound");
     }
     Shoot(w.CompForm, QStringLiteral("CompWorldCup"));
+    // Two players in a series, England against Australia: the toss names them by their sides.
+    Choose(Find<QComboBox>(w.CompForm, "CompFormat"), 3);
+    Choose(Find<QComboBox>(w.CompForm, "CompPlayers"), 2);
+    constexpr int kEngland = 4;
+    Choose(Find<QComboBox>(w.CompForm, "CompSide1"), kEngland);
+    Choose(Find<QComboBox>(w.CompForm, "CompSide2"), 0);
+    auto* pair = Find<QListWidget>(w.CompForm, "CompSides");
+    for (int row = 0; row < pair->count(); ++row) {
+        pair->item(row)->setCheckState(row == 0 || row == kEngland ? Qt::Checked : Qt::Unchecked);
+    }
+    Press(w.CompForm, "CompStart");
+    Press(w.CompForm, "CompPlay");
+    Shoot(w.TossAndChoose, QStringLiteral("TossCompetition"));
+    Press(w.TossAndChoose, "Cancel");
+    for (int press = 0; press < 10 && w.CompForm->Current() && !w.CompForm->Current()->Finished();
+         ++press) {
+        Press(w.CompForm, "CompSimulate");
+    }
     // A cup of six, its first round played: two sides through on byes, two ties to come.
     Choose(Find<QComboBox>(w.CompForm, "CompFormat"), 2);
     auto* sides = Find<QListWidget>(w.CompForm, "CompSides");
@@ -194,6 +215,32 @@ void ShootTheCompetition(Windows& w)
                           : "CompNextRound");
     Shoot(w.CompForm, QStringLiteral("CompCup"));
     Press(w.CompForm, "CompMainMenu");
+}
+
+// A career four seasons on, the player's first match of its fifth simulated, then the rankings
+// with India's rating over the seasons.
+void ShootTheCareer(Windows& w)
+{
+    constexpr int kIndia = 6;
+    Press(w.WelcomeMenu, "Careers");
+    Find<QLineEdit>(w.CareerForm, "CareerName")->setText(QStringLiteral("Ann"));
+    Choose(Find<QComboBox>(w.CareerForm, "CareerSide1"), kIndia);
+    Press(w.CareerForm, "CareerStart");
+    for (int season = 0; season < 4; ++season) {
+        Press(w.CareerForm, "CareerRestOfSeason");
+        if (!QTest::qWaitFor([&w] { return !w.CareerForm->Simulating(); }, 60000)) {
+            std::fprintf(stderr, "the career's season did not end in time\n");
+            ++g_failures;
+        }
+        Press(w.CareerForm, "CareerNextSeason");
+    }
+    Press(w.CareerForm, "CareerSimulate");
+    Shoot(w.CareerForm);
+    Press(w.CareerForm, "CareerRankings");
+    Choose(Find<QComboBox>(w.RankForm, "RankSide"), kIndia);
+    Shoot(w.RankForm);
+    w.RankForm->close();
+    Press(w.CareerForm, "CareerMainMenu");
 }
 
 // Every venue screen, each on the way to a watched match at its venue.
@@ -264,12 +311,23 @@ void ShootAMatch(Game& game)
     // The strip is part of the match window: the picture of it is the window with it up.
     Shoot(w.FriendlyWatch, QStringLiteral("CommDispForm"));
     Await([&] { return !w.CommDispForm->isVisible(); }, 10000);
+    Await([&] { return !Find<QLabel>(w.FriendlyWatch, "WinChanceLine")->text().isEmpty(); }, 5000);
     Shoot(w.FriendlyWatch);
+    // The captain's advice, once the look ahead has it.
+    Press(w.FriendlyWatch, "Advice");
+    Await(
+        [&] {
+            return Find<QLabel>(w.FriendlyWatch, "AdviceLine")->text().contains(QLatin1Char('%'));
+        },
+        10000);
+    Shoot(w.FriendlyWatch, QStringLiteral("WinChance"));
     // F1 in the match, and the page on aggression the match's page leads to.
     Key(w.FriendlyWatch, Qt::Key_F1);
     Shoot(w.Guide, QStringLiteral("GuideMatch"));
     w.Guide->Open(QStringLiteral("aggression"));
     Shoot(w.Guide, QStringLiteral("GuideAggression"));
+    w.Guide->Open(QStringLiteral("winchance"));
+    Shoot(w.Guide, QStringLiteral("GuideWinChance"));
     w.Guide->close();
     Press(w.FriendlyWatch, "Worm");
     Await([&] { return Framed(w.WormForm); }, 5000);
@@ -297,6 +355,7 @@ int main(int argc, char* argv[])
         KeepASeason(game.folder);
         ShootTheShell(w);
         ShootTheCompetition(w);
+        ShootTheCareer(w);
         Press(w.WelcomeMenu, "Friendly");
         Shoot(w.ConFriendly);
         ShootTheVenues(w);

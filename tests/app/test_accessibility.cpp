@@ -243,8 +243,8 @@ void AccessibilityTest::controlsWhoseCaptionSaysLittleShowATip()
             ++tipped;
         }
     }
-    // The eight aggression buttons, the five Random buttons and the two option bars.
-    QCOMPARE(tipped, 15);
+    // The eight aggression buttons, the five Random buttons, the two option bars and the volume.
+    QCOMPARE(tipped, 16);
     const auto tip = [](const char* window, const char* control) {
         return Control(GameWindow(window), control)->toolTip();
     };

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -167,6 +168,10 @@ private slots:
     void TheBracketIsDrawnAndReadTieByTie();
     void TwoPlayersTossAsTheCompetitionNamesThem();
     void ASaveThatFailsNamesTheFileAndRetryLosesNothing();
+    void AWatcherWatchesOrSimulatesAnyMatch();
+    void NothingOnScreenOutlivesTheCompetitionItShows();
+    void AFinishedSeriesSaysWhoWonIt();
+    void LeavingDuringAutoPlayIsAskedWhileTheBallWaits();
 };
 
 void CompetitionTest::ACupFromTheMenuToItsChampionByKeysWithAWatchedMatch()
@@ -577,6 +582,172 @@ void CompetitionTest::TwoPlayersTossAsTheCompetitionNamesThem()
     QCOMPARE(header.Batbowl, std::string("field"));
     QVERIFY(header.FriendlyAwayTeamDisplayed ==
             (australiaHome ? std::string(tidewick::TeamList[1]) : std::string("Australia")));
+}
+
+// "None: watch": every match is the computer's, and the player who chose to watch may watch any
+// of them in the match window, simulate it, or pass on the round.
+void CompetitionTest::AWatcherWatchesOrSimulatesAnyMatch()
+{
+    Game game;
+    Windows& w = game.W();
+    OpenCompetition(w);
+    ChooseByKeys(w.CompForm, Qt::Key_Y, Find<QComboBox>(w.CompForm, "CompPlayers"), 0);
+    Press(w.CompForm, Qt::Key_S, "CompStart");
+    const auto& competition = w.CompForm->Current();
+    QVERIFY(competition.has_value());
+    QVERIFY(!Button(w.CompForm, "CompPlay")->isEnabled());
+    QVERIFY(Button(w.CompForm, "CompWatch")->isEnabled());
+    QVERIFY(Button(w.CompForm, "CompSimulate")->isEnabled());
+    QVERIFY(Button(w.CompForm, "CompNextRound")->isEnabled());
+    QVERIFY2(NextText(w).endsWith(QLatin1String("Watch or Simulate it, or Next Round plays the "
+                                                "whole round.")),
+             qPrintable(NextText(w)));
+
+    Press(w.CompForm, Qt::Key_M, "CompSimulate");
+    QCOMPARE(PlayedFixtures(*competition), 1);
+
+    Press(w.CompForm, Qt::Key_W, "CompWatch");
+    QWidget* venue = nullptr;
+    QTRY_VERIFY((venue = QApplication::activeWindow()) != nullptr &&
+                venue->objectName().endsWith(QLatin1String("Form")));
+    Key(venue, Qt::Key_Space);
+    QTRY_VERIFY(w.FriendlyWatch->isVisible());
+    QVERIFY(!w.TossAndChoose->isVisible());
+    QVERIFY(Button(w.FriendlyWatch, "AutoPlay")->isEnabled());
+    QCOMPARE(game.state.CurrentMatch.PlayerCount, 0);
+    const tidewick::Fixture& second = competition->Fixtures()[1];
+    QCOMPARE(game.state.CurrentMatch.Header.FriendlyHomeTeamDisplayed,
+             std::string(tidewick::TeamList[static_cast<std::size_t>(second.Teams[0])]));
+}
+
+// The set-up panel of a League taken up again is the League's, a set-up that cannot stand says
+// so before the one under way is put in question, and a new competition's line starts blank.
+void CompetitionTest::NothingOnScreenOutlivesTheCompetitionItShows()
+{
+    QString folder;
+    const auto removeFolder = qScopeGuard([&folder] {
+        if (!folder.isEmpty()) {
+            QDir(folder).removeRecursively();
+        }
+    });
+    {
+        Game game;
+        game.scratch->setAutoRemove(false);
+        folder = game.folder;
+        Windows& w = game.W();
+        OpenCompetition(w);
+        // A League of all twenty, twice, with two players.
+        ChooseByKeys(w.CompForm, Qt::Key_F, Find<QComboBox>(w.CompForm, "CompFormat"), 1);
+        ChooseByKeys(w.CompForm, Qt::Key_L, Find<QComboBox>(w.CompForm, "CompLegs"), 1);
+        ChooseByKeys(w.CompForm, Qt::Key_Y, Find<QComboBox>(w.CompForm, "CompPlayers"), 2);
+        Press(w.CompForm, Qt::Key_S, "CompStart");
+        QVERIFY(w.CompForm->Current().has_value());
+        Press(w.CompForm, Qt::Key_E, "CompMainMenu");
+        QTRY_VERIFY(w.WelcomeMenu->isVisible());
+        Key(w.WelcomeMenu, Qt::Key_X, Qt::AltModifier);
+        QTRY_VERIFY(w.SplashScreen->ProgramEnded());
+    }
+    Game next(folder, 50000000);
+    Windows& w = next.W();
+    OpenCompetition(w);
+    QCOMPARE(Find<QComboBox>(w.CompForm, "CompFormat")->currentText(), QStringLiteral("League"));
+    QCOMPARE(Find<QComboBox>(w.CompForm, "CompLegs")->currentIndex(), 1);
+    QCOMPARE(Find<QComboBox>(w.CompForm, "CompPlayers")->currentText(), QStringLiteral("Two"));
+    QVERIFY(Find<QComboBox>(w.CompForm, "CompSide2")->isEnabled());
+
+    Press(w.CompForm, Qt::Key_M, "CompSimulate");
+    auto* status = Find<QLabel>(w.CompForm, "CompStatus");
+    QVERIFY(!status->text().isEmpty());
+
+    // Two sides ticked for a League: it needs three, and the League under way is not asked about.
+    auto* sides = Find<QListWidget>(w.CompForm, "CompSides");
+    for (int row = 2; row < sides->count(); ++row) {
+        sides->item(row)->setCheckState(Qt::Unchecked);
+    }
+    next.prompts.Press(QStringLiteral("ErrorBox"), QMessageBox::Ok);
+    Press(w.CompForm, Qt::Key_S, "CompStart");
+    QVERIFY(next.prompts.Done());
+    QCOMPARE(next.prompts.Asked().size(), std::size_t{1});
+    QCOMPARE(next.prompts.TextOf(QStringLiteral("ErrorBox")),
+             QStringLiteral("League needs 3 to 20 sides."));
+
+    // England ticked as well, three sides with both players', and the League replaced: the
+    // line says nothing of it any more.
+    sides->item(4)->setCheckState(Qt::Checked);
+    next.prompts.Press(QStringLiteral("ReplaceCompetitionBox"), QMessageBox::Yes);
+    Press(w.CompForm, Qt::Key_S, "CompStart");
+    QVERIFY(next.prompts.Done());
+    QCOMPARE(w.CompForm->Current()->Setup().Sides.size(), std::size_t{3});
+    QCOMPARE(status->text(), QString());
+}
+
+// A series played out by Simulate ends with who won it, by how much, as the window's headline.
+void CompetitionTest::AFinishedSeriesSaysWhoWonIt()
+{
+    Game game;
+    Windows& w = game.W();
+    OpenCompetition(w);
+    ChooseByKeys(w.CompForm, Qt::Key_F, Find<QComboBox>(w.CompForm, "CompFormat"), 3);
+    ChooseByKeys(w.CompForm, Qt::Key_1, Find<QComboBox>(w.CompForm, "CompSide1"), 0);
+    Press(w.CompForm, Qt::Key_S, "CompStart");
+    const auto& series = w.CompForm->Current();
+    QVERIFY(series.has_value());
+    for (int press = 0; press < 5 && !series->Finished(); ++press) {
+        Press(w.CompForm, Qt::Key_M, "CompSimulate");
+    }
+    QVERIFY(series->Finished());
+    const std::array<int, 2> halves = series->SeriesHalves();
+    QVERIFY(halves[0] != halves[1]);  // three matches: someone has two wins or more
+    const int winner = halves[0] > halves[1] ? 0 : 1;
+    const QString name = QString::fromLatin1(
+        tidewick::TeamList[static_cast<std::size_t>(series->Setup().Sides[winner])].data());
+    QCOMPARE(NextText(w), QStringLiteral("Champion: ") + name);
+    QVERIFY(Find<QLabel>(w.CompForm, "CompNext")->font().bold());
+    const QString said = Find<QLabel>(w.CompForm, "CompStatus")->text();
+    QVERIFY2(said.startsWith(name + QStringLiteral(" win the series ")), qPrintable(said));
+    QVERIFY(Find<QPlainTextEdit>(w.CompForm, "CompTable")->toPlainText().contains(said.chopped(1)));
+}
+
+// The close box in the middle of an auto-played ball: "Leave the Match?" is asked while the ball
+// holds its phase, so the match cannot end behind the question; played on, the ball goes on.
+void CompetitionTest::LeavingDuringAutoPlayIsAskedWhileTheBallWaits()
+{
+    Game game;
+    Windows& w = game.W();
+    OpenCompetition(w);
+    ChooseByKeys(w.CompForm, Qt::Key_F, Find<QComboBox>(w.CompForm, "CompFormat"), 2);
+    Press(w.CompForm, Qt::Key_S, "CompStart");
+    while (!Button(w.CompForm, "CompWatch")->isEnabled()) {
+        Press(w.CompForm, Qt::Key_N, "CompNextRound");
+    }
+    Press(w.CompForm, Qt::Key_W, "CompWatch");
+    QWidget* venue = nullptr;
+    QTRY_VERIFY((venue = QApplication::activeWindow()) != nullptr &&
+                venue->objectName().endsWith(QLatin1String("Form")));
+    Key(venue, Qt::Key_Space);
+    tidewick::MatchWindow* watch = w.FriendlyWatch;
+    QTRY_VERIFY(watch->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(watch));
+    Key(watch, Qt::Key_A, Qt::AltModifier);
+    QTRY_VERIFY(w.CommDispForm->isVisible());
+    auto* timer1 = w.CommDispForm->findChild<QTimer*>(QStringLiteral("Timer1"));
+    auto* timer2 = w.CommDispForm->findChild<QTimer*>(QStringLiteral("Timer2"));
+    const int balls = game.state.CurrentMatch.Side(tidewick::kHome).Balls;
+    bool held = false;
+    game.prompts.Press(QStringLiteral("LeaveMatchBox"), QMessageBox::No, [&] {
+        held = !timer1->isActive() && !timer2->isActive() && watch->isEnabled();
+    });
+    QVERIFY(!watch->close());
+    QVERIFY(game.prompts.Done());
+    QVERIFY(held);
+    QVERIFY(
+        game.prompts.TextOf(QStringLiteral("LeaveMatchBox")).contains(QLatin1String("not over")));
+    QCOMPARE(game.state.CurrentMatch.Side(tidewick::kHome).Balls, balls);
+    QVERIFY(watch->isVisible());
+    QVERIFY(timer1->isActive());
+    matchtest::Tick(timer1);
+    matchtest::Tick(timer2);
+    QVERIFY(!watch->Locked());
 }
 
 // A full disk as a round is played: the box names the file and offers Retry, and once there is

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDialog>
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -21,10 +22,16 @@
 #include <QTreeView>
 #include <QWindow>
 
+#include <sys/stat.h>
+
+#include <csignal>
+
 #include <functional>
 #include <set>
 #include <string>
 
+#include "app/career/CareerWindow.h"
+#include "app/career/RankingsWindow.h"
 #include "app/competition/CompetitionWindow.h"
 #include "app/display/WormWindow.h"
 #include "app/match/MatchWindow.h"
@@ -83,6 +90,24 @@ bool CentredOnScreen(QWidget* window)
 {
     const QPoint off = window->windowHandle()->frameGeometry().center() - Screen().center();
     return std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1;
+}
+
+// Where a window's frame stands, for a failure to say.
+QString Where(QWidget* window)
+{
+    const QRect frame = window->windowHandle()->frameGeometry();
+    return QStringLiteral("%1: frame %2,%3 %4x%5, margins %6 %7 %8 %9, on a screen of %10x%11")
+        .arg(window->objectName())
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(frame.width())
+        .arg(frame.height())
+        .arg(window->windowHandle()->frameMargins().left())
+        .arg(window->windowHandle()->frameMargins().top())
+        .arg(window->windowHandle()->frameMargins().right())
+        .arg(window->windowHandle()->frameMargins().bottom())
+        .arg(Screen().width())
+        .arg(Screen().height());
 }
 
 // The window manager's close of a window, as its close box or Alt+F4 asks for it.
@@ -173,6 +198,37 @@ bool ShowsWhole(QLineEdit* field, const QString& text)
     return field->cursorPositionAt(QPoint(contents.left() + 4, contents.center().y())) == 0;
 }
 
+// Sends the game SIGTERM, as a logout does, from inside the loop of the next box the game asks,
+// once the box is up and waiting; `asked` gets its objectName and text. The box is the game's own,
+// shown by Qt; nothing answers it.
+class SignalInsideTheBox {
+public:
+    explicit SignalInsideTheBox(QString& asked)
+    {
+        real_.Then([&asked](QDialog& dialog) {
+            if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+                asked = box->objectName() + QLatin1Char('|') + box->text();
+            }
+            ::raise(SIGTERM);
+        });
+    }
+
+private:
+    tidewick::testing::RealDialogs real_;
+};
+
+// The objectNames of the windows (or only the boxes and dialogs) still on the screen.
+QString WindowsShowing(bool dialogsOnly = false)
+{
+    QStringList showing;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && (!dialogsOnly || qobject_cast<const QDialog*>(window))) {
+            showing << window->objectName() + QLatin1Char('/') + window->metaObject()->className();
+        }
+    }
+    return showing.join(QLatin1Char(' '));
+}
+
 // The controls of `window` that stand outside `screen`, with where they are: a window taller or
 // wider than a laptop's screen has its title bar or its buttons out of reach.
 QStringList OutsideTheScreen(QWidget* window, const QRect& screen)
@@ -233,6 +289,8 @@ private slots:
     void ALongerTextShowsWholeInItsToolTip();
     void TwoGamesOnOneFolderKeepEachOthersRecords();
     void TwoGamesOnOneFolderTakeTurnsAtOneCompetition();
+    void ASignalWhileTheRetryBoxIsUpEndsTheGameWithTheOldFileWhole();
+    void ASignalWhileLeavingTheMatchIsAskedEndsTheGameWithTheMatchKept();
     void EveryWindowFitsTheScreen();
 };
 
@@ -247,11 +305,14 @@ void DesktopTest::WindowsOpenCentredTheFirstTime()
     Game game;
     Windows& w = game.W();
     QTRY_VERIFY_WITH_TIMEOUT(Framed(w.SplashScreen), kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(CentredOnScreen(w.SplashScreen), kWait);
+    QTRY_VERIFY2_WITH_TIMEOUT(CentredOnScreen(w.SplashScreen), qPrintable(Where(w.SplashScreen)),
+                              kWait);
     OpenConfiguration(game, "NoPlayer");
-    QTRY_VERIFY_WITH_TIMEOUT(CentredOnScreen(w.ConFriendly), kWait);
+    QTRY_VERIFY2_WITH_TIMEOUT(CentredOnScreen(w.ConFriendly), qPrintable(Where(w.ConFriendly)),
+                              kWait);
     QVERIFY(ShowMatchWindow(w));
-    QTRY_VERIFY_WITH_TIMEOUT(CentredOnScreen(w.FriendlyWatch), kWait);
+    QTRY_VERIFY2_WITH_TIMEOUT(CentredOnScreen(w.FriendlyWatch), qPrintable(Where(w.FriendlyWatch)),
+                              kWait);
 }
 
 void DesktopTest::WindowsComeBackWhereTheyWereLeft()
@@ -259,7 +320,8 @@ void DesktopTest::WindowsComeBackWhereTheyWereLeft()
     Game game;
     Windows& w = game.W();
     OpenConfiguration(game, "NoPlayer");
-    QTRY_VERIFY_WITH_TIMEOUT(CentredOnScreen(w.ConFriendly), kWait);
+    QTRY_VERIFY2_WITH_TIMEOUT(CentredOnScreen(w.ConFriendly), qPrintable(Where(w.ConFriendly)),
+                              kWait);
     LetSettle();
     // The player moves the configuration window, goes back to the menu and returns.
     const QPoint moved = Screen().topLeft() + QPoint(37, 53);
@@ -277,7 +339,8 @@ void DesktopTest::WindowsComeBackWhereTheyWereLeft()
     }
     // A second match window comes back where the first one stood.
     QVERIFY(ShowMatchWindow(w));
-    QTRY_VERIFY_WITH_TIMEOUT(CentredOnScreen(w.FriendlyWatch), kWait);
+    QTRY_VERIFY2_WITH_TIMEOUT(CentredOnScreen(w.FriendlyWatch), qPrintable(Where(w.FriendlyWatch)),
+                              kWait);
     const QRect first = w.FriendlyWatch->frameGeometry();
     Click(w.FriendlyWatch, "Abandon");
     QTRY_VERIFY_WITH_TIMEOUT(Framed(w.ConFriendly), kWait);
@@ -615,8 +678,82 @@ void DesktopTest::TwoGamesOnOneFolderKeepEachOthersRecords()
     QCOMPARE(saved.HighStrikeRate.Rate, 999);
 }
 
-// On a laptop's screen (the round runs at 1280 x 720 and 1366 x 768 as well), every window opens
-// wholly inside it, every control of it in reach: what does not fit scrolls inside the window.
+// The records file turns into a pipe while the game runs: the save as the match closes fails
+// with the Retry box, and SIGTERM comes while it is up. The box goes, the game ends as a logout
+// ends it, and the pipe is left as it was.
+void DesktopTest::ASignalWhileTheRetryBoxIsUpEndsTheGameWithTheOldFileWhole()
+{
+    const QByteArray records = SampleRecordsFile();
+    Game game(&records);
+    OpenConfiguration(game, "NoPlayer");
+    QVERIFY(ShowMatchWindow(game.W()));
+    const std::string file = game.RecordsPath().toStdString();
+    QVERIFY(QFile::remove(game.RecordsPath()));
+    QCOMPARE(::mkfifo(file.c_str(), 0644), 0);
+    game.state.CurrentMatch.Side(tidewick::kHome).Total = 300;  // a record to save
+    QString asked;
+    {
+        const SignalInsideTheBox signal(asked);
+        Click(game.W().FriendlyWatch, "Abandon");
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(game.W().SplashScreen->ProgramEnded(), kWait);
+    QVERIFY2(
+        asked.startsWith(
+            QStringLiteral("ErrorBox|Cannot save the records in \"%1\"").arg(game.RecordsPath())),
+        qPrintable(asked));
+    QVERIFY2(asked.contains(QLatin1String("Not a file but a named pipe")), qPrintable(asked));
+    QTRY_COMPARE_WITH_TIMEOUT(WindowsShowing(), QString(), kWait);
+    struct stat info {};
+    QCOMPARE(::lstat(file.c_str(), &info), 0);
+    QVERIFY(S_ISFIFO(info.st_mode));
+}
+
+// SIGTERM while the competition asks whether to leave its match: the box goes, and the match is
+// kept at the ball it had reached, as a logout keeps it.
+void DesktopTest::ASignalWhileLeavingTheMatchIsAskedEndsTheGameWithTheMatchKept()
+{
+    Game game;
+    Windows& w = game.W();
+    PassSplash(game);
+    Click(w.WelcomeMenu, "Competitions");
+    QTRY_VERIFY_WITH_TIMEOUT(Framed(w.CompForm), kWait);
+    Find<QComboBox>(w.CompForm, "CompFormat")->setCurrentIndex(1);  // a league: every side plays
+    Click(w.CompForm, "CompStart");
+    Click(w.CompForm, "CompWatch");
+    QWidget* venue = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((venue = QApplication::activeWindow()) != nullptr &&
+                                 venue->objectName().endsWith(QLatin1String("Form")),
+                             kWait);
+    Key(venue, Qt::Key_Space);
+    QTRY_VERIFY_WITH_TIMEOUT(Framed(w.FriendlyWatch), kWait);
+    QAbstractButton* nextBall = Button(w.FriendlyWatch, "NextBall");
+    for (int ball = 0; ball < 6; ++ball) {
+        QTRY_VERIFY_WITH_TIMEOUT(nextBall->isEnabled(), kWait);
+        Click(w.FriendlyWatch, "NextBall");
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(nextBall->isEnabled(), kWait);
+    const tidewick::Match before = game.state.CurrentMatch;
+    QString asked;
+    {
+        const SignalInsideTheBox signal(asked);
+        w.FriendlyWatch->close();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(w.SplashScreen->ProgramEnded(), kWait);
+    QVERIFY2(asked.startsWith(QLatin1String("LeaveMatchBox|")), qPrintable(asked));
+    // The competition's window comes back as its match closes; the game ends all the same.
+    QTRY_COMPARE_WITH_TIMEOUT(WindowsShowing(true), QString(), kWait);
+    const auto disk = tidewick::LoadCompetitionFile(
+        QDir(game.folder).filePath(QStringLiteral("competition.cfg")).toStdString());
+    QVERIFY(disk.Kept.has_value());
+    for (const int side : {tidewick::kHome, tidewick::kAway}) {
+        QCOMPARE(disk.Kept->State.Side(side).Balls, before.Side(side).Balls);
+        QCOMPARE(disk.Kept->State.Side(side).Total, before.Side(side).Total);
+    }
+}
+
+// On a laptop's screen (the round runs at 1280 x 720 and 1366 x 768 as well), every window
+// opens wholly inside it, every control of it in reach: what does not fit scrolls inside the
+// window.
 void DesktopTest::EveryWindowFitsTheScreen()
 {
     Game game;
@@ -631,9 +768,9 @@ void DesktopTest::EveryWindowFitsTheScreen()
     };
     PassSplash(game);
     check(w.WelcomeMenu);
-    for (QWidget* window :
-         std::initializer_list<QWidget*>{w.AboutTK2K, w.HelpBox, w.OptionsForm, w.TeamCredits,
-                                         w.RecForm, w.StatForm, w.Guide}) {
+    for (QWidget* window : std::initializer_list<QWidget*>{w.AboutTK2K, w.HelpBox, w.OptionsForm,
+                                                           w.TeamCredits, w.RecForm, w.StatForm,
+                                                           w.Guide, w.CareerForm, w.RankForm}) {
         tidewick::BringToFront(window);
         check(window);
         window->hide();

@@ -579,6 +579,25 @@ private slots:
         QVERIFY(!QFile::exists(chosen));
     }
 
+    // A name typed with its ".txt" is the file written; a second save of it asks to replace it.
+    void aNameEndingInTxtIsTheFileWritten()
+    {
+        PlayMatch();
+        const QString chosen = game_->folder.filePath("card.txt");
+        game_->prompts.Save("SaveDialog", chosen);
+        QTest::mouseClick(Button("SaveText"), Qt::LeftButton);
+        QVERIFY(game_->prompts.Done());
+        QCOMPARE(FileBytes(chosen), kScorecard);
+        QVERIFY(!QFile::exists(chosen + ".txt"));
+
+        game_->prompts.Save("SaveDialog", chosen).Press("ReplaceBox", QMessageBox::No);
+        QTest::mouseClick(Button("SaveText"), Qt::LeftButton);
+        QVERIFY(game_->prompts.Done());
+        QVERIFY2(game_->prompts.TextOf("ReplaceBox").contains("card.txt already exists"),
+                 qPrintable(game_->prompts.TextOf("ReplaceBox")));
+        QVERIFY(!QFile::exists(chosen + ".txt"));
+    }
+
     // The replacement is asked about by the file written, "Final.txt", not the name chosen, and
     // only "Yes" replaces it.
     void theFileBehindTheAddedSuffixIsNotReplacedUnasked_data()
@@ -705,10 +724,13 @@ private slots:
     {
         Show();
         const QString chosen = game_->folder.filePath("no such folder/Final");
-        game_->prompts.Save("SaveDialog", chosen).Press("ErrorBox", QMessageBox::Ok);
+        // The box names the file and offers Retry; Cancel lets the save go.
+        game_->prompts.Save("SaveDialog", chosen).Press("ErrorBox", QMessageBox::Cancel);
         QTest::mouseClick(Button("SaveText"), Qt::LeftButton);
         QVERIFY(game_->prompts.Done());
-        QCOMPARE(game_->prompts.TextOf("ErrorBox"), QStringLiteral("File not found."));
+        QCOMPARE(game_->prompts.TextOf("ErrorBox"),
+                 QStringLiteral("Cannot save the scorecard in \"%1.txt\": File not found.")
+                     .arg(chosen));
         QVERIFY(Button("NextBall")->isEnabled());
     }
 
@@ -881,6 +903,28 @@ private slots:
         QVERIFY(heldDuringAsk);
         QVERIFY(pause->isActive());
         game_->watch->PrepareMatch(tidewick::FriendlyContext());
+    }
+
+    // "Quit TK" between two auto-played balls: the next ball waits while "Quit?" is up, and
+    // comes once it is answered "No".
+    void autoPlayWaitsWhileQuitIsAsked()
+    {
+        game_->state.CurrentMatch.PlayerCount = 0;
+        Show();
+        auto* pause = game_->watch->findChild<QTimer*>(QStringLiteral("AutoPlayPause"));
+        Button("AutoPlay")->setChecked(true);
+        QTRY_VERIFY(game_->ticker->isVisible());
+        matchtest::Tick(game_->Timer("Timer1"));
+        matchtest::Tick(game_->Timer("Timer2"));
+        QVERIFY(pause->isActive());
+        QTest::mouseClick(Button("Exit"), Qt::LeftButton);
+        QTRY_VERIFY(verifyQuit_->isVisible());
+        QVERIFY(!pause->isActive());
+        QTest::mouseClick(verifyQuit_->findChild<QPushButton*>(QStringLiteral("No")),
+                          Qt::LeftButton);
+        QVERIFY(!verifyQuit_->isVisible());
+        QVERIFY(pause->isActive());
+        QCOMPARE(Text("HomeBallsBox"), QStringLiteral("1"));
     }
 
     // The worm charts are read beside the match: the match's keys work from them, Esc puts them

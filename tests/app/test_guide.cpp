@@ -84,6 +84,7 @@ private slots:
     void everyLinkLeadsToAPageAndEveryPageIsLinked();
     void helpBoxKeepsItsOKAndOpensTheContents();
     void findGoesToTheNextPlaceAndRoundToTheTop();
+    void aSearchEndsWithItsPageAndWithTheGuide();
     void backAndForwardRetraceThePagesSeen();
     void textIsReadAndSelectedFromTheKeyboard();
 };
@@ -261,6 +262,34 @@ void GuideTest::findGoesToTheNextPlaceAndRoundToTheTop()
     QTest::keyClicks(find, QStringLiteral("googly"));
     Click(Guide(), "GuideFindNext");
     QCOMPARE(status->text(), QStringLiteral("Not found on this page"));
+}
+
+// The words looked for and "Not found on this page" are of the page they were looked for on:
+// another page, by a link or Contents, or the guide opened again, starts with an empty field.
+void GuideTest::aSearchEndsWithItsPageAndWithTheGuide()
+{
+    Game game;
+    Guide()->Open(QStringLiteral("aggression"));
+    Activate(Guide());
+    auto* find = Find<QLineEdit>(Guide(), "GuideFind");
+    auto* status = Find<QLabel>(Guide(), "GuideFindStatus");
+    const auto lookInVain = [&] {
+        find->setFocus();
+        QTest::keyClicks(find, QStringLiteral("googly"));
+        Key(Guide(), Qt::Key_Return);
+        QCOMPARE(status->text(), QStringLiteral("Not found on this page"));
+    };
+    lookInVain();
+    Key(Guide(), Qt::Key_C, Qt::AltModifier);  // Contents
+    QTRY_COMPARE(Guide()->Page(), QStringLiteral("index"));
+    QCOMPARE(find->text(), QString());
+    QCOMPARE(status->text(), QString());
+
+    lookInVain();
+    Guide()->close();
+    Guide()->Open(QStringLiteral("index"));
+    QCOMPARE(find->text(), QString());
+    QCOMPARE(status->text(), QString());
 }
 
 void GuideTest::backAndForwardRetraceThePagesSeen()

@@ -411,22 +411,35 @@ void KeyOnlyTest::theTossOfAOnePlayerMatch()
 }
 
 // The game's own keys clash with no accelerator of their window, nor with one another, and leave
-// F1 (the guide, in every window) and Alt+A (auto play, in the match window) free.
+// F1 (the guide, in every window) and Alt+A (auto play, in the match window) free. A key of every
+// window clashes with nothing in any window.
 void KeyOnlyTest::theKeysClashWithNothing()
 {
     Game game;
     QList<QPair<QString, QKeySequence>> taken;
+    const QString everyWindow = QString::fromLatin1(tidewick::kEveryWindow);
     for (const tidewick::GameKey& key : tidewick::GameKeys()) {
         const QKeySequence sequence(QString::fromLatin1(key.keys));
-        const QString where = QString::fromLatin1(key.window) + " " + key.keys;
+        const QString window = QString::fromLatin1(key.window);
+        const QString where = window + " " + key.keys;
         QVERIFY2(!sequence.isEmpty(), qPrintable(where));
-        QVERIFY2(!taken.contains({QString::fromLatin1(key.window), sequence}), qPrintable(where));
-        taken.append({QString::fromLatin1(key.window), sequence});
+        for (const auto& [otherWindow, otherSequence] : taken) {
+            const bool sameWindow =
+                otherWindow == window || otherWindow == everyWindow || window == everyWindow;
+            QVERIFY2(!sameWindow || otherSequence != sequence, qPrintable(where));
+        }
+        taken.append({window, sequence});
         QVERIFY2(sequence != QKeySequence(Qt::Key_F1), qPrintable(where));
         QVERIFY2(sequence != QKeySequence(Qt::ALT | Qt::Key_A), qPrintable(where));
-        for (QAbstractButton* button : GameWindow(key.window)->findChildren<QAbstractButton*>()) {
-            QVERIFY2(sequence != QKeySequence::mnemonic(button->text()),
-                     qPrintable(where + " and " + button->text()));
+        const std::vector<QWidget*> windows = window == everyWindow
+                                                  ? windowstest::AllWindows()
+                                                  : std::vector<QWidget*>{GameWindow(key.window)};
+        for (QWidget* inWindow : windows) {
+            QVERIFY2(inWindow != nullptr, qPrintable(where));
+            for (QAbstractButton* button : inWindow->findChildren<QAbstractButton*>()) {
+                QVERIFY2(sequence != QKeySequence::mnemonic(button->text()),
+                         qPrintable(where + " and " + button->text()));
+            }
         }
     }
 }

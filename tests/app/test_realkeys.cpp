@@ -212,16 +212,25 @@ void RealKeysTest::theStripStandsOverTheMatchWindow()
         const QPoint off = place.center() - w.FriendlyWatch->rect().center();
         QVERIFY2(std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1,
                  qPrintable(QStringLiteral("off centre by %1, %2").arg(off.x()).arg(off.y())));
-        // Looked at well inside the headline's phase of 1.8 seconds.
-        QTest::qWait(150);
-        const QImage drawn =
-            w.FriendlyWatch->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage shot = Screenshot();
-        QVERIFY(!shot.isNull());
-        const QRect around = place.adjusted(-16, -16, 16, 16).intersected(drawn.rect());
-        const std::optional<QPoint> at =
-            FindIn(shot, drawn, QPoint(place.left() - 24, place.center().y()), around);
-        QVERIFY2(at.has_value(), qPrintable(QStringLiteral("ball %1 not on the screen").arg(ball)));
+        // The window as drawn now against the screen now, until the display server has shown
+        // what the window drew: each look takes both afresh, so a phase that moves on between
+        // looks is compared with itself.
+        std::optional<QPoint> at;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                const QImage drawn =
+                    w.FriendlyWatch->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                const QImage shot = Screenshot();
+                const QRect around = place.adjusted(-16, -16, 16, 16).intersected(drawn.rect());
+                at = shot.isNull() || !strip->isVisible()
+                         ? std::nullopt
+                         : FindIn(shot, drawn, QPoint(place.left() - 24, place.center().y()),
+                                  around);
+                return at.has_value();
+            },
+            kWait);
+        QVERIFY2(shown && at.has_value(),
+                 qPrintable(QStringLiteral("ball %1 not on the screen").arg(ball)));
     }
 }
 

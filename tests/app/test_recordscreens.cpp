@@ -9,6 +9,9 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <filesystem>
+#include <fstream>
+
 #include "app/match/MatchWindow.h"
 #include "app/match/TickerWindow.h"
 #include "app/records/RecordsWindow.h"
@@ -67,6 +70,7 @@ private slots:
     void ReturnToMainMenu();
     void StatisticsScreenShowsTheTwentySides();
     void ASidesPageShowsTheMatchesPlayed();
+    void ASidesPageTakesInWhatChangedSinceItWasShown();
 };
 
 void RecordScreensTest::RecordsScreenShowsEveryRecord()
@@ -368,6 +372,88 @@ void RecordScreensTest::ASidesPageShowsTheMatchesPlayed()
     QCOMPARE(Cell(page, "WinLossTable", 0, 0), QStringLiteral("0"));
     QCOMPARE(Find<QTableWidget>(page, "CareerTable")->rowCount(), 0);
     QVERIFY(Find<QLabel>(page, "HistoryNote")->text().startsWith("No matches of Zimbabwe"));
+}
+
+namespace {
+
+// India bat first and make 100/5 in 70 balls; Kenya are all out for 60 in 50: won by 40 runs.
+tidewick::MatchRecord IndiaBeatKenya(std::string playedAt)
+{
+    tidewick::MatchRecord record;
+    record.PlayedAt = std::move(playedAt);
+    record.Venue = "Cleethorpes";
+    record.Weather = "Sunny";
+    record.FirstBatSide = tidewick::kHome;
+    record.Result = tidewick::Outcome::HomeWon;
+    const struct {
+        const char* team;
+        const char* initial;
+        int runs, balls;
+    } sides[] = {{"India", "I", 20, 14}, {"Kenya", "K", 12, 10}};
+    for (std::size_t side = 0; side < 2; ++side) {
+        tidewick::SideRecord& kept = record.Sides[side];
+        kept.Team = sides[side].team;
+        for (std::size_t player = 0; player < tidewick::kPlayers; ++player) {
+            kept.Batting[player] = {sides[side].initial + std::to_string(player + 1),
+                                    tidewick::Batted::Out, sides[side].runs, sides[side].balls};
+        }
+        kept.Total = sides[side].runs * tidewick::kPlayers;
+        kept.Wickets = tidewick::kPlayers;
+        kept.Balls = sides[side].balls * tidewick::kPlayers;
+    }
+    return record;
+}
+
+void OpenIndia(Windows& w)
+{
+    tidewick::BringToFront(w.StatForm);
+    Click(w.StatForm, "India");
+    QVERIFY(w.SideStatForm->isVisible());
+}
+
+}  // namespace
+
+// The page keeps what it worked out and takes in a match played since, a history put back to a
+// shorter one and a line that cannot be read, each as a fresh read of the file would show it.
+void RecordScreensTest::ASidesPageTakesInWhatChangedSinceItWasShown()
+{
+    Game game(&kRecords);
+    Windows& w = game.W();
+    const std::filesystem::path file = tidewick::HistoryFileIn(game.folder.toStdString());
+    QWidget* page = w.SideStatForm;
+    tidewick::AppendRecord(file, IndiaBeatKenya("2027-01-01 10:00"));
+    OpenIndia(w);
+    QCOMPARE(Cell(page, "WinLossTable", 0, 0), QStringLiteral("1"));
+    QCOMPARE(Cell(page, "LastResults", 0, 5), QStringLiteral("Won by 40 runs"));
+    Key(page, Qt::Key_Escape);
+
+    tidewick::AppendRecord(file, IndiaBeatKenya("2027-01-02 10:00"));
+    OpenIndia(w);
+    QCOMPARE(Cell(page, "WinLossTable", 0, 0), QStringLiteral("2"));
+    QCOMPARE(Find<QTableWidget>(page, "LastResults")->rowCount(), 2);
+    QCOMPARE(Cell(page, "LastResults", 0, 0), QStringLiteral("2027-01-02 10:00"));
+    // Five players of 20 runs in each match.
+    QCOMPARE(Cell(page, "CareerTable", 0, 3), QStringLiteral("40"));
+    Key(page, Qt::Key_Escape);
+
+    const std::filesystem::path copy = file.parent_path() / "history-copy.txt";
+    std::ofstream(copy, std::ios::binary)
+        << tidewick::FormatRecord(IndiaBeatKenya("2027-01-03 10:00"));
+    std::filesystem::rename(copy, file);
+    OpenIndia(w);
+    QCOMPARE(Cell(page, "WinLossTable", 0, 0), QStringLiteral("1"));
+    QCOMPARE(Cell(page, "LastResults", 0, 0), QStringLiteral("2027-01-03 10:00"));
+    QCOMPARE(Cell(page, "CareerTable", 0, 3), QStringLiteral("20"));
+    QVERIFY(!Find<QLabel>(page, "HistoryNote")->isVisible());
+    Key(page, Qt::Key_Escape);
+
+    std::ofstream(file, std::ios::binary | std::ios::app) << "TW1\tnot a record\r\n";
+    OpenIndia(w);
+    QCOMPARE(Cell(page, "WinLossTable", 0, 0), QStringLiteral("1"));
+    QVERIFY(Find<QLabel>(page, "HistoryNote")->isVisible());
+    QCOMPARE(Label(page, "HistoryNote"),
+             QStringLiteral("A record of history.txt could not be read and was left out (line 2); "
+                            "the file keeps it as it is."));
 }
 
 QTEST_MAIN(RecordScreensTest)

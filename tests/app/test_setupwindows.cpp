@@ -475,7 +475,9 @@ void SetupWindowsTest::EscCancelsOnlyWhereCancelDoes()
     const QString coin = Text(toss, "DisplayCoin");
     const QString choice = Text(toss, "DisplayChoice");
     Key(toss, Qt::Key_Escape);
-    QTest::qWait(50);
+    // Whatever the key set going, a queued close or a deferred hide, has run by now.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     QVERIFY(toss->isVisible());
     for (const QWidget* venue : w.Venues) {
         QVERIFY(!venue->isVisible());

@@ -9,6 +9,8 @@
 #include <csignal>
 #include <optional>
 
+#include "app/career/CareerWindow.h"
+#include "app/career/RankingsWindow.h"
 #include "app/competition/CompetitionWindow.h"
 #include "app/match/MatchWindow.h"
 #include "app/records/RecordsWindow.h"
@@ -132,7 +134,7 @@ void ShellTest::StartUpCreatesEveryWindowAndShowsOnlyTheSplash()
         w.SplashScreen,  w.AboutTK2K,     w.HelpBox,     w.OptionsForm,  w.ConFriendly,
         w.TossAndChoose, w.FriendlyWatch, w.WelcomeMenu, w.TeamCredits,  w.VerifyQuit,
         w.WormForm,      w.RecForm,       w.StatForm,    w.SideStatForm, w.CommDispForm,
-        w.CompForm,      w.Guide};
+        w.CompForm,      w.Guide,         w.CareerForm,  w.RankForm};
     for (QWidget* window : created) {
         QVERIFY(window != nullptr);
     }
@@ -156,6 +158,8 @@ void ShellTest::StartUpCreatesEveryWindowAndShowsOnlyTheSplash()
         {w.VerifyQuit, QStringLiteral("Quit?")},
         {w.RecForm, QStringLiteral("Tidewick 2002 - Records")},
         {w.StatForm, QStringLiteral("Tidewick 2002 - Team Statistics")},
+        {w.CareerForm, QStringLiteral("Tidewick 2002 - Career")},
+        {w.RankForm, QStringLiteral("Tidewick 2002 - World Rankings")},
     };
     for (const auto& [window, caption] : captions) {
         QCOMPARE(window->windowTitle(), caption);

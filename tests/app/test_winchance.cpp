@@ -7,11 +7,19 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
+
 #include "app/match/WinChanceChart.h"
 #include "app/match/WinChancePanel.h"
+#include "core/winchance/ChanceHistory.h"
+#include "gui/Text.h"
 #include "match_window_support.h"
 
 namespace {
+
+// How long a test waits at most for the look ahead: a bound for a machine whose every core is
+// busy, never a pause; each wait ends the moment its condition holds.
+constexpr int kLookAheadBound = 120000;
 
 const QString kCertainLine = QStringLiteral("Win chance: England 0%, Australia 100%, tie 0%");
 
@@ -76,19 +84,19 @@ private slots:
     void theLineGivesTheChanceBeforeTheFirstBall()
     {
         Open(1);
-        QTRY_COMPARE(Label("WinChanceLine")->text(), kCertainLine);
+        QTRY_COMPARE_WITH_TIMEOUT(Label("WinChanceLine")->text(), kCertainLine, kLookAheadBound);
         QVERIFY(ChartHoldsZerosAt({{0, 0}}));
     }
 
     void theChartWaitsForTheStripToGo()
     {
         Open(1);
-        QTRY_COMPARE(Label("WinChanceLine")->text(), kCertainLine);
+        QTRY_COMPARE_WITH_TIMEOUT(Label("WinChanceLine")->text(), kCertainLine, kLookAheadBound);
         QSignalSpy reports(Panel(), &tidewick::WinChancePanel::reportArrived);
         QTest::mouseClick(game_->Button("NextBall"), Qt::LeftButton);
         QVERIFY(game_->ticker->isVisible());
         // The first ball's chance and advice come while the strip shows, and stay out of sight.
-        QTRY_VERIFY(reports.count() >= 2);
+        QTRY_VERIFY_WITH_TIMEOUT(reports.count() >= 2, kLookAheadBound);
         QVERIFY(ChartHoldsZerosAt({{0, 0}}));
         matchtest::Tick(game_->Timer("Timer1"));
         QVERIFY(ChartHoldsZerosAt({{0, 0}}));
@@ -107,7 +115,7 @@ private slots:
         QCOMPARE(game_->Text("CommentaryB"), QStringLiteral("Australia win by 5 wickets"));
         // Thirteen balls of England's, then nine of the chase from position 81; each chance
         // comes in its own time after its strip, so the last may still be on its way.
-        QTRY_VERIFY(ChartHoldsZerosAt({{0, 13}, {81, 89}}));
+        QTRY_VERIFY_WITH_TIMEOUT(ChartHoldsZerosAt({{0, 13}, {81, 89}}), kLookAheadBound);
         QCOMPARE(Label("WinChanceLine")->text(), kCertainLine);
         // Nothing ever moved: no ball swung it, and no one is named for the swing.
         QCOMPARE(Label("AdviceLine")->text(), QString());
@@ -117,7 +125,7 @@ private slots:
     void theStateOfPlayKeyReadsTheChance()
     {
         Open(1);
-        QTRY_COMPARE(Label("WinChanceLine")->text(), kCertainLine);
+        QTRY_COMPARE_WITH_TIMEOUT(Label("WinChanceLine")->text(), kCertainLine, kLookAheadBound);
         QTest::keyClick(game_->watch.get(), Qt::Key_F2);
         QCOMPARE(Announced(),
                  QStringLiteral("England batting: 0 for 0 off 0 balls. ") + kCertainLine);
@@ -152,16 +160,57 @@ private slots:
         } else {
             QTest::mouseClick(game_->Button("Advice"), Qt::LeftButton);
         }
-        QTRY_COMPARE(Label("AdviceLine")->text(), advice);
+        QTRY_COMPARE_WITH_TIMEOUT(Label("AdviceLine")->text(), advice, kLookAheadBound);
         QCOMPARE(Announced(), advice);
         // Advice never moves a box by itself.
         QCOMPARE(game_->state.CurrentMatch.Side(tidewick::kHome).BatAgg, before);
     }
 
+    void afterTheMatchTheSwingAndThePlayerOfTheMatchAreNamed()
+    {
+        // Batsmen who can score make a match whose chance moves from ball to ball.
+        game_ = std::make_unique<matchtest::Game>();
+        for (const auto& [file, squad] : {std::pair{"England.txt", matchtest::England()},
+                                          {"Australia.txt", matchtest::Australia()}}) {
+            matchtest::SquadLines rated = squad;
+            rated.batting = QStringList(5, QStringLiteral("35"));
+            rated.bowling = QStringList(5, QStringLiteral("20"));
+            matchtest::WriteSquad(game_->folder.filePath(QString::fromLatin1(file)), rated);
+        }
+        game_->watch->show();
+        QVERIFY(QTest::qWaitForWindowExposed(game_->watch.get()));
+        while (game_->Button("NextBall")->isEnabled()) {
+            game_->clock.Advance(1733);
+            PlayBall();
+        }
+        const auto allIn = [this] {
+            const auto& balls = Panel()->History().Balls();
+            return Panel()->History().Opening().has_value() &&
+                   std::all_of(balls.begin(), balls.end(), [](const auto& b) { return b.Home; });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(allIn(), kLookAheadBound);
+        const tidewick::Match& match = game_->state.CurrentMatch;
+        QVERIFY(Panel()->History().BiggestSwing().has_value());
+        // The texts the core makes of the window's own history, shown once the last ball's
+        // chance is in.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            Label("AdviceLine")->text(),
+            tidewick::ToQt(tidewick::BiggestSwingText(match, Panel()->History()) + ". " +
+                           tidewick::PlayerOfTheMatchText(match, Panel()->History())),
+            kLookAheadBound);
+        QVERIFY(Label("AdviceLine")
+                    ->text()
+                    .startsWith(QStringLiteral("The ball that swung it most: ball ")));
+        QVERIFY(Label("AdviceLine")->text().contains(QStringLiteral(". Player of the match: ")));
+        // The chart ends on the result: 100% or 0% for the home side.
+        const double last = *Panel()->History().Balls().back().Home;
+        QVERIFY(last == 0.0 || last == 1.0);
+    }
+
     void aWatchedMatchHasNoAdviceToGive()
     {
         Open(0);
-        QTRY_VERIFY(!Label("WinChanceLine")->text().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!Label("WinChanceLine")->text().isEmpty(), kLookAheadBound);
         // Nobody plays either side: the button is off, and its key with it.
         QVERIFY(!game_->Button("Advice")->isEnabled());
         QTest::keyClick(game_->watch.get(), Qt::Key_F3);

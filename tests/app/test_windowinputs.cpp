@@ -5,6 +5,10 @@
 
 #include <QtTest>
 
+#include <QComboBox>
+
+#include <QTableWidget>
+
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
@@ -20,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "app/career/CareerWindow.h"
+#include "app/career/RankingsWindow.h"
 #include "app/competition/CompetitionWindow.h"
 #include "app/display/WormWindow.h"
 #include "app/match/MatchRecords.h"
@@ -48,6 +54,7 @@
 #include "core/setup/FixedLists.h"
 #include "core/setup/FriendlyConfiguration.h"
 #include "core/setup/Options.h"
+#include "core/setup/SoundSettings.h"
 #include "core/setup/TossState.h"
 #include "gui/guide/GuideWindow.h"
 
@@ -122,6 +129,27 @@ private slots:
         QSignalSpy friendly(&menuWindow, &MainMenuWindow::friendlyRequested);
         Click(menuWindow, "Friendly");
         QCOMPARE(friendly.count(), 1);
+        QSignalSpy career(&menuWindow, &MainMenuWindow::careerRequested);
+        Click(menuWindow, "Careers");
+        QCOMPARE(career.count(), 1);
+
+        // The rankings show only the view they are handed.
+        RankingsWindow rankings;
+        RankingsView view;
+        view.CareerName = "Ann";
+        view.Year = 2004;
+        view.Rows = {{1, 8, 1032, 3}, {2, 6, 1001, -1}};
+        view.Chart.assign(20, {});
+        view.Chart[8] = {{2002, 1010}, {2003, 1020}, {2004, 1032}};
+        rankings.Show(view);
+        auto* table = rankings.findChild<QTableWidget*>(QStringLiteral("RankTable"));
+        QCOMPARE(table->rowCount(), 2);
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("Kenya"));
+        QCOMPARE(table->item(0, 3)->text(), QStringLiteral("+3"));
+        QCOMPARE(table->item(1, 3)->text(), QStringLiteral("-1"));
+        rankings.findChild<QComboBox*>(QStringLiteral("RankSide"))->setCurrentIndex(8);
+        QCOMPARE(rankings.findChild<RatingChart*>(QStringLiteral("RankChart"))->Points(),
+                 view.Chart[8]);
 
         CreditsWindow teamCredits;
         QCOMPARE(teamCredits.objectName(), QStringLiteral("TeamCredits"));
@@ -150,7 +178,8 @@ private slots:
     void OptionsMoveTheGivenOptions()
     {
         Options options;
-        OptionsWindow window(options);
+        SoundSettings sound;
+        OptionsWindow window(options, sound);
         auto* difficulty = Control<QScrollBar>(window, "DLScrollBar");
         QVERIFY(difficulty != nullptr);
         difficulty->setValue(16);
@@ -362,6 +391,44 @@ private slots:
         CompetitionWindow window(competitions, clock, match, rng, toss);
         Click(window, "CompStart");
         QVERIFY(QFile::exists(QDir(folder.path()).filePath(QStringLiteral("competition.cfg"))));
+    }
+
+    // A career is kept in the given folder, and its player's fixture goes to the given match.
+    void CareerStartsInTheGivenFolderAndWatchesTheGivenMatch()
+    {
+        QTemporaryDir folder;
+        for (const QString& name :
+             QDir(QStringLiteral(TIDEWICK_SQUAD_DIR)).entryList({QStringLiteral("*.txt")})) {
+            QFile::copy(QDir(QStringLiteral(TIDEWICK_SQUAD_DIR)).filePath(name),
+                        QDir(folder.path()).filePath(name));
+        }
+        const std::filesystem::path path = folder.path().toStdString();
+        ScriptedClock clock(36000012);
+        Random rng(clock);
+        Match match;
+        TossState toss;
+        CareerWindow window(path, clock, match, rng, toss);
+        window.findChild<QLineEdit*>(QStringLiteral("CareerName"))->setText(QStringLiteral("Ann"));
+        window.findChild<QComboBox*>(QStringLiteral("CareerSide1"))->setCurrentIndex(0);
+        Click(window, "CareerStart");
+        QVERIFY(
+            QFile::exists(QDir(folder.path()).filePath(QStringLiteral("careers/Ann/career.txt"))));
+        QSignalSpy venue(&window, &CareerWindow::venueRequested);
+        QSignalSpy requested(&window, &CareerWindow::matchRequested);
+        Click(window, "CareerWatch");
+        QCOMPARE(venue.count(), 1);
+        QCOMPARE(requested.count(), 1);
+        // Australia host Zimbabwe in the career's first series, its first match.
+        const auto context = requested.at(0).at(0).value<MatchContext>();
+        QCOMPARE(context.Heading, std::string("Series 2002: Australia v Zimbabwe - Match 1"));
+        QVERIFY(context.NeutralDifficulty);
+        QCOMPARE(context.Career.Career, std::string("Ann"));
+        QCOMPARE(context.Career.Season, 1);
+        QVERIFY(context.Fixture.has_value());
+        QCOMPARE(match.Header.FriendlyHomeTeamDisplayed, std::string(TeamList[0]));
+        QCOMPARE(match.Header.FriendlyAwayTeamDisplayed, std::string(TeamList[19]));
+        QCOMPARE(match.PlayerCount, 0);
+        QVERIFY(window.MatchOut());
     }
 };
 

@@ -8,14 +8,16 @@
 #include <set>
 
 #include "core/career/Calendar.h"
-#include "core/career/Career.h"
 #include "core/career/CareerFile.h"
 #include "core/career/CareerHistory.h"
 #include "core/career/CareerPlay.h"
+#include "core/career/CareerSeasons.h"
+#include "core/career/CareerViews.h"
 #include "core/career/Rankings.h"
 #include "core/common/TextFile.h"
-#include "core/session/SimulatedFixture.h"
+#include "core/history/HistoryKeeper.h"
 #include "core/history/MatchHistory.h"
+#include "core/session/SimulatedFixture.h"
 #include "core/setup/FixedLists.h"
 #include "core/setup/SquadFile.h"
 #include "setup_support.h"
@@ -34,20 +36,20 @@ const SquadSnapshot& ShippedSquads()
 
 constexpr std::uint32_t kNoon = 43200000;
 
-Career MakeCareer(int firstYear = 2002, std::uint32_t startMs = kNoon,
-                  std::vector<int> players = {6})
+CareerSeasons MakeCareer(int firstYear = 2002, std::uint32_t startMs = kNoon,
+                         std::vector<int> players = {6})
 {
-    return Career({"Test career", std::move(players), firstYear}, startMs);
+    return CareerSeasons({"Test career", std::move(players), firstYear}, startMs);
 }
 
-void SimulateMatches(Career& career, int matches)
+void SimulateMatches(CareerSeasons& career, int matches)
 {
     for (int i = 0; i < matches; ++i) {
         SimulateNextFixture(career, ShippedSquads());
     }
 }
 
-void SimulateSeason(Career& career)
+void SimulateSeason(CareerSeasons& career)
 {
     while (career.NextFixture()) {
         SimulateNextFixture(career, ShippedSquads());
@@ -165,7 +167,7 @@ TEST(CareerCalendar, AWorldCupEveryFourthYear)
 
 TEST(CareerCalendar, APlayedSeasonWithItsWorldCupHasNoSideTwiceInARound)
 {
-    Career career = MakeCareer(2003);
+    CareerSeasons career = MakeCareer(2003);
     ASSERT_TRUE(career.HasWorldCup());
     ASSERT_EQ(career.Events().size(), 41u);
     SimulateSeason(career);
@@ -195,7 +197,7 @@ TEST(CareerCalendar, APlayedSeasonWithItsWorldCupHasNoSideTwiceInARound)
         // Two series of at least two matches, two of at least three, four group matches.
         EXPECT_GE(matches, 2 + 2 + 3 + 3 + 4) << side;
     }
-    EXPECT_GE(seen.begin()->first, 0);
+    EXPECT_EQ(seen.begin()->first, 0);  // the season opens with the first matches of the series
     // Groups of five take five rounds, each side resting in one; then the quarter-finals, the
     // semi-finals and the final in the World Cup's eighth round.
     EXPECT_EQ(seen.rbegin()->first, 16 + 7);
@@ -269,7 +271,7 @@ TEST(CareerRankings, ATableWorkedByHandThroughFourMatchesAndTheCarryIntoTheNextS
 
 TEST(CareerRankings, EveryMatchOfASeasonMovesTheRatingsByTheRule)
 {
-    Career career = MakeCareer();
+    CareerSeasons career = MakeCareer();
     for (int i = 0; i < 60; ++i) {
         const SeasonFixtureRef next = *career.NextFixture();
         Ratings expected = career.CurrentRatings();
@@ -282,7 +284,7 @@ TEST(CareerRankings, EveryMatchOfASeasonMovesTheRatingsByTheRule)
 
 TEST(CareerRankings, ANewSeasonCarriesTheRatingsOverAndRemembersTheLastSeasons)
 {
-    Career career = MakeCareer();
+    CareerSeasons career = MakeCareer();
     SimulateSeason(career);
     const Ratings atEnd = career.CurrentRatings();
     const SeasonSummary season = career.FinishSeason();
@@ -300,7 +302,7 @@ TEST(CareerRankings, ANewSeasonCarriesTheRatingsOverAndRemembersTheLastSeasons)
 
 TEST(CareerSeason, TheSeasonsSeriesAreTheCalendarsAndTheSummaryAddsThemUp)
 {
-    Career career = MakeCareer(2002, kNoon, {6, 12});
+    CareerSeasons career = MakeCareer(2002, kNoon, {6, 12});
     const std::vector<SeriesSlot> slots = SeasonSeries(0);
     ASSERT_EQ(career.Events().size(), slots.size());
     EXPECT_FALSE(career.HasWorldCup());
@@ -342,19 +344,19 @@ TEST(CareerSeason, ASetupThatCannotStandIsRefusedInTheGamesWords)
         {"ok", {6}, 1899},       {std::string(41, 'x'), {}, 2002},
     };
     for (const CareerSetup& setup : bad) {
-        EXPECT_THROW(Career(setup, kNoon), Error) << setup.Name;
+        EXPECT_THROW(CareerSeasons(setup, kNoon), Error) << setup.Name;
     }
-    EXPECT_NO_THROW(Career({std::string(40, 'x'), {}, 1900}, kNoon));
-    EXPECT_THROW(Career({"Ann's", {}, 2002}, kNoon), Error);
-    EXPECT_NO_THROW(Career({"Ann-2_b 3", {0, 19}, 2002}, kNoon));
+    EXPECT_NO_THROW(CareerSeasons({std::string(40, 'x'), {}, 1900}, kNoon));
+    EXPECT_THROW(CareerSeasons({"Ann's", {}, 2002}, kNoon), Error);
+    EXPECT_NO_THROW(CareerSeasons({"Ann-2_b 3", {0, 19}, 2002}, kNoon));
 }
 
 TEST(CareerSeason, TheSameStartReplaysTheSameCareerAndAnotherStartAnother)
 {
-    Career a = MakeCareer();
-    Career b = MakeCareer();
-    Career c = MakeCareer(2002, kNoon + 1);
-    for (Career* career : {&a, &b, &c}) {
+    CareerSeasons a = MakeCareer();
+    CareerSeasons b = MakeCareer();
+    CareerSeasons c = MakeCareer(2002, kNoon + 1);
+    for (CareerSeasons* career : {&a, &b, &c}) {
         SimulateMatches(*career, 100);
     }
     EXPECT_EQ(CareerText(a), CareerText(b));
@@ -363,9 +365,9 @@ TEST(CareerSeason, TheSameStartReplaysTheSameCareerAndAnotherStartAnother)
 
 TEST(CareerSeason, AMatchPlayedInTheWindowCountsAsTheFixturesResult)
 {
-    Career career = MakeCareer();
+    CareerSeasons career = MakeCareer();
     const SeasonFixtureRef ref = *career.NextFixture();
-    Career simulated = career;
+    CareerSeasons simulated = career;
     const Match match = SimulateNextFixture(simulated, ShippedSquads());
     RecordPlayedFixture(career, ref, match, kHome);
     EXPECT_EQ(career.FixtureAt(ref), simulated.FixtureAt(ref));
@@ -376,7 +378,7 @@ TEST(CareerSeason, AMatchPlayedInTheWindowCountsAsTheFixturesResult)
 
 TEST(CareerPlay, ACareersMatchIsTheCompetitionsSimulatedMatchBallForBall)
 {
-    Career career = MakeCareer(2003);
+    CareerSeasons career = MakeCareer(2003);
     SimulateMatches(career, 3);
     const SeasonFixtureRef ref = *career.NextFixture();
     Competition event = career.Events()[static_cast<std::size_t>(ref.Event)];
@@ -399,9 +401,9 @@ TEST(CareerPlay, AMatchKeptPartWayGoesOnAtTheSameBallAfterALoad)
     for (const int balls : {0, 1, 37, 95}) {
         SCOPED_TRACE(balls);
         ScratchDir dir;
-        Career reference = MakeCareer();
+        CareerSeasons reference = MakeCareer();
         SimulateMatches(reference, 5);
-        Career kept = reference;
+        CareerSeasons kept = reference;
         SimulateMatches(reference, 2);
 
         {
@@ -415,7 +417,7 @@ TEST(CareerPlay, AMatchKeptPartWayGoesOnAtTheSameBallAfterALoad)
         CareerOnDisk disk = LoadCareer(dir.Path());
         ASSERT_TRUE(disk.Held && disk.Kept) << disk.KeptDamage;
         EXPECT_TRUE(disk.KeptDamage.empty());
-        Career resumed = *disk.Held;
+        CareerSeasons resumed = *disk.Held;
         {
             FixtureInPlay play(resumed, *disk.Kept);
             while (!play.Decided()) {
@@ -431,17 +433,34 @@ TEST(CareerPlay, AMatchKeptPartWayGoesOnAtTheSameBallAfterALoad)
 TEST(CareerPlay, EveryCareerMatchGoesIntoTheHistoryWithItsCareerAndSeason)
 {
     ScratchDir dir;
-    const std::filesystem::path history = dir.Path() / "history.txt";
-    Career career = MakeCareer(2003);
+    HistoryKeeper history(dir.Path() / "history.txt");
+    CareerSeasons career = MakeCareer(2003);
     SimulateMatches(career, 3);
     const SeasonFixtureRef ref = *career.NextFixture();
     const Match match = SimulateNextFixture(career, ShippedSquads());
     EXPECT_TRUE(KeepCareerMatch(history, match, career, ref));
-    const HistoryContents contents = ReadHistory(history);
-    ASSERT_EQ(contents.Records.size(), 1u);
-    EXPECT_EQ(contents.Records[0].Kind.Competition, "Career Test career 2003");
+    CareerSeasons second = career;
+    SimulateSeason(second);
+    second.FinishSeason();
+    const SeasonFixtureRef later = *second.NextFixture();
+    const Match next = SimulateNextFixture(second, ShippedSquads());
+    EXPECT_TRUE(KeepCareerMatch(history, next, second, later));
+    history.Finish();
+    const HistoryContents contents = ReadHistory(history.File());
+    ASSERT_EQ(contents.Records.size(), 2u);
+    ASSERT_TRUE(contents.Skipped.empty());
+    const MatchRecord& first = contents.Records[0];
+    EXPECT_EQ(first.Kind.Competition, "Series");
     // The fourth series of the career's first ring round: 16 hosts 3, as worked by hand above.
-    EXPECT_EQ(contents.Records[0].Kind.Stage, "UAE v Denmark - Match 1");
+    EXPECT_EQ(first.Kind.Stage, "UAE v Denmark - Match 1");
+    EXPECT_EQ(first.Origin.Career, "Test career");
+    EXPECT_EQ(first.Origin.Season, 1);
+    EXPECT_EQ(first.Origin.Fixture, "career 2003 event 3 #0");
+    EXPECT_EQ(first.Sides[0].Team, "UAE");
+    // The second season, 2004: its first fixture is the first series of ring round 4, 0 v 4.
+    EXPECT_EQ(contents.Records[1].Origin.Season, 2);
+    EXPECT_EQ(contents.Records[1].Kind.Stage, "Australia v England - Match 1");
+    EXPECT_EQ(contents.Records[1].Origin.Fixture, "career 2004 event 0 #0");
 }
 
 // ---- The career file ----
@@ -449,7 +468,7 @@ TEST(CareerPlay, EveryCareerMatchGoesIntoTheHistoryWithItsCareerAndSeason)
 TEST(CareerFile, SaveLoadSaveIsTheSameBytesAtEveryStage)
 {
     ScratchDir dir;
-    Career career = MakeCareer(2002, kNoon, {6, 12});
+    CareerSeasons career = MakeCareer(2002, kNoon, {6, 12});
     for (const int matches : {0, 1, 40, 200}) {
         for (int i = 0; i < matches; ++i) {
             if (!career.NextFixture()) {
@@ -472,7 +491,7 @@ TEST(CareerFile, SaveLoadSaveIsTheSameBytesAtEveryStage)
 TEST(CareerFile, AFinishedSeasonIsWrittenOnceToItsOwnFileAndReadBack)
 {
     ScratchDir dir;
-    Career career = MakeCareer(2002);
+    CareerSeasons career = MakeCareer(2002);
     std::vector<SeasonSummary> seasons;
     for (int i = 0; i < 2; ++i) {
         SimulateSeason(career);
@@ -490,7 +509,7 @@ TEST(CareerFile, AFinishedSeasonIsWrittenOnceToItsOwnFileAndReadBack)
 
 TEST(CareerFile, TheSaveAfterAMatchDoesNotGrowWithTheCareer)
 {
-    Career career = MakeCareer();
+    CareerSeasons career = MakeCareer();
     SimulateMatches(career, 10);
     const std::size_t early = CareerText(career).size();
     for (int season = 0; season < 8; ++season) {
@@ -506,7 +525,7 @@ TEST(CareerFile, TheSaveAfterAMatchDoesNotGrowWithTheCareer)
 
 TEST(CareerFile, ADamagedCareerFileIsReportedAndKeptAsABackup)
 {
-    Career career = MakeCareer();
+    CareerSeasons career = MakeCareer();
     SimulateMatches(career, 12);
     const std::string good = CareerText(career);
     const auto replaced = [&good](const std::string& from, const std::string& to) {
@@ -527,8 +546,7 @@ TEST(CareerFile, ADamagedCareerFileIsReportedAndKeptAsABackup)
          "line 2: a version this game does not know"},
         {"a rating that is no number", replaced("ratings 20 ", "ratings 20 x"), "line 8:"},
         // The competition's own sense check meets it first: its fixtures are a best of 5's.
-        {"a series of another length", replaced("best-of 5", "best-of 3"),
-         "has 3 fixtures, not 5"},
+        {"a series of another length", replaced("best-of 5", "best-of 3"), "has 3 fixtures, not 5"},
         {"a bad name", replaced("name Test career", "name Test/career"), "line 3:"},
         {"a damaged fixture", replaced("fixture 0 0 0", "fixture 0 0 7"), "in the competition"},
     };
@@ -558,7 +576,7 @@ TEST(CareerFile, ADamagedCareerFileIsReportedAndKeptAsABackup)
 TEST(CareerFile, AKeptMatchThatCannotBeResumedCostsOnlyItself)
 {
     ScratchDir dir;
-    Career career = MakeCareer();
+    CareerSeasons career = MakeCareer();
     SimulateMatches(career, 4);
     FixtureInPlay play(career, *career.NextFixture(), ShippedSquads());
     play.Press();
@@ -611,9 +629,9 @@ private:
 
 TEST(CareerFile, AKillAtAnyPointOfASeasonsCloseLosesNothingPlayed)
 {
-    Career played = MakeCareer(2002);
+    CareerSeasons played = MakeCareer(2002);
     SimulateSeason(played);
-    Career after = played;
+    CareerSeasons after = played;
     const SeasonSummary season = after.FinishSeason();
     const std::size_t seasonBytes = SeasonText(season).size();
     const std::size_t careerBytes = CareerText(after).size();
@@ -634,7 +652,7 @@ TEST(CareerFile, AKillAtAnyPointOfASeasonsCloseLosesNothingPlayed)
         ASSERT_GE(child, 0);
         if (child == 0) {
             KillingSink sink(budget);
-            Career mine = played;
+            CareerSeasons mine = played;
             CloseSeason(dir.Path(), mine, &sink);
             ::_exit(0);
         }
@@ -642,7 +660,7 @@ TEST(CareerFile, AKillAtAnyPointOfASeasonsCloseLosesNothingPlayed)
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
-        Career loaded = *LoadCareer(dir.Path()).Held;
+        CareerSeasons loaded = *LoadCareer(dir.Path()).Held;
         if (loaded.Year() == 2002) {
             EXPECT_EQ(CareerText(loaded), CareerText(played));
             EXPECT_LT(budget, seasonBytes + careerBytes);
@@ -658,7 +676,7 @@ TEST(CareerFile, AKillAtAnyPointOfASeasonsCloseLosesNothingPlayed)
 TEST(CareerFile, ADamagedSeasonFileIsNamedAndKeptAsABackup)
 {
     ScratchDir dir;
-    Career career = MakeCareer(2002);
+    CareerSeasons career = MakeCareer(2002);
     for (int i = 0; i < 2; ++i) {
         SimulateSeason(career);
         CloseSeason(dir.Path(), career);
@@ -675,11 +693,30 @@ TEST(CareerFile, ADamagedSeasonFileIsNamedAndKeptAsABackup)
     EXPECT_NE(disk.Damage[1].find("season-2003.txt"), std::string::npos) << disk.Damage[1];
 }
 
+TEST(CareerFile, ANewCareerIsSavedAtOnceAndNeverWritesOverAKeptOne)
+{
+    ScratchDir dir;
+    const CareerSeasons ann = StartCareer(dir.Path(), {"Ann", {6}, 2002}, kNoon);
+    const std::filesystem::path file = CareerFileIn(CareerFolderOf(dir.Path(), "Ann"));
+    EXPECT_EQ(FileBytes(file), CareerText(ann));
+    try {
+        StartCareer(dir.Path(), {"Ann", {12}, 2010}, kNoon + 5);
+        ADD_FAILURE() << "started over a kept career";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.Message(),
+                  "A career named Ann is kept already: continue it, or delete it first");
+    }
+    EXPECT_EQ(FileBytes(file), CareerText(ann));
+    EXPECT_THROW(StartCareer(dir.Path(), {"../x", {6}, 2002}, kNoon), Error);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "x"));
+    EXPECT_EQ(CareerNames(dir.Path()), std::vector<std::string>{"Ann"});
+}
+
 TEST(CareerFile, CareersAreListedByNameAndDeletedWithTheirFolder)
 {
     ScratchDir dir;
     for (const std::string name : {"Zed", "Ann", "Mid way"}) {
-        SaveCareer(CareerFolderOf(dir.Path(), name), Career({name, {}, 2002}, kNoon));
+        SaveCareer(CareerFolderOf(dir.Path(), name), CareerSeasons({name, {}, 2002}, kNoon));
     }
     std::filesystem::create_directories(CareersFolderIn(dir.Path()) / "no file");
     EXPECT_EQ(CareerNames(dir.Path()), (std::vector<std::string>{"Ann", "Mid way", "Zed"}));
@@ -688,6 +725,88 @@ TEST(CareerFile, CareersAreListedByNameAndDeletedWithTheirFolder)
     EXPECT_THROW(DeleteCareer(dir.Path(), "Gone"), Error);
     EXPECT_THROW(DeleteCareer(dir.Path(), "../x"), Error);
     EXPECT_TRUE(std::filesystem::exists(CareerFolderOf(dir.Path(), "Ann")));
+}
+
+}  // namespace
+}  // namespace tidewick
+
+namespace tidewick {
+namespace {
+
+// ---- What the windows show ----
+
+TEST(CareerViews, TheRankingTableCountsEachSidesMovementSinceTheLastSeason)
+{
+    Ratings before = StartingRatings();  // level: the list's order, Australia first
+    before[6] = 1050;                    // India top, then Australia (0), Bangladesh (1)...
+    Ratings now = StartingRatings();
+    now[1] = 1100;  // Bangladesh from 3rd to 1st
+    now[6] = 990;   // India from 1st to 20th, below the eighteen sides left on 1000
+    const std::vector<RankingRow> rows = RankingTable(now, before);
+    ASSERT_EQ(rows.size(), 20u);
+    EXPECT_EQ(rows[0], (RankingRow{1, 1, 1100, 2}));
+    EXPECT_EQ(rows[1], (RankingRow{2, 0, 1000, 0}));  // Australia 2nd before and now
+    EXPECT_EQ(rows[2], (RankingRow{3, 2, 1000, 1}));  // Canada: 4th before
+    EXPECT_EQ(rows[19], (RankingRow{20, 6, 990, -19}));
+    const std::vector<std::pair<int, std::string>> texts{{2, "+2"}, {0, "="}, {-19, "-19"}};
+    for (const auto& [movement, text] : texts) {
+        EXPECT_EQ(MovementText(movement), text);
+    }
+}
+
+TEST(CareerViews, ASeriesScoreReadsAsItStandsAndAsItEnded)
+{
+    struct Case {
+        SeriesOutcome Series;
+        bool Finished;
+        std::string Text;
+    };
+    const std::vector<Case> cases{
+        {{6, 8, 5, {0, 0}}, false, "India v Kenya (best of 5): to play"},
+        {{6, 8, 5, {2, 0}}, false, "India v Kenya (best of 5): India lead 1-0"},
+        {{6, 8, 5, {1, 1}}, false, "India v Kenya (best of 5): level 0.5-0.5"},
+        {{6, 8, 3, {1, 4}}, true, "India v Kenya (best of 3): Kenya won 2-0.5"},
+        {{6, 8, 3, {3, 3}}, true, "India v Kenya (best of 3): drawn 1.5-1.5"},
+        {{0, 19, 5, {6, 2}}, true, "Australia v Zimbabwe (best of 5): Australia won 3-1"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SeriesScoreText(c.Series, c.Finished), c.Text);
+    }
+}
+
+TEST(CareerViews, SimulatingStopsAtThePlayersNextFixtureInTheCalendarsOrder)
+{
+    CareerSeasons career = MakeCareer(2002, kNoon, {12});  // Pakistan
+    std::vector<SeasonFixtureRef> heard;
+    const int played = SimulateToPlayerFixture(
+        career, ShippedSquads(),
+        [&heard](SeasonFixtureRef ref, const Match&) { heard.push_back(ref); });
+    // Ring round 0: Pakistan (12) hosts 7 in the eighth series, so the first seven series' first
+    // matches come before it.
+    EXPECT_EQ(played, 7);
+    ASSERT_EQ(heard.size(), 7u);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(heard[static_cast<std::size_t>(i)], (SeasonFixtureRef{i, 0}));
+    }
+    EXPECT_EQ(career.NextFixture(), (SeasonFixtureRef{7, 0}));
+    EXPECT_TRUE(career.IsPlayerFixture(*career.NextFixture()));
+    EXPECT_EQ(SimulateToPlayerFixture(career, ShippedSquads(), {}), 0);
+}
+
+TEST(CareerViews, ASidesRatingOverTheSeasonsEndsWithTheSeasonInPlay)
+{
+    CareerSeasons career = MakeCareer();
+    std::vector<SeasonSummary> seasons;
+    for (int i = 0; i < 2; ++i) {
+        SimulateSeason(career);
+        seasons.push_back(career.FinishSeason());
+    }
+    SimulateMatches(career, 5);
+    const std::vector<RatingPoint> points = RatingOverSeasons(seasons, career, 6);
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_EQ(points[0], (RatingPoint{2002, seasons[0].Final[6]}));
+    EXPECT_EQ(points[1], (RatingPoint{2003, seasons[1].Final[6]}));
+    EXPECT_EQ(points[2], (RatingPoint{2004, career.CurrentRatings()[6]}));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/career/CareerFile.h"
 #include "core/common/Backups.h"
 #include "core/common/Error.h"
 #include "core/common/FileLock.h"
@@ -419,6 +420,23 @@ TEST_F(FileSafety, ADamagedCompetitionMovedAsideKeepsTheOneBackedUpBeforeIt)
     EXPECT_EQ(ReadFileBytes(Game("competition.cfg.bak")), "second damaged competition");
     EXPECT_EQ(ReadFileBytes(Game("competition.cfg.bak.1")), "first damaged competition");
     EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(FileSafety, ADamagedCareerMovedAsideKeepsTheOneBackedUpBeforeIt)
+{
+    const fs::path folder = root_ / "game" / "careers" / "Mine";
+    fs::create_directories(folder);
+    const fs::path file = CareerFileIn(folder);
+    Put(file, "first damaged career");
+    EXPECT_NE(ErrorOf([&] { LoadCareer(folder); }), "no error");
+    Put(file, "second damaged career");
+    EXPECT_NE(ErrorOf([&] { LoadCareer(folder); }), "no error");
+    EXPECT_EQ(ReadFileBytes(BackupPath(file)), "second damaged career");
+    EXPECT_EQ(ReadFileBytes(BackupPath(file, 1)), "first damaged career");
+    // A folder in the file's place is named, and left as it is.
+    fs::create_directories(file);
+    EXPECT_EQ(ErrorOf([&] { LoadCareer(folder); }),
+              "Cannot read the career \"" + file.string() + "\": Not a file but a folder");
 }
 
 // ---- The competition file ----

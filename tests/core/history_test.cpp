@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -13,102 +14,15 @@
 #include "core/common/FileLock.h"
 #include "core/history/HistoryStats.h"
 #include "core/history/MatchHistory.h"
+#include "lock_waiter.h"
+#include "history_support.h"
 
 namespace tidewick {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kAustralia = 0;
-constexpr int kEngland = 4;
-constexpr int kIndia = 6;
-
-BattingLine Bat(std::string name, char status, int runs, int balls)
-{
-    return {std::move(name), static_cast<Batted>(status), runs, balls};
-}
-
-// A side whose total, wickets and balls are those of its batting lines.
-SideRecord MakeSide(std::string team, std::array<BattingLine, kPlayers> batting,
-                    std::array<BowlingFigures, 3> bowling)
-{
-    SideRecord side;
-    side.Team = std::move(team);
-    for (const BattingLine& line : batting) {
-        side.Total += line.Runs;
-        side.Wickets += line.Status == Batted::Out ? 1 : 0;
-        side.Balls += line.Balls;
-    }
-    side.Batting = std::move(batting);
-    side.Bowling = bowling;
-    return side;
-}
-
-MatchRecord MakeRecord(std::string playedAt, MatchKind kind, SideRecord home, SideRecord away,
-                       int firstBat, Outcome result)
-{
-    MatchRecord record;
-    record.PlayedAt = std::move(playedAt);
-    record.Kind = std::move(kind);
-    record.Venue = "Cleethorpes";
-    record.Weather = "Sunny";
-    record.FirstBatSide = firstBat;
-    record.Result = result;
-    record.Sides = {std::move(home), std::move(away)};
-    return record;
-}
-
-// England's three matches, worked by hand:
-// 1. friendly, England 60 all out in 50 balls, Australia 61/2 in 30: lost by 3 wickets;
-// 2. friendly, Australia 40 all out in 35, England 41/1 in 20: won by 4 wickets;
-// 3. the cup final, England 90/3 in 80, India 90 all out in 70: tied.
-std::vector<MatchRecord> EnglandHistory()
-{
-    const MatchKind friendly;
-    const MatchKind final{"Seaside Cup", "Final"};
-    return {
-        MakeRecord("2026-06-01 10:00", friendly,
-                   MakeSide("England",
-                            {Bat("E1", 'o', 20, 15), Bat("E2", 'o', 10, 10), Bat("E3", 'o', 15, 12),
-                             Bat("E4", 'o', 5, 6), Bat("E5", 'o', 10, 7)},
-                            {BowlingFigures{14, 20, 0}, {8, 21, 1}, {8, 20, 1}}),
-                   MakeSide("Australia",
-                            {Bat("A1", 'o', 30, 15), Bat("A2", 'o', 1, 5), Bat("A3", 'n', 30, 10),
-                             Bat("A4", '-', 0, 0), Bat("A5", '-', 0, 0)},
-                            {BowlingFigures{20, 20, 2}, {22, 30, 2}, {8, 10, 0}}),
-                   kHome, Outcome::AwayWon),
-        MakeRecord("2026-06-02 11:00", friendly,
-                   MakeSide("Australia",
-                            {Bat("A1", 'o', 10, 10), Bat("A2", 'o', 10, 10), Bat("A3", 'o', 10, 5),
-                             Bat("A4", 'o', 5, 5), Bat("A5", 'o', 5, 5)},
-                            {BowlingFigures{8, 20, 0}, {4, 11, 0}, {8, 10, 1}}),
-                   MakeSide("England",
-                            {Bat("E1", 'o', 1, 2), Bat("E2", 'n', 40, 18), Bat("E3", '-', 0, 0),
-                             Bat("E4", '-', 0, 0), Bat("E5", '-', 0, 0)},
-                            {BowlingFigures{11, 10, 2}, {16, 20, 1}, {8, 10, 2}}),
-                   kHome, Outcome::AwayWon),
-        MakeRecord("2026-06-03 12:00", final,
-                   MakeSide("England",
-                            {Bat("E1", 'o', 30, 30), Bat("E2", 'o', 20, 20), Bat("E3", 'o', 25, 20),
-                             Bat("E4", 'n', 15, 10), Bat("E5", '-', 0, 0)},
-                            {BowlingFigures{22, 29, 0}, {40, 41, 2}, {8, 20, 3}}),
-                   MakeSide("India",
-                            {Bat("I1", 'o', 20, 14), Bat("I2", 'o', 20, 14), Bat("I3", 'o', 20, 14),
-                             Bat("I4", 'o', 20, 14), Bat("I5", 'o', 10, 14)},
-                            {BowlingFigures{24, 30, 1}, {40, 40, 1}, {16, 20, 1}}),
-                   kHome, Outcome::Tied),
-    };
-}
-
-const Career& CareerOf(const SideStats& side, const std::string& name)
-{
-    for (const Career& career : side.Careers) {
-        if (career.Name == name) {
-            return career;
-        }
-    }
-    throw std::runtime_error("no career for " + name);
-}
+using namespace historytest;
 
 TEST(HistoryStats, CareersWorkedByHand)
 {
@@ -232,6 +146,84 @@ TEST(HistoryStats, AWinBattingFirstIsByRunsAndEqualMarksKeepTheFirst)
     EXPECT_EQ(CareerOf(stats.Side(kEngland), "E3").Best->When.PlayedAt, "2026-06-02 11:00");
 }
 
+// The page lists and draws the last results only; the tallies still count every match.
+TEST(HistoryStats, OnlyTheLastResultsAreKept)
+{
+    std::vector<MatchRecord> history;
+    for (int i = 0; i < 45; ++i) {
+        history.push_back(EnglandHistory()[static_cast<std::size_t>(i % 3)]);
+        history.back().PlayedAt = "match " + std::to_string(i + 1);
+    }
+    const HistoryStats stats(history);
+    const SideStats& england = stats.Side(kEngland);
+    // 15 rounds of lost, won, tied.
+    EXPECT_EQ(england.All, (WinLoss{45, 15, 15, 15}));
+    ASSERT_EQ(england.Results.size(), 40u);
+    EXPECT_EQ(england.Results.front().PlayedAt, "match 6");
+    EXPECT_EQ(OutcomeText(england.Results.front()), "Tied");
+    EXPECT_EQ(england.Results.back().PlayedAt, "match 45");
+    EXPECT_EQ(OutcomeText(england.Results.back()), "Tied");
+    EXPECT_EQ(OutcomeText(england.Results[1]), "Lost by 3 wickets");
+}
+
+// `count` matches going round EnglandHistory, each stamped with its number; from match
+// `renamedFrom` on, England's opener plays under a new name.
+std::vector<MatchRecord> RoundsOfEngland(int count, int renamedFrom)
+{
+    std::vector<MatchRecord> history;
+    for (int i = 0; i < count; ++i) {
+        history.push_back(EnglandHistory()[static_cast<std::size_t>(i % 3)]);
+        history.back().PlayedAt = "match " + std::to_string(i + 1);
+        for (SideRecord& side : history.back().Sides) {
+            if (side.Team == "England" && i + 1 >= renamedFrom) {
+                side.Batting[0].Name = "E1 Junior";
+            }
+        }
+    }
+    return history;
+}
+
+// A history worked out in two pieces and joined is what it is worked out match by match: marks
+// equalled later keep the first, careers keep the order they began in, the last results are the
+// last of the whole.
+TEST(HistoryStats, FiguresWorkedOutInPiecesJoinAsMatchByMatch)
+{
+    struct Case {
+        const char* what;
+        std::vector<MatchRecord> history;
+    };
+    const Case cases[] = {
+        {"a few rounds of the same matches", RoundsOfEngland(9, 100)},
+        {"a new name half-way", RoundsOfEngland(9, 5)},
+        {"more matches than the results kept", RoundsOfEngland(45, 30)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const HistoryStats whole(c.history);
+        for (std::size_t split = 0; split <= c.history.size(); ++split) {
+            SCOPED_TRACE(split);
+            const std::vector<MatchRecord> before(c.history.begin(),
+                                                  c.history.begin() + static_cast<long>(split));
+            const std::vector<MatchRecord> after(c.history.begin() + static_cast<long>(split),
+                                                 c.history.end());
+            const HistoryStats first(before);
+            const HistoryStats second(after);
+            for (int team : {kEngland, kAustralia, kIndia}) {
+                SideStats joined = first.Side(team);
+                AppendLater(joined, second.Side(team));
+                EXPECT_TRUE(joined == whole.Side(team)) << TeamList[static_cast<std::size_t>(team)];
+            }
+        }
+    }
+    // Worked by hand: E1 Junior opens from match 5 on, so E1 played matches 1 to 4 and his
+    // highest is still the 30 of match 3; the junior's is the 30 of match 6.
+    const HistoryStats renamed(RoundsOfEngland(9, 5));
+    EXPECT_EQ(CareerOf(renamed.Side(kEngland), "E1").Matches, 4);
+    EXPECT_EQ(CareerOf(renamed.Side(kEngland), "E1").Highest->When.PlayedAt, "match 3");
+    EXPECT_EQ(CareerOf(renamed.Side(kEngland), "E1 Junior").Highest->When.PlayedAt, "match 6");
+    EXPECT_EQ(renamed.Side(kEngland).Careers.back().Name, "E1 Junior");
+}
+
 // A match of the engine's model, finished by hand.
 Match FinishedMatch()
 {
@@ -303,6 +295,53 @@ TEST(MatchHistory, ARecordTakesTheScoreboardAndReadsBackAsItWasWritten)
     EXPECT_TRUE(read.Skipped.empty());
     ASSERT_EQ(read.Records.size(), 2u);
     EXPECT_EQ(read.Records[1], record);
+}
+
+// A figure is a whole number of an int's range and never below zero, whatever line it stands on.
+TEST(MatchHistory, AFigureOutsideAnIntOrBelowZeroIsDamage)
+{
+    struct Case {
+        int total, openerRuns, bowlerBalls;
+        bool readable;
+    };
+    const Case cases[] = {
+        {0, 0, 0, true},
+        {2147483647, 2147483647, 2147483647, true},
+        {-1, 0, 0, false},
+        {0, -5, 0, false},
+        {0, 0, -2147483647 - 1, false},
+    };
+    for (const Case& c : cases) {
+        MatchRecord record = EnglandHistory()[2];
+        record.Sides[0].Total = c.total;
+        record.Sides[1].Batting[0].Runs = c.openerRuns;
+        record.Sides[1].Bowling[2].Balls = c.bowlerBalls;
+        std::string line = FormatRecord(record);
+        line.resize(line.size() - 2);
+        MatchRecord read;
+        const auto reason = ParseRecordLine(line, read);
+        EXPECT_EQ(!reason, c.readable) << c.total << " " << c.openerRuns << " " << c.bowlerBalls;
+        if (c.readable) {
+            EXPECT_EQ(read, record);
+        } else {
+            EXPECT_EQ(reason.value_or(""), "damaged");
+        }
+    }
+}
+
+// The reader parses every line into the same record: each line's record is its own whole.
+TEST(MatchHistory, ARecordReadOverAnotherKeepsNothingOfIt)
+{
+    MatchRecord escaped = EnglandHistory()[2];
+    escaped.Venue = "Long\\Venue\tName With Room";
+    escaped.Sides[1].Batting[4].Name = "A Name Long Enough To Need The Heap";
+    MatchRecord read;
+    for (const MatchRecord& record : {escaped, EnglandHistory()[0], EnglandHistory()[1]}) {
+        std::string line = FormatRecord(record);
+        line.resize(line.size() - 2);
+        EXPECT_FALSE(ParseRecordLine(line, read));
+        EXPECT_EQ(read, record);
+    }
 }
 
 TEST(MatchHistory, ARecordWithAnOriginTakesTheSecondLayoutAndReadsBack)
@@ -445,24 +484,36 @@ TEST_F(HistoryFile, ARecordCutShortIsSkippedAndTheNextStartsOnItsOwnLine)
     EXPECT_EQ(read.Skipped.size(), 1u);
 }
 
-// A reader that came while a record was half-written would take it for a damaged one.
+// A reader that came while a record was half-written would take it for a damaged one. The writer
+// holds the lock with half the record on disk until the reader is seen blocked on that lock.
 TEST_F(HistoryFile, AMatchAppendedWhileTheFileIsReadIsReadWholeOrNotAtAll)
 {
     const auto history = EnglandHistory();
     AppendRecord(File(), history[0]);
     const std::string record = FormatRecord(history[1]);
+    const fs::path lockFile = dir_ / "history.txt.lock";
     std::promise<void> halfWritten;
+    std::promise<void> finish;
     std::thread writer([&] {
-        FileLock lock(dir_ / "history.txt.lock");
+        FileLock lock(lockFile);
         std::ofstream out(File(), std::ios::binary | std::ios::app);
         out << record.substr(0, record.size() / 2) << std::flush;
         halfWritten.set_value();
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        finish.get_future().wait();
         out << record.substr(record.size() / 2) << std::flush;
     });
     halfWritten.get_future().wait();
-    const HistoryContents read = ReadHistory(File());
+    std::atomic<bool> done{false};
+    HistoryContents read;
+    std::thread reader([&] {
+        read = ReadHistory(File());
+        done = true;
+    });
+    const bool waited = tidewick::lockwatch::BlocksOnTheLock(lockFile, [&] { return done.load(); });
+    finish.set_value();
+    reader.join();
     writer.join();
+    EXPECT_TRUE(waited) << "the reader did not wait for the writer's lock";
     EXPECT_TRUE(read.Skipped.empty());
     EXPECT_EQ(read.Records.size(), 2u);
 }

@@ -33,15 +33,15 @@ protected:
 TEST_F(KeptFiles, NamesEverySquadAndEveryFileOfTheGame)
 {
     const auto& names = KeptFileNames();
-    // Twenty squads and the lock of each, seven files of the game, and for the records and the
+    // Twenty squads and the lock of each, nine files of the game, and for the records and the
     // competition a backup and four older ones.
-    ASSERT_EQ(names.size(), 20u + 20u + 7u + 2u * 5u);
+    ASSERT_EQ(names.size(), 20u + 20u + 9u + 2u * 5u);
     for (const char* name :
          {"Australia.txt", "NZ.txt", "SA.txt", "SL.txt", "WI.txt", "Zimbabwe.txt",
           "Zimbabwe.txt.lock", "records.cfg", "records.cfg.bak", "records.cfg.bak.1",
           "records.cfg.bak.4", "records.cfg.lock", "README.TXT", "competition.cfg",
           "competition.cfg.bak", "competition.cfg.bak.4", "competition.cfg.lock", "history.txt",
-          "history.txt.lock"}) {
+          "history.txt.lock", "sound.cfg", "sound.cfg.lock"}) {
         EXPECT_EQ(std::count(names.begin(), names.end(), name), 1) << name;
     }
     // The full names of the four sides with short file names are no files of the game.

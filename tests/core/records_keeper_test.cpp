@@ -19,6 +19,7 @@
 #include "core/records/RecordsKeeper.h"
 #include "error_text.h"
 #include "failing_sink.h"
+#include "lock_waiter.h"
 #include "scratch_files.h"
 
 namespace tidewick {
@@ -426,21 +427,24 @@ TEST_F(RecordsKeeperTest, AHugeOrEndlessFileIsRefusedAtItsFirstLongLine)
     EXPECT_EQ(ErrorOf([&] { LoadRecords(records_, file); }), "Not a file but a device");
 }
 
-// A lock another program holds keeps a save waiting until it is let go.
+// A lock another program holds keeps a save waiting until it is let go: the holder keeps it until
+// told through a pipe, and is told only once the save is seen blocked on that lock.
 TEST_F(RecordsKeeperTest, ASaveWaitsForTheLockAnotherProgramHolds)
 {
     Put(dir_ / "records.cfg", ReadFileBytes(kFixtures / "full.cfg"));
     keeper_.LoadAtStart(dir_);
+    const fs::path lockFile = dir_ / "records.cfg.lock";
     int ready[2];
+    int release[2];
     ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(release), 0);
     const pid_t holder = ::fork();
     if (holder == 0) {
-        const FileLock lock(dir_ / "records.cfg.lock");
-        const char byte = 1;
-        if (::write(ready[1], &byte, 1) != 1) {
+        const FileLock lock(lockFile);
+        char byte = 1;
+        if (::write(ready[1], &byte, 1) != 1 || ::read(release[0], &byte, 1) != 1) {
             ::_exit(1);
         }
-        ::pause();  // until killed, holding the lock
         ::_exit(0);
     }
     char byte = 0;
@@ -450,14 +454,19 @@ TEST_F(RecordsKeeperTest, ASaveWaitsForTheLockAnotherProgramHolds)
         keeper_.Save();
         saved = true;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const bool waited =
+        tidewick::lockwatch::BlocksOnTheLock(lockFile, [&] { return saved.load(); });
+    EXPECT_TRUE(waited) << "the save did not wait for the lock another program holds";
     EXPECT_FALSE(saved);
-    ::kill(holder, SIGKILL);
-    ::waitpid(holder, nullptr, 0);
+    ASSERT_EQ(::write(release[1], &byte, 1), 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(holder, &status, 0), holder);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     saver.join();
     EXPECT_TRUE(saved);
-    ::close(ready[0]);
-    ::close(ready[1]);
+    for (const int end : {ready[0], ready[1], release[0], release[1]}) {
+        ::close(end);
+    }
 }
 
 }  // namespace

@@ -24,6 +24,11 @@ readme="$stage/share/tidewick2002/README.TXT"
 expect_file "$readme" 644
 if [ -f "$readme" ]; then
     grep -q 'Batting and bowling aggression' "$readme" || fail "$readme lacks the guide's text"
+    # A table stays a table: a row's cells side by side, the heading ruled off under it.
+    grep -q $'^Alt+N or Space  *bowls the next ball\r$' "$readme" ||
+        fail "$readme does not keep the keys table's rows whole"
+    grep -q $'^Format  *Sides  *How it goes\r$' "$readme" ||
+        fail "$readme does not keep the formats table's headings on one line"
     expect_eq "lines of $readme without CR LF" "$(grep -cv $'\r$' "$readme")" 0
     expect_eq "UTF-8 sequences in $readme" \
         "$(LC_ALL=C grep -c $'[\xc2-\xf4][\x80-\xbf]' "$readme")" 0

@@ -30,8 +30,9 @@ depends="$(field Depends | tr -d ' ' | tr ',' '\n' | sed 's/(.*//')"
 info="$(dpkg-deb -I "$deb")"
 grep -q "^ Depends: " <<<"$info" || fail "dpkg-deb -I shows no Depends"
 # The fonts are opened by name; Qt SVG (with its plugins) and the X11 platform plugin come with
-# the linked libraries.
-for needed in fonts-comic-neue fonts-urw-base35 libqt6svg6 libqt6gui6 libqt6widgets6 libc6; do
+# the linked libraries; OpenAL Soft (the ground's sound) is loaded by name.
+for needed in fonts-comic-neue fonts-urw-base35 libqt6svg6 libqt6gui6 libqt6widgets6 libc6 \
+    libopenal1; do
     grep -qx "$needed" <<<"$depends" || fail "Depends lacks $needed: $(field Depends)"
 done
 expect_eq Recommends "$(field Recommends)" qt6-wayland

@@ -914,7 +914,23 @@ TEST_F(SimTest, ACareerPrintsEverySeasonsChampionsAndRankingsAndReplaysFromItsCl
     // Forty series of at least two matches, and the World Cup's 47.
     EXPECT_GE(matches, 2 * 80 + 47);
     EXPECT_EQ(static_cast<int>(Lines(Slurp(history)).size()), matches);
-    EXPECT_NE(Slurp(history).find("Career Simulated 2003"), std::string::npos);
+    // Each match a TW2 record of the career ("Simulated") and its season, counted from 1; the
+    // last is the World Cup's final in the second season.
+    std::vector<int> perSeason(2);
+    const std::vector<std::string> records = Lines(Slurp(history));
+    for (const std::string& record : records) {
+        EXPECT_EQ(record.rfind("TW2\t", 0), 0u) << record;
+        for (int counted = 1; counted <= 2; ++counted) {
+            perSeason[static_cast<std::size_t>(counted - 1)] +=
+                record.find("\tSimulated\t" + std::to_string(counted) + "\t") != std::string::npos
+                    ? 1
+                    : 0;
+        }
+    }
+    EXPECT_EQ(perSeason[0] + perSeason[1], matches);
+    EXPECT_GE(perSeason[1], 80 + 47);
+    ASSERT_FALSE(records.empty());
+    EXPECT_NE(records.back().find("\tWorld Cup\tFinal\t"), std::string::npos);
 
     fs::remove(history);
     EXPECT_EQ(Run(arguments).Out, first.Out);

@@ -1,10 +1,9 @@
 #include "support/RealDialogs.h"
 
-#include <QFileDialog>
-#include <QFileSystemModel>
 #include <QtTest>
 
 namespace tidewick::testing {
+
 
 RealDialogs::RealDialogs() : installed_(qt_)
 {
@@ -41,19 +40,9 @@ void RealDialogs::Waiting(QDialog& dialog)
     }
     // The file dialog's model lists its folder from a thread of its own; its signal is only
     // delivered through the event loop, so connecting before exec() misses nothing.
-    if (auto* model = dialog.findChild<QFileSystemModel*>()) {
-        QObject::connect(model, &QFileSystemModel::directoryLoaded, &dialog,
-                         [&dialog] { dialog.setProperty("tidewickFolderListed", true); });
-    }
     // Posted now, delivered once exec() has shown the dialog and runs its own loop.
     QMetaObject::invokeMethod(
         &dialog, [&dialog, answer = std::move(answer)] { answer(dialog); }, Qt::QueuedConnection);
-}
-
-bool WaitForFolderListed(QDialog& fileDialog, int timeoutMs)
-{
-    return QTest::qWaitFor(
-        [&fileDialog] { return fileDialog.property("tidewickFolderListed").toBool(); }, timeoutMs);
 }
 
 }  // namespace tidewick::testing

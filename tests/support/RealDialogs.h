@@ -37,9 +37,4 @@ private:
     int shown_ = 0;
 };
 
-// Waits until the file dialog has listed the folder it opened in, which its model does from a
-// thread of its own; until then a name it is given may still be overwritten by the suggested one.
-// Call from the dialog's answer. False when the folder was not listed within `timeoutMs`.
-bool WaitForFolderListed(QDialog& fileDialog, int timeoutMs = 30000);
-
 }  // namespace tidewick::testing

@@ -13,11 +13,6 @@ QString KindText(bool box, bool save)
                   : QStringLiteral("colour dialog");
 }
 
-void Fail(const QString& why)
-{
-    QTest::qFail(qPrintable(why), __FILE__, __LINE__);
-}
-
 // What a player who closes an unexpected box would get.
 QMessageBox::StandardButton SafeAnswer(const MessageQuestion& question)
 {
@@ -44,16 +39,28 @@ QString AskedQuestion::ButtonText(QMessageBox::StandardButton button) const
     return {};
 }
 
-ScriptedPrompter::ScriptedPrompter() : installed_(*this) {}
+ScriptedPrompter::ScriptedPrompter(std::function<void(const QString&)> onFault)
+    : onFault_(std::move(onFault)), installed_(*this)
+{
+}
+
+void ScriptedPrompter::Fault(const QString& why) const
+{
+    if (onFault_) {
+        onFault_(why);
+    } else {
+        QTest::qFail(qPrintable(why), __FILE__, __LINE__);
+    }
+}
 
 ScriptedPrompter::~ScriptedPrompter()
 {
     ForgetUnaskedMaybes();
     if (!script_.empty()) {
-        Fail(QStringLiteral("the %1 %2 was scripted but never asked")
-                 .arg(KindText(script_.front().Of == Kind::Box,
-                               script_.front().Of == Kind::SaveFile),
-                      script_.front().Name));
+        Fault(QStringLiteral("the %1 %2 was scripted but never asked")
+                  .arg(KindText(script_.front().Of == Kind::Box,
+                                script_.front().Of == Kind::SaveFile),
+                       script_.front().Name));
     }
 }
 
@@ -113,8 +120,8 @@ std::optional<ScriptedPrompter::Answer> ScriptedPrompter::Next(Kind kind, const 
         script_.pop_front();
     }
     if (!expected()) {
-        Fail(QStringLiteral("unexpected %1 %2: %3")
-                 .arg(KindText(kind == Kind::Box, kind == Kind::SaveFile), name, asked));
+        Fault(QStringLiteral("unexpected %1 %2: %3")
+                  .arg(KindText(kind == Kind::Box, kind == Kind::SaveFile), name, asked));
         return std::nullopt;
     }
     Answer answer = script_.front();
@@ -132,10 +139,10 @@ QMessageBox::StandardButton ScriptedPrompter::Ask(QWidget* parent, const Message
         return SafeAnswer(question);
     }
     if (!question.Buttons.testFlag(answer->Button)) {
-        Fail(QStringLiteral("the box %1 has no button %2: %3")
-                 .arg(question.Name)
-                 .arg(static_cast<int>(answer->Button))
-                 .arg(question.Text));
+        Fault(QStringLiteral("the box %1 has no button %2: %3")
+                  .arg(question.Name)
+                  .arg(static_cast<int>(answer->Button))
+                  .arg(question.Text));
         return SafeAnswer(question);
     }
     if (answer->Meanwhile) {

@@ -38,8 +38,10 @@ struct AskedQuestion {
 
 class ScriptedPrompter final : public Prompter {
 public:
-    ScriptedPrompter();
-    // Fails the test when a scripted answer was never asked for.
+    // A fault (a question not expected, a scripted answer never asked for) fails the running test,
+    // or goes to `onFault` when given: what the prompter's own test uses to see each one.
+    explicit ScriptedPrompter(std::function<void(const QString& fault)> onFault = {});
+    // A scripted answer never asked for is a fault.
     ~ScriptedPrompter() override;
     ScriptedPrompter(const ScriptedPrompter&) = delete;
     ScriptedPrompter& operator=(const ScriptedPrompter&) = delete;
@@ -85,6 +87,9 @@ private:
     // The next answer when it is for `kind` and `name`; otherwise the test fails and there is none.
     std::optional<Answer> Next(Kind kind, const QString& name, const QString& asked);
 
+    void Fault(const QString& why) const;
+
+    std::function<void(const QString&)> onFault_;
     std::deque<Answer> script_;
     std::vector<AskedQuestion> asked_;
     PrompterInstalled installed_;

@@ -73,6 +73,8 @@ private slots:
     void aFailedSaveLeavesTheOldFile();
     void itsErrorsShowInTheGamesErrorBox();
     void unsavedChangesAreAskedAbout();
+    void saveInTheQuestionSaysWhyAnInvalidSideIsNotSaved();
+    void theListAndTheTrialShowTheSideInTheEditor();
     void restoreShippedPutsBackTheFileThatCameWithTheGame();
     void aColourPickedIsWrittenAsANumber();
     void theColourDialogPicksAColour();
@@ -283,10 +285,11 @@ void WorkshopTest::aFailedSaveLeavesTheOldFile()
     tidewick::FailingSink disk(40, ENOSPC);
     window_->SetSaveSink(&disk);
     Type("FullNameEdit1", "Somebody Else");
-    prompts_->Press("ErrorBox", QMessageBox::Ok);
+    prompts_->Press("ErrorBox", QMessageBox::Cancel);
     Click("SaveButton");
     QVERIFY(prompts_->Done());
-    // The box names the file that stayed as it was.
+    // The box names the file that stayed as it was, and offers Retry.
+    QCOMPARE(prompts_->Asked().back().Buttons, QMessageBox::Retry | QMessageBox::Cancel);
     QCOMPARE(prompts_->TextOf("ErrorBox"),
              QStringLiteral("%1 was not saved: Disk full.").arg(FileOf("Australia.txt")));
     QCOMPARE(ReadAll(FileOf("Australia.txt")), before);
@@ -296,9 +299,12 @@ void WorkshopTest::aFailedSaveLeavesTheOldFile()
     // The edit is still there to save once the disk has room.
     QCOMPARE(Find<QLineEdit>("FullNameEdit1")->text(), QStringLiteral("Somebody Else"));
     QVERIFY(window_->windowTitle().endsWith('*'));
-    window_->SetSaveSink(nullptr);
+    // Retry, once the player has made room, saves the edit.
+    prompts_->Press("ErrorBox", QMessageBox::Retry, [this] { window_->SetSaveSink(nullptr); });
     Click("SaveButton");
+    QVERIFY(prompts_->Done());
     QVERIFY(ReadAll(FileOf("Australia.txt")).startsWith("Somebody Else\r\n"));
+    QVERIFY(!window_->windowTitle().endsWith('*'));
 }
 
 // One box for errors in both programs: the game's title, its name for tests, and a line a screen
@@ -376,6 +382,55 @@ void WorkshopTest::unsavedChangesAreAskedAbout()
 
 // The question is the window's own message box, answered here as a player would answer it: on a
 // side that differs from the shipped one and on one that does not, where nothing is asked.
+// Save in "Save the changes?" with a rating the game cannot read: nothing is written, the error
+// box says which file and why, and the side stays in the editor and the list.
+void WorkshopTest::saveInTheQuestionSaysWhyAnInvalidSideIsNotSaved()
+{
+    auto* list = Find<QListWidget>("SideList");
+    const QByteArray before = ReadAll(FileOf("Australia.txt"));
+    Type("BatRatingEdit1", "1.5.2");
+    prompts_->Press("WorkshopQuestion", QMessageBox::Save).Press("ErrorBox", QMessageBox::Ok);
+    Choose(1);
+    QVERIFY(prompts_->Done());
+    QCOMPARE(ReadAll(FileOf("Australia.txt")), before);
+    QCOMPARE(prompts_->TextOf("ErrorBox"),
+             QString::fromStdString(
+                 (std::filesystem::path(dir_->path().toStdString()) / "Australia.txt").string()) +
+                 QStringLiteral(" was not saved: Batting: '1.5.2' is not a number: write a "
+                                "rating such as 12 or 15.5."));
+    QCoreApplication::processEvents();
+    QCOMPARE(list->currentRow(), 0);
+    QCOMPARE(Find<QLineEdit>("BatRatingEdit1")->text(), QStringLiteral("1.5.2"));
+}
+
+// A click on another side that is cancelled leaves the edited side highlighted once the click is
+// done, and a trial's figures go when another side is chosen.
+void WorkshopTest::theListAndTheTrialShowTheSideInTheEditor()
+{
+    auto* list = Find<QListWidget>("SideList");
+    Type("BatRatingEdit2", "99");
+    prompts_->Press("WorkshopQuestion", QMessageBox::Cancel);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(4)).center());
+    QVERIFY(prompts_->Done());
+    QCoreApplication::processEvents();
+    QCOMPARE(list->currentRow(), 0);
+    QCOMPARE(list->selectedItems().size(), 1);
+    QCOMPARE(list->selectedItems().front()->text(), QStringLiteral("Australia"));
+
+    Find<QSpinBox>("MatchesBox")->setValue(1);
+    prompts_->Press("WorkshopQuestion", QMessageBox::Discard);
+    Click("TestButton");
+    QTRY_VERIFY_WITH_TIMEOUT(Find<QPushButton>("TestButton")->isEnabled(), 60000);
+    auto* sideTable = Find<QTableWidget>("TrialSides");
+    QVERIFY(sideTable->rowCount() > 0);
+    QVERIFY(!Find<QLabel>("TrialStatus")->text().isEmpty());
+    Choose(7);  // Holland
+    QVERIFY(prompts_->Done());
+    QCOMPARE(sideTable->rowCount(), 0);
+    QCOMPARE(Find<QLabel>("TrialStatus")->text(), QString());
+}
+
 void WorkshopTest::restoreShippedPutsBackTheFileThatCameWithTheGame()
 {
     const QString question = QStringLiteral("Replace %1 with the side that came with the game?")

@@ -15,12 +15,14 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QWindow>
 
 #include <memory>
+#include <optional>
 
 #include "gui/pictures/Pictures.h"
+#include "support/ScriptedPrompter.h"
+#include "support/WindowManagerSync.h"
 #include "workshop/WorkshopWindow.h"
 
 namespace {
@@ -59,25 +61,20 @@ void TypeName(QWidget& window, const QString& text)
     QTest::keyClicks(name, text);
 }
 
-// Clicks Save; the question that comes up, when one does, is answered with `answer` as soon as
-// its own event loop runs, and its text kept.
-QString SaveAnswering(QWidget& window, QMessageBox::StandardButton answer)
+// Clicks Save. With `answer` the save must ask the workshop's question, answered so; the
+// question's text is returned. Without, it must ask nothing.
+QString Save(QWidget& window, tidewick::testing::ScriptedPrompter& prompts,
+             std::optional<QMessageBox::StandardButton> answer = std::nullopt)
 {
-    QString asked;
-    // A timer of its own: when no question comes, it goes with this call instead of answering
-    // the next one.
-    QTimer answerer;
-    answerer.setSingleShot(true);
-    QObject::connect(&answerer, &QTimer::timeout, [&asked, answer] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box != nullptr) {
-            asked = box->text();
-            box->button(answer)->click();
-        }
-    });
-    answerer.start(0);
+    const std::size_t before = prompts.Asked().size();
+    if (answer) {
+        prompts.Press(QStringLiteral("WorkshopQuestion"), *answer);
+    }
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("SaveButton")), Qt::LeftButton);
-    return asked;
+    if (!prompts.Done() || prompts.Asked().size() != before + (answer ? 1 : 0)) {
+        return QStringLiteral("(not asked as scripted)");
+    }
+    return answer ? prompts.TextOf(QStringLiteral("WorkshopQuestion")) : QString();
 }
 
 QByteArray ReadAll(const QString& path)
@@ -118,9 +115,9 @@ void WorkshopDesktopTest::everyControlIsOnTheScreen()
     tidewick::workshop::WorkshopWindow window(dir_.path().toStdString(), kShipped.toStdString());
     window.show();
     QTRY_VERIFY_WITH_TIMEOUT(Framed(&window), kWait);
-    // Placed, and left alone by the window manager for a moment.
+    // Placed, and still there once the window manager has done all it was asked.
     QTRY_VERIFY_WITH_TIMEOUT(room.contains(window.windowHandle()->frameGeometry()), kWait);
-    QTest::qWait(500);
+    QVERIFY(tidewick::testing::WindowManagerCaughtUp(&window, kWait));
     QVERIFY2(room.contains(window.windowHandle()->frameGeometry()),
              qPrintable(QStringLiteral("%1,%2 %3x%4")
                             .arg(window.frameGeometry().x())
@@ -147,7 +144,7 @@ void WorkshopDesktopTest::everyControlIsOnTheScreen()
     name->selectAll();
     QTest::keyClicks(name, QString(88, QLatin1Char('W')));
     RunTrial(window);
-    QTest::qWait(200);
+    QVERIFY(tidewick::testing::WindowManagerCaughtUp(&window, kWait));
     QCOMPARE(window.frameGeometry().size(), placed);
     // The name is cut in its column, whole in its tooltip, and the figures scroll into view.
     auto* players = window.findChild<QTableWidget*>(QStringLiteral("TrialPlayers"));
@@ -187,6 +184,8 @@ void WorkshopDesktopTest::everyControlIsOnTheScreen()
 void WorkshopDesktopTest::twoWorkshopsSavingOneSquadNeverLoseTheFirstSave()
 {
     const std::string folder = dir_.path().toStdString();
+    // What the workshops ask is answered from the script each save gives.
+    tidewick::testing::ScriptedPrompter prompts;
     tidewick::workshop::WorkshopWindow first(folder, kShipped.toStdString());
     tidewick::workshop::WorkshopWindow second(folder, kShipped.toStdString());
     first.show();
@@ -199,7 +198,7 @@ void WorkshopDesktopTest::twoWorkshopsSavingOneSquadNeverLoseTheFirstSave()
     TypeName(first, QStringLiteral("First Author"));
     TypeName(second, QStringLiteral("Second Author"));
 
-    QCOMPARE(SaveAnswering(first, QMessageBox::No), QString());
+    QCOMPARE(Save(first, prompts), QString());
     QVERIFY(ReadAll(file).startsWith("First Author\r\n"));
 
     const QString changed = QStringLiteral(
@@ -207,19 +206,19 @@ void WorkshopDesktopTest::twoWorkshopsSavingOneSquadNeverLoseTheFirstSave()
                                 "changes are not saved over it. Reload it from the "
                                 "disk? Your changes here are then lost.")
                                 .arg(file);
-    QCOMPARE(SaveAnswering(second, QMessageBox::No), changed);
+    QCOMPARE(Save(second, prompts, QMessageBox::No), changed);
     QVERIFY(ReadAll(file).startsWith("First Author\r\n"));
     auto* name = second.findChild<QLineEdit*>(QStringLiteral("FullNameEdit1"));
     QCOMPARE(name->text(), QStringLiteral("Second Author"));
     QVERIFY(second.windowTitle().endsWith('*'));
 
-    QCOMPARE(SaveAnswering(second, QMessageBox::Yes), changed);
+    QCOMPARE(Save(second, prompts, QMessageBox::Yes), changed);
     QCOMPARE(name->text(), QStringLiteral("First Author"));
     QVERIFY(!second.windowTitle().endsWith('*'));
     QVERIFY(ReadAll(file).startsWith("First Author\r\n"));
     // Reloaded, the second workshop saves over the file it now has.
     TypeName(second, QStringLiteral("Second Author"));
-    QCOMPARE(SaveAnswering(second, QMessageBox::No), QString());
+    QCOMPARE(Save(second, prompts), QString());
     QVERIFY(ReadAll(file).startsWith("Second Author\r\n"));
 }
 

@@ -15,10 +15,15 @@
 #include <QSaveFile>
 #include <QStringList>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
+#include <QTextTable>
 
+#include <algorithm>
 #include <cstdio>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -62,14 +67,15 @@ QString WithPlayersFontAndColours(QString html)
     return html.replace(linkColour, QStringLiteral(R"(<a href="\1">\2</a>)"));
 }
 
-// `text` in lines of at most kWidth characters, the first after `first`, the rest after `indent`.
-QStringList Wrapped(const QString& text, const QString& first, const QString& indent)
+// `text` in lines of at most `width` characters, the first after `first`, the rest after `indent`.
+QStringList Wrapped(const QString& text, const QString& first, const QString& indent,
+                    int width = kWidth)
 {
     QStringList lines;
     QString line = first;
     bool empty = true;
     for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (!empty && line.size() + 1 + word.size() > kWidth) {
+        if (!empty && line.size() + 1 + word.size() > width) {
             lines << line;
             line = indent;
             empty = true;
@@ -81,11 +87,98 @@ QStringList Wrapped(const QString& text, const QString& first, const QString& in
     return lines;
 }
 
-// One page as plain text: headings underlined, lists marked and indented, paragraphs wrapped.
+QString CellText(const QTextTableCell& cell)
+{
+    QTextCursor cursor = cell.firstCursorPosition();
+    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    return cursor.selectedText()
+        .replace(QChar::ParagraphSeparator, QLatin1Char(' '))
+        .replace(QChar::LineSeparator, QLatin1Char(' '))
+        .simplified();
+}
+
+// A table as a table: its columns side by side, each cell wrapped within its column, the
+// headings ruled off. The widest columns give way until the table fits the page's width, none
+// narrower than its longest word.
+QStringList TableText(const QTextTable& table)
+{
+    constexpr int kGap = 2;
+    const int rows = table.rows();
+    const int columns = table.columns();
+    std::vector<std::vector<QString>> cells(
+        static_cast<std::size_t>(rows), std::vector<QString>(static_cast<std::size_t>(columns)));
+    std::vector<int> widths(static_cast<std::size_t>(columns), 1);
+    std::vector<int> least(static_cast<std::size_t>(columns), 1);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const QString text = CellText(table.cellAt(row, column));
+            const auto c = static_cast<std::size_t>(column);
+            cells[static_cast<std::size_t>(row)][c] = text;
+            widths[c] = std::max(widths[c], static_cast<int>(text.size()));
+            for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                least[c] = std::max(least[c], static_cast<int>(word.size()));
+            }
+        }
+    }
+    const int room = kWidth - kGap * (columns - 1);
+    while (std::accumulate(widths.begin(), widths.end(), 0) > room) {
+        std::size_t widest = 0;
+        for (std::size_t c = 1; c < widths.size(); ++c) {
+            if (widths[c] - least[c] > widths[widest] - least[widest]) {
+                widest = c;
+            }
+        }
+        if (widths[widest] <= least[widest]) {
+            break;
+        }
+        --widths[widest];
+    }
+    QStringList lines;
+    for (int row = 0; row < rows; ++row) {
+        std::vector<QStringList> wrapped;
+        std::size_t height = 0;
+        for (std::size_t c = 0; c < widths.size(); ++c) {
+            wrapped.push_back(
+                Wrapped(cells[static_cast<std::size_t>(row)][c], QString(), QString(), widths[c]));
+            height = std::max(height, static_cast<std::size_t>(wrapped.back().size()));
+        }
+        for (std::size_t at = 0; at < height; ++at) {
+            QString line;
+            for (std::size_t c = 0; c < widths.size(); ++c) {
+                const QString part = at < static_cast<std::size_t>(wrapped[c].size())
+                                         ? wrapped[c][static_cast<qsizetype>(at)]
+                                         : QString();
+                line += c + 1 < widths.size() ? part.leftJustified(widths[c] + kGap) : part;
+            }
+            while (line.endsWith(QLatin1Char(' '))) {
+                line.chop(1);
+            }
+            lines << line;
+        }
+        if (row == 0) {
+            QString rule;
+            for (std::size_t c = 0; c < widths.size(); ++c) {
+                rule += QString(widths[c], QLatin1Char('-')) +
+                        (c + 1 < widths.size() ? QString(kGap, QLatin1Char(' ')) : QString());
+            }
+            lines << rule;
+        }
+    }
+    lines << QString();
+    return lines;
+}
+
+// One page as plain text: headings underlined, lists marked and indented, paragraphs wrapped,
+// tables set out in columns.
 QStringList PlainText(const QTextDocument& document)
 {
     QStringList lines;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (const QTextTable* table = QTextCursor(block).currentTable()) {
+            lines << TableText(*table);
+            block = document.findBlock(table->lastPosition());
+            continue;
+        }
         const QString text = block.text().replace(QChar::LineSeparator, QLatin1Char(' '));
         const int heading = block.blockFormat().headingLevel();
         if (block.blockFormat().nonBreakableLines()) {

@@ -10,6 +10,7 @@
 #include "core/session/CompetitionKeeper.h"
 #include "core/setup/FriendlyConfiguration.h"
 #include "core/setup/Options.h"
+#include "core/setup/SoundSettings.h"
 #include "core/setup/TossState.h"
 
 namespace tidewick {
@@ -25,6 +26,8 @@ struct AppState {
     Random Rng;
     Match CurrentMatch;
     Options GameOptions;
+    // Kept between runs in the data folder, unlike the options.
+    SoundSettings Sound;
     GameRecords Records;
     TickerColours Ticker;
     // The configuration window's selections and what its last "&Play Match" worked out.

@@ -15,6 +15,24 @@ namespace {
 const QColor kWinner(0x00, 0xA0, 0x00);
 constexpr int kMargin = 8;
 constexpr int kGap = 18;  // between columns, where the lines run
+// The largest type the boxes are drawn in: a column at least this wide shows every label whole.
+constexpr int kLargestTextPixels = 13;
+
+int WidestBox(const Bracket& bracket, const QFont& base)
+{
+    QFont bold = base;
+    bold.setPixelSize(kLargestTextPixels);
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    int widest = 0;
+    for (const BracketBox& box : bracket.Boxes) {
+        for (std::size_t side = 0; side < box.Sides.size(); ++side) {
+            widest = std::max(widest, metrics.horizontalAdvance(ToQt(box.Sides[side])) +
+                                          metrics.horizontalAdvance(QStringLiteral("888/8")));
+        }
+    }
+    return widest + 20;
+}
 
 }  // namespace
 
@@ -30,6 +48,9 @@ void BracketView::SetBracket(Bracket bracket)
     bracket_ = std::move(bracket);
     setAccessibleDescription(bracket_.Boxes.empty() ? QStringLiteral("No knock-out matches")
                                                     : ToQt(BracketText(bracket_)).trimmed());
+    // "Winner of Semi-final 1" whole, with room for a score: narrower, the bracket scrolls.
+    const int columns = std::max(1, bracket_.Columns);
+    setMinimumWidth(2 * kMargin + columns * WidestBox(bracket_, font()) + (columns - 1) * kGap);
     updateGeometry();
     update();
 }

@@ -1,5 +1,6 @@
 #include "app/competition/CompetitionWindow.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -10,9 +11,14 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include <array>
 #include <string>
@@ -25,6 +31,7 @@
 #include "core/competition/CompetitionFile.h"
 #include "core/competition/CompetitionTable.h"
 #include "core/competition/CompetitionToss.h"
+#include "core/competition/NextFixture.h"
 #include "core/setup/FixedLists.h"
 #include "core/setup/FriendlyConfiguration.h"
 #include "core/setup/SquadFile.h"
@@ -33,6 +40,7 @@
 #include "gui/ErrorBox.h"
 #include "gui/Prompter.h"
 #include "gui/Text.h"
+#include "gui/access/Announcer.h"
 
 namespace tidewick {
 
@@ -144,6 +152,8 @@ void CompetitionWindow::CreateControls()
     SetCancelButton(CompMainMenu);
 }
 
+// Three columns, so that a laptop's screen holds it all: the set-up and the leaders; the tables,
+// every World Cup group at once; the fixtures, wrapped to their column, over the bracket.
 void CompetitionWindow::LayOut()
 {
     auto* heading = new QLabel(QStringLiteral("Competition"));
@@ -171,6 +181,42 @@ void CompetitionWindow::LayOut()
     startRow->addWidget(CompRedraw);
     grid->addLayout(startRow, 6, 0, 1, 2);
     CompSides->setMinimumHeight(120);
+    CompSides->setMaximumWidth(150);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(heading);
+    left->addWidget(setup);
+    left->addWidget(Status);
+    left->addWidget(new QLabel(QStringLiteral("Leaders")));
+    left->addWidget(CompLeaders, 1);
+
+    auto* middle = new QVBoxLayout;
+    middle->addWidget(new QLabel(QStringLiteral("Tables and knock-outs")));
+    middle->addWidget(CompTable, 1);
+    // A World Cup's four tables, 31 lines, with no scrolling.
+    CompTable->setMinimumWidth(
+        CompTable->fontMetrics().horizontalAdvance(QString(53, QLatin1Char('0'))) + 24);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(new QLabel(QStringLiteral("Fixtures and results")));
+    CompFixtures->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    CompFixtures->setMinimumWidth(360);
+    right->addWidget(CompFixtures, 3);
+    // The bracket keeps every label whole, scrolling across where its column is too narrow.
+    bracketScroll_ = Named<QScrollArea>("CompBracketScroll");
+    bracketScroll_->setWidget(CompBracket);
+    bracketScroll_->setWidgetResizable(true);
+    bracketScroll_->setFocusPolicy(Qt::NoFocus);
+    bracketScroll_->verticalScrollBar()->setAccessibleName(
+        QStringLiteral("Knock-out bracket, scroll up and down"));
+    bracketScroll_->horizontalScrollBar()->setAccessibleName(
+        QStringLiteral("Knock-out bracket, scroll across"));
+    right->addWidget(bracketScroll_, 2);
+
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left, 0);
+    columns->addLayout(middle, 0);
+    columns->addLayout(right, 1);
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button :
@@ -179,27 +225,11 @@ void CompetitionWindow::LayOut()
     }
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 12, 16, 12);
-    layout->addWidget(heading);
-    layout->addWidget(setup);
-    layout->addWidget(Status);
-    auto* views = new QGridLayout;
-    views->addWidget(new QLabel(QStringLiteral("Tables and knock-outs")), 0, 0);
-    views->addWidget(new QLabel(QStringLiteral("Fixtures and results")), 0, 1);
-    // The groups' tables over the bracket that follows them; a cup has only the bracket.
-    auto* tables = new QVBoxLayout;
-    tables->addWidget(CompTable, 1);
-    tables->addWidget(CompBracket, 2);
-    views->addLayout(tables, 1, 0);
-    views->addWidget(CompFixtures, 1, 1);
-    views->addWidget(new QLabel(QStringLiteral("Leaders")), 2, 0);
-    views->addWidget(CompLeaders, 3, 0, 1, 2);
-    views->setRowStretch(1, 3);
-    views->setRowStretch(3, 1);
-    layout->addLayout(views, 1);
+    layout->setContentsMargins(12, 8, 12, 8);
+    layout->addLayout(columns, 1);
     layout->addWidget(CompNext);
     layout->addLayout(buttons);
-    resize(980, 760);
+    resize(1240, 660);
 }
 
 void CompetitionWindow::ConnectControls()
@@ -224,6 +254,9 @@ void CompetitionWindow::showEvent(QShowEvent* event)
         loaded_ = true;
         std::string damage;
         RunHandler(this, [this, &damage] { damage = competitions_.Load(); });
+        if (competitions_.Current()) {
+            ShowSetup(competitions_.Current()->Setup());
+        }
         Render();
         if (!damage.empty()) {
             ShowErrorBox(this, ToQt(damage));
@@ -255,6 +288,25 @@ void CompetitionWindow::PlayersChange()
     CompSide2->setEnabled(CompPlayers->currentIndex() == 2);
 }
 
+// The set-up panel of a competition taken up again shows how it was set up, not the defaults.
+void CompetitionWindow::ShowSetup(const CompetitionSetup& setup)
+{
+    CompFormat->setCurrentIndex(static_cast<int>(setup.Format));
+    CompLegs->setCurrentIndex(std::clamp(setup.Legs - 1, 0, CompLegs->count() - 1));
+    CompBestOf->setCurrentIndex(std::clamp((setup.BestOf - 3) / 2, 0, CompBestOf->count() - 1));
+    CompPlayers->setCurrentIndex(static_cast<int>(setup.PlayerSides.size()));
+    const std::array<QComboBox*, 2> sides{CompSide1, CompSide2};
+    for (std::size_t player = 0; player < setup.PlayerSides.size() && player < 2; ++player) {
+        sides[player]->setCurrentIndex(setup.PlayerSides[player]);
+    }
+    for (int row = 0; row < CompSides->count(); ++row) {
+        const bool in = std::find(setup.Sides.begin(), setup.Sides.end(), row) != setup.Sides.end();
+        CompSides->item(row)->setCheckState(in ? Qt::Checked : Qt::Unchecked);
+    }
+    FormatChange();
+    PlayersChange();
+}
+
 CompetitionSetup CompetitionWindow::SetupFromControls() const
 {
     CompetitionSetup setup;
@@ -279,12 +331,19 @@ CompetitionSetup CompetitionWindow::SetupFromControls() const
 // backup beside the new one.
 void CompetitionWindow::StartClick()
 {
-    const std::optional<Competition>& current = competitions_.Current();
-    if (current && !current->Finished() && !ConfirmReplace()) {
-        return;
-    }
-    RunHandler(this,
-               [this] { competitions_.StartNew(SetupFromControls(), clock_.MillisecondsOfDay()); });
+    RunHandler(this, [this] {
+        // A set-up that cannot stand says so before anything is asked about the one under way.
+        const CompetitionSetup setup = SetupFromControls();
+        const std::uint32_t startMs = clock_.MillisecondsOfDay();
+        const Competition checked(setup, startMs);
+        const std::optional<Competition>& current = competitions_.Current();
+        if (current && !current->Finished() && !ConfirmReplace()) {
+            return;
+        }
+        // What the line said was of the competition replaced.
+        Status->clear();
+        Saving([this, &setup, startMs] { competitions_.StartNew(setup, startMs); });
+    });
     Render();
 }
 
@@ -339,18 +398,13 @@ bool CompetitionWindow::FollowedAnotherGame()
     return followed;
 }
 
-std::optional<int> CompetitionWindow::NextPlayerFixture() const
+std::optional<int> CompetitionWindow::NextOfferedFixture() const
 {
     const std::optional<Competition>& competition = competitions_.Current();
     if (!competition) {
         return std::nullopt;
     }
-    for (const int fixture : competition->CurrentRound()) {
-        if (competition->IsPlayerFixture(fixture)) {
-            return fixture;
-        }
-    }
-    return std::nullopt;
+    return OfferedFixture(*competition);
 }
 
 void CompetitionWindow::PlayClick()
@@ -358,19 +412,20 @@ void CompetitionWindow::PlayClick()
     if (FollowedAnotherGame()) {
         return;
     }
-    const std::optional<int> fixture = NextPlayerFixture();
-    if (!fixture) {
+    const std::optional<int> fixture = NextOfferedFixture();
+    const std::optional<Competition>& competition = competitions_.Current();
+    if (!fixture || !PlayableFixture(*competition, *fixture)) {
         return;
     }
-    const Competition& c = *competitions_.Current();
-    const Fixture& f = c.Fixtures()[static_cast<std::size_t>(*fixture)];
-    const bool bothPlayers = c.IsPlayerSide(f.Teams[0]) && c.IsPlayerSide(f.Teams[1]);
+    const Fixture& f = competition->Fixtures()[static_cast<std::size_t>(*fixture)];
+    const bool bothPlayers =
+        competition->IsPlayerSide(f.Teams[0]) && competition->IsPlayerSide(f.Teams[1]);
     OpenMatch(bothPlayers ? 2 : 1);
 }
 
 void CompetitionWindow::WatchClick()
 {
-    if (!FollowedAnotherGame() && NextPlayerFixture()) {
+    if (!FollowedAnotherGame() && NextOfferedFixture()) {
         OpenMatch(0);
     }
 }
@@ -382,7 +437,7 @@ void CompetitionWindow::OpenMatch(int playerCount)
 {
     RunHandler(this, [this, playerCount] {
         const Competition& c = *competitions_.Current();
-        const int fixture = *NextPlayerFixture();
+        const int fixture = *NextOfferedFixture();
         const Fixture& f = c.Fixtures()[static_cast<std::size_t>(fixture)];
         const int matchHome = playerCount == 1 && !c.IsPlayerSide(f.Teams[0]) ? kAway : kHome;
         FriendlyConfiguration configuration;
@@ -429,7 +484,7 @@ void CompetitionWindow::SimulateClick()
     if (FollowedAnotherGame()) {
         return;
     }
-    if (const std::optional<int> fixture = NextPlayerFixture()) {
+    if (const std::optional<int> fixture = NextOfferedFixture()) {
         SimulateFixtures({*fixture});
     }
 }
@@ -439,7 +494,12 @@ void CompetitionWindow::SimulateClick()
 void CompetitionWindow::NextRoundClick()
 {
     matchOut_ = false;
-    if (FollowedAnotherGame() || !competitions_.Current() || NextPlayerFixture()) {
+    if (FollowedAnotherGame() || !competitions_.Current()) {
+        return;
+    }
+    // A player's match is his to play first; a watcher may pass on the whole round.
+    const std::optional<int> offered = NextOfferedFixture();
+    if (offered && PlayableFixture(*competitions_.Current(), *offered)) {
         return;
     }
     SimulateFixtures(competitions_.Current()->CurrentRound());
@@ -494,8 +554,8 @@ QString CompetitionWindow::TablesText() const
     for (std::size_t table = 0; table < c.Tables().size(); ++table) {
         text += TableText(c, static_cast<int>(table)) + "\n";
     }
-    if (const std::string series = c.SeriesScoreText(); !series.empty()) {
-        text += series + "\n";
+    if (c.Setup().Format == CompetitionFormat::Series) {
+        text += SeriesText(c) + "\n";
     }
     return ToQt(text);
 }
@@ -523,6 +583,28 @@ QString CompetitionWindow::FixturesText() const
     return ToQt(text);
 }
 
+// The fixtures open at the round being played, its heading at the top of the view.
+void CompetitionWindow::ShowCurrentRound()
+{
+    const Competition& c = *competitions_.Current();
+    const std::vector<int> round = c.CurrentRound();
+    if (round.empty()) {
+        return;
+    }
+    const int number = c.Fixtures()[static_cast<std::size_t>(round.front())].Round;
+    const QString heading = QStringLiteral("Round %1").arg(number + 1);
+    for (QTextBlock block = CompFixtures->document()->begin(); block.isValid();
+         block = block.next()) {
+        if (block.text() == heading) {
+            CompFixtures->moveCursor(QTextCursor::End);
+            CompFixtures->ensureCursorVisible();
+            CompFixtures->setTextCursor(QTextCursor(block));
+            CompFixtures->ensureCursorVisible();
+            return;
+        }
+    }
+}
+
 void CompetitionWindow::Render()
 {
     const std::optional<Competition>& competition = competitions_.Current();
@@ -532,17 +614,18 @@ void CompetitionWindow::Render()
     // A kept match is played on before anything else of the competition.
     std::optional<int> next;
     if (!kept) {
-        next = NextPlayerFixture();
+        next = NextOfferedFixture();
     }
     CompResume->setEnabled(kept.has_value());
     CompResume->setDefault(kept.has_value());
-    for (QPushButton* button : {CompPlay, CompWatch, CompSimulate}) {
-        button->setEnabled(next.has_value());
-    }
-    CompNextRound->setEnabled(under && !kept && !next && !competition->Finished());
+    const bool playable = next && PlayableFixture(*competition, *next);
+    CompPlay->setEnabled(playable);
+    CompWatch->setEnabled(next.has_value());
+    CompSimulate->setEnabled(next.has_value());
+    CompNextRound->setEnabled(under && !kept && !playable && !competition->Finished());
     const Bracket bracket = under ? BracketOf(*competition) : Bracket{};
     CompBracket->SetBracket(bracket);
-    CompBracket->setVisible(!bracket.Boxes.empty());
+    bracketScroll_->setVisible(!bracket.Boxes.empty());
     if (!under) {
         CompTable->show();
         CompTable->setPlainText(QStringLiteral("No competition under way: set one up and Start."));
@@ -556,12 +639,27 @@ void CompetitionWindow::Render()
     CompTable->setPlainText(tables);
     CompTable->setVisible(!tables.isEmpty());
     CompFixtures->setPlainText(FixturesText());
+    ShowCurrentRound();
     CompLeaders->setPlainText(ToQt(LeadersText(
         c, [this](int team, int player) { return competitions_.PlayerName(team, player); })));
+    // The end of a competition is its headline, heard as it comes.
+    QFont headline = CompNext->font();
+    headline.setBold(c.Finished());
+    headline.setPointSizeF(QApplication::font().pointSizeF() * (c.Finished() ? 1.5 : 1.0));
+    CompNext->setFont(headline);
     if (c.Finished()) {
         const std::optional<int> champion = c.Champion();
+        const QString before = CompNext->text();
         CompNext->setText(champion ? QStringLiteral("Champion: ") + TeamText(*champion)
                                    : QStringLiteral("The series is drawn."));
+        if (CompNext->text() != before) {
+            const QString how = c.Setup().Format == CompetitionFormat::Series
+                                    ? ToQt(SeriesText(c))
+                                    : TeamText(champion.value_or(0)) + QStringLiteral(" win the ") +
+                                          ToQt(std::string(c.Rules().Name));
+            Status->setText(how + QLatin1Char('.'));
+            Announce(this, CompNext->text() + QStringLiteral(". ") + how + QLatin1Char('.'));
+        }
     } else if (kept) {
         const Match& m = kept->State;
         const SideScoreboard& batting = m.Side(m.BattingSide);
@@ -574,7 +672,9 @@ void CompetitionWindow::Render()
         const Fixture& f = c.Fixtures()[static_cast<std::size_t>(*next)];
         CompNext->setText(ToQt(c.Heading(*next)) + QStringLiteral(": ") + TeamText(f.Teams[0]) +
                           QStringLiteral(" v ") + TeamText(f.Teams[1]) +
-                          QStringLiteral(". Play, Watch or Simulate."));
+                          (playable ? QStringLiteral(". Play, Watch or Simulate.")
+                                    : QStringLiteral(". Watch or Simulate it, or Next Round "
+                                                     "plays the whole round.")));
     } else {
         CompNext->setText(QStringLiteral("Next Round plays the round's other matches."));
     }

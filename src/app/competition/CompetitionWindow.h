@@ -17,6 +17,7 @@ class QLabel;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 class QShowEvent;
 
 namespace tidewick {
@@ -83,11 +84,13 @@ private:
     void Saving(const std::function<void()>& change);
     void OpenMatch(int playerCount);
     void SimulateFixtures(const std::vector<int>& fixtures);
-    std::optional<int> NextPlayerFixture() const;
+    std::optional<int> NextOfferedFixture() const;
     CompetitionSetup SetupFromControls() const;
+    void ShowSetup(const CompetitionSetup& setup);
     void Render();
     QString TablesText() const;
     QString FixturesText() const;
+    void ShowCurrentRound();
 
     CompetitionKeeper& competitions_;
     Clock& clock_;
@@ -109,6 +112,7 @@ private:
     QPushButton* CompRedraw;
     QPlainTextEdit* CompTable;
     BracketView* CompBracket;
+    QScrollArea* bracketScroll_;
     QPlainTextEdit* CompFixtures;
     QPlainTextEdit* CompLeaders;
     QLabel* CompNext;

@@ -87,6 +87,25 @@ auto MatchWindow::PausedWhile(Asking asking)
     return asking();
 }
 
+void MatchWindow::HoldPlay(bool held)
+{
+    if (held == held_) {
+        return;
+    }
+    held_ = held;
+    if (held) {
+        if (pauses_++ == 0) {
+            autoPlayPause_->stop();
+            emit playPaused(true);
+        }
+        return;
+    }
+    if (--pauses_ == 0) {
+        emit playPaused(false);
+        PressOnAfterPause();
+    }
+}
+
 MatchWindow::MatchWindow(Match& match, Random& rng, const Options& options,
                          const std::filesystem::path& folder, MatchRecords& records,
                          TickerColours& ticker)
@@ -263,16 +282,24 @@ bool MatchWindow::AskToLeaveMatch()
         return true;
     }
     MessageQuestion question;
-    question.Name = QStringLiteral("LeaveMatchBox");
     question.Icon = QMessageBox::Question;
     question.Caption = QStringLiteral("Leave the Match?");
-    question.Text = QStringLiteral(
-                        "This match of the %1 is not over.\n\nLeave it now and it is "
-                        "kept just as it stands: the competition offers to resume it "
-                        "at this ball when you next open it, and it counts in the "
-                        "competition and for the records once it is played to its "
-                        "end.")
-                        .arg(ToQt(session_->Context().Kind.Competition));
+    if (!session_->Context().Career.Career.empty()) {
+        question.Name = QStringLiteral("LeaveCareerMatchBox");
+        question.Text = QStringLiteral(
+            "This match of the career is not over.\n\nLeave it now and it is kept just as it "
+            "stands: the career offers to resume it at this ball when you next open it, and it "
+            "counts once it is played to its end.");
+    } else {
+        question.Name = QStringLiteral("LeaveMatchBox");
+        question.Text = QStringLiteral(
+                            "This match of the %1 is not over.\n\nLeave it now and it is "
+                            "kept just as it stands: the competition offers to resume it "
+                            "at this ball when you next open it, and it counts in the "
+                            "competition and for the records once it is played to its "
+                            "end.")
+                            .arg(ToQt(session_->Context().Kind.Competition));
+    }
     question.Buttons = QMessageBox::Yes | QMessageBox::No;
     question.ButtonTexts = {{QMessageBox::Yes, QStringLiteral("&Leave and Keep")},
                             {QMessageBox::No, QStringLiteral("&Play On")}};
@@ -430,7 +457,15 @@ void MatchWindow::SaveTextClick()
         if (QFileInfo::exists(written) && !ConfirmReplace(written)) {
             return;
         }
-        ExportScorecardFile(match, chosen);
+        // As every save of the game: the file named, and Retry once the player has mended it.
+        SaveWithRetry(this, [&match, &chosen] {
+            try {
+                ExportScorecardFile(match, chosen);
+            } catch (const Error& e) {
+                throw Error(
+                    FileErrorText("Cannot save the scorecard in", ScorecardFilePath(chosen), e));
+            }
+        });
     });
 }
 

@@ -70,6 +70,10 @@ public:
     // The game is ending with nobody there to answer: a match in play is kept without asking.
     void EndUnattended() { endingUnattended_ = true; }
 
+    // While a question of another window about the match is up ("Quit?"), no ball is played:
+    // the ticker holds its phase and Auto Play its next press until it is released.
+    void HoldPlay(bool held);
+
 signals:
     // A press of "&Next Ball" handed its ball over to be played out.
     void ballToPlay();
@@ -134,6 +138,7 @@ private:
     std::vector<QWidget*> lockable_;  // every control but "&Auto Play"
     bool locked_ = false;
     int pauses_ = 0;
+    bool held_ = false;
     ReaderHold* readerHold_;
     QTimer* autoPlayPause_;  // the scoreboard's time to be read between auto-played balls
     WinChancePanel* winChance_;

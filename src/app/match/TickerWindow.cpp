@@ -159,6 +159,7 @@ void TickerWindow::ShowPhrase()
         ApplyColours(colours_.Wicket());
     }
     Say(phrase_->text());
+    emit phraseShown();
 }
 
 void TickerWindow::EndBall()

@@ -46,6 +46,9 @@ signals:
     void lockRequested(bool locked);
     // ...and hides the fields that would tell the ball's outcome before the phrase does.
     void outcomeFieldsVisibilityRequested(bool visible);
+    // The phrase that tells the ball's outcome has come up: the moment the ground makes its
+    // sound.
+    void phraseShown();
 
 private:
     // A ball's two phases: the headline comes up with the ball's colours and timing, the phrase

@@ -32,6 +32,10 @@ QLabel* LineLabel(QWidget* parent, const char* name)
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
     label->setFocusPolicy(Qt::NoFocus);
+    // The window keeps its size whatever the line says: a window placed beside it stays clear.
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    label->setMinimumWidth(480);
+    label->setMinimumHeight(label->fontMetrics().height() + 4);
     return label;
 }
 

@@ -26,7 +26,7 @@ namespace {
 
 // The last matches the page lists, and the most the chart has room for.
 constexpr std::size_t kLastResults = 10;
-constexpr std::size_t kChartMatches = 40;
+constexpr std::size_t kChartMatches = kKeptResults;
 constexpr int kPenWidth = 3;
 constexpr int kMarkHalf = 4;
 
@@ -299,9 +299,8 @@ void SideStatsWindow::ShowSide(int team)
     flag_->setAccessibleName(name + QStringLiteral(" flag"));
     Fill(SideStats{}, {});
     RunHandler(this, [this, team] {
-        const HistoryContents history = ReadHistory(HistoryFileIn(folder_));
-        const HistoryStats stats(history.Records);
-        Fill(stats.Side(team), SkippedWarning(history.Skipped));
+        const SideStats& stats = kept_.Side(HistoryFileIn(folder_), team);
+        Fill(stats, SkippedWarning(kept_.Skipped(team)));
     });
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/history/HistoryStats.h"
+#include "core/history/SideStatsKeeper.h"
 #include "gui/GameWindow.h"
 
 class QLabel;
@@ -31,8 +32,8 @@ private:
 };
 
 // One side's page of the statistics, for whichever of the twenty sides was asked for: its
-// results, best and worst, every player's career and its last matches, worked out from the
-// match history each time the page opens.
+// results, best and worst, every player's career and its last matches, kept from the match
+// history: each opening reads only the matches played since that side was last shown.
 class SideStatsWindow : public GameWindow {
     Q_OBJECT
 
@@ -51,6 +52,7 @@ private:
     void BackToSides();
 
     const std::filesystem::path& folder_;
+    SideStatsKeeper kept_;
     int team_ = -1;
     QLabel* flag_;
     QLabel* heading_;

@@ -65,6 +65,7 @@ void MainMenuWindow::CreateButtons()
 {
     Friendly = MenuButton(this, "Friendly", QStringLiteral("&Friendly"));
     Competitions = MenuButton(this, "Competitions", QStringLiteral("&Competition"));
+    Careers = MenuButton(this, "Careers", QStringLiteral("Car&eer"));
     Statistics = MenuButton(this, "Statistics", QStringLiteral("&Statistics"));
     About = MenuButton(this, "About", QStringLiteral("&About"));
     Records = MenuButton(this, "Records", QStringLiteral("&Records"));
@@ -91,7 +92,7 @@ void MainMenuWindow::LayOut()
 
     auto* rows = new QVBoxLayout;
     rows->setSpacing(10);
-    rows->addLayout(ButtonRow({Friendly, Competitions}));
+    rows->addLayout(ButtonRow({Friendly, Competitions, Careers}));
     rows->addLayout(ButtonRow({Statistics, About, Records}));
     rows->addLayout(ButtonRow({Help, Exit, Options}));
 
@@ -110,6 +111,13 @@ void MainMenuWindow::ConnectButtons()
     connect(Competitions, &QPushButton::clicked, this, [this] {
         RunHandler(this, [this] {
             emit competitionRequested();
+            hide();
+        });
+    });
+    // So does the careers window.
+    connect(Careers, &QPushButton::clicked, this, [this] {
+        RunHandler(this, [this] {
+            emit careerRequested();
             hide();
         });
     });

@@ -17,6 +17,7 @@ public:
 signals:
     void friendlyRequested();
     void competitionRequested();
+    void careerRequested();
     void optionsRequested();
     void aboutRequested();
     void helpRequested();
@@ -37,6 +38,7 @@ private:
 
     QPushButton* Friendly;
     QPushButton* Competitions;
+    QPushButton* Careers;
     QPushButton* Statistics;
     QPushButton* About;
     QPushButton* Records;

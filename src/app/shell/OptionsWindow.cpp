@@ -1,14 +1,18 @@
 #include "app/shell/OptionsWindow.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSlider>
 #include <QVBoxLayout>
 
 #include "core/common/NumberText.h"
 #include "core/setup/Options.h"
+#include "core/setup/SoundSettings.h"
 #include "gui/ErrorBox.h"
 #include "gui/Text.h"
 
@@ -70,9 +74,44 @@ QHBoxLayout* Section(QScrollBar* bar, const QStringList& marks, const QString& h
     return section;
 }
 
+QCheckBox* MakeCheck(const char* name, const QString& caption)
+{
+    auto* check = new QCheckBox(caption);
+    check->setObjectName(QString::fromLatin1(name));
+    return check;
+}
+
+QSlider* MakeVolume()
+{
+    auto* slider = new QSlider(Qt::Horizontal);
+    slider->setObjectName(QStringLiteral("VolumeSlider"));
+    slider->setRange(kVolumeRange.Minimum, kVolumeRange.Maximum);
+    slider->setValue(kVolumeRange.Default);
+    slider->setSingleStep(5);
+    slider->setPageStep(10);
+    slider->setFocusPolicy(Qt::StrongFocus);
+    slider->setMinimumWidth(160);
+    return slider;
+}
+
+// The sound on or off, its volume, and the crowd, in one row under the bars.
+QHBoxLayout* SoundRow(QCheckBox* sound, QSlider* volume, QCheckBox* crowd)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(sound);
+    row->addSpacing(8);
+    auto* caption = new QLabel(QStringLiteral("Volume"));
+    row->addWidget(caption);
+    row->addWidget(volume, 1);
+    row->addSpacing(8);
+    row->addWidget(crowd);
+    return row;
+}
+
 }  // namespace
 
-OptionsWindow::OptionsWindow(Options& options) : GameWindow(Frame::Dialog), options_(options)
+OptionsWindow::OptionsWindow(Options& options, SoundSettings& sound)
+    : GameWindow(Frame::Dialog), options_(options), sound_(sound)
 {
     setObjectName(QStringLiteral("OptionsForm"));
     setWindowTitle(QStringLiteral("Tidewick 2002 Options"));
@@ -81,6 +120,9 @@ OptionsWindow::OptionsWindow(Options& options) : GameWindow(Frame::Dialog), opti
     DispBox = MakeDisplay("DispBox", kDifficultyRange.Default);
     CSScrollBar = MakeBar("CSScrollBar", kSpeedRange);
     SpeedDispBox = MakeDisplay("SpeedDispBox", kSpeedRange.Default);
+    SoundCheck = MakeCheck("SoundCheck", QStringLiteral("Sound"));
+    VolumeSlider = MakeVolume();
+    CrowdCheck = MakeCheck("CrowdCheck", QStringLiteral("Crowd"));
     OK = new QPushButton(QStringLiteral("OK"));
     OK->setObjectName(QStringLiteral("OK"));
     Cancel = new QPushButton(QStringLiteral("Cancel"));
@@ -107,11 +149,16 @@ OptionsWindow::OptionsWindow(Options& options) : GameWindow(Frame::Dialog), opti
     layout->setContentsMargins(16, 16, 16, 12);
     layout->setSpacing(16);
     layout->addLayout(sections);
+    layout->addLayout(SoundRow(SoundCheck, VolumeSlider, CrowdCheck));
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(DLScrollBar, &QScrollBar::valueChanged, this, &OptionsWindow::DLScrollBarChange);
     connect(CSScrollBar, &QScrollBar::valueChanged, this, &OptionsWindow::CSScrollBarChange);
+    for (QCheckBox* check : {SoundCheck, CrowdCheck}) {
+        connect(check, &QCheckBox::toggled, this, [this] { TakeSound(); });
+    }
+    connect(VolumeSlider, &QSlider::valueChanged, this, [this] { TakeSound(); });
     connect(OK, &QPushButton::clicked, this, [this] { close(); });
     connect(Cancel, &QPushButton::clicked, this, [this] { close(); });
 }
@@ -130,6 +177,33 @@ void OptionsWindow::CSScrollBarChange(int position)
         options_.SetCommentarySpeed(position);
         SpeedDispBox->setText(ToQt(IntToText(position)));
     });
+}
+
+// The sound may have changed since the window was last up: loaded after it was made, or muted by
+// the key.
+void OptionsWindow::showEvent(QShowEvent* event)
+{
+    const QSignalBlocker soundBlock(SoundCheck);
+    const QSignalBlocker volumeBlock(VolumeSlider);
+    const QSignalBlocker crowdBlock(CrowdCheck);
+    SoundCheck->setChecked(sound_.SoundOn);
+    VolumeSlider->setValue(sound_.Volume);
+    CrowdCheck->setChecked(sound_.CrowdOn);
+    GameWindow::showEvent(event);
+}
+
+void OptionsWindow::hideEvent(QHideEvent* event)
+{
+    GameWindow::hideEvent(event);
+    emit soundChosen();
+}
+
+void OptionsWindow::TakeSound()
+{
+    sound_.SoundOn = SoundCheck->isChecked();
+    sound_.Volume = VolumeSlider->value();
+    sound_.CrowdOn = CrowdCheck->isChecked();
+    emit soundChanged();
 }
 
 }  // namespace tidewick

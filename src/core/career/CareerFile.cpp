@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "core/career/Calendar.h"
+#include "core/common/Backups.h"
 #include "core/common/Error.h"
 #include "core/common/FileLock.h"
 #include "core/common/NumberText.h"
@@ -178,7 +179,8 @@ public:
         try {
             return ParseCompetition(block.Bytes());
         } catch (const Error& e) {
-            throw Error("in the competition from line " + IntToText(first) + ": " + e.Message());
+            throw Error("line " + IntToText(first) + ": in the competition that starts there, " +
+                        e.Message());
         }
     }
 
@@ -190,7 +192,7 @@ private:
 constexpr int kLowestRating = -1000000;
 constexpr int kHighestRating = 1000000;
 
-void CheckEvents(Lines& lines, const Career::Parts& parts)
+void CheckEvents(Lines& lines, const CareerSeasons::Parts& parts)
 {
     const std::vector<SeriesSlot> slots = SeasonSeries(parts.Year - parts.Setup.FirstYear);
     const std::size_t expected = slots.size() + (parts.HasWorldCup ? 1 : 0);
@@ -209,10 +211,10 @@ void CheckEvents(Lines& lines, const Career::Parts& parts)
     }
 }
 
-Career ReadCareer(Lines& lines)
+CareerSeasons ReadCareer(Lines& lines)
 {
     lines.Heading(kCareerHeading, "a career file");
-    Career::Parts parts;
+    CareerSeasons::Parts parts;
     parts.Setup.Name = lines.Rest("name");
     if (!IsCareerName(parts.Setup.Name)) {
         lines.Fail("'" + Excerpt(parts.Setup.Name) + "' is not a career's name");
@@ -245,7 +247,7 @@ Career ReadCareer(Lines& lines)
     if (lines.Next() != "end-career") {
         lines.Fail("\"end-career\" expected");
     }
-    return Career::Restore(std::move(parts));
+    return CareerSeasons::Restore(std::move(parts));
 }
 
 void WriteSeries(LineWriter& out, const SeriesOutcome& s)
@@ -282,7 +284,7 @@ SeasonSummary ReadSeason(Lines& lines)
     return season;
 }
 
-std::optional<std::string> NotResumable(const Career& career, const KeptCareerMatch& kept)
+std::optional<std::string> NotResumable(const CareerSeasons& career, const KeptCareerMatch& kept)
 {
     const std::optional<SeasonFixtureRef> next = career.NextFixture();
     if (!next || *next != SeasonFixtureRef{kept.Event, kept.Checkpoint.Fixture}) {
@@ -318,11 +320,6 @@ void WriteUnderLock(const std::filesystem::path& file, const std::string& bytes,
 {
     RemoveStrayTemporaries(file);
     WriteFileAtomically(file, bytes, sink);
-}
-
-std::filesystem::path LockIn(const std::filesystem::path& careerFolder)
-{
-    return careerFolder / kCareerLockName;
 }
 
 void MakeFolder(const std::filesystem::path& careerFolder)
@@ -363,9 +360,9 @@ std::filesystem::path CareerBackupOf(const std::filesystem::path& file)
     return backup;
 }
 
-std::string CareerText(const Career& career, const KeptCareerMatch* kept)
+std::string CareerText(const CareerSeasons& career, const KeptCareerMatch* kept)
 {
-    const Career::Parts parts = career.Save();
+    const CareerSeasons::Parts parts = career.Save();
     LineWriter out;
     out.WriteLine(kCareerHeading);
     out.WriteLine("version " + IntToText(kVersion));
@@ -408,7 +405,7 @@ std::string SeasonText(const SeasonSummary& season)
     return out.Bytes();
 }
 
-Career ParseCareer(const std::string& bytes)
+CareerSeasons ParseCareer(const std::string& bytes)
 {
     Lines lines(bytes);
     return ReadCareer(lines);
@@ -424,21 +421,22 @@ SeasonSummary ParseSeason(const std::string& bytes)
     return season;
 }
 
-void SaveCareer(const std::filesystem::path& careerFolder, const Career& career,
+void SaveCareer(const std::filesystem::path& careerFolder, const CareerSeasons& career,
                 const KeptCareerMatch* kept, ByteSink* sink)
 {
     MakeFolder(careerFolder);
-    const FileLock lock(LockIn(careerFolder));
+    const FileLock lock(LockFileOf(CareerFileIn(careerFolder)));
     WriteUnderLock(CareerFileIn(careerFolder), CareerText(career, kept), sink);
 }
 
-SeasonSummary CloseSeason(const std::filesystem::path& careerFolder, Career& career, ByteSink* sink)
+SeasonSummary CloseSeason(const std::filesystem::path& careerFolder, CareerSeasons& career,
+                          ByteSink* sink)
 {
     MakeFolder(careerFolder);
-    Career next = career;
+    CareerSeasons next = career;
     SeasonSummary season = next.FinishSeason();
     {
-        const FileLock lock(LockIn(careerFolder));
+        const FileLock lock(LockFileOf(CareerFileIn(careerFolder)));
         WriteUnderLock(SeasonFileIn(careerFolder, season.Year), SeasonText(season), sink);
         WriteUnderLock(CareerFileIn(careerFolder), CareerText(next), sink);
     }
@@ -454,7 +452,12 @@ CareerOnDisk LoadCareer(const std::filesystem::path& careerFolder)
     if (!std::filesystem::exists(file, error)) {
         return disk;
     }
-    const std::string bytes = ReadFileBytes(file, kMostCareerBytes);
+    std::string bytes;
+    try {
+        bytes = ReadFileBytes(file, kMostCareerBytes);
+    } catch (const Error& e) {
+        throw Error(FileErrorText("Cannot read the career", file, e));
+    }
     constexpr std::string_view kEnd = "\r\nend-career\r\n";
     const std::size_t end = bytes.find(kEnd);
     const std::size_t split = end == std::string::npos ? bytes.size() : end + kEnd.size();
@@ -465,6 +468,12 @@ CareerOnDisk LoadCareer(const std::filesystem::path& careerFolder)
         disk.Held = ParseCareer(bytes.substr(0, split));
     } catch (const Error& damaged) {
         const std::filesystem::path backup = CareerBackupOf(file);
+        try {
+            MakeRoomForBackup(file);  // an older damaged career is kept too
+        } catch (const Error& e) {
+            throw Error("The career file " + file.string() + " is damaged (" + damaged.Message() +
+                        ") and is left as it is: " + e.Message());
+        }
         std::filesystem::rename(file, backup, error);
         if (error) {
             throw Error("The career file " + file.string() + " is damaged (" + damaged.Message() +
@@ -492,9 +501,9 @@ CareerOnDisk LoadCareer(const std::filesystem::path& careerFolder)
     const std::filesystem::path backup = CareerBackupOf(file);
     const std::string what =
         "The match kept in the career file " + file.string() + " cannot be resumed (" + why + ")";
-    std::filesystem::copy_file(file, backup, std::filesystem::copy_options::overwrite_existing,
-                               error);
-    if (error) {
+    try {
+        KeepBackup(file, bytes);
+    } catch (const Error&) {
         disk.KeptDamage = what + "; it could not be copied to " + backup.string() +
                           ", so the file is left as it is";
         return disk;
@@ -505,7 +514,7 @@ CareerOnDisk LoadCareer(const std::filesystem::path& careerFolder)
     return disk;
 }
 
-SeasonsOnDisk LoadSeasons(const std::filesystem::path& careerFolder, const Career& career)
+SeasonsOnDisk LoadSeasons(const std::filesystem::path& careerFolder, const CareerSeasons& career)
 {
     SeasonsOnDisk disk;
     for (int year = career.Setup().FirstYear; year < career.Year(); ++year) {
@@ -517,17 +526,36 @@ SeasonsOnDisk LoadSeasons(const std::filesystem::path& careerFolder, const Caree
             }
             disk.Seasons.push_back(std::move(season));
         } catch (const Error& damaged) {
+            bool kept = false;
             std::error_code error;
-            if (std::filesystem::exists(file, error)) {
-                std::filesystem::copy_file(
-                    file, CareerBackupOf(file), std::filesystem::copy_options::overwrite_existing, error);
+            if (std::filesystem::is_regular_file(file, error)) {
+                try {
+                    KeepBackup(file, ReadFileBytes(file, kMostSeasonBytes));
+                    kept = true;
+                } catch (const Error&) {
+                    // Reported below as not kept.
+                }
             }
             disk.Damage.push_back(
                 "The season file " + file.string() + " cannot be read (" + damaged.Message() + ")" +
-                (error ? std::string() : "; it is kept as " + CareerBackupOf(file).string()));
+                (kept ? "; it is kept as " + CareerBackupOf(file).string() : std::string()));
         }
     }
     return disk;
+}
+
+CareerSeasons StartCareer(const std::filesystem::path& dataDir, const CareerSetup& setup,
+                          std::uint32_t startMs)
+{
+    CareerSeasons made(setup, startMs);
+    const std::filesystem::path folder = CareerFolderOf(dataDir, setup.Name);
+    std::error_code error;
+    if (std::filesystem::exists(CareerFileIn(folder), error)) {
+        throw Error("A career named " + setup.Name +
+                    " is kept already: continue it, or delete it first");
+    }
+    SaveCareer(folder, made);
+    return made;
 }
 
 std::vector<std::string> CareerNames(const std::filesystem::path& dataDir)

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/career/Career.h"
 #include "core/career/CareerPlay.h"
+#include "core/career/CareerSeasons.h"
 #include "core/common/TextFile.h"
 
 namespace tidewick {
@@ -18,7 +18,6 @@ namespace tidewick {
 // a match so rewrites one season's worth of text, however long the career has run.
 inline constexpr std::string_view kCareersFolderName = "careers";
 inline constexpr std::string_view kCareerFileName = "career.txt";
-inline constexpr std::string_view kCareerLockName = "career.txt.lock";
 
 std::filesystem::path CareersFolderIn(const std::filesystem::path& dataDir);
 std::filesystem::path CareerFolderOf(const std::filesystem::path& dataDir, const std::string& name);
@@ -27,26 +26,26 @@ std::filesystem::path SeasonFileIn(const std::filesystem::path& careerFolder, in
 std::filesystem::path CareerBackupOf(const std::filesystem::path& file);
 
 // The season in play as readable text with CR LF line ends, headed by its version.
-std::string CareerText(const Career& career, const KeptCareerMatch* kept = nullptr);
+std::string CareerText(const CareerSeasons& career, const KeptCareerMatch* kept = nullptr);
 std::string SeasonText(const SeasonSummary& season);
 // Raise an Error saying which line is wrong when the text is not what this game wrote.
-Career ParseCareer(const std::string& bytes);
+CareerSeasons ParseCareer(const std::string& bytes);
 SeasonSummary ParseSeason(const std::string& bytes);
 
 // Replaces "career.txt" in the career's folder (made when missing) safely, under the lock of
-// "career.txt.lock" beside it. `sink` is for tests.
-void SaveCareer(const std::filesystem::path& careerFolder, const Career& career,
+// the file where it really lives (LockFileOf). `sink` is for tests.
+void SaveCareer(const std::filesystem::path& careerFolder, const CareerSeasons& career,
                 const KeptCareerMatch* kept = nullptr, ByteSink* sink = nullptr);
 
 // Closes the season in play: its season file is written, then the career moves on to the next
 // season and is saved. Killed at any point, the folder holds either the finished season still in
 // play (and closing it again writes the same season file) or the next season beside the season
 // file: nothing played is lost. Returns the finished season.
-SeasonSummary CloseSeason(const std::filesystem::path& careerFolder, Career& career,
+SeasonSummary CloseSeason(const std::filesystem::path& careerFolder, CareerSeasons& career,
                           ByteSink* sink = nullptr);
 
 struct CareerOnDisk {
-    std::optional<Career> Held;
+    std::optional<CareerSeasons> Held;
     std::optional<KeptCareerMatch> Kept;
     // A kept match that cannot be resumed costs only itself, as in a competition: the file is
     // copied to its backup and written back without it, and this says so. Empty otherwise.
@@ -64,7 +63,12 @@ struct SeasonsOnDisk {
     std::vector<std::string> Damage;
 };
 // The finished seasons of a career, read from their files.
-SeasonsOnDisk LoadSeasons(const std::filesystem::path& careerFolder, const Career& career);
+SeasonsOnDisk LoadSeasons(const std::filesystem::path& careerFolder, const CareerSeasons& career);
+
+// A new career in the data folder: made from `setup`, saved in its own folder and returned. A
+// name already kept is refused, so no career is ever written over by another.
+CareerSeasons StartCareer(const std::filesystem::path& dataDir, const CareerSetup& setup,
+                          std::uint32_t startMs);
 
 // The names of the careers kept in the data folder, in order.
 std::vector<std::string> CareerNames(const std::filesystem::path& dataDir);

@@ -1,7 +1,9 @@
 #include "core/career/CareerPlay.h"
 
 #include <string>
+#include <utility>
 
+#include "core/career/CareerHistory.h"
 #include "core/common/Error.h"
 #include "core/engine/Engine.h"
 #include "core/setup/FriendlyConfiguration.h"
@@ -11,8 +13,13 @@
 
 namespace tidewick {
 
-FixtureInPlay::FixtureInPlay(Career& career, SeasonFixtureRef ref, const SquadFiles& squads)
-    : career_(career), ref_(ref), clock_(career.Clock().Ms), stepping_(career.Clock())
+// Every career match is played by the match session, as a competition's simulated fixture is.
+FixtureInPlay::FixtureInPlay(CareerSeasons& career, SeasonFixtureRef ref, const SquadFiles& squads)
+    : career_(career),
+      ref_(ref),
+      clock_(career.Clock().Ms),
+      stepping_(career.Clock()),
+      session_(match_, random_, CareerMatchContext(career, ref, kHome, true))
 {
     const Fixture& f = career.FixtureAt(ref);
     if (f.Status != Fixture::Ready) {
@@ -23,23 +30,23 @@ FixtureInPlay::FixtureInPlay(Career& career, SeasonFixtureRef ref, const SquadFi
     configuration.SetSelections({f.Teams[0], f.Teams[1], f.Venue, f.Weather, f.Season, 0});
     TossState toss;
     configuration.HandOverToMatch(match_, random_, toss);
-    StartMatch(match_, random_, Options{}, squads);
+    session_.Start(Options{}, squads);
 }
 
-FixtureInPlay::FixtureInPlay(Career& career, const KeptCareerMatch& kept)
+FixtureInPlay::FixtureInPlay(CareerSeasons& career, const KeptCareerMatch& kept)
     : career_(career),
       ref_{kept.Event, kept.Checkpoint.Fixture},
       clock_(kept.Ms),
       stepping_(career.Clock()),
-      match_(kept.Checkpoint.State)
+      session_(match_, random_, CareerMatchContext(career, ref_, kHome, true))
 {
     stepping_.Jitter = kept.Jitter;
-    random_.SetSeed(kept.Checkpoint.Seed);
+    session_.Resume(kept.Checkpoint, ticker_);
 }
 
 void FixtureInPlay::Press(std::FILE* log)
 {
-    BowlBall(match_, random_, PressOptions{log != nullptr});
+    session_.Bowl(PressOptions{log != nullptr});
     if (log != nullptr) {
         const std::string line = match_.CommentaryA + "\t" + match_.CommentaryB + "\n";
         std::fwrite(line.data(), 1, line.size(), log);
@@ -53,10 +60,7 @@ KeptCareerMatch FixtureInPlay::Keep() const
     kept.Event = ref_.Event;
     kept.Ms = clock_.MillisecondsOfDay();
     kept.Jitter = stepping_.Jitter;
-    kept.Checkpoint.Fixture = ref_.Fixture;
-    kept.Checkpoint.MatchHome = kHome;
-    kept.Checkpoint.State = match_;
-    kept.Checkpoint.Seed = random_.Seed();
+    kept.Checkpoint = session_.Checkpoint(ticker_);
     return kept;
 }
 
@@ -68,12 +72,14 @@ const Match& FixtureInPlay::Complete()
     time.Seed = random_.Seed();
     Competition& event = career_.LendClock(ref_.Event);
     event.Clock() = time;
-    event.RecordResult(ref_.Fixture, ResultOfMatch(match_, kHome));
+    MatchOutlets outlets;
+    outlets.Held = &event;
+    session_.Complete(outlets);
     career_.Settle(ref_);
     return match_;
 }
 
-Match SimulateNextFixture(Career& career, const SquadFiles& squads, std::FILE* log)
+Match SimulateNextFixture(CareerSeasons& career, const SquadFiles& squads, std::FILE* log)
 {
     const std::optional<SeasonFixtureRef> next = career.NextFixture();
     if (!next) {
@@ -86,10 +92,16 @@ Match SimulateNextFixture(Career& career, const SquadFiles& squads, std::FILE* l
     return play.Complete();
 }
 
-void RecordPlayedFixture(Career& career, SeasonFixtureRef ref, const Match& match, int matchHome)
+void RecordPlayedFixture(CareerSeasons& career, SeasonFixtureRef ref, const Match& match,
+                         int matchHome)
+{
+    RecordFixtureResult(career, ref, ResultOfMatch(match, matchHome));
+}
+
+void RecordFixtureResult(CareerSeasons& career, SeasonFixtureRef ref, FixtureResult result)
 {
     Competition& event = career.LendClock(ref.Event);
-    event.RecordResult(ref.Fixture, ResultOfMatch(match, matchHome));
+    event.RecordResult(ref.Fixture, std::move(result));
     career.Settle(ref);
 }
 

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "core/career/Career.h"
+#include "core/career/CareerSeasons.h"
 #include "core/competition/MatchCheckpoint.h"
 #include "core/engine/Match.h"
+#include "core/engine/TickerColours.h"
+#include "core/session/MatchSession.h"
 #include "core/setup/SquadFile.h"
 
 namespace tidewick {
@@ -25,9 +27,9 @@ struct KeptCareerMatch {
 // neutral difficulty, every press on the career's clock), so it can be kept part-way.
 class FixtureInPlay {
 public:
-    FixtureInPlay(Career& career, SeasonFixtureRef ref, const SquadFiles& squads);
+    FixtureInPlay(CareerSeasons& career, SeasonFixtureRef ref, const SquadFiles& squads);
     // Goes on with a kept match; the caller has checked that it is the career's next fixture.
-    FixtureInPlay(Career& career, const KeptCareerMatch& kept);
+    FixtureInPlay(CareerSeasons& career, const KeptCareerMatch& kept);
     FixtureInPlay(const FixtureInPlay&) = delete;
     FixtureInPlay& operator=(const FixtureInPlay&) = delete;
 
@@ -42,19 +44,25 @@ public:
     const Match& Complete();
 
 private:
-    Career& career_;
+    CareerSeasons& career_;
     SeasonFixtureRef ref_;
     mutable ScriptedClock clock_;  // reading it changes nothing, but the reading is not const
     Random random_{clock_};
     CompetitionClock stepping_;
     Match match_;
+    TickerColours ticker_;
+    MatchSession session_;
 };
 
 // The career's next fixture simulated to its result; the match as its window would stand.
-Match SimulateNextFixture(Career& career, const SquadFiles& squads, std::FILE* log = nullptr);
+Match SimulateNextFixture(CareerSeasons& career, const SquadFiles& squads,
+                          std::FILE* log = nullptr);
 
 // A player's match, played in the window, recorded in the career. `matchHome` is the fixture's
 // side (kHome or kAway) that had the window's home side.
-void RecordPlayedFixture(Career& career, SeasonFixtureRef ref, const Match& match, int matchHome);
+void RecordPlayedFixture(CareerSeasons& career, SeasonFixtureRef ref, const Match& match,
+                         int matchHome);
+// The same from the fixture's result, as the match session hands it over.
+void RecordFixtureResult(CareerSeasons& career, SeasonFixtureRef ref, FixtureResult result);
 
 }  // namespace tidewick

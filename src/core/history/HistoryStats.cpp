@@ -9,31 +9,79 @@ namespace tidewick {
 namespace {
 
 // More runs; on equal runs the fewer wickets lost.
-bool Higher(const SideRecord& innings, const std::optional<TotalMark>& mark)
+bool Higher(int runs, int wickets, const std::optional<TotalMark>& mark)
 {
-    return !mark || innings.Total > mark->Runs ||
-           (innings.Total == mark->Runs && innings.Wickets < mark->Wickets);
+    return !mark || runs > mark->Runs || (runs == mark->Runs && wickets < mark->Wickets);
 }
 
 // Fewer runs; on equal runs the more wickets lost.
-bool Lower(const SideRecord& innings, const std::optional<TotalMark>& mark)
+bool Lower(int runs, int wickets, const std::optional<TotalMark>& mark)
 {
-    return !mark || innings.Total < mark->Runs ||
-           (innings.Total == mark->Runs && innings.Wickets > mark->Wickets);
+    return !mark || runs < mark->Runs || (runs == mark->Runs && wickets > mark->Wickets);
 }
 
 // More runs; on equal runs not out beats out. The first to set a mark keeps it against equals.
-bool Better(const BattingLine& line, const std::optional<InningsMark>& mark)
+bool BetterInnings(int runs, bool notOut, const std::optional<InningsMark>& mark)
 {
-    return !mark || line.Runs > mark->Runs ||
-           (line.Runs == mark->Runs && line.Status == Batted::NotOut && !mark->NotOut);
+    return !mark || runs > mark->Runs || (runs == mark->Runs && notOut && !mark->NotOut);
 }
 
 // More wickets; on equal wickets the fewer runs.
+bool BetterBowling(int wickets, int runs, const std::optional<BowlingMark>& mark)
+{
+    return !mark || wickets > mark->Wickets || (wickets == mark->Wickets && runs < mark->Runs);
+}
+
+bool Higher(const SideRecord& innings, const std::optional<TotalMark>& mark)
+{
+    return Higher(innings.Total, innings.Wickets, mark);
+}
+
+bool Lower(const SideRecord& innings, const std::optional<TotalMark>& mark)
+{
+    return Lower(innings.Total, innings.Wickets, mark);
+}
+
+bool Better(const BattingLine& line, const std::optional<InningsMark>& mark)
+{
+    return BetterInnings(line.Runs, line.Status == Batted::NotOut, mark);
+}
+
 bool Better(const BowlingFigures& bowler, const std::optional<BowlingMark>& mark)
 {
-    return !mark || bowler.Wickets > mark->Wickets ||
-           (bowler.Wickets == mark->Wickets && bowler.Runs < mark->Runs);
+    return BetterBowling(bowler.Wickets, bowler.Runs, mark);
+}
+
+// A mark set later stands only where it beats the earlier one, as it would have match by match.
+void TakeLaterMark(std::optional<TotalMark>& mark, const std::optional<TotalMark>& later,
+                   bool (*beats)(int, int, const std::optional<TotalMark>&))
+{
+    if (later && beats(later->Runs, later->Wickets, mark)) {
+        mark = later;
+    }
+}
+
+void TakeLaterMark(std::optional<InningsMark>& mark, const std::optional<InningsMark>& later)
+{
+    if (later && BetterInnings(later->Runs, later->NotOut, mark)) {
+        mark = later;
+    }
+}
+
+void TakeLaterMark(std::optional<BowlingMark>& mark, const std::optional<BowlingMark>& later)
+{
+    if (later && BetterBowling(later->Wickets, later->Runs, mark)) {
+        mark = later;
+    }
+}
+
+WinLoss& operator+=(WinLoss& tally, const WinLoss& later)
+{
+    tally.Played += later.Played;
+    tally.Won += later.Won;
+    tally.Lost += later.Lost;
+    tally.Tied += later.Tied;
+    return tally;
 }
 
 TotalMark TotalOf(const SideRecord& innings, const Occasion& when)
@@ -51,20 +99,18 @@ std::string Plural(int count, const char* one, const char* many)
 HistoryStats::HistoryStats(const std::vector<MatchRecord>& records)
 {
     for (const MatchRecord& record : records) {
-        AddSide(record, kHome);
-        AddSide(record, kAway);
+        for (int side : {kHome, kAway}) {
+            if (const auto team = TeamIndexOf(record.Sides[static_cast<std::size_t>(side)].Team)) {
+                AddToSide(sides_[static_cast<std::size_t>(*team)], record, side);
+            }
+        }
     }
 }
 
-void HistoryStats::AddSide(const MatchRecord& record, int side)
+void AddToSide(SideStats& stats, const MatchRecord& record, int side)
 {
     const SideRecord& own = record.Sides[static_cast<std::size_t>(side)];
     const SideRecord& other = record.Sides[static_cast<std::size_t>(Other(side))];
-    const std::optional<int> team = TeamIndexOf(own.Team);
-    if (!team) {
-        return;
-    }
-    SideStats& stats = sides_[static_cast<std::size_t>(*team)];
     const auto when = [&] { return Occasion{other.Team, record.PlayedAt}; };
 
     SideMatchResult result;
@@ -92,6 +138,9 @@ void HistoryStats::AddSide(const MatchRecord& record, int side)
         ++(result.Outcome == SideOutcome::Won    ? tally->Won
            : result.Outcome == SideOutcome::Lost ? tally->Lost
                                                  : tally->Tied);
+    }
+    if (stats.Results.size() == kKeptResults) {
+        stats.Results.erase(stats.Results.begin());
     }
     stats.Results.push_back(std::move(result));
 
@@ -148,6 +197,35 @@ void HistoryStats::AddSide(const MatchRecord& record, int side)
             }
         }
         career->Figures += figures;
+    }
+}
+
+void AppendLater(SideStats& stats, SideStats later)
+{
+    stats.All += later.All;
+    stats.Friendlies += later.Friendlies;
+    stats.Competitions += later.Competitions;
+    TakeLaterMark(stats.Highest, later.Highest, Higher);
+    TakeLaterMark(stats.Lowest, later.Lowest, Lower);
+    TakeLaterMark(stats.BestInnings, later.BestInnings);
+    TakeLaterMark(stats.BestBowling, later.BestBowling);
+    for (Career& next : later.Careers) {
+        auto career = std::find_if(stats.Careers.begin(), stats.Careers.end(),
+                                   [&](const Career& c) { return c.Name == next.Name; });
+        if (career == stats.Careers.end()) {
+            stats.Careers.push_back(std::move(next));
+            continue;
+        }
+        career->Matches += next.Matches;
+        career->Figures += next.Figures;
+        TakeLaterMark(career->Highest, next.Highest);
+        TakeLaterMark(career->Best, next.Best);
+    }
+    for (SideMatchResult& result : later.Results) {
+        if (stats.Results.size() == kKeptResults) {
+            stats.Results.erase(stats.Results.begin());
+        }
+        stats.Results.push_back(std::move(result));
     }
 }
 

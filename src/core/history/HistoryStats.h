@@ -23,6 +23,7 @@ struct WinLoss {
 struct Occasion {
     std::string Opponent;
     std::string PlayedAt;
+    friend bool operator==(const Occasion&, const Occasion&) = default;
 };
 
 struct TotalMark {
@@ -30,6 +31,7 @@ struct TotalMark {
     int Wickets = 0;
     int Balls = 0;
     Occasion When;
+    friend bool operator==(const TotalMark&, const TotalMark&) = default;
 };
 
 struct InningsMark {
@@ -38,6 +40,7 @@ struct InningsMark {
     bool NotOut = false;
     int Balls = 0;
     Occasion When;
+    friend bool operator==(const InningsMark&, const InningsMark&) = default;
 };
 
 struct BowlingMark {
@@ -45,6 +48,7 @@ struct BowlingMark {
     int Wickets = 0;
     int Runs = 0;
     Occasion When;
+    friend bool operator==(const BowlingMark&, const BowlingMark&) = default;
 };
 
 // One player's career for one side, under one name: a squad edited to a new name starts anew.
@@ -54,6 +58,7 @@ struct Career {
     PlayerFigures Figures;
     std::optional<InningsMark> Highest;
     std::optional<BowlingMark> Best;
+    friend bool operator==(const Career&, const Career&) = default;
 };
 
 enum class SideOutcome { Won, Lost, Tied };
@@ -71,9 +76,14 @@ struct SideMatchResult {
     int Balls = 0;
     int OpponentRuns = 0;
     int OpponentWickets = 0;
+    friend bool operator==(const SideMatchResult&, const SideMatchResult&) = default;
 };
 
-// Everything the history says about one side.
+// The last matches a side's page lists and draws; older ones live on only in the figures.
+inline constexpr std::size_t kKeptResults = 40;
+
+// Everything the history says about one side. It holds figures, never the matches: a match of
+// players already known adds nothing to it, however long the history grows.
 struct SideStats {
     WinLoss All;
     WinLoss Friendlies;
@@ -84,8 +94,17 @@ struct SideStats {
     std::optional<InningsMark> BestInnings;
     std::optional<BowlingMark> BestBowling;
     std::vector<Career> Careers;           // in the order the players first played
-    std::vector<SideMatchResult> Results;  // every match, oldest first
+    std::vector<SideMatchResult> Results;  // the last kKeptResults matches, oldest first
+    friend bool operator==(const SideStats&, const SideStats&) = default;
 };
+
+// Adds one match to the figures of the side that played as `side` (kHome or kAway) in it.
+void AddToSide(SideStats& stats, const MatchRecord& record, int side);
+
+// Adds the figures of matches played after those of `stats`, worked out on their own: the result
+// is what adding those matches one by one would have made, so a long history can be worked out in
+// pieces at once.
+void AppendLater(SideStats& stats, SideStats later);
 
 // The figures of every side, worked out once from the records in the order they were played.
 // A record naming a side the game does not know is left out of the figures.
@@ -96,8 +115,6 @@ public:
     const SideStats& Side(int team) const { return sides_[static_cast<std::size_t>(team)]; }
 
 private:
-    void AddSide(const MatchRecord& record, int side);
-
     std::array<SideStats, kTeamCount> sides_;
 };
 

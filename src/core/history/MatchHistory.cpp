@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <ctime>
+#include <limits>
 #include <optional>
 
 #include "core/common/Error.h"
@@ -97,20 +98,22 @@ void AppendEscaped(std::string& out, std::string_view text)
     }
 }
 
-std::optional<std::string> Unescaped(std::string_view field)
+// Into `text`, whose room is reused: a reader goes through thousands of names. Most lines have no
+// escape anywhere, which `lineEscapes` tells once for all their fields.
+bool AssignUnescaped(std::string& text, std::string_view field, bool lineEscapes)
 {
-    if (field.find('\\') == std::string_view::npos) {
-        return std::string(field);
+    if (!lineEscapes || field.find('\\') == std::string_view::npos) {
+        text.assign(field);
+        return true;
     }
-    std::string text;
-    text.reserve(field.size());
+    text.clear();
     for (std::size_t i = 0; i < field.size(); ++i) {
         if (field[i] != '\\') {
             text += field[i];
             continue;
         }
         if (++i == field.size()) {
-            return std::nullopt;
+            return false;
         }
         switch (field[i]) {
             case '\\':
@@ -126,10 +129,10 @@ std::optional<std::string> Unescaped(std::string_view field)
                 text += '\n';
                 break;
             default:
-                return std::nullopt;
+                return false;
         }
     }
-    return text;
+    return true;
 }
 
 void AppendNumber(std::string& out, int value)
@@ -139,14 +142,26 @@ void AppendNumber(std::string& out, int value)
     out.append(digits, end);
 }
 
-// Takes a whole number from the front of `text` and the one separator after it, if given.
+// Takes a whole number from the front of `text` and the one separator after it, if given. Read as
+// the standard conversion reads an int, digits by hand being several times quicker over a long
+// history: leading zeros are taken, a number beyond an int is not, and of the numbers with a
+// minus sign only a zero stands.
 bool TakeNumber(std::string_view& text, int& value, char separator = '\0')
 {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end == text.data() || value < 0) {
+    const std::size_t first = text.starts_with('-') ? 1 : 0;
+    std::size_t at = first;
+    std::int64_t number = 0;
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+        number = number * 10 + (text[at] - '0');
+        if (number > std::numeric_limits<int>::max()) {
+            return false;
+        }
+    }
+    if (at == first || (first == 1 && number != 0)) {
         return false;
     }
-    text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+    value = static_cast<int>(number);
+    text.remove_prefix(at);
     if (separator != '\0') {
         if (text.empty() || text.front() != separator) {
             return false;
@@ -190,19 +205,18 @@ void AppendSide(std::string& out, const SideRecord& side)
 
 using Fields = std::array<std::string_view, kMostFields>;
 
-bool ParseSide(const Fields& fields, std::size_t at, SideRecord& side)
+bool ParseSide(const Fields& fields, std::size_t at, bool escapes, SideRecord& side)
 {
-    auto team = Unescaped(fields[at]);
-    if (!team || !WholeField(fields[at + 1], side.Total) ||
-        !WholeField(fields[at + 2], side.Wickets) || !WholeField(fields[at + 3], side.Balls)) {
+    if (!AssignUnescaped(side.Team, fields[at], escapes) ||
+        !WholeField(fields[at + 1], side.Total) || !WholeField(fields[at + 2], side.Wickets) ||
+        !WholeField(fields[at + 3], side.Balls)) {
         return false;
     }
-    side.Team = std::move(*team);
     std::size_t field = at + 4;
     for (BattingLine& line : side.Batting) {
-        auto name = Unescaped(fields[field++]);
+        const bool named = AssignUnescaped(line.Name, fields[field++], escapes);
         std::string_view figures = fields[field++];
-        if (!name || figures.empty()) {
+        if (!named || figures.empty()) {
             return false;
         }
         const char status = figures.front();
@@ -214,7 +228,6 @@ bool ParseSide(const Fields& fields, std::size_t at, SideRecord& side)
             !figures.empty()) {
             return false;
         }
-        line.Name = std::move(*name);
         line.Status = static_cast<Batted>(status);
     }
     for (BowlingFigures& bowler : side.Bowling) {
@@ -227,17 +240,14 @@ bool ParseSide(const Fields& fields, std::size_t at, SideRecord& side)
     return true;
 }
 
-bool ParseOrigin(const Fields& fields, RecordOrigin& origin)
+bool ParseOrigin(const Fields& fields, bool escapes, RecordOrigin& origin)
 {
-    auto fixture = Unescaped(fields[kFields]);
-    auto career = Unescaped(fields[kFields + 1]);
-    auto player = Unescaped(fields[kFields + 3]);
-    if (!fixture || !career || !player || !WholeField(fields[kFields + 2], origin.Season)) {
+    if (!AssignUnescaped(origin.Fixture, fields[kFields], escapes) ||
+        !AssignUnescaped(origin.Career, fields[kFields + 1], escapes) ||
+        !AssignUnescaped(origin.Player, fields[kFields + 3], escapes) ||
+        !WholeField(fields[kFields + 2], origin.Season)) {
         return false;
     }
-    origin.Fixture = std::move(*fixture);
-    origin.Career = std::move(*career);
-    origin.Player = std::move(*player);
     // A second-layout line always has an origin: one without it would read back as the first.
     return !origin.Empty();
 }
@@ -274,46 +284,68 @@ std::optional<std::string> ParseRecordLine(std::string_view line, MatchRecord& r
         sum != Checksum(line.substr(0, mark))) {
         return "damaged";
     }
+    // One pass over the line for its tabs: exactly one fewer than the fields.
     Fields fields{};
     std::size_t count = 0;
-    std::string_view rest = line.substr(0, mark);
-    bool more = true;
-    while (more && count < wanted) {
-        const std::size_t tab = rest.find(kSeparator);
-        fields[count++] = rest.substr(0, tab);
-        more = tab != std::string_view::npos;
-        rest.remove_prefix(more ? tab + 1 : rest.size());
+    const std::string_view body = line.substr(0, mark);
+    std::size_t start = 0;
+    for (std::size_t at = 0; at < body.size(); ++at) {
+        if (body[at] == kSeparator) {
+            if (count == wanted - 1) {
+                return "damaged";
+            }
+            fields[count++] = body.substr(start, at - start);
+            start = at + 1;
+        }
     }
-    if (count != wanted || more) {
+    fields[count++] = body.substr(start);
+    if (count != wanted) {
         return "damaged";
     }
-    auto playedAt = Unescaped(fields[1]);
-    auto competition = Unescaped(fields[3]);
-    auto stage = Unescaped(fields[4]);
-    auto venue = Unescaped(fields[5]);
-    auto weather = Unescaped(fields[6]);
+    const bool escapes = body.find('\\') != std::string_view::npos;
     const bool friendly = fields[2] == "F";
-    if (!playedAt || !competition || !stage || !venue || !weather ||
-        (!friendly && fields[2] != "C") || friendly != competition->empty() ||
-        (fields[7] != "0" && fields[7] != "1") || fields[8].size() != 1 ||
+    if (!AssignUnescaped(record.PlayedAt, fields[1], escapes) ||
+        !AssignUnescaped(record.Kind.Competition, fields[3], escapes) ||
+        !AssignUnescaped(record.Kind.Stage, fields[4], escapes) ||
+        !AssignUnescaped(record.Venue, fields[5], escapes) ||
+        !AssignUnescaped(record.Weather, fields[6], escapes) || (!friendly && fields[2] != "C") ||
+        friendly != record.Kind.Competition.empty() || (fields[7] != "0" && fields[7] != "1") ||
+        fields[8].size() != 1 ||
         std::string_view("HAT").find(fields[8][0]) == std::string_view::npos) {
         return "damaged";
     }
-    record.PlayedAt = std::move(*playedAt);
-    record.Kind = {std::move(*competition), std::move(*stage)};
-    record.Venue = std::move(*venue);
-    record.Weather = std::move(*weather);
     record.FirstBatSide = fields[7] == "0" ? kHome : kAway;
     record.Result = static_cast<Outcome>(fields[8][0]);
-    if (!ParseSide(fields, kHeadFields, record.Sides[0]) ||
-        !ParseSide(fields, kHeadFields + kSideFields, record.Sides[1])) {
+    if (!ParseSide(fields, kHeadFields, escapes, record.Sides[0]) ||
+        !ParseSide(fields, kHeadFields + kSideFields, escapes, record.Sides[1])) {
         return "damaged";
     }
-    record.Origin = {};
-    if (wanted == kMostFields && !ParseOrigin(fields, record.Origin)) {
-        return "damaged";
+    if (wanted == kMostFields) {
+        return ParseOrigin(fields, escapes, record.Origin) ? std::nullopt
+                                                           : std::optional<std::string>("damaged");
     }
+    // Emptied, not replaced: a record parsed into again keeps its strings' room.
+    record.Origin.Fixture.clear();
+    record.Origin.Career.clear();
+    record.Origin.Season = 0;
+    record.Origin.Player.clear();
     return std::nullopt;
+}
+
+void ThrowHistoryFileError(const std::filesystem::path& file, int errnoValue)
+{
+    ThrowFileError(file, errnoValue);
+}
+
+void ThrowHistoryTooLarge(const std::filesystem::path& file)
+{
+    throw Error("The match history \"" + file.string() + "\" is larger than " +
+                std::to_string(kMaxHistoryBytes >> 20) + " MB: move it aside to start a new one");
+}
+
+int OpenHistoryFile(const std::filesystem::path& file, int flags)
+{
+    return OpenRegular(file, flags);
 }
 
 namespace {
@@ -329,9 +361,7 @@ std::string ReadWhole(const std::filesystem::path& file, int fd)
     while (true) {
         if (bytes.size() > kMaxHistoryBytes) {
             ::close(fd);
-            throw Error("The match history \"" + file.string() + "\" is larger than " +
-                        std::to_string(kMaxHistoryBytes >> 20) +
-                        " MB: move it aside to start a new one");
+            ThrowHistoryTooLarge(file);
         }
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got < 0) {

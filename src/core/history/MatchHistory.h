@@ -106,6 +106,7 @@ std::string FormatRecord(const MatchRecord& record);
 struct SkippedRecord {
     int Line = 0;  // counted from 1
     std::string Reason;
+    friend bool operator==(const SkippedRecord&, const SkippedRecord&) = default;
 };
 
 struct HistoryContents {
@@ -114,7 +115,10 @@ struct HistoryContents {
 };
 
 // One line of the file without its line end ("\r\n" or "\n" already taken off) into `record`;
-// the reason it cannot be read, or nothing when it was. Takes both layouts, "TW1" and "TW2".
+// the reason it cannot be read ("damaged", "too long", "of another version"), or nothing when it
+// was. Takes both layouts, "TW1" and "TW2". The record's strings are reused, so that a reader
+// going through a long history allocates for no line once the first few are read; after a line
+// that cannot be read, `record` holds nothing of use.
 std::optional<std::string> ParseRecordLine(std::string_view line, MatchRecord& record);
 
 // Takes the file's bytes apart. A line that is damaged, of a later version, or not terminated
@@ -127,6 +131,13 @@ std::filesystem::path HistoryFileIn(const std::filesystem::path& folder);
 // Reads a history file; a missing file is an empty history. Waits for an append under way so
 // that a record is never read half-written. An unreadable file raises an Error naming it.
 HistoryContents ReadHistory(const std::filesystem::path& file);
+
+// What every reader of the file shares: the errors, which name the file, and its open, which
+// takes only a regular file (anything else is refused with an Error naming it); the lock an
+// append is made under is LockFileOf(file).
+[[noreturn]] void ThrowHistoryFileError(const std::filesystem::path& file, int errnoValue);
+[[noreturn]] void ThrowHistoryTooLarge(const std::filesystem::path& file);
+int OpenHistoryFile(const std::filesystem::path& file, int flags);
 
 // Whether an append waits for the disk. The game does, after every match; a simulator run that
 // dies is simply run again, so it syncs now and then and once at its end (SyncHistory).

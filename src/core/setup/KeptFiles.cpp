@@ -51,9 +51,9 @@ const std::vector<std::string>& KeptFileNames()
             kept.push_back(SquadFileName(team));
             kept.push_back(SquadFileName(team) + ".lock");  // the workshop saves under it
         }
-        for (const char* fixed :
-             {"records.cfg", "records.cfg.lock", "README.TXT", "competition.cfg",
-              "competition.cfg.lock", "history.txt", "history.txt.lock"}) {
+        for (const char* fixed : {"records.cfg", "records.cfg.lock", "README.TXT",
+                                  "competition.cfg", "competition.cfg.lock", "history.txt",
+                                  "history.txt.lock", "sound.cfg", "sound.cfg.lock"}) {
             kept.emplace_back(fixed);
         }
         // A damaged file's backups: the newest, then four older ones.

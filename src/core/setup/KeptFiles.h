@@ -7,7 +7,8 @@
 namespace tidewick {
 
 // Every file the game keeps in its data folder: the twenty squads, the records with their backup
-// and lock, README.TXT, the competition with its backup, the match history with its lock.
+// and lock, README.TXT, the competition with its backup, the match history with its lock, the
+// sound settings with their lock.
 const std::vector<std::string>& KeptFileNames();
 
 // Whether writing `path` would replace one of the files the game keeps in `dataFolder`: a file

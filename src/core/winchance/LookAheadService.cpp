@@ -3,9 +3,12 @@
 namespace tidewick {
 
 LookAheadService::LookAheadService(unsigned threads, Reporter report, int playOuts)
-    : report_(std::move(report)), playOuts_(playOuts), workers_(threads)
+    : report_(std::move(report)), playOuts_(playOuts), workers_(threads, true)
 {
-    thread_ = std::thread([this] { Run(); });
+    thread_ = std::thread([this] {
+        GiveWayToOtherThreads();
+        Run();
+    });
 }
 
 LookAheadService::~LookAheadService()

@@ -29,8 +29,8 @@ struct LookAheadReport {
 // The look ahead off the interface thread. Every state handed over gets its chances, in turn, for
 // the chart and the swing need every ball's; the advice, twenty times the work, is only wanted
 // for the newest state, so a newer one abandons the advice of any older. Between states the
-// threads sleep. Handing a state over never waits for the work. `report` is called on the look
-// ahead's own thread.
+// threads sleep, and while they work they give way to every other thread of the program. Handing
+// a state over never waits for the work. `report` is called on the look ahead's own thread.
 class LookAheadService {
 public:
     using Reporter = std::function<void(const LookAheadReport&)>;

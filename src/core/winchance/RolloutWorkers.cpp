@@ -1,13 +1,29 @@
 #include "core/winchance/RolloutWorkers.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 namespace tidewick {
 
-RolloutWorkers::RolloutWorkers(unsigned threads)
+void GiveWayToOtherThreads()
+{
+    // On Linux a thread's nice value is its own; a failure leaves it as it was, which is only
+    // slower for the window.
+    constexpr int kGiveWay = 10;
+    static_cast<void>(setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kGiveWay));
+}
+
+RolloutWorkers::RolloutWorkers(unsigned threads, bool background)
 {
     for (unsigned i = 1; i < std::max(threads, 1u); ++i) {
-        threads_.emplace_back([this] { Work(); });
+        threads_.emplace_back([this, background] {
+            if (background) {
+                GiveWayToOtherThreads();
+            }
+            Work();
+        });
     }
 }
 

@@ -9,12 +9,17 @@
 
 namespace tidewick {
 
+// Lowers the calling thread's priority below the rest of the program's, so that a look ahead on
+// every core never slows the window it works for.
+void GiveWayToOtherThreads();
+
 // Threads kept for the look ahead, so that an estimate after every ball starts no threads of its
 // own. Between estimates they sleep on a condition: idle means idle.
 class RolloutWorkers {
 public:
     // `threads` counts the caller, which works too: 1 runs everything on the calling thread.
-    explicit RolloutWorkers(unsigned threads);
+    // `background` workers give way to every other thread of the program (the interface's).
+    explicit RolloutWorkers(unsigned threads, bool background = false);
     ~RolloutWorkers();
     RolloutWorkers(const RolloutWorkers&) = delete;
     RolloutWorkers& operator=(const RolloutWorkers&) = delete;

@@ -126,6 +126,13 @@ constexpr AccessibleRow kRows[] = {
      "Commentary Speed: how long the ticker shows each line, in tenths of a second; counts from "
      "the next ball"},
     {"OptionsForm", "SpeedDispBox", "Commentary Speed chosen", "", ""},
+    {"OptionsForm", "SoundCheck", "Sound",
+     "the bat, the stumps and the crowd; Ctrl+M mutes anywhere", "", Once,
+     "Sound: on or off, and kept for the next game; Ctrl+M mutes at once anywhere"},
+    {"OptionsForm", "VolumeSlider", "Volume", "0 = silent, 100 = loudest", "Volume", Once,
+     "Volume of every sound of the game"},
+    {"OptionsForm", "CrowdCheck", "Crowd", "the crowd's murmur, applause and groans", "", Once,
+     "Crowd: its murmur under the match, its applause and its groans"},
 
     // The records screen: each value under its row's caption.
     {"RecForm",
@@ -282,6 +289,40 @@ constexpr AccessibleRow kRows[] = {
     {"CompForm", "CompNextRound", "", "Plays the round's other matches at once", ""},
     {"CompForm", "CompMainMenu", "", "Back to the main menu; the competition is kept", ""},
 
+    // The careers and the world rankings.
+    {"CareerForm", "CareerName", "Career name", "Letters, digits, spaces, - and _",
+     "C&areer name:"},
+    {"CareerForm", "CareerPlayers", "Players", "One, or two sharing the keyboard", "Pla&yers:"},
+    {"CareerForm", "CareerSide1", "Player 1's side", "", "Player &1's side:"},
+    {"CareerForm", "CareerSide2", "Player 2's side", "", "Player &2's side:"},
+    {"CareerForm", "CareerFirstYear", "First season", "The year of the career's first season",
+     "&First season:"},
+    {"CareerForm", "CareerStart", "", "Begins a new career with its first season", ""},
+    {"CareerForm", "CareerList", "Kept careers", "", "Kept &careers:"},
+    {"CareerForm", "CareerContinue", "", "Goes on with the career chosen in the list", ""},
+    {"CareerForm", "CareerDelete", "", "Deletes the career chosen in the list, asking first", ""},
+    {"CareerForm", "CareerStatus", "Career news", "", ""},
+    {"CareerForm", "CareerHeading", "Career and season", "", ""},
+    {"CareerForm", "CareerSeason", "This season", "", "&This season:"},
+    {"CareerForm", "CareerNext", "Next match", "", ""},
+    {"CareerForm", "CareerProgress", "Season simulated", "", ""},
+    {"CareerForm", "CareerResume", "",
+     "Goes on with the match kept part-way, at the ball it was left at", ""},
+    {"CareerForm", "CareerPlay", "", "Plays your next match: your side is the home side", ""},
+    {"CareerForm", "CareerWatch", "", "The computer plays both sides of your next match", ""},
+    {"CareerForm", "CareerSimulate", "",
+     "Plays the matches before your next one, then yours, without the match window", ""},
+    {"CareerForm", "CareerRestOfSeason", "", "Plays every match left in the season", ""},
+    {"CareerForm", "CareerNextSeason", "", "Closes the season and begins the next", ""},
+    {"CareerForm", "CareerRankings", "", "Opens the world rankings and their chart", ""},
+    {"CareerForm", "CareerMainMenu", "", "Back to the main menu; the career is kept", ""},
+    {"RankForm", "RankHeading", "World rankings", "", ""},
+    {"RankForm", "RankTable", "Rankings", "Position, side, rating and movement since last season",
+     ""},
+    {"RankForm", "RankSide", "Chart of side", "", "Chart of &side:"},
+    {"RankForm", "RankChart", "Rating over the seasons", "", ""},
+    {"RankForm", "RankClose", "", "Closes the rankings", ""},
+
     // The worm charts: the side buttons carry the sides' names.
     {"WormForm", "HomeTeam", "", "Draws the home side's worm", ""},
     {"WormForm", "AwayTeam", "", "Draws the away side's worm", ""},
@@ -307,9 +348,10 @@ constexpr std::array kConfigurationTabs{
     "OnePlayer",        "TwoPlayer",    "PlayMatch",        "MainMenu"};
 constexpr std::array kTossTabs{"ChoseHeads", "ChoseTails",     "TossCoin", "ChoseBat",
                                "ChoseBowl",  "ConfirmBatBowl", "Go",       "Cancel"};
-constexpr std::array kMenuTabs{"Friendly", "Competitions", "Statistics", "About",
-                               "Records",  "Help",         "Exit",       "Options"};
-constexpr std::array kOptionsTabs{"DLScrollBar", "CSScrollBar", "OK", "Cancel"};
+constexpr std::array kMenuTabs{"Friendly", "Competitions", "Careers", "Statistics", "About",
+                               "Records",  "Help",         "Exit",    "Options"};
+constexpr std::array kOptionsTabs{"DLScrollBar", "CSScrollBar", "SoundCheck", "VolumeSlider",
+                                  "CrowdCheck",  "OK",          "Cancel"};
 constexpr std::array kQuitTabs{"Yes", "No"};
 constexpr std::array kWormTabs{"HomeTeam", "AwayTeam", "Reset"};
 constexpr std::array kHelpTabs{"OK", "OpenGuide"};
@@ -329,6 +371,13 @@ constexpr std::array kCompetitionTabs{
     "CompBracket", "CompFixtures", "CompLeaders",   "CompResume",  "CompPlay",
     "CompWatch",   "CompSimulate", "CompNextRound", "CompMainMenu"};
 
+constexpr std::array kCareerTabs{
+    "CareerName",       "CareerPlayers",  "CareerSide1",    "CareerSide2",    "CareerFirstYear",
+    "CareerStart",      "CareerList",     "CareerContinue", "CareerDelete",   "CareerSeason",
+    "CareerResume",     "CareerPlay",     "CareerWatch",    "CareerSimulate", "CareerRestOfSeason",
+    "CareerNextSeason", "CareerRankings", "CareerMainMenu"};
+constexpr std::array kRankingsTabs{"RankTable", "RankSide", "RankChart", "RankClose"};
+
 constexpr TabChain kTabChains[] = {
     {"FriendlyWatch", kMatchTabs},
     {"ConFriendly", kConfigurationTabs},
@@ -342,6 +391,8 @@ constexpr TabChain kTabChains[] = {
     {"HelpBox", kHelpTabs},
     {"Guide", kGuideTabs},
     {"CompForm", kCompetitionTabs},
+    {"CareerForm", kCareerTabs},
+    {"RankForm", kRankingsTabs},
 };
 
 }  // namespace

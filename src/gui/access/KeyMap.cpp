@@ -1,6 +1,8 @@
 #include "gui/access/KeyMap.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QShortcut>
 #include <QWidget>
 
@@ -21,6 +23,41 @@ constexpr GameKey kKeys[] = {
     {"FriendlyWatch", "AwayBowlAggDown", "Shift+F8"},
     {"FriendlyWatch", kReadScore, "F2"},
     {"FriendlyWatch", "Advice", "F3"},
+    {kEveryWindow, kMuteSound, "Ctrl+M"},
+};
+
+// Sees the key before any window does: the shortcut map passes over a disabled window and one
+// that a modal box shadows, and the key must work there too.
+class EveryWindowKey : public QObject {
+public:
+    EveryWindowKey(QKeySequence sequence, QObject* owner, std::function<void()> action)
+        : QObject(owner), sequence_(sequence), action_(std::move(action))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) {
+            return QObject::eventFilter(watched, event);
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (sequence_.count() != 1 || key->keyCombination() != sequence_[0]) {
+            return QObject::eventFilter(watched, event);
+        }
+        // A press reaches the window and then each widget it passes through; it is taken at the
+        // first, and its override question only answered.
+        if (event->type() == QEvent::KeyPress && !key->isAutoRepeat()) {
+            action_();
+        }
+        event->accept();
+        return true;
+    }
+
+private:
+    QKeySequence sequence_;
+    std::function<void()> action_;
 };
 
 }  // namespace
@@ -91,6 +128,14 @@ void LendButtonKeys(QWidget* window, QWidget* owner)
         if (auto* button = owner->findChild<QAbstractButton*>(QString::fromLatin1(key.target))) {
             lend(QKeySequence(QString::fromLatin1(key.keys)), button);
         }
+    }
+}
+
+void InstallEveryWindowKey(const char* target, QObject* owner, std::function<void()> action)
+{
+    const QKeySequence sequence = KeyOf(kEveryWindow, target);
+    if (!sequence.isEmpty()) {
+        new EveryWindowKey(sequence, owner, std::move(action));
     }
 }
 

@@ -3,8 +3,10 @@
 #include <QKeySequence>
 #include <QString>
 
+#include <functional>
 #include <span>
 
+class QObject;
 class QWidget;
 
 namespace tidewick {
@@ -12,13 +14,17 @@ namespace tidewick {
 // One key of the game's own, beyond the accelerators its captions underline: the window it works
 // in and what it does there, a button's objectName or an action the window answers itself.
 struct GameKey {
-    const char* window;  // the window's objectName
+    const char* window;  // the window's objectName, or kEveryWindow
     const char* target;  // a button's objectName, or one of the actions below
     const char* keys;    // as QKeySequence reads it
 };
 
 // The actions that are no button of the window.
 inline constexpr const char* kReadScore = "ReadScore";
+
+// A key that works wherever the game has the keyboard, whatever window, and what it does.
+inline constexpr const char* kEveryWindow = "*";
+inline constexpr const char* kMuteSound = "MuteSound";
 
 // Every key of the game, in one table, so that no two clash. Kept free for what other parts of
 // the game bind: F1 in every window, Alt+A in the match window.
@@ -36,5 +42,11 @@ void InstallButtonKeys(QWidget* window);
 // away while it has the keyboard: the owner's buttons answer their accelerators and their keys
 // from the table in `window` too, except those of the window's own buttons, which stay its own.
 void LendButtonKeys(QWidget* window, QWidget* owner);
+
+// Runs `action` at every press (not a held key's repeats) of the key of an every-window action,
+// in any of the program's windows: a disabled one, such as the match window while a ball plays,
+// and one under a message box included, where a shortcut would not fire. As long as `owner`
+// lives.
+void InstallEveryWindowKey(const char* target, QObject* owner, std::function<void()> action);
 
 }  // namespace tidewick

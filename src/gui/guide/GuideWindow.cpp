@@ -43,7 +43,8 @@ constexpr std::pair<const char*, const char*> kWindowPages[] = {
     {"RecForm", "records"},          {"StatForm", "statistics"},
     {"SideStatForm", "statistics"},  {"CompForm", "competitions"},
     {"CommDispForm", "ticker"},      {"Guide", "keys"},
-    {"WorkshopWindow", "workshop"},
+    {"WorkshopWindow", "workshop"},  {"CareerForm", "careers"},
+    {"RankForm", "careers"},
 };
 
 }  // namespace
@@ -98,6 +99,9 @@ GuideWindow::GuideWindow() : GameWindow(Frame::Sizeable)
     connect(findNext_, &QPushButton::clicked, this, &GuideWindow::FindNext);
     connect(find_, &QLineEdit::returnPressed, this, &GuideWindow::FindNext);
     connect(find_, &QLineEdit::textChanged, findStatus_, &QLabel::clear);
+    // A search is of the page it was made on: another page, or the guide opened again, starts
+    // with none.
+    connect(text_, &QTextBrowser::sourceChanged, this, [this] { ResetFind(); });
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
     connect(new QShortcut(QKeySequence::ZoomIn, this), &QShortcut::activated, text_,
             [this] { text_->zoomIn(); });
@@ -109,8 +113,17 @@ GuideWindow::GuideWindow() : GameWindow(Frame::Sizeable)
     InstallGuideKey(this, this, GuidePageOf(objectName()));
 }
 
+void GuideWindow::ResetFind()
+{
+    find_->clear();
+    findStatus_->clear();
+}
+
 void GuideWindow::Open(const QString& page)
 {
+    if (!isVisible()) {
+        ResetFind();
+    }
     const QString shown = Pages().contains(page) ? page : kContents;
     if (Page() != shown) {
         text_->setSource(UrlOf(shown));

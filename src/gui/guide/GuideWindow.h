@@ -33,6 +33,7 @@ public:
 
 private:
     void FindNext();
+    void ResetFind();
 
     QPushButton* contents_;
     QPushButton* back_;

@@ -1,4 +1,4 @@
-#include "core/career/Career.h"
+#include "core/career/CareerSeasons.h"
 
 #include <algorithm>
 #include <set>
@@ -50,7 +50,7 @@ bool IsCareerName(const std::string& name)
     });
 }
 
-Career::Career(const CareerSetup& setup, std::uint32_t startMs) : setup_(setup)
+CareerSeasons::CareerSeasons(const CareerSetup& setup, std::uint32_t startMs) : setup_(setup)
 {
     CheckSetup(setup_);
     year_ = setup_.FirstYear;
@@ -63,7 +63,7 @@ Career::Career(const CareerSetup& setup, std::uint32_t startMs) : setup_(setup)
     LayOutSeason();
 }
 
-bool Career::IsPlayerSide(int team) const
+bool CareerSeasons::IsPlayerSide(int team) const
 {
     return std::find(setup_.PlayerSides.begin(), setup_.PlayerSides.end(), team) !=
            setup_.PlayerSides.end();
@@ -71,7 +71,7 @@ bool Career::IsPlayerSide(int team) const
 
 // Each event draws its conditions from the career's clock, and hands the clock on as its draws
 // left it.
-Competition Career::MakeEvent(const CompetitionSetup& setup)
+Competition CareerSeasons::MakeEvent(const CompetitionSetup& setup)
 {
     Competition event(setup, clock_.Ms ^ clock_.Seed);
     clock_.Ms = event.Clock().Ms;
@@ -80,7 +80,7 @@ Competition Career::MakeEvent(const CompetitionSetup& setup)
     return event;
 }
 
-void Career::LayOutSeason()
+void CareerSeasons::LayOutSeason()
 {
     events_.clear();
     for (const SeriesSlot& slot : SeasonSeries(SeasonIndex())) {
@@ -107,7 +107,7 @@ void Career::LayOutSeason()
     }
 }
 
-int Career::SeasonRound(SeasonFixtureRef ref) const
+int CareerSeasons::SeasonRound(SeasonFixtureRef ref) const
 {
     const Fixture& f = FixtureAt(ref);
     if (hasWorldCup_ && ref.Event == static_cast<int>(events_.size()) - 1) {
@@ -116,14 +116,14 @@ int Career::SeasonRound(SeasonFixtureRef ref) const
     return SeasonSeries(SeasonIndex())[static_cast<std::size_t>(ref.Event)].FirstRound + f.Round;
 }
 
-const Fixture& Career::FixtureAt(SeasonFixtureRef ref) const
+const Fixture& CareerSeasons::FixtureAt(SeasonFixtureRef ref) const
 {
     return events_.at(static_cast<std::size_t>(ref.Event))
         .Fixtures()
         .at(static_cast<std::size_t>(ref.Fixture));
 }
 
-std::optional<SeasonFixtureRef> Career::NextFixture() const
+std::optional<SeasonFixtureRef> CareerSeasons::NextFixture() const
 {
     std::optional<SeasonFixtureRef> next;
     int nextRound = 0;
@@ -140,18 +140,18 @@ std::optional<SeasonFixtureRef> Career::NextFixture() const
     return next;
 }
 
-bool Career::SeasonOver() const
+bool CareerSeasons::SeasonOver() const
 {
     return std::all_of(events_.begin(), events_.end(),
                        [](const Competition& event) { return event.Finished(); });
 }
 
-bool Career::IsPlayerFixture(SeasonFixtureRef ref) const
+bool CareerSeasons::IsPlayerFixture(SeasonFixtureRef ref) const
 {
     return events_.at(static_cast<std::size_t>(ref.Event)).IsPlayerFixture(ref.Fixture);
 }
 
-std::string Career::Heading(SeasonFixtureRef ref) const
+std::string CareerSeasons::Heading(SeasonFixtureRef ref) const
 {
     const Competition& event = events_.at(static_cast<std::size_t>(ref.Event));
     const Fixture& f = FixtureAt(ref);
@@ -162,14 +162,14 @@ std::string Career::Heading(SeasonFixtureRef ref) const
            TeamName(event.Setup().Sides[1]) + " - " + f.Stage;
 }
 
-Competition& Career::LendClock(int event)
+Competition& CareerSeasons::LendClock(int event)
 {
     Competition& competition = events_.at(static_cast<std::size_t>(event));
     competition.Clock() = clock_;
     return competition;
 }
 
-void Career::Settle(SeasonFixtureRef ref)
+void CareerSeasons::Settle(SeasonFixtureRef ref)
 {
     clock_ = events_.at(static_cast<std::size_t>(ref.Event)).Clock();
     const Fixture& f = FixtureAt(ref);
@@ -178,7 +178,7 @@ void Career::Settle(SeasonFixtureRef ref)
     }
 }
 
-int Career::PlayedInSeason() const
+int CareerSeasons::PlayedInSeason() const
 {
     int played = 0;
     for (const Competition& event : events_) {
@@ -189,7 +189,7 @@ int Career::PlayedInSeason() const
     return played;
 }
 
-SeasonSummary Career::Summary() const
+SeasonSummary CareerSeasons::Summary() const
 {
     SeasonSummary summary;
     summary.Year = year_;
@@ -206,7 +206,7 @@ SeasonSummary Career::Summary() const
     return summary;
 }
 
-SeasonSummary Career::FinishSeason()
+SeasonSummary CareerSeasons::FinishSeason()
 {
     if (!SeasonOver()) {
         throw Error("The season " + IntToText(year_) + " still has matches to play");
@@ -219,14 +219,14 @@ SeasonSummary Career::FinishSeason()
     return summary;
 }
 
-Career::Parts Career::Save() const
+CareerSeasons::Parts CareerSeasons::Save() const
 {
     return {setup_, year_, clock_, ratings_, lastSeason_, hasWorldCup_, events_};
 }
 
-Career Career::Restore(Parts parts)
+CareerSeasons CareerSeasons::Restore(Parts parts)
 {
-    Career career;
+    CareerSeasons career;
     career.setup_ = std::move(parts.Setup);
     career.year_ = parts.Year;
     career.clock_ = parts.Clock;

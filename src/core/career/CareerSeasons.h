@@ -52,11 +52,11 @@ struct SeasonSummary {
 // its start value. Finished seasons leave the career as SeasonSummary values; the career keeps
 // only what the season in play needs, so saving it costs the same in its hundredth season as in
 // its first.
-class Career {
+class CareerSeasons {
 public:
-    Career() = default;
+    CareerSeasons() = default;
     // Checks the setup (a tidewick::Error in the game's words) and lays out the first season.
-    Career(const CareerSetup& setup, std::uint32_t startMs);
+    CareerSeasons(const CareerSetup& setup, std::uint32_t startMs);
 
     const CareerSetup& Setup() const { return setup_; }
     int Year() const { return year_; }
@@ -104,7 +104,7 @@ public:
         std::vector<Competition> Events;
     };
     Parts Save() const;
-    static Career Restore(Parts parts);
+    static CareerSeasons Restore(Parts parts);
 
 private:
     void LayOutSeason();
