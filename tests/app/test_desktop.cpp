@@ -855,6 +855,9 @@ void DesktopTest::TwoGamesOnOneFolderTakeTurnsAtOneCompetition()
     }
     // Twenty sides: four ties to come down to sixteen, then eight, four, two and the final.
     QCOMPARE(rounds, 5);
+    // The game that followed the final is told of its champion as well.
+    const QString followed = Find<QLabel>(turn->W().CompForm, "CompStatus")->text();
+    QVERIFY2(followed.endsWith(QLatin1String(" win the Knock-out Cup.")), qPrintable(followed));
     const std::optional<tidewick::Competition> saved = tidewick::LoadCompetition(
         QDir(first.folder).filePath(QStringLiteral("competition.cfg")).toStdString());
     QVERIFY(saved.has_value());

@@ -390,10 +390,13 @@ bool CompetitionWindow::FollowedAnotherGame()
     bool followed = false;
     RunHandler(this, [this, &followed] { followed = competitions_.Refresh(); });
     if (followed) {
-        Status->setText(
-            QStringLiteral("Another game on this folder has moved the competition "
-                           "on; it is shown as it now stands."));
+        // The other game may have played the final: its champion is news here too.
+        Status->clear();
         Render();
+        const QString news = Status->text();
+        Status->setText(QStringLiteral("Another game on this folder has moved the competition "
+                                       "on; it is shown as it now stands.") +
+                        (news.isEmpty() ? QString() : QLatin1Char(' ') + news));
     }
     return followed;
 }
