@@ -157,6 +157,7 @@ private slots:
     void ACareerIsDeletedOnlyOnceThePlayerSaysSo();
     void AWatchedFixtureInTheMatchWindowCountsInTheCareer();
     void AMatchLeftPartWayIsResumedAtTheSameBallByTheNextRun();
+    void ACareerSaveThatFailsAfterAMatchIsRetriedAndLosesNothing();
     void ANameInUseOrUnfitForAFolderIsRefused();
 };
 
@@ -372,6 +373,42 @@ void CareerTest::ACareerIsDeletedOnlyOnceThePlayerSaysSo()
     QCOMPARE(Find<QListWidget>(w.CareerForm, "CareerList")->count(), 0);
     QCOMPARE(Text(w.CareerForm, "CareerHeading"), QStringLiteral("No career under way"));
     QVERIFY(!Button(w.CareerForm, "CareerDelete")->isEnabled());
+}
+
+// The career's file cannot be replaced when the match ends (a folder stands in its place): the
+// box names the file and offers Retry; once the way is clear the result is saved and the match
+// is in the history once, after the save and not before.
+void CareerTest::ACareerSaveThatFailsAfterAMatchIsRetriedAndLosesNothing()
+{
+    Game game;
+    Windows& w = game.W();
+    OpenCareers(w);
+    StartAnnAsIndia(w);
+    WatchByKeys(w);
+    PlayToTheEnd(game);
+    const int india = game.state.CurrentMatch.Side(tidewick::kHome).Total;
+    const std::filesystem::path file = tidewick::CareerFileIn(CareerFolder(game, "Ann"));
+    const std::filesystem::path history = tidewick::HistoryFileIn(game.folder.toStdString());
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    std::size_t historyAtRetry = 0;
+    game.prompts.Press(QStringLiteral("ErrorBox"), QMessageBox::Retry, [&] {
+        historyAtRetry = tidewick::ReadHistory(history).Records.size();
+        std::filesystem::remove(file);
+    });
+    Click(w.FriendlyWatch, "Abandon");
+    QVERIFY(game.prompts.Done());
+    QVERIFY2(game.prompts.TextOf(QStringLiteral("ErrorBox")).contains(QLatin1String("career.txt")),
+             qPrintable(game.prompts.TextOf(QStringLiteral("ErrorBox"))));
+    QTRY_VERIFY(w.CareerForm->isVisible());
+    // The six simulated before it were kept; the watched one waited for its save.
+    QCOMPARE(historyAtRetry, std::size_t{6});
+    const tidewick::HistoryContents kept = tidewick::ReadHistory(history);
+    QCOMPARE(kept.Records.size(), std::size_t{7});
+    QCOMPARE(kept.Records.back().Kind.Stage, std::string("India v Scotland - Match 1"));
+    const tidewick::CareerOnDisk disk = tidewick::LoadCareer(CareerFolder(game, "Ann"));
+    QCOMPARE(disk.Held->FixtureAt({6, 0}).Status, tidewick::Fixture::Played);
+    QCOMPARE(disk.Held->FixtureAt({6, 0}).Result.Sides[0].Runs, india);
 }
 
 void CareerTest::ANameInUseOrUnfitForAFolderIsRefused()

@@ -437,12 +437,16 @@ void CareerWindow::DropUnstartedMatch()
 MatchOutlets CareerWindow::FixtureOutlets(MatchOutlets base)
 {
     const SeasonFixtureRef ref = *matchRef_;
-    base.Result = [this, ref, history = base.History](int, FixtureResult result,
-                                                      const MatchRecord* record) {
+    // The history is opened when the record is due: a Retry comes after the completion's own
+    // history keeper has gone.
+    base.Result = [this, ref](int, FixtureResult result, const MatchRecord* record) {
         RecordFixtureResult(*career_, ref, std::move(result));
         afterSave_ = nullptr;
-        if (record != nullptr && history) {
-            afterSave_ = [history, kept = *record] { history(kept); };
+        if (record != nullptr) {
+            afterSave_ = [this, kept = *record] {
+                HistoryKeeper history(HistoryFileIn(folder_));
+                history.Outlet()(kept);
+            };
         }
         unsaved_ = true;
         SaveUnsaved();
