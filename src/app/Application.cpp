@@ -16,6 +16,7 @@
 #include "Version.h"
 #include "app/base/AppState.h"
 #include "app/base/SessionEnd.h"
+#include "app/career/AlmanackWindow.h"
 #include "app/career/CareerWindow.h"
 #include "app/career/RankingsWindow.h"
 #include "app/competition/CompetitionWindow.h"
@@ -171,6 +172,7 @@ Application::Application(AppState& state, Prompter& prompter,
     windows_.CareerForm =
         Create<CareerWindow>(s.StartupDir, *s.GameClock, s.CurrentMatch, s.Rng, s.Toss);
     windows_.RankForm = Create<RankingsWindow>();
+    windows_.AlmanackForm = Create<AlmanackWindow>();
     {
         auto guide = std::make_unique<GuideWindow>();
         windows_.Guide = guide.get();
@@ -396,6 +398,8 @@ void Application::ConnectCareer()
                          match->PrepareMatch(context, career);
                      });
     // A kept match comes straight back to its window: the venue was seen when it began.
+    QObject::connect(w.CareerForm, &CareerWindow::matchSquadsChanged, w.FriendlyWatch,
+                     &MatchWindow::UseSquads);
     QObject::connect(w.CareerForm, &CareerWindow::resumeRequested, w.FriendlyWatch,
                      [match = w.FriendlyWatch, career](const MatchContext& context,
                                                        const MatchCheckpoint& kept) {
@@ -406,6 +410,11 @@ void Application::ConnectCareer()
                      [rankings = w.RankForm](const RankingsView& view) {
                          rankings->Show(view);
                          BringToFront(rankings);
+                     });
+    QObject::connect(w.CareerForm, &CareerWindow::almanackRequested, w.AlmanackForm,
+                     [almanack = w.AlmanackForm](const AlmanackView& view) {
+                         almanack->Show(view);
+                         BringToFront(almanack);
                      });
 }
 

@@ -124,6 +124,7 @@ void CareerWindow::CreateControls()
         Named<QPushButton>("CareerRestOfSeason", QStringLiteral("Simulate the Season's &Rest"));
     CareerNextSeason = Named<QPushButton>("CareerNextSeason", QStringLiteral("&Next Season"));
     CareerRankings = Named<QPushButton>("CareerRankings", QStringLiteral("Ran&kings"));
+    CareerAlmanack = Named<QPushButton>("CareerAlmanack", QStringLiteral("A&lmanack"));
     CareerMainMenu = Named<QPushButton>("CareerMainMenu", QStringLiteral("Main M&enu"));
     SetCancelButton(CareerMainMenu);
     slices_ = new QTimer(this);
@@ -165,7 +166,7 @@ void CareerWindow::LayOut()
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button :
          {CareerResume, CareerPlay, CareerWatch, CareerSimulate, CareerRestOfSeason,
-          CareerNextSeason, CareerRankings, CareerMainMenu}) {
+          CareerNextSeason, CareerRankings, CareerAlmanack, CareerMainMenu}) {
         buttons->addWidget(button);
     }
 
@@ -197,6 +198,7 @@ void CareerWindow::ConnectControls()
     connect(CareerRestOfSeason, &QPushButton::clicked, this, &CareerWindow::RestOfSeasonClick);
     connect(CareerNextSeason, &QPushButton::clicked, this, &CareerWindow::NextSeasonClick);
     connect(CareerRankings, &QPushButton::clicked, this, &CareerWindow::RankingsClick);
+    connect(CareerAlmanack, &QPushButton::clicked, this, &CareerWindow::AlmanackClick);
     connect(CareerMainMenu, &QPushButton::clicked, this, &CareerWindow::MainMenuClick);
     connect(slices_, &QTimer::timeout, this, &CareerWindow::SimulateSlice);
 }
@@ -412,6 +414,12 @@ void CareerWindow::OpenMatch(int playerCount)
         toss_.Players = CompetitionToss(career_->Events()[static_cast<std::size_t>(ref->Event)],
                                         ref->Fixture, matchHome);
         matchRef_ = ref;
+        matchHome_ = matchHome;
+        // The career's players take the field, not the squad files'.
+        if (const std::optional<NationPools>& pools = career_->People().Pools) {
+            matchSquads_.emplace(CareerSquads(*pools, career_->People()));
+            emit matchSquadsChanged(&*matchSquads_);
+        }
         emit matchRequested(CareerMatchContext(*career_, *ref, matchHome, players == 0));
         // The toss opens over this window, which goes when the match starts; cancelled, the
         // toss leaves the player here.
@@ -429,7 +437,18 @@ void CareerWindow::OpenMatch(int playerCount)
 // from here.
 void CareerWindow::DropUnstartedMatch()
 {
-    matchRef_.reset();
+    if (matchRef_) {
+        matchRef_.reset();
+        ForgetMatchSquads();
+    }
+}
+
+void CareerWindow::ForgetMatchSquads()
+{
+    if (matchSquads_) {
+        emit matchSquadsChanged(nullptr);
+        matchSquads_.reset();
+    }
 }
 
 // Saved first: a history that cannot be written is reported, and the career has the result all
@@ -439,8 +458,8 @@ MatchOutlets CareerWindow::FixtureOutlets(MatchOutlets base)
     const SeasonFixtureRef ref = *matchRef_;
     // The history is opened when the record is due: a Retry comes after the completion's own
     // history keeper has gone.
-    base.Result = [this, ref](int, FixtureResult result, const MatchRecord* record) {
-        RecordFixtureResult(*career_, ref, std::move(result));
+    base.Result = [this, ref](int, const FixtureResult&, const MatchRecord* record) {
+        RecordPlayedFixture(*career_, ref, match_, matchHome_);
         afterSave_ = nullptr;
         if (record != nullptr) {
             afterSave_ = [this, kept = *record] {
@@ -483,6 +502,7 @@ void CareerWindow::MatchClosed(FixtureClose close)
     }
     const SeasonFixtureRef ref = *matchRef_;
     matchRef_.reset();
+    ForgetMatchSquads();
     RunHandler(this, [this, ref, close] {
         switch (close) {
             case FixtureClose::Kept:
@@ -520,6 +540,7 @@ void CareerWindow::ResumeClick()
         const MatchCheckpoint kept = kept_->Checkpoint;
         const SeasonFixtureRef ref{kept_->Event, kept.Fixture};
         matchRef_ = ref;
+        matchHome_ = kept.MatchHome;
         kept_.reset();
         hide();
         emit resumeRequested(
@@ -600,6 +621,20 @@ void CareerWindow::NextSeasonClick()
     Render();
 }
 
+void CareerWindow::AlmanackClick()
+{
+    RunHandler(this, [this] {
+        if (!career_) {
+            return;
+        }
+        SeasonsOnDisk seasons = LoadSeasons(CareerFolder(), *career_);
+        if (!seasons.Damage.empty()) {
+            Status->setText(ToQt(seasons.Damage.front()));
+        }
+        emit almanackRequested({name_, std::move(seasons.Seasons), folder_});
+    });
+}
+
 void CareerWindow::RankingsClick()
 {
     RunHandler(this, [this] {
@@ -672,6 +707,7 @@ void CareerWindow::Render()
     CareerRestOfSeason->setEnabled(!busy && !kept && more);
     CareerNextSeason->setEnabled(!busy && under && career_->SeasonOver());
     CareerRankings->setEnabled(under);
+    CareerAlmanack->setEnabled(under);
     CareerMainMenu->setEnabled(!busy);
     if (!under) {
         CareerHeading->setText(QStringLiteral("No career under way"));

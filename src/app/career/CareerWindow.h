@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/career/AlmanackWindow.h"
 #include "core/career/CareerPlay.h"
 #include "core/career/CareerSeasons.h"
 #include "core/career/CareerViews.h"
@@ -75,6 +76,7 @@ public:
 signals:
     void mainMenuRequested();
     void rankingsRequested(const tidewick::RankingsView& view);
+    void almanackRequested(const tidewick::AlmanackView& view);
     // The rest of the season has been simulated, or the simulation stopped at an error.
     void seasonSimulated();
     // Sent before the toss or the venue: the match the match window is to start.
@@ -85,6 +87,9 @@ signals:
     // A kept match goes back into the match window at the ball it was left at.
     void resumeRequested(const tidewick::MatchContext& context,
                          const tidewick::MatchCheckpoint& kept);
+    // The squads the player's match starts with while it is out: the career's players, or none
+    // (the squad files) once it is over.
+    void matchSquadsChanged(const tidewick::SquadFiles* squads);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -104,6 +109,7 @@ private:
     void ResumeClick();
     void OpenMatch(int playerCount);
     void DropUnstartedMatch();
+    void ForgetMatchSquads();
     // The matches before the player's next fixture, simulated; that fixture, or none.
     std::optional<SeasonFixtureRef> ReachPlayerFixture();
     std::optional<SeasonFixtureRef> PlayerFixtureAhead() const;
@@ -111,6 +117,7 @@ private:
     void SimulateSlice();
     void NextSeasonClick();
     void RankingsClick();
+    void AlmanackClick();
     void MainMenuClick();
     void PlayersChange();
 
@@ -127,10 +134,12 @@ private:
     Random& rng_;
     TossState& toss_;
     std::optional<SeasonFixtureRef> matchRef_;
+    int matchHome_ = kHome;  // which side of the fixture has the match window's home side
     // A save that failed, and the history record that waits for it, until Retry.
     bool unsaved_ = false;
     std::function<void()> afterSave_;
     std::optional<KeptCareerMatch> kept_;
+    std::optional<PoolSquads> matchSquads_;  // the player's match's fives while it is out
     std::optional<CareerSeasons> career_;
     std::string name_;
     bool loaded_ = false;
@@ -157,6 +166,7 @@ private:
     QPushButton* CareerRestOfSeason;
     QPushButton* CareerNextSeason;
     QPushButton* CareerRankings;
+    QPushButton* CareerAlmanack;
     QPushButton* CareerMainMenu;
     QTimer* slices_;
 };

@@ -235,7 +235,10 @@ void MatchWindow::FormShow()
     std::string failure;
     try {
         ShowFlags();
-        aggressionButtons_ = session_->Start(options_, SquadDirectory(folder_));
+        // A career's living players take the field from its squads; otherwise the files do.
+        aggressionButtons_ = squads_ != nullptr
+                                 ? session_->Start(options_, *squads_)
+                                 : session_->Start(options_, SquadDirectory(folder_));
     } catch (const Error& error) {
         failure = error.Message();
         // "&Next Ball" stays disabled; the window says why instead of showing stale captions.

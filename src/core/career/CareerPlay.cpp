@@ -1,7 +1,6 @@
 #include "core/career/CareerPlay.h"
 
 #include <string>
-#include <utility>
 
 #include "core/career/CareerHistory.h"
 #include "core/common/Error.h"
@@ -12,6 +11,28 @@
 #include "core/setup/TossState.h"
 
 namespace tidewick {
+
+namespace {
+
+// The living players' matches are dated by their season alone, so that a career replays byte
+// for byte whenever it is played.
+void KeepSeasonRecord(CareerSeasons& career, SeasonFixtureRef ref, const Match& match)
+{
+    if (career.People().Pools && MatchCompleted(match)) {
+        career.KeepRecord(CareerRecord(match, career, ref, std::to_string(career.Year())));
+    }
+}
+
+}  // namespace
+
+PoolSquads CareerSquads(const NationPools& pools, const CareerPeople& people)
+{
+    PoolSquads squads(pools);
+    for (int team = 0; team < kTeamCount; ++team) {
+        squads.Pick(team, people.Picks[static_cast<std::size_t>(team)]);
+    }
+    return squads;
+}
 
 // Every career match is played by the match session, as a competition's simulated fixture is.
 FixtureInPlay::FixtureInPlay(CareerSeasons& career, SeasonFixtureRef ref, const SquadFiles& squads)
@@ -30,7 +51,11 @@ FixtureInPlay::FixtureInPlay(CareerSeasons& career, SeasonFixtureRef ref, const 
     configuration.SetSelections({f.Teams[0], f.Teams[1], f.Venue, f.Weather, f.Season, 0});
     TossState toss;
     configuration.HandOverToMatch(match_, random_, toss);
-    session_.Start(Options{}, squads);
+    if (const std::optional<NationPools>& pools = career.People().Pools) {
+        session_.Start(Options{}, CareerSquads(*pools, career.People()));
+    } else {
+        session_.Start(Options{}, squads);
+    }
 }
 
 FixtureInPlay::FixtureInPlay(CareerSeasons& career, const KeptCareerMatch& kept)
@@ -75,6 +100,7 @@ const Match& FixtureInPlay::Complete()
     MatchOutlets outlets;
     outlets.Held = &event;
     session_.Complete(outlets);
+    KeepSeasonRecord(career_, ref_, match_);
     career_.Settle(ref_);
     return match_;
 }
@@ -95,13 +121,9 @@ Match SimulateNextFixture(CareerSeasons& career, const SquadFiles& squads, std::
 void RecordPlayedFixture(CareerSeasons& career, SeasonFixtureRef ref, const Match& match,
                          int matchHome)
 {
-    RecordFixtureResult(career, ref, ResultOfMatch(match, matchHome));
-}
-
-void RecordFixtureResult(CareerSeasons& career, SeasonFixtureRef ref, FixtureResult result)
-{
     Competition& event = career.LendClock(ref.Event);
-    event.RecordResult(ref.Fixture, std::move(result));
+    event.RecordResult(ref.Fixture, ResultOfMatch(match, matchHome));
+    KeepSeasonRecord(career, ref, match);
     career.Settle(ref);
 }
 

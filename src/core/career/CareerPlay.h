@@ -22,6 +22,10 @@ struct KeptCareerMatch {
     MatchCheckpoint Checkpoint;
 };
 
+// The squads a living career's matches are played with: every side's five by the computer's
+// rule, and the player's own pick for his side where he made one.
+PoolSquads CareerSquads(const NationPools& pools, const CareerPeople& people);
+
 // A career's fixture simulated one press at a time, exactly as a competition simulates one
 // (the configuration handed on with the fixture's sides and conditions, match start at the
 // neutral difficulty, every press on the career's clock), so it can be kept part-way.
@@ -62,7 +66,5 @@ Match SimulateNextFixture(CareerSeasons& career, const SquadFiles& squads,
 // side (kHome or kAway) that had the window's home side.
 void RecordPlayedFixture(CareerSeasons& career, SeasonFixtureRef ref, const Match& match,
                          int matchHome);
-// The same from the fixture's result, as the match session hands it over.
-void RecordFixtureResult(CareerSeasons& career, SeasonFixtureRef ref, FixtureResult result);
 
 }  // namespace tidewick
