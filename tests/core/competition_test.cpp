@@ -9,6 +9,7 @@
 #include "core/competition/Competition.h"
 #include "core/competition/CompetitionFile.h"
 #include "core/competition/CompetitionTable.h"
+#include "core/competition/FormatLists.h"
 #include "core/session/SimulatedFixture.h"
 #include "core/setup/FixedLists.h"
 #include "core/setup/SquadFile.h"
@@ -642,6 +643,16 @@ TEST(CompetitionFormats, EachFormatSaysWhatItTakesAndHowItIsShown)
         EXPECT_GE(rules.DefaultSides, rules.MinSides) << rules.Name;
         EXPECT_LE(rules.DefaultSides, rules.MaxSides) << rules.Name;
     }
+}
+
+// The lists the format box's description and the simulator's refusal give, in words.
+TEST(CompetitionFormats, TheListsNameEveryFormatInItsOrder)
+{
+    EXPECT_EQ(std::string_view(kFormatNamesList.data()),
+              "World Cup, League, Knock-out Cup or Series");
+    EXPECT_EQ(std::string_view(kFormatKeysList.data()), "world-cup, league, cup or series");
+    EXPECT_EQ(kFormatKeysList.size(),
+              std::string_view("world-cup, league, cup or series").size() + 1);
 }
 
 TEST(CompetitionFormats, ASeriesScoreCountsATieAsHalfAWinToEach)

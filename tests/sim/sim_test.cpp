@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/competition/FormatLists.h"
 #include "core/history/MatchHistory.h"
 #include "core/session/CompetitionKeeper.h"
 
@@ -407,6 +408,17 @@ TEST_F(SimTest, HelpAndVersionAnswerWithoutPlaying)
     EXPECT_EQ(help.Out.rfind("usage: tidewick-sim [options]\n", 0), 0u) << help.Out;
     EXPECT_NE(help.Out.find("  --version "), std::string::npos);
     EXPECT_EQ(help.Err, "");
+    // The help's words on --competition, its lines joined, name every format the run takes.
+    std::string joined;
+    for (std::istringstream lines(help.Out); std::getline(lines, joined);) {
+        if (joined.find("--competition FORMAT") != std::string::npos) {
+            std::string next;
+            std::getline(lines, next);
+            joined += " " + next.substr(next.find_first_not_of(' '));
+            break;
+        }
+    }
+    EXPECT_NE(joined.find(tidewick::kFormatKeysList.data()), std::string::npos) << joined;
 }
 
 TEST_F(SimTest, SelectionsTheConfigurationKeepsArePlayed)
