@@ -19,6 +19,7 @@
 #include "app/career/AlmanackWindow.h"
 #include "app/career/CareerWindow.h"
 #include "app/career/RankingsWindow.h"
+#include "app/career/SelectionWindow.h"
 #include "app/competition/CompetitionWindow.h"
 #include "app/display/WormWindow.h"
 #include "app/match/MatchWindow.h"
@@ -173,6 +174,7 @@ Application::Application(AppState& state, Prompter& prompter,
         Create<CareerWindow>(s.StartupDir, *s.GameClock, s.CurrentMatch, s.Rng, s.Toss);
     windows_.RankForm = Create<RankingsWindow>();
     windows_.AlmanackForm = Create<AlmanackWindow>();
+    windows_.SelectForm = Create<SelectionWindow>();
     {
         auto guide = std::make_unique<GuideWindow>();
         windows_.Guide = guide.get();
@@ -416,6 +418,13 @@ void Application::ConnectCareer()
                          almanack->Show(view);
                          BringToFront(almanack);
                      });
+    QObject::connect(w.CareerForm, &CareerWindow::selectionRequested, w.SelectForm,
+                     [select = w.SelectForm](const SelectionView& view) {
+                         select->Show(view);
+                         BringToFront(select);
+                     });
+    QObject::connect(w.SelectForm, &SelectionWindow::fivePicked, w.CareerForm,
+                     &CareerWindow::SetPick);
 }
 
 // "&Yes" closes the windows in this order, each close running its window's own handler: the

@@ -23,6 +23,7 @@ class GuideWindow;
 class CareerWindow;
 class RankingsWindow;
 class AlmanackWindow;
+class SelectionWindow;
 
 // Every window of the game, created once at start-up in this order and only shown, hidden and
 // closed afterwards. Only the application (and the tests) hold it: a window asks for the next
@@ -54,6 +55,8 @@ struct Windows {
     CareerWindow* CareerForm = nullptr;
     RankingsWindow* RankForm = nullptr;
     AlmanackWindow* AlmanackForm = nullptr;
+    // The player's five for his side's next match.
+    SelectionWindow* SelectForm = nullptr;
 };
 
 }  // namespace tidewick

@@ -21,6 +21,7 @@
 #include "app/career/AlmanackWindow.h"
 #include "app/career/CareerWindow.h"
 #include "app/career/RankingsWindow.h"
+#include "app/career/SelectionWindow.h"
 #include "app/match/MatchWindow.h"
 #include "app/match/TickerWindow.h"
 #include "app/setup/ConfigurationWindow.h"
@@ -162,6 +163,7 @@ private slots:
     void ACareerSaveThatFailsAfterAMatchIsRetriedAndLosesNothing();
     void ANameInUseOrUnfitForAFolderIsRefused();
     void TheAlmanackShowsEachSeasonsPageAndExportsIt();
+    void ThePlayersOwnFiveTakesTheFieldInHisOrder();
 };
 
 void CareerTest::StartingACareerSavesItAndShowsItsFirstSeason()
@@ -619,6 +621,105 @@ void CareerTest::TheAlmanackShowsEachSeasonsPageAndExportsIt()
             std::string::npos);
     Key(w.AlmanackForm, Qt::Key_C, Qt::AltModifier);
     QTRY_VERIFY(!w.AlmanackForm->isVisible());
+}
+
+void CareerTest::ThePlayersOwnFiveTakesTheFieldInHisOrder()
+{
+    Game game;
+    Windows& w = game.W();
+    OpenCareers(w);
+    StartAnnAsIndia(w);
+    const std::vector<tidewick::CareerPlayer> pool =
+        w.CareerForm->Current()->People().Pools->Pools[kIndia];
+    const tidewick::FiveOfPool computers = tidewick::PickFive(pool);
+
+    Press(w.CareerForm, Qt::Key_I, "CareerPick");
+    QTRY_VERIFY(w.SelectForm->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(w.SelectForm));
+    QCOMPARE(Text(w.SelectForm, "SelectHeading"), QStringLiteral("Pick the Five: India"));
+    auto* table = Find<QTableWidget>(w.SelectForm, "SelectPool");
+    QCOMPARE(table->rowCount(), static_cast<int>(pool.size()));
+    for (std::size_t p = 0; p < pool.size(); ++p) {
+        const int row = static_cast<int>(p);
+        QCOMPARE(table->item(row, 0)->text(), QString::fromLatin1(pool[p].FullName.c_str()));
+        QCOMPARE(table->item(row, 1)->text(), QString::number(pool[p].Age));
+        QCOMPARE(table->item(row, 3)->text(), QString::number(pool[p].Batting, 'f', 1));
+        // Nobody has played yet this season.
+        QCOMPARE(table->item(row, 5)->text(), QStringLiteral("0"));
+        QCOMPARE(table->item(row, 7)->text(), QStringLiteral("-"));
+    }
+    std::array<QComboBox*, 5> places{};
+    for (std::size_t place = 0; place < places.size(); ++place) {
+        places[place] =
+            Find<QComboBox>(w.SelectForm, ("SelectPlace" + std::to_string(place + 1)).c_str());
+        // The computer's pick to begin with.
+        QCOMPARE(places[place]->currentIndex(), static_cast<int>(computers[place]));
+    }
+    QCOMPARE(QApplication::focusWidget(), places[0]);
+
+    // The first of the pool left out opens; the computer's opener goes down to bat 3.
+    std::size_t spare = 0;
+    while (std::find(computers.begin(), computers.end(), spare) != computers.end()) {
+        ++spare;
+    }
+    Key(w.SelectForm, Qt::Key_Home);
+    for (std::size_t i = 0; i < spare; ++i) {
+        Key(w.SelectForm, Qt::Key_Down);
+    }
+    QCOMPARE(places[0]->currentIndex(), static_cast<int>(spare));
+    Key(w.SelectForm, Qt::Key_3, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), places[2]);
+    Key(w.SelectForm, Qt::Key_Home);
+    for (std::size_t i = 0; i < computers[0]; ++i) {
+        Key(w.SelectForm, Qt::Key_Down);
+    }
+    const tidewick::FiveOfPool mine{spare, computers[1], computers[0], computers[3], computers[4]};
+
+    // A player named twice is refused, and the window stays.
+    Key(w.SelectForm, Qt::Key_2, Qt::AltModifier);
+    Key(w.SelectForm, Qt::Key_Home);
+    for (std::size_t i = 0; i < spare; ++i) {
+        Key(w.SelectForm, Qt::Key_Down);
+    }
+    Press(w.SelectForm, Qt::Key_O, "SelectOK");
+    QCOMPARE(Text(w.SelectForm, "SelectStatus"), QStringLiteral("Pick five different players."));
+    QVERIFY(w.SelectForm->isVisible());
+    QVERIFY(!w.CareerForm->Current()->People().Picks[kIndia].has_value());
+    Key(w.SelectForm, Qt::Key_2, Qt::AltModifier);
+    Key(w.SelectForm, Qt::Key_Home);
+    for (std::size_t i = 0; i < computers[1]; ++i) {
+        Key(w.SelectForm, Qt::Key_Down);
+    }
+    Press(w.SelectForm, Qt::Key_O, "SelectOK");
+    QTRY_VERIFY(!w.SelectForm->isVisible());
+    QCOMPARE(w.CareerForm->Current()->People().Picks[kIndia], std::optional{mine});
+
+    // Opened again it shows his pick; the computer's is a key away, and Cancel keeps his.
+    w.CareerForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.CareerForm));
+    Press(w.CareerForm, Qt::Key_I, "CareerPick");
+    QTRY_VERIFY(w.SelectForm->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(w.SelectForm));
+    QCOMPARE(places[0]->currentIndex(), static_cast<int>(spare));
+    Press(w.SelectForm, Qt::Key_C, "SelectComputers");
+    QCOMPARE(places[0]->currentIndex(), static_cast<int>(computers[0]));
+    Key(w.SelectForm, Qt::Key_Escape);
+    QTRY_VERIFY(!w.SelectForm->isVisible());
+    QCOMPARE(w.CareerForm->Current()->People().Picks[kIndia], std::optional{mine});
+
+    // India's match is played by his five in his order.
+    w.CareerForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.CareerForm));
+    Press(w.CareerForm, Qt::Key_M, "CareerSimulate");
+    const std::vector<tidewick::MatchRecord> records =
+        tidewick::ReadHistory(tidewick::HistoryFileIn(game.folder.toStdString())).Records;
+    QCOMPARE(records.size(), std::size_t{7});
+    const tidewick::MatchRecord& india = records.back();
+    const std::size_t side = india.Sides[0].Team == "India" ? 0 : 1;
+    QCOMPARE(india.Sides[side].Team, std::string("India"));
+    for (std::size_t slot = 0; slot < mine.size(); ++slot) {
+        QCOMPARE(india.Sides[side].Batting[slot].Name, pool[mine[slot]].FullName);
+    }
 }
 
 QTEST_MAIN(CareerTest)

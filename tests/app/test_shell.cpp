@@ -12,6 +12,7 @@
 #include "app/career/AlmanackWindow.h"
 #include "app/career/CareerWindow.h"
 #include "app/career/RankingsWindow.h"
+#include "app/career/SelectionWindow.h"
 #include "app/competition/CompetitionWindow.h"
 #include "app/match/MatchWindow.h"
 #include "app/records/RecordsWindow.h"
@@ -135,7 +136,8 @@ void ShellTest::StartUpCreatesEveryWindowAndShowsOnlyTheSplash()
         w.SplashScreen,  w.AboutTK2K,     w.HelpBox,     w.OptionsForm,  w.ConFriendly,
         w.TossAndChoose, w.FriendlyWatch, w.WelcomeMenu, w.TeamCredits,  w.VerifyQuit,
         w.WormForm,      w.RecForm,       w.StatForm,    w.SideStatForm, w.CommDispForm,
-        w.CompForm,      w.Guide,         w.CareerForm,  w.RankForm,     w.AlmanackForm};
+        w.CompForm,      w.Guide,         w.CareerForm,  w.RankForm,     w.AlmanackForm,
+        w.SelectForm};
     for (QWidget* window : created) {
         QVERIFY(window != nullptr);
     }

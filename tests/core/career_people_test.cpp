@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -210,6 +213,67 @@ TEST(LivingCareer, TheFileHoldsThePoolsTheSeasonsMatchesAndTheMarksByteForByte)
     EXPECT_EQ(again.People().Marks.MostRuns->Who.Name, career.People().Marks.MostRuns->Who.Name);
     EXPECT_EQ(again.People().Marks.HighestInnings->Who.Highest,
               career.People().Marks.HighestInnings->Who.Highest);
+}
+
+TEST(LivingCareer, TheWintersReasonsAreKeptInTheFileWithEachPlayersSeason)
+{
+    CareerSeasons career = LivingCareer();
+    EXPECT_EQ(CareerText(career).find("\r\nreasons "), std::string::npos);
+    SimulateSeason(career);
+    std::map<std::string, PlayerLine> season;
+    for (const PlayerLine& line : PlayersOf(career.People().Season)) {
+        season.emplace(line.Name, line);
+    }
+    const std::vector<CareerPlayer> before = career.People().Pools->Pools[kIndia];
+    career.FinishSeason();
+    const std::vector<WinterReason>& reasons = career.People().LastReasons;
+    for (const CareerPlayer& player : before) {
+        SCOPED_TRACE(player.FullName);
+        const auto reason = std::find_if(reasons.begin(), reasons.end(), [&](const auto& r) {
+            return r.FullName == player.FullName;
+        });
+        ASSERT_NE(reason, reasons.end());
+        // Worded with the age he played the season at and what he did in it.
+        const std::string age = ": age " + std::to_string(player.Age) + ", ";
+        const auto played = season.find(player.FullName);
+        const std::int64_t runs = played == season.end() ? 0 : played->second.Figures.Runs;
+        const std::int64_t wickets = played == season.end() ? 0 : played->second.Figures.Wickets;
+        EXPECT_EQ(reason->Batting.rfind("batting ", 0), 0u);
+        EXPECT_NE(reason->Batting.find(age + std::to_string(runs) + " runs"), std::string::npos)
+            << reason->Batting;
+        EXPECT_EQ(reason->Bowling.rfind("bowling ", 0), 0u);
+        EXPECT_NE(reason->Bowling.find(age + std::to_string(wickets) + " wickets"),
+                  std::string::npos)
+            << reason->Bowling;
+    }
+
+    const std::string text = CareerText(career);
+    const std::string heading = "\r\nreasons " + std::to_string(reasons.size()) + "\r\n";
+    ASSERT_NE(text.find(heading), std::string::npos);
+    const CareerSeasons read = ParseCareer(text);
+    EXPECT_EQ(read.People().LastReasons, reasons);
+    EXPECT_EQ(CareerText(read), text);
+
+    const struct {
+        const char* to;
+        const char* says;
+    } damage[] = {
+        {"\r\nreasons 0\r\n", "'0' is not a number from 1"},
+        {"\r\nreasons many\r\n", "'many' is not a number"},
+        {"\r\nreasons 1 2\r\n", "\"reasons\" with 1 value expected"},
+        {"\r\nreasons 1\r\n", "\"end-people\" expected"},
+    };
+    for (const auto& c : damage) {
+        SCOPED_TRACE(c.to);
+        std::string damaged = text;
+        damaged.replace(damaged.find(heading), heading.size(), c.to);
+        try {
+            ParseCareer(damaged);
+            ADD_FAILURE() << "read a damaged file";
+        } catch (const Error& e) {
+            EXPECT_NE(e.Message().find(c.says), std::string::npos) << e.Message();
+        }
+    }
 }
 
 TEST(LivingCareer, ADamagedPeopleSectionIsRefusedAtItsLine)

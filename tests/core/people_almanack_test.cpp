@@ -5,6 +5,7 @@
 
 #include "core/history/HistoryStats.h"
 #include "core/people/Almanack.h"
+#include "core/people/PoolForm.h"
 
 namespace tidewick {
 namespace {
@@ -180,6 +181,30 @@ TEST(PeopleAlmanack, ThePageIsWrittenAsTextWithCrLfLineEnds)
         ASSERT_GT(at, 0u);
         EXPECT_EQ(text[at - 1], '\r') << "a bare line feed at " << at;
     }
+}
+
+TEST(PeopleAlmanack, APoolsFiguresComeInThePoolsOrderWithNoneForWhoDidNotPlay)
+{
+    std::vector<CareerPlayer> pool(3);
+    pool[0].FullName = "E Three";
+    pool[1].FullName = "E Nobody";
+    pool[2].FullName = "E One";
+    const std::vector<PlayerLine> lines = SeasonLinesOfPool(pool, TwoMatches());
+    ASSERT_EQ(NamesOf(lines), (std::vector<std::string>{"E Three", "E Nobody", "E One"}));
+    // E Three: 25 not out and did not bat; bowled 1/20 and 3/12 off 16 balls each.
+    EXPECT_EQ(lines[0].Matches, 2);
+    EXPECT_EQ(lines[0].Figures.Runs, 25);
+    EXPECT_EQ(lines[0].Figures.Innings, 1);
+    EXPECT_EQ(lines[0].Figures.Wickets, 4);
+    EXPECT_EQ(lines[0].Figures.RunsConceded, 32);
+    EXPECT_EQ(lines[0].Figures.BallsBowled, 32);
+    EXPECT_EQ(lines[1].Matches, 0);
+    EXPECT_EQ(lines[1].Figures, PlayerFigures{});
+    // E One: 40 and 70 not out.
+    EXPECT_EQ(lines[2].Figures.Runs, 110);
+    EXPECT_EQ(lines[2].Figures.Outs, 1);
+    EXPECT_EQ(lines[2].Figures.Innings, 2);
+    EXPECT_EQ(InningsText(lines[2].Highest, lines[2].HighestNotOut), "70*");
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "core/engine/TickerColours.h"
 #include "core/history/HistoryKeeper.h"
 #include "core/history/MatchHistory.h"
+#include "core/people/PoolForm.h"
 #include "core/setup/FixedLists.h"
 #include "core/setup/FriendlyConfiguration.h"
 #include "core/setup/SquadFile.h"
@@ -125,6 +126,7 @@ void CareerWindow::CreateControls()
     CareerNextSeason = Named<QPushButton>("CareerNextSeason", QStringLiteral("&Next Season"));
     CareerRankings = Named<QPushButton>("CareerRankings", QStringLiteral("Ran&kings"));
     CareerAlmanack = Named<QPushButton>("CareerAlmanack", QStringLiteral("A&lmanack"));
+    CareerPick = Named<QPushButton>("CareerPick", QStringLiteral("Pick the F&ive"));
     CareerMainMenu = Named<QPushButton>("CareerMainMenu", QStringLiteral("Main M&enu"));
     SetCancelButton(CareerMainMenu);
     slices_ = new QTimer(this);
@@ -165,7 +167,7 @@ void CareerWindow::LayOut()
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button :
-         {CareerResume, CareerPlay, CareerWatch, CareerSimulate, CareerRestOfSeason,
+         {CareerResume, CareerPick, CareerPlay, CareerWatch, CareerSimulate, CareerRestOfSeason,
           CareerNextSeason, CareerRankings, CareerAlmanack, CareerMainMenu}) {
         buttons->addWidget(button);
     }
@@ -199,6 +201,7 @@ void CareerWindow::ConnectControls()
     connect(CareerNextSeason, &QPushButton::clicked, this, &CareerWindow::NextSeasonClick);
     connect(CareerRankings, &QPushButton::clicked, this, &CareerWindow::RankingsClick);
     connect(CareerAlmanack, &QPushButton::clicked, this, &CareerWindow::AlmanackClick);
+    connect(CareerPick, &QPushButton::clicked, this, &CareerWindow::PickClick);
     connect(CareerMainMenu, &QPushButton::clicked, this, &CareerWindow::MainMenuClick);
     connect(slices_, &QTimer::timeout, this, &CareerWindow::SimulateSlice);
 }
@@ -635,6 +638,37 @@ void CareerWindow::AlmanackClick()
     });
 }
 
+// The pick is for the player's side in his next fixture (the home side's, when he steers both).
+void CareerWindow::PickClick()
+{
+    RunHandler(this, [this] {
+        const std::optional<SeasonFixtureRef> mine = career_ ? PlayerFixtureAhead() : std::nullopt;
+        if (!mine || !career_->People().Pools) {
+            return;
+        }
+        const Fixture& f = career_->FixtureAt(*mine);
+        const int team = career_->IsPlayerSide(f.Teams[0]) ? f.Teams[0] : f.Teams[1];
+        const CareerPeople& people = career_->People();
+        SelectionView view;
+        view.Team = team;
+        view.Pool = people.Pools->Pools[static_cast<std::size_t>(team)];
+        view.Form = SeasonLinesOfPool(view.Pool, people.Season);
+        view.ComputersPick = PickFive(view.Pool);
+        view.Shown = people.Picks[static_cast<std::size_t>(team)].value_or(view.ComputersPick);
+        emit selectionRequested(view);
+    });
+}
+
+void CareerWindow::SetPick(int team, const FiveOfPool& five)
+{
+    if (!career_ || !career_->People().Pools || team < 0 || team >= kTeamCount ||
+        !career_->IsPlayerSide(team) ||
+        !IsFiveOfPool(career_->People().Pools->Pools[static_cast<std::size_t>(team)], five)) {
+        return;
+    }
+    career_->People().Picks[static_cast<std::size_t>(team)] = five;
+}
+
 void CareerWindow::RankingsClick()
 {
     RunHandler(this, [this] {
@@ -708,6 +742,8 @@ void CareerWindow::Render()
     CareerNextSeason->setEnabled(!busy && under && career_->SeasonOver());
     CareerRankings->setEnabled(under);
     CareerAlmanack->setEnabled(under);
+    CareerPick->setEnabled(!busy && !kept && under && career_->People().Pools &&
+                           PlayerFixtureAhead().has_value());
     CareerMainMenu->setEnabled(!busy);
     if (!under) {
         CareerHeading->setText(QStringLiteral("No career under way"));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/career/AlmanackWindow.h"
+#include "app/career/SelectionWindow.h"
 #include "core/career/CareerPlay.h"
 #include "core/career/CareerSeasons.h"
 #include "core/career/CareerViews.h"
@@ -72,11 +73,14 @@ public:
     void Keep(const MatchCheckpoint& kept) override;
     bool Unsaved() const override { return unsaved_; }
     void SaveUnsaved() override;
+    // The player's own five for `team`'s matches from now until he picks again or the winter.
+    void SetPick(int team, const FiveOfPool& five);
 
 signals:
     void mainMenuRequested();
     void rankingsRequested(const tidewick::RankingsView& view);
     void almanackRequested(const tidewick::AlmanackView& view);
+    void selectionRequested(const tidewick::SelectionView& view);
     // The rest of the season has been simulated, or the simulation stopped at an error.
     void seasonSimulated();
     // Sent before the toss or the venue: the match the match window is to start.
@@ -118,6 +122,7 @@ private:
     void NextSeasonClick();
     void RankingsClick();
     void AlmanackClick();
+    void PickClick();
     void MainMenuClick();
     void PlayersChange();
 
@@ -167,6 +172,7 @@ private:
     QPushButton* CareerNextSeason;
     QPushButton* CareerRankings;
     QPushButton* CareerAlmanack;
+    QPushButton* CareerPick;
     QPushButton* CareerMainMenu;
     QTimer* slices_;
 };

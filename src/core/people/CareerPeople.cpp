@@ -77,6 +77,8 @@ private:
 };
 
 constexpr std::int64_t kMostFigure = 1000000000;
+// Every pool holds at most a few more than ten.
+constexpr std::int64_t kMostReasons = 100 * kTeamCount;
 
 void WriteMark(LineWriter& out, std::string_view key, const std::optional<Mark>& mark)
 {
@@ -156,6 +158,15 @@ void WritePeople(LineWriter& out, const CareerPeople& people)
     WriteMark(out, "best-bowling", people.Marks.BestBowling);
     WriteMark(out, "most-runs", people.Marks.MostRuns);
     WriteMark(out, "most-wickets", people.Marks.MostWickets);
+    // A career before its first winter has none, and its file is as it always was.
+    if (!people.LastReasons.empty()) {
+        out.WriteLine("reasons " + IntToText(static_cast<int>(people.LastReasons.size())));
+        for (const WinterReason& reason : people.LastReasons) {
+            out.WriteLine(reason.FullName);
+            out.WriteLine(reason.Batting);
+            out.WriteLine(reason.Bowling);
+        }
+    }
     out.WriteLine("end-people");
 }
 
@@ -177,7 +188,23 @@ CareerPeople ReadPeople(LineReader& in)
     people.Marks.BestBowling = ReadMark(read, "best-bowling");
     people.Marks.MostRuns = ReadMark(read, "most-runs");
     people.Marks.MostWickets = ReadMark(read, "most-wickets");
-    if (read.Line() != "end-people") {
+    std::string line = read.Line();
+    if (line.starts_with("reasons ")) {
+        const std::vector<std::string> words = Words(line);
+        if (words.size() != 2) {
+            read.Fail("\"reasons\" with 1 value expected");
+        }
+        const std::int64_t reasons = read.Whole(words[1], 1, kMostReasons);
+        for (std::int64_t i = 0; i < reasons; ++i) {
+            WinterReason reason;
+            reason.FullName = read.Line();
+            reason.Batting = read.Line();
+            reason.Bowling = read.Line();
+            people.LastReasons.push_back(std::move(reason));
+        }
+        line = read.Line();
+    }
+    if (line != "end-people") {
         read.Fail("\"end-people\" expected");
     }
     for (const std::string& name : NamesInPools(*people.Pools)) {

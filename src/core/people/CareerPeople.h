@@ -13,6 +13,15 @@
 
 namespace tidewick {
 
+// Why one player's ratings moved in the last winter, as his page words it ("batting +1.2: age
+// 23, 612 runs").
+struct WinterReason {
+    std::string FullName;
+    std::string Batting;
+    std::string Bowling;
+    friend bool operator==(const WinterReason&, const WinterReason&) = default;
+};
+
 // The living side of a career: its pools, the matches of the season in play (what the winter
 // develops everyone by and the almanack is worked from), and the marks set so far. A career
 // begun before its players lived has no pools and plays its squad files' fives.
@@ -30,6 +39,9 @@ struct CareerPeople {
     // simulator's report and the windows. Neither is kept in the file.
     std::array<Winter, kTeamCount> LastWinters{};
     std::optional<AlmanackPage> LastPage;
+    // The last winter's reasons, kept in the file (unlike the Developments they are worded from,
+    // whose season figures are gone by then) so a player's page says the same after a restart.
+    std::vector<WinterReason> LastReasons;
 };
 
 // The pools, the season's matches and the marks as lines of the career file, from "people" to

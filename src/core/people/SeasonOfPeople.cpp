@@ -1,6 +1,7 @@
 #include "core/people/SeasonOfPeople.h"
 
 #include <algorithm>
+#include <map>
 
 #include "core/common/NumberText.h"
 #include "core/setup/FixedLists.h"
@@ -92,9 +93,26 @@ std::vector<std::string> PassSeason(CareerPeople& people, const SeasonSummary& s
     page.Rankings = RankingLines(season.Final);
     FillLeaders(page, people.Season);
     page.RecordsBroken = RecordsBroken(PlayersOf(people.Season), season.Year, people.Marks);
+    // Each player's season, by name, taken before the winter changes the pools.
+    std::map<std::string, SeasonFigures> figures;
+    const std::vector<PlayerLine> played = PlayersOf(people.Season);
+    for (const std::vector<CareerPlayer>& pool : people.Pools->Pools) {
+        const std::vector<SeasonFigures> ofPool = FiguresOfPool(pool, played);
+        for (std::size_t p = 0; p < pool.size(); ++p) {
+            figures.emplace(pool[p].FullName, ofPool[p]);
+        }
+    }
     OnClock(clock, [&](Random& rng) {
         people.LastWinters = PassWinters(*people.Pools, people.Season, people.Names, rng);
     });
+    people.LastReasons.clear();
+    for (const Winter& winter : people.LastWinters) {
+        for (const auto& [player, development] : winter.Developed) {
+            const SeasonFigures& his = figures[player.FullName];
+            people.LastReasons.push_back({player.FullName, BattingReason(development, his),
+                                          BowlingReason(development, his)});
+        }
+    }
     for (int team = 0; team < kTeamCount; ++team) {
         const Winter& winter = people.LastWinters[static_cast<std::size_t>(team)];
         for (const CareerPlayer& player : winter.Debuts) {

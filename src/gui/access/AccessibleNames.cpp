@@ -318,6 +318,7 @@ constexpr AccessibleRow kRows[] = {
     {"CareerForm", "CareerNextSeason", "", "Closes the season and begins the next", ""},
     {"CareerForm", "CareerRankings", "", "Opens the world rankings and their chart", ""},
     {"CareerForm", "CareerAlmanack", "", "Opens the almanack of the seasons played", ""},
+    {"CareerForm", "CareerPick", "", "Picks your side's five for its next match", ""},
     {"CareerForm", "CareerMainMenu", "", "Back to the main menu; the career is kept", ""},
     {"RankForm", "RankHeading", "World rankings", "", ""},
     {"RankForm", "RankTable", "Rankings", "Position, side, rating and movement since last season",
@@ -331,6 +332,19 @@ constexpr AccessibleRow kRows[] = {
      "Champions, rankings, leaders, debuts, retirements, Cricketers of the Year and records", ""},
     {"AlmanackForm", "AlmanackExport", "", "Saves the page as a text file", ""},
     {"AlmanackForm", "AlmanackClose", "", "Closes the almanack", ""},
+    {"SelectForm", "SelectHeading", "Pick the five", "", ""},
+    {"SelectForm", "SelectPool", "The pool",
+     "Each player's age, role, ratings and this season's figures",
+     "The &pool, with this season's figures:"},
+    {"SelectForm", "SelectPlace1", "Batting 1", "The opener", "Batting &1:"},
+    {"SelectForm", "SelectPlace2", "Batting 2", "The keeper", "Batting &2:"},
+    {"SelectForm", "SelectPlace3", "Batting 3", "Bowls 16 balls", "Batting &3:"},
+    {"SelectForm", "SelectPlace4", "Batting 4", "Bowls 32 balls", "Batting &4:"},
+    {"SelectForm", "SelectPlace5", "Batting 5", "Bowls 32 balls", "Batting &5:"},
+    {"SelectForm", "SelectStatus", "Selection news", "", ""},
+    {"SelectForm", "SelectComputers", "", "Puts back the computer's pick", ""},
+    {"SelectForm", "SelectOK", "", "Fields these five in this order", ""},
+    {"SelectForm", "SelectCancel", "", "Closes without changing the pick", ""},
 
     // The worm charts: the side buttons carry the sides' names.
     {"WormForm", "HomeTeam", "", "Draws the home side's worm", ""},
@@ -381,13 +395,17 @@ constexpr std::array kCompetitionTabs{
     "CompWatch",   "CompSimulate", "CompNextRound", "CompMainMenu"};
 
 constexpr std::array kCareerTabs{
-    "CareerName",       "CareerPlayers",  "CareerSide1",    "CareerSide2",    "CareerFirstYear",
-    "CareerStart",      "CareerList",     "CareerContinue", "CareerDelete",   "CareerSeason",
-    "CareerResume",     "CareerPlay",     "CareerWatch",    "CareerSimulate", "CareerRestOfSeason",
-    "CareerNextSeason", "CareerRankings", "CareerAlmanack", "CareerMainMenu"};
+    "CareerName",         "CareerPlayers",    "CareerSide1",    "CareerSide2",    "CareerFirstYear",
+    "CareerStart",        "CareerList",       "CareerContinue", "CareerDelete",   "CareerSeason",
+    "CareerResume",       "CareerPick",       "CareerPlay",     "CareerWatch",    "CareerSimulate",
+    "CareerRestOfSeason", "CareerNextSeason", "CareerRankings", "CareerAlmanack", "CareerMainMenu"};
 constexpr std::array kRankingsTabs{"RankTable", "RankSide", "RankChart", "RankClose"};
 constexpr std::array kAlmanackTabs{"AlmanackSeason", "AlmanackPage", "AlmanackExport",
                                    "AlmanackClose"};
+
+constexpr std::array kSelectionTabs{"SelectPool",      "SelectPlace1", "SelectPlace2",
+                                    "SelectPlace3",    "SelectPlace4", "SelectPlace5",
+                                    "SelectComputers", "SelectOK",     "SelectCancel"};
 
 constexpr TabChain kTabChains[] = {
     {"FriendlyWatch", kMatchTabs},
@@ -405,6 +423,7 @@ constexpr TabChain kTabChains[] = {
     {"CareerForm", kCareerTabs},
     {"RankForm", kRankingsTabs},
     {"AlmanackForm", kAlmanackTabs},
+    {"SelectForm", kSelectionTabs},
 };
 
 }  // namespace

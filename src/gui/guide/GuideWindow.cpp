@@ -45,6 +45,7 @@ constexpr std::pair<const char*, const char*> kWindowPages[] = {
     {"CommDispForm", "ticker"},      {"Guide", "keys"},
     {"WorkshopWindow", "workshop"},  {"CareerForm", "careers"},
     {"RankForm", "careers"},         {"AlmanackForm", "careers"},
+    {"SelectForm", "careers"},
 };
 
 }  // namespace

@@ -1,0 +1,30 @@
+#include "core/people/PoolForm.h"
+
+#include <map>
+#include <string>
+
+namespace tidewick {
+
+std::vector<PlayerLine> SeasonLinesOfPool(const std::vector<CareerPlayer>& pool,
+                                          const std::vector<MatchRecord>& matches)
+{
+    std::map<std::string, PlayerLine> played;
+    for (PlayerLine& line : PlayersOf(matches)) {
+        played.emplace(line.Name, std::move(line));
+    }
+    std::vector<PlayerLine> lines;
+    lines.reserve(pool.size());
+    for (const CareerPlayer& player : pool) {
+        const auto found = played.find(player.FullName);
+        if (found != played.end()) {
+            lines.push_back(found->second);
+        } else {
+            PlayerLine none;
+            none.Name = player.FullName;
+            lines.push_back(std::move(none));
+        }
+    }
+    return lines;
+}
+
+}  // namespace tidewick
