@@ -73,7 +73,7 @@ int main(int argc, char** argv)
     SetHeader(state);
     tidewick::GameSession session{state};
     tidewick::MatchWindow watch(state.CurrentMatch, state.Rng, state.GameOptions, state.StartupDir,
-                                state.MatchHeading, state.NeutralDifficulty, session);
+                                session, state.Ticker);
     tidewick::WormWindow worm(state.CurrentMatch);
     tidewick::TickerWindow ticker(state.CurrentMatch, state.Ticker, state.GameOptions);
     tidewick::ConnectMatchPlay(watch, ticker, worm);

@@ -157,8 +157,8 @@ Application::Application(AppState& state, Prompter& prompter,
     windows_.OptionsForm = Create<OptionsWindow>(s.GameOptions, s.Sound);
     windows_.ConFriendly = Create<ConfigurationWindow>(s.Friendly, s.CurrentMatch, s.Rng, s.Toss);
     windows_.TossAndChoose = Create<TossWindow>(s.CurrentMatch, s.Rng, s.Toss);
-    windows_.FriendlyWatch = Create<MatchWindow>(s.CurrentMatch, s.Rng, s.GameOptions, s.StartupDir,
-                                                 s.MatchHeading, s.NeutralDifficulty, session_);
+    windows_.FriendlyWatch =
+        Create<MatchWindow>(s.CurrentMatch, s.Rng, s.GameOptions, s.StartupDir, session_, s.Ticker);
     windows_.WelcomeMenu = Create<MainMenuWindow>();
     windows_.TeamCredits = Create<CreditsWindow>();
     for (std::size_t screen = 0; screen < VenueScreenOrder.size(); ++screen) {
@@ -171,11 +171,9 @@ Application::Application(AppState& state, Prompter& prompter,
     windows_.SideStatForm = Create<SideStatsWindow>(s.StartupDir);
     windows_.CommDispForm = Create<TickerWindow>(s.CurrentMatch, s.Ticker, s.GameOptions);
     windows_.CompForm =
-        Create<CompetitionWindow>(s.StartupDir, *s.GameClock, s.Friendly, s.CurrentMatch, s.Rng,
-                                  s.Ticker, s.Toss, s.MatchHeading, s.NeutralDifficulty);
+        Create<CompetitionWindow>(s.Competitions, *s.GameClock, s.CurrentMatch, s.Rng, s.Toss);
     windows_.CareerForm =
-        Create<CareerWindow>(s.StartupDir, *s.GameClock, s.Friendly, s.CurrentMatch, s.Rng,
-                             s.Ticker, s.Toss, s.MatchHeading, s.NeutralDifficulty);
+        Create<CareerWindow>(s.StartupDir, *s.GameClock, s.CurrentMatch, s.Rng, s.Toss);
     windows_.RankForm = Create<RankingsWindow>();
     windows_.AlmanackForm = Create<AlmanackWindow>();
     windows_.SelectForm = Create<SelectionWindow>();
@@ -301,7 +299,7 @@ void Application::ConnectShell()
                      [this, splash = w.SplashScreen] { session_.End(splash); });
     // A competition's match still in its window is left first, which the player may refuse.
     QObject::connect(w.WelcomeMenu, &MainMenuWindow::programEndRequested, w.SplashScreen, [&w] {
-        if ((w.CompForm->MatchOut() || w.CareerForm->MatchOut()) && !w.FriendlyWatch->close()) {
+        if (w.FriendlyWatch->PlaysFixture() && !w.FriendlyWatch->close()) {
             return;
         }
         w.SplashScreen->close();
@@ -333,6 +331,12 @@ void Application::ConnectSetup()
     };
     Opens(w.ConFriendly, &ConfigurationWindow::mainMenuRequested, w.WelcomeMenu);
     Opens(w.ConFriendly, &ConfigurationWindow::tossRequested, w.TossAndChoose);
+    // A friendly is what the configuration starts, whatever the match window played last.
+    for (auto request :
+         {&ConfigurationWindow::tossRequested, &ConfigurationWindow::venueRequested}) {
+        QObject::connect(w.ConFriendly, request, w.FriendlyWatch,
+                         [match = w.FriendlyWatch] { match->PrepareMatch(FriendlyContext()); });
+    }
     QObject::connect(w.ConFriendly, &ConfigurationWindow::venueRequested, w.ConFriendly, showVenue);
     QObject::connect(w.TossAndChoose, &TossWindow::matchStartRequested, w.TossAndChoose,
                      [&w, showVenue] {
@@ -362,10 +366,17 @@ void Application::ConnectCompetition()
     QObject::connect(w.CompForm, &CompetitionWindow::venueRequested, w.CompForm, [this] {
         ShowVenueScreen(windows_, state_.CurrentMatch.Header.VenueDisplayed);
     });
+    // The competition's matches complete into the competition the game keeps.
+    FixtureOwner& competitions = state_.Competitions;
+    QObject::connect(w.CompForm, &CompetitionWindow::matchRequested, w.FriendlyWatch,
+                     [match = w.FriendlyWatch, &competitions](const MatchContext& context) {
+                         match->PrepareMatch(context, &competitions);
+                     });
     // A kept match comes straight back to its window: the venue was seen when it began.
     QObject::connect(w.CompForm, &CompetitionWindow::resumeRequested, w.FriendlyWatch,
-                     [match = w.FriendlyWatch] {
-                         match->ResumeOnNextShow();
+                     [match = w.FriendlyWatch, &competitions](const MatchContext& context,
+                                                              const MatchCheckpoint& kept) {
+                         match->ResumeOnNextShow(context, kept, competitions);
                          BringToFront(match);
                      });
 }
@@ -386,12 +397,19 @@ void Application::ConnectCareer()
     QObject::connect(w.CareerForm, &CareerWindow::venueRequested, w.CareerForm, [this] {
         ShowVenueScreen(windows_, state_.CurrentMatch.Header.VenueDisplayed);
     });
+    // The career's matches complete into the career, which holds their fixtures.
+    FixtureOwner* career = w.CareerForm;
+    QObject::connect(w.CareerForm, &CareerWindow::matchRequested, w.FriendlyWatch,
+                     [match = w.FriendlyWatch, career](const MatchContext& context) {
+                         match->PrepareMatch(context, career);
+                     });
     // A kept match comes straight back to its window: the venue was seen when it began.
     QObject::connect(w.CareerForm, &CareerWindow::matchSquadsChanged, w.FriendlyWatch,
                      &MatchWindow::UseSquads);
     QObject::connect(w.CareerForm, &CareerWindow::resumeRequested, w.FriendlyWatch,
-                     [match = w.FriendlyWatch] {
-                         match->ResumeOnNextShow();
+                     [match = w.FriendlyWatch, career](const MatchContext& context,
+                                                       const MatchCheckpoint& kept) {
+                         match->ResumeOnNextShow(context, kept, *career);
                          BringToFront(match);
                      });
     QObject::connect(w.CareerForm, &CareerWindow::rankingsRequested, w.RankForm,
@@ -494,8 +512,7 @@ void Application::EndUnattended()
         QTimer::singleShot(0, sessionEnd_.get(), [this] { EndUnattended(); });
         return;
     }
-    windows_.CompForm->EndUnattended();
-    windows_.CareerForm->EndUnattended();
+    windows_.FriendlyWatch->EndUnattended();
     CloseEveryWindow();
 }
 
@@ -534,43 +551,24 @@ void ConnectMatchExits(MatchWindow& match, ConfigurationWindow& configuration, Q
                        CompetitionWindow* competition, CareerWindow* career)
 {
     // A competition's match goes back to the competition, a friendly to its configuration.
-    QObject::connect(&match, &MatchWindow::configurationRequested, &configuration,
-                     [&configuration, competition, career] {
-                         if (competition != nullptr && competition->MatchOut()) {
-                             competition->MatchClosed();
-                             BringToFront(competition);
-                             return;
-                         }
-                         if (career != nullptr && career->MatchOut()) {
-                             career->MatchClosed();
-                             BringToFront(career);
-                             return;
-                         }
-                         // "&Abandon" asks twice, once itself and once as the window closes.
-                         if ((competition != nullptr && competition->isVisible()) ||
-                             (career != nullptr && career->isVisible())) {
-                             return;
-                         }
-                         BringToFront(&configuration);
-                     });
+    Opens(&match, &MatchWindow::configurationRequested, &configuration);
+    if (competition != nullptr || career != nullptr) {
+        QObject::connect(&match, &MatchWindow::competitionRequested, &match,
+                         [competition, career](FixtureClose close) {
+                             if (competition != nullptr && competition->MatchOut()) {
+                                 competition->MatchClosed(close);
+                                 BringToFront(competition);
+                             } else if (career != nullptr && career->MatchOut()) {
+                                 career->MatchClosed(close);
+                                 BringToFront(career);
+                             }
+                         });
+    }
     // The match waits while "Quit?" is asked, and goes on when it is answered "&No".
     QObject::connect(&match, &MatchWindow::quitRequested, &match,
                      [&match] { match.HoldPlay(true); });
     Opens(&match, &MatchWindow::quitRequested, &quit);
     QObject::connect(&quit, &QuitWindow::dismissed, &match, [&match] { match.HoldPlay(false); });
-    // A competition's match left part-way is kept to be resumed, once the player agrees.
-    if (competition != nullptr || career != nullptr) {
-        match.SetLeaving([&match, competition, career] {
-            if (competition != nullptr && competition->KeepsMatchOnLeaving()) {
-                return competition->AskToLeaveMatch(&match) ? MatchLeaving::Keep
-                                                            : MatchLeaving::Stay;
-            }
-            if (career != nullptr && career->KeepsMatchOnLeaving()) {
-                return career->AskToLeaveMatch(&match) ? MatchLeaving::Keep : MatchLeaving::Stay;
-            }
-            return MatchLeaving::End;
-        });
-    }
 }
 
 void ShowVenueScreen(const Windows& windows, const std::string& venueDisplayed)

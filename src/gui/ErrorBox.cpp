@@ -1,5 +1,8 @@
 #include "gui/ErrorBox.h"
 
+#include <optional>
+#include <string>
+
 #include "core/common/Error.h"
 #include "gui/Prompter.h"
 #include "gui/Text.h"
@@ -42,6 +45,32 @@ void SaveWithRetry(QWidget* parent, const std::function<void()>& save)
                 return;
             }
         }
+    }
+}
+
+void RunSavingHandler(QWidget* parent, const std::function<void()>& handler,
+                      const std::function<bool()>& unsaved, const std::function<void()>& saveAgain)
+{
+    std::optional<std::string> other;
+    bool first = true;
+    SaveWithRetry(parent, [&] {
+        if (!first) {
+            saveAgain();
+            return;
+        }
+        first = false;
+        try {
+            handler();
+        } catch (const Error& error) {
+            if (!unsaved()) {
+                other = error.Message();
+                return;
+            }
+            throw;
+        }
+    });
+    if (other) {
+        ShowErrorBox(parent, ToQt(*other));
     }
 }
 

@@ -20,4 +20,11 @@ void RunHandler(QWidget* parent, const std::function<void()>& handler);
 // try again before anything is lost.
 void SaveWithRetry(QWidget* parent, const std::function<void()>& save);
 
+// Runs a handler whose last step saves a file. When that save fails (`unsaved` says so
+// afterwards) its Error, which names the file, is shown with "&Retry" as SaveWithRetry shows it,
+// and each Retry runs `saveAgain` alone, never the handler's other steps a second time. Any other
+// Error is shown as RunHandler shows it.
+void RunSavingHandler(QWidget* parent, const std::function<void()>& handler,
+                      const std::function<bool()>& unsaved, const std::function<void()>& saveAgain);
+
 }  // namespace tidewick

@@ -16,19 +16,13 @@ CompetitionSetup SetupOf(const SimSettings& settings)
     setup.Format = *FormatOfKey(*settings.Competition);
     setup.Sides = settings.CompetitionSides;
     if (setup.Sides.empty()) {
-        const int count = setup.Format == CompetitionFormat::Series ? 2 : kTeamCount;
-        for (int side = 0; side < count; ++side) {
+        for (int side = 0; side < RulesOf(setup.Format).DefaultSides; ++side) {
             setup.Sides.push_back(side);
         }
     }
     setup.Legs = settings.Legs;
     setup.BestOf = settings.BestOf;
     return setup;
-}
-
-std::string HalvesText(int halves)
-{
-    return IntToText(halves / 2) + (halves % 2 != 0 ? ".5" : "");
 }
 
 }  // namespace
@@ -59,17 +53,12 @@ std::string RunCompetition(const SimSettings& settings, std::uint32_t startMs, s
     }
     for (std::size_t i = 0; i < competition.Fixtures().size(); ++i) {
         const Fixture& f = competition.Fixtures()[i];
-        if (f.KnockOut || competition.Setup().Format == CompetitionFormat::Series) {
+        if (f.KnockOut || competition.Rules().ListsEveryResult) {
             text += f.Stage + ": " + competition.ResultLine(static_cast<int>(i)) + "\n";
         }
     }
-    if (competition.Setup().Format == CompetitionFormat::Series) {
-        const std::array<int, 2> halves = competition.SeriesHalves();
-        text += "Series: " +
-                std::string(TeamList[static_cast<std::size_t>(competition.Setup().Sides[0])]) +
-                " " + HalvesText(halves[0]) + ", " +
-                std::string(TeamList[static_cast<std::size_t>(competition.Setup().Sides[1])]) +
-                " " + HalvesText(halves[1]) + "\n";
+    if (const std::string series = competition.SeriesScoreText(); !series.empty()) {
+        text += series + "\n";
     }
     const std::optional<int> champion = competition.Champion();
     text += champion

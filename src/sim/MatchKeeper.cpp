@@ -34,6 +34,7 @@ MatchKeeper::MatchKeeper(const SimSettings& settings, std::FILE* errors)
     }
     if (settings_.HistoryFile) {
         history_.emplace(*settings_.HistoryFile, kHistorySyncEvery);
+        appendHistory_ = history_->Outlet();
     }
 }
 
@@ -66,7 +67,7 @@ void MatchKeeper::MatchClosed(const Match& match, std::uint64_t number)
 
 void MatchKeeper::Keep(const MatchRecord& record)
 {
-    historyFailed_ = !Reported(errors_, [&] { history_->Append(record); });
+    historyFailed_ = !Reported(errors_, [&] { appendHistory_(record); });
     writeFailed_ |= historyFailed_;
 }
 

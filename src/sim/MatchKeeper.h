@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <optional>
 
 #include "core/engine/Match.h"
@@ -41,6 +42,7 @@ private:
     GameRecords records_;
     RecordsKeeper keeper_{records_};
     std::optional<HistoryKeeper> history_;
+    std::function<void(const MatchRecord&)> appendHistory_;
     bool writeFailed_ = false;
     // One failed append is reported; the rest of the run would only repeat it.
     bool historyFailed_ = false;

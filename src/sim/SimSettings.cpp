@@ -8,6 +8,7 @@
 
 #include "core/common/Random.h"
 #include "core/competition/Competition.h"
+#include "core/competition/FormatLists.h"
 #include "core/setup/FixedLists.h"
 
 namespace tidewick::sim {
@@ -210,7 +211,7 @@ const std::map<std::string_view, OptionHandler>& OptionsWithValue()
         {"--competition",
          [](SimSettings& s, std::string_view v) {
              if (!FormatOfKey(v)) {
-                 Fail("--competition wants world-cup, league, cup or series, not '" +
+                 Fail("--competition wants " + std::string(kFormatKeysList.data()) + ", not '" +
                       std::string(v) + "'");
              }
              s.Competition = std::string(v);

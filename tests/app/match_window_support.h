@@ -103,8 +103,8 @@ struct Game {
         state.GameOptions.CommentarySpeed = 30;
 
         watch = std::make_unique<tidewick::MatchWindow>(
-            state.CurrentMatch, state.Rng, state.GameOptions, state.StartupDir, state.MatchHeading,
-            state.NeutralDifficulty, session);
+            state.CurrentMatch, state.Rng, state.GameOptions, state.StartupDir, session,
+            state.Ticker);
         worm = std::make_unique<tidewick::WormWindow>(state.CurrentMatch);
         ticker = std::make_unique<tidewick::TickerWindow>(state.CurrentMatch, state.Ticker,
                                                           state.GameOptions);

@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +46,15 @@ constexpr int kIndia = 6;
 std::filesystem::path CareerFolder(const Game& game, const char* name)
 {
     return tidewick::CareerFolderOf(game.folder.toStdString(), name);
+}
+
+// The match window's heading ("Friendly Match - ", or the fixture's) is a caption of no name.
+bool ShowsHeading(QWidget* window, const QString& heading)
+{
+    const auto labels = window->findChildren<QLabel*>();
+    return std::any_of(labels.begin(), labels.end(), [&heading](const QLabel* label) {
+        return label->text() == heading + QStringLiteral(" - ");
+    });
 }
 
 QString Text(QWidget* window, const char* label)
@@ -151,6 +162,7 @@ private slots:
     void ACareerIsDeletedOnlyOnceThePlayerSaysSo();
     void AWatchedFixtureInTheMatchWindowCountsInTheCareer();
     void AMatchLeftPartWayIsResumedAtTheSameBallByTheNextRun();
+    void ACareerSaveThatFailsAfterAMatchIsRetriedAndLosesNothing();
     void ANameInUseOrUnfitForAFolderIsRefused();
     void TheAlmanackShowsEachSeasonsPageAndExportsIt();
     void ThePlayersOwnFiveTakesTheFieldInHisOrder();
@@ -379,6 +391,42 @@ void CareerTest::ACareerIsDeletedOnlyOnceThePlayerSaysSo()
     QVERIFY(!Button(w.CareerForm, "CareerDelete")->isEnabled());
 }
 
+// The career's file cannot be replaced when the match ends (a folder stands in its place): the
+// box names the file and offers Retry; once the way is clear the result is saved and the match
+// is in the history once, after the save and not before.
+void CareerTest::ACareerSaveThatFailsAfterAMatchIsRetriedAndLosesNothing()
+{
+    Game game;
+    Windows& w = game.W();
+    OpenCareers(w);
+    StartAnnAsIndia(w);
+    WatchByKeys(w);
+    PlayToTheEnd(game);
+    const int india = game.state.CurrentMatch.Side(tidewick::kHome).Total;
+    const std::filesystem::path file = tidewick::CareerFileIn(CareerFolder(game, "Ann"));
+    const std::filesystem::path history = tidewick::HistoryFileIn(game.folder.toStdString());
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    std::size_t historyAtRetry = 0;
+    game.prompts.Press(QStringLiteral("ErrorBox"), QMessageBox::Retry, [&] {
+        historyAtRetry = tidewick::ReadHistory(history).Records.size();
+        std::filesystem::remove(file);
+    });
+    Click(w.FriendlyWatch, "Abandon");
+    QVERIFY(game.prompts.Done());
+    QVERIFY2(game.prompts.TextOf(QStringLiteral("ErrorBox")).contains(QLatin1String("career.txt")),
+             qPrintable(game.prompts.TextOf(QStringLiteral("ErrorBox"))));
+    QTRY_VERIFY(w.CareerForm->isVisible());
+    // The six simulated before it were kept; the watched one waited for its save.
+    QCOMPARE(historyAtRetry, std::size_t{6});
+    const tidewick::HistoryContents kept = tidewick::ReadHistory(history);
+    QCOMPARE(kept.Records.size(), std::size_t{7});
+    QCOMPARE(kept.Records.back().Kind.Stage, std::string("India v Scotland - Match 1"));
+    const tidewick::CareerOnDisk disk = tidewick::LoadCareer(CareerFolder(game, "Ann"));
+    QCOMPARE(disk.Held->FixtureAt({6, 0}).Status, tidewick::Fixture::Played);
+    QCOMPARE(disk.Held->FixtureAt({6, 0}).Result.Sides[0].Runs, india);
+}
+
 void CareerTest::ANameInUseOrUnfitForAFolderIsRefused()
 {
     Game game;
@@ -418,7 +466,9 @@ void CareerTest::AWatchedFixtureInTheMatchWindowCountsInTheCareer()
     WatchByKeys(w);
     // The six matches before India's were simulated first.
     QCOMPARE(w.CareerForm->Current()->Summary().Matches, 6);
-    QCOMPARE(game.state.MatchHeading, std::string("Series 2002: India v Scotland - Match 1"));
+    QVERIFY(
+        ShowsHeading(w.FriendlyWatch, QStringLiteral("Series 2002: India v Scotland - Match 1")));
+    QVERIFY(w.FriendlyWatch->PlaysFixture());
     PlayToTheEnd(game);
     QVERIFY(tidewick::MatchFinished(game.state.CurrentMatch));
     const int india = game.state.CurrentMatch.Side(tidewick::kHome).Total;
@@ -441,7 +491,8 @@ void CareerTest::AWatchedFixtureInTheMatchWindowCountsInTheCareer()
     QCOMPARE(history.Records.back().Origin.Season, 1);
     QCOMPARE(tidewick::CareerText(*tidewick::LoadCareer(CareerFolder(game, "Ann")).Held),
              tidewick::CareerText(career));
-    QCOMPARE(game.state.MatchHeading, std::string());
+    // The career lets the match go once it is closed.
+    QVERIFY(!w.CareerForm->MatchOut());
 
     // The career's players took the field, in the computer's order, not the squad files'.
     QCOMPARE(career.People().Season.size(), std::size_t{7});

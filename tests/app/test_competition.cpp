@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
+#include "../core/failing_sink.h"
 #include "app/competition/BracketView.h"
 #include "app/competition/CompetitionWindow.h"
 #include "app/match/MatchWindow.h"
@@ -25,6 +26,7 @@
 #include "app/shell/VenueWindow.h"
 #include "core/competition/Bracket.h"
 #include "core/competition/CompetitionFile.h"
+#include "core/history/MatchHistory.h"
 #include "core/session/SimulatedFixture.h"
 #include "core/setup/FixedLists.h"
 #include "core/setup/SquadFile.h"
@@ -165,6 +167,7 @@ private slots:
     void AMatchLeftPartWayIsKeptAndResumedAtTheSameBall();
     void TheBracketIsDrawnAndReadTieByTie();
     void TwoPlayersTossAsTheCompetitionNamesThem();
+    void ASaveThatFailsNamesTheFileAndRetryLosesNothing();
     void AWatcherWatchesOrSimulatesAnyMatch();
     void NothingOnScreenOutlivesTheCompetitionItShows();
     void AFinishedSeriesSaysWhoWonIt();
@@ -175,6 +178,7 @@ void CompetitionTest::ACupFromTheMenuToItsChampionByKeysWithAWatchedMatch()
 {
     Game game;
     Windows& w = game.W();
+    const tidewick::FriendlySelections friendlyBefore = game.state.Friendly.Selections();
     OpenCompetition(w);
     QVERIFY(!Button(w.CompForm, "CompPlay")->isEnabled());
 
@@ -266,8 +270,8 @@ void CompetitionTest::ACupFromTheMenuToItsChampionByKeysWithAWatchedMatch()
         }
     }
     QVERIFY(found);
-    // The game's watched friendly comes back as it was.
-    QCOMPARE(game.state.MatchHeading, std::string());
+    // The configuration's friendly was never touched by the competition's match.
+    QVERIFY(game.state.Friendly.Selections() == friendlyBefore);
 
     Activate(w.CompForm);
     PlayOutByKeys(w);
@@ -338,12 +342,18 @@ void CompetitionTest::ACompetitionIsTakenUpAgainByTheNextRun()
     const std::string finished = tidewick::CompetitionText(*resumed);
     Press(w.CompForm, Qt::Key_S, "CompStart");
     QVERIFY(next.prompts.Asked().empty());
+    // The backup is the file as it was, the results appended since it was last written whole
+    // among it: read, it is the finished competition.
     const QString backup = QDir(folder).filePath("competition.cfg.bak");
-    QCOMPARE(ReadAll(backup).toStdString(), finished);
+    const std::optional<tidewick::Competition> kept =
+        tidewick::LoadCompetition(backup.toStdString());
+    QVERIFY(kept.has_value());
+    QCOMPARE(tidewick::CompetitionText(*kept), finished);
 
     // One under way is replaced only once the player says so over the window: Esc and Enter keep
     // it, as the default answer does.
     const std::string fresh = tidewick::CompetitionText(*resumed);
+    const std::string backupBefore = ReadAll(backup).toStdString();
     next.prompts.Press(QStringLiteral("ReplaceCompetitionBox"), QMessageBox::No);
     Activate(w.CompForm);
     Press(w.CompForm, Qt::Key_S, "CompStart");
@@ -356,7 +366,7 @@ void CompetitionTest::ACompetitionIsTakenUpAgainByTheNextRun()
     QCOMPARE(asked.ButtonText(QMessageBox::Yes), QStringLiteral("&Start the New One"));
     QVERIFY2(asked.Text.contains(QLatin1String("competition.cfg.bak")), qPrintable(asked.Text));
     QCOMPARE(tidewick::CompetitionText(*resumed), fresh);
-    QCOMPARE(ReadAll(backup).toStdString(), finished);
+    QCOMPARE(ReadAll(backup).toStdString(), backupBefore);
 
     Find<QComboBox>(w.CompForm, "CompFormat")->setCurrentIndex(2);
     Activate(w.CompForm);
@@ -738,6 +748,42 @@ void CompetitionTest::LeavingDuringAutoPlayIsAskedWhileTheBallWaits()
     matchtest::Tick(timer1);
     matchtest::Tick(timer2);
     QVERIFY(!watch->Locked());
+}
+
+// A full disk as a round is played: the box names the file and offers Retry, and once there is
+// room again the result is saved and in the history, once.
+void CompetitionTest::ASaveThatFailsNamesTheFileAndRetryLosesNothing()
+{
+    Game game;
+    Windows& w = game.W();
+    OpenCompetition(w);
+    ChooseByKeys(w.CompForm, Qt::Key_F, Find<QComboBox>(w.CompForm, "CompFormat"), 2);
+    ChooseByKeys(w.CompForm, Qt::Key_Y, Find<QComboBox>(w.CompForm, "CompPlayers"), 0);
+    Press(w.CompForm, Qt::Key_S, "CompStart");
+    tidewick::FailingSink full(0, ENOSPC);
+    game.state.Competitions.SetByteSink(&full);
+    int retries = 0;
+    // The first Retry finds the disk still full; the player frees some room before the second.
+    game.prompts.Press(QStringLiteral("ErrorBox"), QMessageBox::Retry, [&] { ++retries; });
+    game.prompts.Press(QStringLiteral("ErrorBox"), QMessageBox::Retry, [&] {
+        ++retries;
+        game.state.Competitions.SetByteSink(nullptr);
+    });
+    Press(w.CompForm, Qt::Key_N, "CompNextRound");
+    QVERIFY(game.prompts.Done());
+    QCOMPARE(retries, 2);
+    const QString asked = game.prompts.TextOf(QStringLiteral("ErrorBox"));
+    QVERIFY2(asked.contains(QLatin1String("competition.cfg")), qPrintable(asked));
+    QVERIFY(!game.state.Competitions.Unsaved());
+    // The round stopped at its first match, which is saved and in the history.
+    const std::optional<tidewick::Competition> saved = tidewick::LoadCompetition(
+        QDir(game.folder).filePath(QStringLiteral("competition.cfg")).toStdString());
+    QVERIFY(saved.has_value());
+    QCOMPARE(PlayedFixtures(*saved), 1);
+    QCOMPARE(saved->Fixtures(), w.CompForm->Current()->Fixtures());
+    const tidewick::HistoryContents history = tidewick::ReadHistory(
+        QDir(game.folder).filePath(QStringLiteral("history.txt")).toStdString());
+    QCOMPARE(history.Records.size(), std::size_t{1});
 }
 
 QTEST_MAIN(CompetitionTest)

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -26,6 +27,8 @@
 #include <csignal>
 
 #include <functional>
+#include <set>
+#include <string>
 
 #include "app/career/CareerWindow.h"
 #include "app/career/RankingsWindow.h"
@@ -45,6 +48,7 @@
 #include "app/shell/SplashWindow.h"
 #include "app/shell/VenueWindow.h"
 #include "core/competition/CompetitionFile.h"
+#include "core/history/MatchHistory.h"
 #include "core/records/RecordsFile.h"
 #include "gui/DialogSize.h"
 #include "gui/ErrorBox.h"
@@ -292,6 +296,7 @@ private slots:
     void ScoreboardFieldsShowTheShippedSquadsTextsWhole();
     void ALongerTextShowsWholeInItsToolTip();
     void TwoGamesOnOneFolderKeepEachOthersRecords();
+    void TwoGamesOnOneFolderTakeTurnsAtOneCompetition();
     void ASignalWhileTheRetryBoxIsUpEndsTheGameWithTheOldFileWhole();
     void ASignalWhileLeavingTheMatchIsAskedEndsTheGameWithTheMatchKept();
     void EveryWindowFitsTheScreen();
@@ -817,6 +822,63 @@ void DesktopTest::EveryWindowFitsTheScreen()
     QVERIFY2(outside.isEmpty(),
              qPrintable(QStringLiteral("on %1 x %2: ").arg(screen.width()).arg(screen.height()) +
                         outside.join(QStringLiteral("; "))));
+}
+
+// Two games on the desktop at once with one competition: they take turns at it, the one a round
+// behind told so and shown the other's results, and every match ends up in the competition and
+// in the history once.
+void DesktopTest::TwoGamesOnOneFolderTakeTurnsAtOneCompetition()
+{
+    Game first;
+    PassSplash(first);
+    Click(first.W().WelcomeMenu, "Competitions");
+    QTRY_VERIFY_WITH_TIMEOUT(Framed(first.W().CompForm), kWait);
+    // A knock-out cup of all twenty, watched: every round is the computer's.
+    Find<QComboBox>(first.W().CompForm, "CompFormat")->setCurrentIndex(2);
+    Find<QComboBox>(first.W().CompForm, "CompPlayers")->setCurrentIndex(0);
+    Click(first.W().CompForm, "CompStart");
+    QVERIFY(first.W().CompForm->Current().has_value());
+
+    Game second(first.folder, 43200000);
+    PassSplash(second);
+    Click(second.W().WelcomeMenu, "Competitions");
+    QTRY_VERIFY_WITH_TIMEOUT(Framed(second.W().CompForm), kWait);
+    QVERIFY(second.W().CompForm->Current().has_value());
+
+    Game* turn = &first;
+    Game* behind = &second;
+    int rounds = 0;
+    while (!turn->W().CompForm->Current()->Finished() && rounds < 10) {
+        Click(turn->W().CompForm, "CompNextRound");
+        ++rounds;
+        // The other game has not seen that round: its press plays nothing and it follows.
+        Click(behind->W().CompForm, "CompNextRound");
+        QVERIFY2(Find<QLabel>(behind->W().CompForm, "CompStatus")
+                     ->text()
+                     .startsWith(QLatin1String("Another game on this folder")),
+                 qPrintable(Find<QLabel>(behind->W().CompForm, "CompStatus")->text()));
+        QCOMPARE(tidewick::CompetitionText(*behind->W().CompForm->Current()),
+                 tidewick::CompetitionText(*turn->W().CompForm->Current()));
+        std::swap(turn, behind);
+    }
+    // Twenty sides: four ties to come down to sixteen, then eight, four, two and the final.
+    QCOMPARE(rounds, 5);
+    // The game that followed the final is told of its champion as well.
+    const QString followed = Find<QLabel>(turn->W().CompForm, "CompStatus")->text();
+    QVERIFY2(followed.endsWith(QLatin1String(" win the Knock-out Cup.")), qPrintable(followed));
+    const std::optional<tidewick::Competition> saved = tidewick::LoadCompetition(
+        QDir(first.folder).filePath(QStringLiteral("competition.cfg")).toStdString());
+    QVERIFY(saved.has_value());
+    QVERIFY(saved->Champion().has_value());
+    const tidewick::HistoryContents history = tidewick::ReadHistory(
+        QDir(first.folder).filePath(QStringLiteral("history.txt")).toStdString());
+    std::set<std::string> fixtures;
+    for (const tidewick::MatchRecord& record : history.Records) {
+        QCOMPARE(record.Kind.Competition, std::string("Knock-out Cup"));
+        fixtures.insert(record.Origin.Fixture);
+    }
+    QCOMPARE(history.Records.size(), std::size_t{19});
+    QCOMPARE(fixtures.size(), std::size_t{19});
 }
 
 QTEST_MAIN(DesktopTest)

@@ -14,7 +14,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <functional>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -22,9 +24,32 @@
 #include "app/shell/QuitWindow.h"
 #include "core/engine/Scoreboard.h"
 #include "core/records/GameRecords.h"
+#include "gui/Prompter.h"
 #include "match_window_support.h"
 
 namespace {
+
+// Answers "&Play On" to every question, running `OnAsk` while the question is up.
+class AnsweredOnClose final : public tidewick::Prompter {
+public:
+    std::function<void()> OnAsk;
+
+    QMessageBox::StandardButton Ask(QWidget*, const tidewick::MessageQuestion&) override
+    {
+        if (OnAsk) {
+            OnAsk();
+        }
+        return QMessageBox::No;
+    }
+    std::optional<QString> ChooseFileToSave(QWidget*, const tidewick::SaveFileQuestion&) override
+    {
+        return std::nullopt;
+    }
+    std::optional<QColor> ChooseColour(QWidget*, const QColor&, const QString&) override
+    {
+        return std::nullopt;
+    }
+};
 
 const QStringList kAggressionButtons{"HomeBatAggUp",    "HomeBatAggDown", "HomeBowlAggUp",
                                      "HomeBowlAggDown", "AwayBatAggUp",   "AwayBatAggDown",
@@ -829,6 +854,12 @@ private slots:
     // waits for the answer with the time its phase had left.
     void aBoxOpenedDuringAutoPlayIsAnsweredWhilePlayWaits()
     {
+        // A competition's match, which asks before it is left part-way.
+        tidewick::MatchContext fixture;
+        fixture.Kind = {"World Cup", "Final"};
+        fixture.Heading = "World Cup - Final";
+        fixture.Fixture = tidewick::FixtureRef{0, tidewick::kHome, "world-cup 20 0 #0"};
+        game_->watch->PrepareMatch(fixture, &game_->state.Competitions);
         game_->state.CurrentMatch.PlayerCount = 0;
         Show();
         Button("AutoPlay")->setChecked(true);
@@ -838,7 +869,9 @@ private slots:
         bool answerable = false;
         bool answered = false;
         bool heldDuringAsk = false;
-        game_->watch->SetLeaving([&] {
+        AnsweredOnClose leaving;
+        const tidewick::PrompterInstalled installed(leaving);
+        leaving.OnAsk = [&] {
             asked = true;
             QMessageBox box(QMessageBox::Question, QStringLiteral("Leave the Match?"),
                             QStringLiteral("Leave?"), QMessageBox::Yes | QMessageBox::No,
@@ -849,8 +882,7 @@ private slots:
             heldDuringAsk = !headline->isActive() && !game_->Timer("Timer2")->isActive();
             QTest::keyClick(&box, Qt::Key_Escape);
             answered = box.clickedButton() == box.button(QMessageBox::No);
-            return tidewick::MatchLeaving::Stay;
-        });
+        };
         QVERIFY(!game_->watch->close());
         QVERIFY(asked);
         QVERIFY(answerable);
@@ -866,14 +898,11 @@ private slots:
         // Asked between balls, the next ball waits too.
         heldDuringAsk = false;
         auto* pause = game_->watch->findChild<QTimer*>(QStringLiteral("AutoPlayPause"));
-        game_->watch->SetLeaving([&] {
-            heldDuringAsk = !pause->isActive();
-            return tidewick::MatchLeaving::Stay;
-        });
+        leaving.OnAsk = [&] { heldDuringAsk = !pause->isActive(); };
         QVERIFY(!game_->watch->close());
         QVERIFY(heldDuringAsk);
         QVERIFY(pause->isActive());
-        game_->watch->SetLeaving({});
+        game_->watch->PrepareMatch(tidewick::FriendlyContext());
     }
 
     // "Quit TK" between two auto-played balls: the next ball waits while "Quit?" is up, and

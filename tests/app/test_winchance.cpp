@@ -202,6 +202,8 @@ private slots:
                     ->text()
                     .startsWith(QStringLiteral("The ball that swung it most: ball ")));
         QVERIFY(Label("AdviceLine")->text().contains(QStringLiteral(". Player of the match: ")));
+        // And read out to a screen reader as it comes.
+        QCOMPARE(Announced(), Label("AdviceLine")->text());
         // The chart ends on the result: 100% or 0% for the home side.
         const double last = *Panel()->History().Balls().back().Home;
         QVERIFY(last == 0.0 || last == 1.0);

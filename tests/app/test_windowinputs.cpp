@@ -48,7 +48,9 @@
 #include "core/common/Random.h"
 #include "core/engine/Match.h"
 #include "core/engine/TickerColours.h"
+#include "core/history/MatchHistory.h"
 #include "core/records/GameRecords.h"
+#include "core/session/CompetitionKeeper.h"
 #include "core/setup/FixedLists.h"
 #include "core/setup/FriendlyConfiguration.h"
 #include "core/setup/Options.h"
@@ -303,11 +305,10 @@ private slots:
                                 QDir(folder.path()).filePath(squad)));
         }
         const std::filesystem::path squads = folder.path().toStdString();
-        const std::string heading;
-        const bool neutral = false;
+        TickerColours ticker;
         RecordsSeen records;
         {
-            MatchWindow window(match, rng, options, squads, heading, neutral, records);
+            MatchWindow window(match, rng, options, squads, records, ticker);
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             Click(window, "NextBall");
@@ -321,6 +322,62 @@ private slots:
         QCOMPARE(records.savedOver.size(), std::size_t{1});
     }
 
+    // A competition's match is started from the context handed over with it, and closed it
+    // goes into the competition it was given and back to the competition, not the set-up.
+    void MatchWindowPlaysTheGivenFixture()
+    {
+        QTemporaryDir folder;
+        const std::filesystem::path path = folder.path().toStdString();
+        for (const char* squad : {"England.txt", "Australia.txt"}) {
+            QVERIFY(QFile::copy(QDir(QStringLiteral(TIDEWICK_SQUAD_DIR)).filePath(squad),
+                                QDir(folder.path()).filePath(squad)));
+        }
+        CompetitionKeeper competitions(path);
+        competitions.Load();
+        // England (4) v Australia (0), a series of three.
+        competitions.StartNew({CompetitionFormat::Series, {4, 0}, 1, 3, {}}, 36000000);
+        const Fixture& first = competitions.Current()->Fixtures().front();
+        ScriptedClock clock(36000012);
+        Random rng(clock);
+        Match match;
+        FriendlyConfiguration configuration;
+        configuration.SetSelections(
+            {first.Teams[0], first.Teams[1], first.Venue, first.Weather, first.Season, 0});
+        TossState toss;
+        configuration.HandOverToMatch(match, rng, toss);
+        Options options;
+        TickerColours ticker;
+        RecordsSeen records;
+        MatchWindow window(match, rng, options, path, records, ticker);
+        window.PrepareMatch(FixtureContext(*competitions.Current(), 0, kHome, true), &competitions);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.PlaysFixture());
+        QCOMPARE(match.HomeDifficultyFactor, 1.0);
+        bool headed = false;
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            headed |= label->text() == QStringLiteral("Series - Match 1 - ");
+        }
+        QVERIFY(headed);
+        for (int ball = 0; ball < 200 && match.NextBallEnabled; ++ball) {
+            Click(window, "NextBall");
+            clock.Advance(3600);
+        }
+        QVERIFY(!match.NextBallEnabled);
+        QSignalSpy back(&window, &MatchWindow::competitionRequested);
+        QSignalSpy setUp(&window, &MatchWindow::configurationRequested);
+        window.close();
+        QCOMPARE(back.count(), 1);
+        QCOMPARE(back.front().front().value<FixtureClose>(), FixtureClose::Counted);
+        QCOMPARE(setUp.count(), 0);
+        QCOMPARE(competitions.Current()->Fixtures().front().Status, Fixture::Played);
+        const HistoryContents history = ReadHistory(HistoryFileIn(path));
+        QCOMPARE(history.Records.size(), std::size_t{1});
+        QCOMPARE(history.Records.front().Kind.Competition, std::string("Series"));
+        QCOMPARE(history.Records.front().Origin.Fixture, std::string("series 2 36000000 #0"));
+        QCOMPARE(records.closed.size(), std::size_t{1});
+    }
+
     void CompetitionStartsInTheGivenFolder()
     {
         QTemporaryDir folder;
@@ -329,11 +386,9 @@ private slots:
         Random rng(clock);
         FriendlyConfiguration friendly;
         Match match;
-        TickerColours ticker;
         TossState toss;
-        std::string heading;
-        bool neutral = false;
-        CompetitionWindow window(path, clock, friendly, match, rng, ticker, toss, heading, neutral);
+        CompetitionKeeper competitions(path);
+        CompetitionWindow window(competitions, clock, match, rng, toss);
         Click(window, "CompStart");
         QVERIFY(QFile::exists(QDir(folder.path()).filePath(QStringLiteral("competition.cfg"))));
     }
@@ -350,27 +405,29 @@ private slots:
         const std::filesystem::path path = folder.path().toStdString();
         ScriptedClock clock(36000012);
         Random rng(clock);
-        FriendlyConfiguration friendly;
         Match match;
-        TickerColours ticker;
         TossState toss;
-        std::string heading;
-        bool neutral = false;
-        CareerWindow window(path, clock, friendly, match, rng, ticker, toss, heading, neutral);
+        CareerWindow window(path, clock, match, rng, toss);
         window.findChild<QLineEdit*>(QStringLiteral("CareerName"))->setText(QStringLiteral("Ann"));
         window.findChild<QComboBox*>(QStringLiteral("CareerSide1"))->setCurrentIndex(0);
         Click(window, "CareerStart");
         QVERIFY(
             QFile::exists(QDir(folder.path()).filePath(QStringLiteral("careers/Ann/career.txt"))));
         QSignalSpy venue(&window, &CareerWindow::venueRequested);
+        QSignalSpy requested(&window, &CareerWindow::matchRequested);
         Click(window, "CareerWatch");
         QCOMPARE(venue.count(), 1);
+        QCOMPARE(requested.count(), 1);
         // Australia host Zimbabwe in the career's first series, its first match.
-        QCOMPARE(heading, std::string("Series 2002: Australia v Zimbabwe - Match 1"));
-        QVERIFY(neutral);
-        QCOMPARE(friendly.Selections().HomeTeam, 0);
-        QCOMPARE(friendly.Selections().AwayTeam, 19);
-        QCOMPARE(friendly.Selections().PlayerCount, 0);
+        const auto context = requested.at(0).at(0).value<MatchContext>();
+        QCOMPARE(context.Heading, std::string("Series 2002: Australia v Zimbabwe - Match 1"));
+        QVERIFY(context.NeutralDifficulty);
+        QCOMPARE(context.Career.Career, std::string("Ann"));
+        QCOMPARE(context.Career.Season, 1);
+        QVERIFY(context.Fixture.has_value());
+        QCOMPARE(match.Header.FriendlyHomeTeamDisplayed, std::string(TeamList[0]));
+        QCOMPARE(match.Header.FriendlyAwayTeamDisplayed, std::string(TeamList[19]));
+        QCOMPARE(match.PlayerCount, 0);
         QVERIFY(window.MatchOut());
     }
 };

@@ -673,6 +673,24 @@ TEST(CareerFile, AKillAtAnyPointOfASeasonsCloseLosesNothingPlayed)
     }
 }
 
+TEST(CareerFile, ASaveThatCannotReplaceTheFileNamesIt)
+{
+    ScratchDir dir;
+    const CareerSeasons career = MakeCareer(2002);
+    SaveCareer(dir.Path(), career);
+    const std::filesystem::path file = CareerFileIn(dir.Path());
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    try {
+        SaveCareer(dir.Path(), career);
+        ADD_FAILURE() << "saved over a folder";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.Message().rfind("Cannot save the career \"" + file.string() + "\"", 0), 0u)
+            << e.Message();
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+}
+
 TEST(CareerFile, ADamagedSeasonFileIsNamedAndKeptAsABackup)
 {
     ScratchDir dir;

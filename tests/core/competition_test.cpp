@@ -9,6 +9,7 @@
 #include "core/competition/Competition.h"
 #include "core/competition/CompetitionFile.h"
 #include "core/competition/CompetitionTable.h"
+#include "core/competition/FormatLists.h"
 #include "core/session/SimulatedFixture.h"
 #include "core/setup/FixedLists.h"
 #include "core/setup/SquadFile.h"
@@ -610,6 +611,70 @@ TEST(CompetitionLeaders, AddUpOverTheCompetitionAndKeepTheBestInAMatch)
               std::string::npos);
     EXPECT_NE(text.find("Best bowling\n  P0.3 (Australia) 3/10 against Canada\n"),
               std::string::npos);
+}
+
+}  // namespace
+}  // namespace tidewick
+
+namespace tidewick {
+namespace {
+
+TEST(CompetitionFormats, EachFormatSaysWhatItTakesAndHowItIsShown)
+{
+    const struct {
+        CompetitionFormat Format;
+        bool Legs, BestOf, EverySide, Redrawable, EveryResult;
+        int DefaultSides;
+    } cases[] = {
+        {CompetitionFormat::WorldCup, false, false, true, true, false, 20},
+        {CompetitionFormat::League, true, false, false, false, false, 20},
+        {CompetitionFormat::Cup, false, false, false, true, false, 20},
+        {CompetitionFormat::Series, false, true, false, false, true, 2},
+    };
+    for (const auto& c : cases) {
+        const FormatRules& rules = RulesOf(c.Format);
+        EXPECT_EQ(rules.TakesLegs, c.Legs) << rules.Name;
+        EXPECT_EQ(rules.TakesBestOf, c.BestOf) << rules.Name;
+        EXPECT_EQ(rules.EverySide, c.EverySide) << rules.Name;
+        EXPECT_EQ(rules.Redrawable, c.Redrawable) << rules.Name;
+        EXPECT_EQ(rules.ListsEveryResult, c.EveryResult) << rules.Name;
+        EXPECT_EQ(rules.DefaultSides, c.DefaultSides) << rules.Name;
+        // The sides it starts with when none are chosen make one.
+        EXPECT_GE(rules.DefaultSides, rules.MinSides) << rules.Name;
+        EXPECT_LE(rules.DefaultSides, rules.MaxSides) << rules.Name;
+    }
+}
+
+// The lists the format box's description and the simulator's refusal give, in words.
+TEST(CompetitionFormats, TheListsNameEveryFormatInItsOrder)
+{
+    EXPECT_EQ(std::string_view(kFormatNamesList.data()),
+              "World Cup, League, Knock-out Cup or Series");
+    EXPECT_EQ(std::string_view(kFormatKeysList.data()), "world-cup, league, cup or series");
+    EXPECT_EQ(kFormatKeysList.size(),
+              std::string_view("world-cup, league, cup or series").size() + 1);
+}
+
+TEST(CompetitionFormats, ASeriesScoreCountsATieAsHalfAWinToEach)
+{
+    Competition series({CompetitionFormat::Series, {4, 0}, 1, 5, {}}, 1000);
+    EXPECT_EQ(series.SeriesScoreText(), "Series: England 0, Australia 0");
+    FixtureResult tie;
+    tie.Sides[0].Runs = 100;
+    tie.Sides[1].Runs = 100;
+    tie.Winner = -1;
+    series.RecordResult(series.CurrentRound().front(), tie);
+    EXPECT_EQ(series.SeriesScoreText(), "Series: England 0.5, Australia 0.5");
+    FixtureResult englandWin = tie;
+    englandWin.Sides[0].Runs = 120;
+    englandWin.Winner = 0;
+    series.RecordResult(series.CurrentRound().front(), englandWin);
+    // The second match is won by its home side, the fixture's first.
+    const Fixture& second = series.Fixtures()[1];
+    const bool englandHome = second.Teams[0] == 4;
+    EXPECT_EQ(series.SeriesScoreText(), englandHome ? "Series: England 1.5, Australia 0.5"
+                                                    : "Series: England 0.5, Australia 1.5");
+    EXPECT_EQ(Competition({CompetitionFormat::Cup, {0, 1}, 1, 3, {}}, 0).SeriesScoreText(), "");
 }
 
 }  // namespace

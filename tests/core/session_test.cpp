@@ -68,7 +68,6 @@ struct Reached {
             History.push_back(record);
         };
         outlets.Held = held;
-        outlets.SaveCompetition = [this] { Steps.push_back("save"); };
         outlets.PlayedAt = [] { return std::string("2027-01-02 10:00"); };
         return outlets;
     }
@@ -186,7 +185,7 @@ protected:
     Reached reached;
 };
 
-TEST_F(FixtureSession, PlayedToItsEndItCountsIsSavedAndThenWrittenWithItsIdentity)
+TEST_F(FixtureSession, PlayedToItsEndItCountsAndIsThenWrittenWithItsIdentity)
 {
     MatchSession session(table.match, table.random, FixtureContext(cup, fixture, kHome, false));
     session.Start(Options{}, Squads());
@@ -194,7 +193,7 @@ TEST_F(FixtureSession, PlayedToItsEndItCountsIsSavedAndThenWrittenWithItsIdentit
 
     const MatchCompletion done = session.Complete(reached.Outlets(&cup));
     EXPECT_TRUE(done.Counted);
-    EXPECT_EQ(reached.Steps, (std::vector<std::string>{"records", "save", "history"}));
+    EXPECT_EQ(reached.Steps, (std::vector<std::string>{"records", "history"}));
     const Fixture& f = cup.Fixtures()[static_cast<std::size_t>(fixture)];
     EXPECT_EQ(f.Status, Fixture::Played);
     EXPECT_EQ(f.Result.Sides[kHome].Runs, table.match.Side(kHome).Total);
@@ -202,6 +201,34 @@ TEST_F(FixtureSession, PlayedToItsEndItCountsIsSavedAndThenWrittenWithItsIdentit
     ASSERT_EQ(reached.History.size(), 1u);
     EXPECT_EQ(reached.History[0].Kind, (MatchKind{"Knock-out Cup", "Semi-final 1"}));
     EXPECT_EQ(reached.History[0].Origin.Fixture, "cup 4 500000 #0");
+}
+
+TEST_F(FixtureSession, AKeptCompetitionTakesTheResultAndItsRecordInOne)
+{
+    MatchSession session(table.match, table.random, FixtureContext(cup, fixture, kHome, true));
+    session.Start(Options{}, Squads());
+    table.PlayOut(session);
+    MatchOutlets outlets = reached.Outlets(&cup);
+    std::vector<std::pair<int, FixtureResult>> results;
+    std::vector<MatchRecord> records;
+    outlets.Result = [&](int f, FixtureResult result, const MatchRecord* record) {
+        reached.Steps.push_back("result");
+        results.emplace_back(f, std::move(result));
+        ASSERT_NE(record, nullptr);
+        records.push_back(*record);
+    };
+    const MatchCompletion done = session.Complete(outlets);
+    EXPECT_TRUE(done.Counted);
+    EXPECT_TRUE(done.InHistory);
+    // The history outlet is left to the competition, and the competition itself to its keeper.
+    EXPECT_EQ(reached.Steps, (std::vector<std::string>{"records", "result"}));
+    EXPECT_EQ(cup.Fixtures()[static_cast<std::size_t>(fixture)].Status, Fixture::Ready);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].first, fixture);
+    EXPECT_EQ(results[0].second.Sides[kAway].Runs, table.match.Side(kAway).Total);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].Origin.Fixture, "cup 4 500000 #0");
+    EXPECT_EQ(records[0].Kind.Stage, "Semi-final 1");
 }
 
 TEST_F(FixtureSession, WithOnePlayerAwayTheFixtureKeepsItsOwnSidesTheRightWayRound)

@@ -15,6 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "core/competition/FormatLists.h"
+#include "core/history/MatchHistory.h"
+#include "core/session/CompetitionKeeper.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -404,6 +408,17 @@ TEST_F(SimTest, HelpAndVersionAnswerWithoutPlaying)
     EXPECT_EQ(help.Out.rfind("usage: tidewick-sim [options]\n", 0), 0u) << help.Out;
     EXPECT_NE(help.Out.find("  --version "), std::string::npos);
     EXPECT_EQ(help.Err, "");
+    // The help's words on --competition, its lines joined, name every format the run takes.
+    std::string joined;
+    for (std::istringstream lines(help.Out); std::getline(lines, joined);) {
+        if (joined.find("--competition FORMAT") != std::string::npos) {
+            std::string next;
+            std::getline(lines, next);
+            joined += " " + next.substr(next.find_first_not_of(' '));
+            break;
+        }
+    }
+    EXPECT_NE(joined.find(tidewick::kFormatKeysList.data()), std::string::npos) << joined;
 }
 
 TEST_F(SimTest, SelectionsTheConfigurationKeepsArePlayed)
@@ -753,6 +768,46 @@ TEST_F(SimTest, ACompetitionsHistoryIsKeptUnderItsNameStageAndFixture)
             "\t.*\tseries 2 1000 #" + std::to_string(match) + "\t\t0\t\t#[0-9a-f]{8}\r");
         EXPECT_TRUE(std::regex_match(lines[match], record)) << lines[match];
     }
+}
+
+// The game's Simulate and Next Round, through the competition kept in its folder, beside the
+// simulator's run of the same competition from the same clock: the same records, one by one.
+TEST_F(SimTest, ACupsHistoryIsTheGamesRecordForRecord)
+{
+    const fs::path shipped = fs::path(TIDEWICK_SOURCE_DIR) / "assets" / "squads";
+    const fs::path folder = Dir() / "game";
+    fs::create_directories(folder);
+    for (const auto& entry : fs::directory_iterator(shipped)) {
+        fs::copy_file(entry.path(), folder / entry.path().filename());
+    }
+    tidewick::CompetitionKeeper game(folder);
+    game.Load();
+    game.StartNew({tidewick::CompetitionFormat::Cup, {0, 1, 2, 3, 4, 5, 6, 7}, 1, 3, {}}, 4000000);
+    while (!game.Current()->Finished()) {
+        game.TakeSquads();
+        for (const int fixture : game.Current()->CurrentRound()) {
+            game.Simulate(fixture, tidewick::MatchOutlets{});
+        }
+    }
+
+    const fs::path history = Dir() / "sim-history.txt";
+    const RunResult result = Run({"--data", shipped.string(), "--competition", "cup", "--sides",
+                                  "8", "--clock", "4000000", "--history", history.string()});
+    ASSERT_EQ(result.Status, 0) << result.Err;
+
+    std::vector<tidewick::MatchRecord> simulated = tidewick::ReadHistory(history).Records;
+    std::vector<tidewick::MatchRecord> played =
+        tidewick::ReadHistory(tidewick::HistoryFileIn(folder)).Records;
+    ASSERT_EQ(simulated.size(), 7u);
+    ASSERT_EQ(played.size(), simulated.size());
+    for (std::size_t i = 0; i < played.size(); ++i) {
+        // Each is stamped with the minute it was played in.
+        simulated[i].PlayedAt.clear();
+        played[i].PlayedAt.clear();
+        EXPECT_EQ(simulated[i], played[i]) << i;
+        EXPECT_EQ(simulated[i].Kind.Competition, "Knock-out Cup") << i;
+    }
+    EXPECT_EQ(simulated.back().Kind.Stage, "Final");
 }
 
 TEST_F(SimTest, AWorldCupReplaysFromItsClockWithEveryReport)

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
 
 #include "core/common/Random.h"
 #include "core/engine/Match.h"
 #include "core/engine/TickerColours.h"
 #include "core/records/GameRecords.h"
 #include "core/records/RecordsKeeper.h"
+#include "core/session/CompetitionKeeper.h"
 #include "core/setup/FriendlyConfiguration.h"
 #include "core/setup/Options.h"
 #include "core/setup/SoundSettings.h"
@@ -37,11 +37,9 @@ struct AppState {
     std::filesystem::path StartupDir;
     // Loads, updates and saves Records in StartupDir, at the moments GameSession chooses.
     RecordsKeeper Keeper{Records, StartupDir};
-    // A competition's match names its competition and stage where a friendly's heading reads
-    // "Friendly Match"; empty for a friendly.
-    std::string MatchHeading;
-    // A competition's match between computer sides plays at the neutral difficulty factors.
-    bool NeutralDifficulty = false;
+    // The competition of the data folder, which the competition window shows and its matches
+    // complete into.
+    CompetitionKeeper Competitions{StartupDir};
 };
 
 }  // namespace tidewick

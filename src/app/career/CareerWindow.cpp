@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -16,7 +17,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <QMessageBox>
+#include <utility>
+
 #include "core/career/CareerFile.h"
 #include "core/career/CareerHistory.h"
 #include "core/career/CareerPlay.h"
@@ -28,6 +30,7 @@
 #include "core/history/MatchHistory.h"
 #include "core/people/PoolForm.h"
 #include "core/setup/FixedLists.h"
+#include "core/setup/FriendlyConfiguration.h"
 #include "core/setup/SquadFile.h"
 #include "core/setup/TossState.h"
 #include "gui/DialogSize.h"
@@ -57,20 +60,14 @@ QString TeamText(int team)
 
 }  // namespace
 
-CareerWindow::CareerWindow(const std::filesystem::path& folder, Clock& clock,
-                           FriendlyConfiguration& friendly, Match& match, Random& rng,
-                           TickerColours& ticker, TossState& toss, std::string& matchHeading,
-                           bool& neutralDifficulty)
+CareerWindow::CareerWindow(const std::filesystem::path& folder, Clock& clock, Match& match,
+                           Random& rng, TossState& toss)
     : GameWindow(Frame::Sizeable),
       folder_(folder),
       clock_(clock),
-      friendly_(friendly),
       match_(match),
       rng_(rng),
-      ticker_(ticker),
-      toss_(toss),
-      matchHeading_(matchHeading),
-      neutralDifficulty_(neutralDifficulty)
+      toss_(toss)
 {
     setObjectName(QStringLiteral("CareerForm"));
     setWindowTitle(QStringLiteral("Tidewick 2002 - Career"));
@@ -413,22 +410,22 @@ void CareerWindow::OpenMatch(int playerCount)
             career_->IsPlayerSide(f.Teams[1])) {
             players = 2;
         }
-        matchHome_ = players == 1 && !career_->IsPlayerSide(f.Teams[0]) ? kAway : kHome;
-        friendlyBefore_ = friendly_.Selections();
-        friendly_.SetSelections({f.Teams[static_cast<std::size_t>(matchHome_)],
-                                 f.Teams[static_cast<std::size_t>(Other(matchHome_))], f.Venue,
-                                 f.Weather, f.Season, players});
-        const PlayMatchOutcome outcome = friendly_.HandOverToMatch(match_, rng_, toss_);
+        const int matchHome = players == 1 && !career_->IsPlayerSide(f.Teams[0]) ? kAway : kHome;
+        FriendlyConfiguration configuration;
+        configuration.SetSelections({f.Teams[static_cast<std::size_t>(matchHome)],
+                                     f.Teams[static_cast<std::size_t>(Other(matchHome))], f.Venue,
+                                     f.Weather, f.Season, players});
+        const PlayMatchOutcome outcome = configuration.HandOverToMatch(match_, rng_, toss_);
         toss_.Players = CompetitionToss(career_->Events()[static_cast<std::size_t>(ref->Event)],
-                                        ref->Fixture, matchHome_);
-        matchHeading_ = career_->Heading(*ref);
-        neutralDifficulty_ = players == 0;
+                                        ref->Fixture, matchHome);
         matchRef_ = ref;
+        matchHome_ = matchHome;
         // The career's players take the field, not the squad files'.
         if (const std::optional<NationPools>& pools = career_->People().Pools) {
             matchSquads_.emplace(CareerSquads(*pools, career_->People()));
             emit matchSquadsChanged(&*matchSquads_);
         }
+        emit matchRequested(CareerMatchContext(*career_, *ref, matchHome, players == 0));
         // The toss opens over this window, which goes when the match starts; cancelled, the
         // toss leaves the player here.
         if (outcome.Next == NextWindow::CoinToss) {
@@ -447,9 +444,6 @@ void CareerWindow::DropUnstartedMatch()
 {
     if (matchRef_) {
         matchRef_.reset();
-        matchHeading_.clear();
-        neutralDifficulty_ = false;
-        friendly_.SetSelections(friendlyBefore_);
         ForgetMatchSquads();
     }
 }
@@ -462,74 +456,79 @@ void CareerWindow::ForgetMatchSquads()
     }
 }
 
-bool CareerWindow::KeepsMatchOnLeaving() const
+// Saved first: a history that cannot be written is reported, and the career has the result all
+// the same. A save that fails leaves the record waiting for the Retry that saves.
+MatchOutlets CareerWindow::FixtureOutlets(MatchOutlets base)
 {
-    // A match that could not start (a squad file that does not load) has nothing to keep.
-    return matchRef_.has_value() && match_.NextBallEnabled;
+    const SeasonFixtureRef ref = *matchRef_;
+    // The history is opened when the record is due: a Retry comes after the completion's own
+    // history keeper has gone.
+    base.Result = [this, ref](int, const FixtureResult&, const MatchRecord* record) {
+        RecordPlayedFixture(*career_, ref, match_, matchHome_);
+        afterSave_ = nullptr;
+        if (record != nullptr) {
+            afterSave_ = [this, kept = *record] {
+                HistoryKeeper history(HistoryFileIn(folder_));
+                history.Outlet()(kept);
+            };
+        }
+        unsaved_ = true;
+        SaveUnsaved();
+    };
+    return base;
 }
 
-bool CareerWindow::AskToLeaveMatch(QWidget* matchWindow)
+void CareerWindow::Keep(const MatchCheckpoint& checkpoint)
 {
-    if (endingUnattended_) {
-        return true;
+    KeptCareerMatch kept;
+    kept.Event = matchRef_->Event;
+    kept.Ms = career_->Clock().Ms;
+    kept.Jitter = career_->Clock().Jitter;
+    kept.Checkpoint = checkpoint;
+    kept_ = std::move(kept);
+    afterSave_ = nullptr;
+    unsaved_ = true;
+    SaveUnsaved();
+}
+
+void CareerWindow::SaveUnsaved()
+{
+    SaveCareer(CareerFolder(), *career_, kept_ ? &*kept_ : nullptr);
+    unsaved_ = false;
+    if (const std::function<void()> keep = std::exchange(afterSave_, nullptr)) {
+        keep();
     }
-    MessageQuestion question;
-    question.Name = QStringLiteral("LeaveCareerMatchBox");
-    question.Icon = QMessageBox::Question;
-    question.Caption = QStringLiteral("Leave the Match?");
-    question.Text = QStringLiteral(
-        "This match of the career is not over.\n\nLeave it now and it is kept just as it "
-        "stands: the career offers to resume it at this ball when you next open it, and it "
-        "counts once it is played to its end.");
-    question.Buttons = QMessageBox::Yes | QMessageBox::No;
-    question.ButtonTexts = {{QMessageBox::Yes, QStringLiteral("&Leave and Keep")},
-                            {QMessageBox::No, QStringLiteral("&Play On")}};
-    question.Default = QMessageBox::No;
-    question.Escape = QMessageBox::No;
-    return Prompts().Ask(matchWindow, question) == QMessageBox::Yes;
 }
 
-void CareerWindow::MatchClosed()
+void CareerWindow::MatchClosed(FixtureClose close)
 {
     if (!matchRef_) {
         return;
     }
-    const bool keep = KeepsMatchOnLeaving();
     const SeasonFixtureRef ref = *matchRef_;
     matchRef_.reset();
-    matchHeading_.clear();
-    neutralDifficulty_ = false;
     ForgetMatchSquads();
-    friendly_.SetSelections(friendlyBefore_);
-    RunHandler(this, [this, ref, keep] {
-        if (keep) {
-            KeptCareerMatch kept;
-            kept.Event = ref.Event;
-            kept.Ms = career_->Clock().Ms;
-            kept.Jitter = career_->Clock().Jitter;
-            kept.Checkpoint.Fixture = ref.Fixture;
-            kept.Checkpoint.MatchHome = matchHome_;
-            kept.Checkpoint.State = match_;
-            kept.Checkpoint.Seed = rng_.Seed();
-            kept.Checkpoint.Ticker = ticker_;
-            kept_ = std::move(kept);
-            SaveCareer(CareerFolder(), *career_, &*kept_);
-            Status->setText(
-                QStringLiteral("The match is kept as it stands; Resume Match goes on with it."));
-            return;
+    RunHandler(this, [this, ref, close] {
+        switch (close) {
+            case FixtureClose::Kept:
+                Status->setText(QStringLiteral(
+                    "The match is kept as it stands; Resume Match goes on with it."));
+                break;
+            case FixtureClose::LeftUncounted:
+                // A resumed match left again before its end leaves the file without it.
+                kept_.reset();
+                SaveCareer(CareerFolder(), *career_);
+                Status->setText(
+                    QStringLiteral("The match was left before its end and does not "
+                                   "count; it is still to play."));
+                break;
+            case FixtureClose::Counted:
+                Status->setText(
+                    ToQt(career_->Heading(ref) + ": " +
+                         career_->Events()[static_cast<std::size_t>(ref.Event)].ResultLine(
+                             ref.Fixture)));
+                break;
         }
-        kept_.reset();
-        if (!MatchFinished(match_)) {
-            SaveCareer(CareerFolder(), *career_);
-            Status->setText(QStringLiteral(
-                "The match was left before its end and does not count; it is still to play."));
-            return;
-        }
-        RecordPlayedFixture(*career_, ref, match_, matchHome_);
-        MatchCompleted(ref, match_);
-        Status->setText(
-            ToQt(career_->Heading(ref) + ": " +
-                 career_->Events()[static_cast<std::size_t>(ref.Event)].ResultLine(ref.Fixture)));
     });
     Render();
 }
@@ -543,19 +542,14 @@ void CareerWindow::ResumeClick()
         if (!kept_) {
             return;
         }
-        const MatchCheckpoint& kept = kept_->Checkpoint;
-        friendlyBefore_ = friendly_.Selections();
-        match_ = kept.State;
-        rng_.SetSeed(kept.Seed);
-        ticker_ = kept.Ticker;
+        const MatchCheckpoint kept = kept_->Checkpoint;
         const SeasonFixtureRef ref{kept_->Event, kept.Fixture};
-        matchHeading_ = career_->Heading(ref);
-        neutralDifficulty_ = kept.State.PlayerCount == 0;
         matchRef_ = ref;
         matchHome_ = kept.MatchHome;
         kept_.reset();
         hide();
-        emit resumeRequested();
+        emit resumeRequested(
+            CareerMatchContext(*career_, ref, kept.MatchHome, kept.State.PlayerCount == 0), kept);
     });
 }
 

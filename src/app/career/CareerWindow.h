@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,7 +13,8 @@
 #include "core/career/CareerSeasons.h"
 #include "core/career/CareerViews.h"
 #include "core/engine/Match.h"
-#include "core/setup/FriendlyConfiguration.h"
+#include "core/session/FixtureOwner.h"
+#include "core/session/MatchContext.h"
 #include "gui/GameWindow.h"
 
 class QComboBox;
@@ -30,7 +32,6 @@ namespace tidewick {
 
 class Clock;
 class Random;
-struct TickerColours;
 struct TossState;
 
 // What the rankings window is handed to show: the rankings as they stand and every side's rating
@@ -47,30 +48,32 @@ struct RankingsView {
 // the match window or simulated, the rest of the season simulated in one step, the next season
 // begun. Each career lives in a folder of its
 // own under "careers" in the game's folder and is saved after every match.
-class CareerWindow : public GameWindow {
+class CareerWindow : public GameWindow, public FixtureOwner {
     Q_OBJECT
 
 public:
-    // The match it opens is set up as a friendly's is, with its heading and difficulty.
-    CareerWindow(const std::filesystem::path& folder, Clock& clock, FriendlyConfiguration& friendly,
-                 Match& match, Random& rng, TickerColours& ticker, TossState& toss,
-                 std::string& matchHeading, bool& neutralDifficulty);
+    // The match it opens is handed over as a friendly's is (`match`, `rng`, `toss`), with its
+    // context sent on in the request; the match window then completes it into this window, the
+    // holder of its fixture.
+    CareerWindow(const std::filesystem::path& folder, Clock& clock, Match& match, Random& rng,
+                 TossState& toss);
 
     const std::optional<CareerSeasons>& Current() const { return career_; }
     const std::optional<KeptCareerMatch>& Kept() const { return kept_; }
     bool Simulating() const;
 
-    // The game is ending with nobody there to answer: a match in play is kept without asking.
-    void EndUnattended() { endingUnattended_ = true; }
-    // A match of the career is in the match window.
+    // A match of the career has been asked for and not yet closed.
     bool MatchOut() const { return matchRef_.has_value(); }
-    // The match window has closed: a match played to its end counts, one left part-way is kept
-    // when the player agreed, otherwise its fixture stays to be played.
-    void MatchClosed();
-    bool KeepsMatchOnLeaving() const;
-    // Asks over `matchWindow` whether to leave the match, saying that it is kept; no is the safe
-    // answer. Ending unattended, nobody is asked and the match is kept.
-    bool AskToLeaveMatch(QWidget* matchWindow);
+    // The match window has closed on a match of the career: counted, kept part-way, or left
+    // before its end with its fixture still to play.
+    void MatchClosed(FixtureClose close);
+
+    // The career's side of its match in the match window: the result recorded in the season and
+    // saved, then the history record; a match left part-way kept in the career's file.
+    MatchOutlets FixtureOutlets(MatchOutlets base) override;
+    void Keep(const MatchCheckpoint& kept) override;
+    bool Unsaved() const override { return unsaved_; }
+    void SaveUnsaved() override;
     // The player's own five for `team`'s matches from now until he picks again or the winter.
     void SetPick(int team, const FiveOfPool& five);
 
@@ -82,11 +85,14 @@ signals:
     void fameRequested(const tidewick::FameView& view);
     // The rest of the season has been simulated, or the simulation stopped at an error.
     void seasonSimulated();
+    // Sent before the toss or the venue: the match the match window is to start.
+    void matchRequested(const tidewick::MatchContext& context);
     // A played match goes to the toss, a watched one straight to the venue.
     void tossRequested();
     void venueRequested();
     // A kept match goes back into the match window at the ball it was left at.
-    void resumeRequested();
+    void resumeRequested(const tidewick::MatchContext& context,
+                         const tidewick::MatchCheckpoint& kept);
     // The squads the player's match starts with while it is out: the career's players, or none
     // (the squad files) once it is over.
     void matchSquadsChanged(const tidewick::SquadFiles* squads);
@@ -132,17 +138,14 @@ private:
 
     const std::filesystem::path& folder_;
     Clock& clock_;
-    FriendlyConfiguration& friendly_;
     Match& match_;
     Random& rng_;
-    TickerColours& ticker_;
     TossState& toss_;
-    std::string& matchHeading_;
-    bool& neutralDifficulty_;
-    bool endingUnattended_ = false;
     std::optional<SeasonFixtureRef> matchRef_;
-    int matchHome_ = 0;
-    FriendlySelections friendlyBefore_;
+    int matchHome_ = kHome;  // which side of the fixture has the match window's home side
+    // A save that failed, and the history record that waits for it, until Retry.
+    bool unsaved_ = false;
+    std::function<void()> afterSave_;
     std::optional<KeptCareerMatch> kept_;
     std::optional<PoolSquads> matchSquads_;  // the player's match's fives while it is out
     std::optional<CareerSeasons> career_;

@@ -32,9 +32,8 @@
 #include "core/competition/CompetitionTable.h"
 #include "core/competition/CompetitionToss.h"
 #include "core/competition/NextFixture.h"
-#include "core/history/MatchHistory.h"
-#include "core/session/SimulatedFixture.h"
 #include "core/setup/FixedLists.h"
+#include "core/setup/FriendlyConfiguration.h"
 #include "core/setup/SquadFile.h"
 #include "core/setup/TossState.h"
 #include "gui/DialogSize.h"
@@ -73,20 +72,14 @@ QLabel* BuddyLabel(const char* text, QWidget* buddy)
 
 }  // namespace
 
-CompetitionWindow::CompetitionWindow(const std::filesystem::path& folder, Clock& clock,
-                                     FriendlyConfiguration& friendly, Match& match, Random& rng,
-                                     TickerColours& ticker, TossState& toss,
-                                     std::string& matchHeading, bool& neutralDifficulty)
+CompetitionWindow::CompetitionWindow(CompetitionKeeper& competitions, Clock& clock, Match& match,
+                                     Random& rng, TossState& toss)
     : GameWindow(Frame::Sizeable),
-      folder_(folder),
+      competitions_(competitions),
       clock_(clock),
-      friendly_(friendly),
       match_(match),
       rng_(rng),
-      ticker_(ticker),
-      toss_(toss),
-      matchHeading_(matchHeading),
-      neutralDifficulty_(neutralDifficulty)
+      toss_(toss)
 {
     setObjectName(QStringLiteral("CompForm"));
     setWindowTitle(QStringLiteral("Tidewick 2002 - Competition"));
@@ -253,11 +246,6 @@ void CompetitionWindow::ConnectControls()
     connect(CompMainMenu, &QPushButton::clicked, this, &CompetitionWindow::MainMenuClick);
 }
 
-std::filesystem::path CompetitionWindow::File() const
-{
-    return folder_ / std::string(kCompetitionFileName);
-}
-
 // The competition under way is offered again at the first showing of a run.
 void CompetitionWindow::showEvent(QShowEvent* event)
 {
@@ -265,14 +253,9 @@ void CompetitionWindow::showEvent(QShowEvent* event)
     if (!loaded_ && !event->spontaneous()) {
         loaded_ = true;
         std::string damage;
-        RunHandler(this, [this, &damage] {
-            CompetitionOnDisk disk = LoadCompetitionFile(File());
-            competition_ = std::move(disk.Held);
-            kept_ = std::move(disk.Kept);
-            damage = std::move(disk.KeptDamage);
-        });
-        if (competition_) {
-            ShowSetup(competition_->Setup());
+        RunHandler(this, [this, &damage] { damage = competitions_.Load(); });
+        if (competitions_.Current()) {
+            ShowSetup(competitions_.Current()->Setup());
         }
         Render();
         if (!damage.empty()) {
@@ -283,12 +266,12 @@ void CompetitionWindow::showEvent(QShowEvent* event)
 
 void CompetitionWindow::FormatChange()
 {
-    const auto format = static_cast<CompetitionFormat>(CompFormat->currentIndex());
-    CompLegs->setEnabled(format == CompetitionFormat::League);
-    CompBestOf->setEnabled(format == CompetitionFormat::Series);
-    CompSides->setEnabled(format != CompetitionFormat::WorldCup);
-    if (format == CompetitionFormat::Series) {
-        // A series is between two sides: those of the players, or the first two ticked.
+    const FormatRules& rules = kFormats[static_cast<std::size_t>(CompFormat->currentIndex())];
+    CompLegs->setEnabled(rules.TakesLegs);
+    CompBestOf->setEnabled(rules.TakesBestOf);
+    CompSides->setEnabled(!rules.EverySide);
+    if (rules.MaxSides == 2) {
+        // A format of two sides: those of the players, or the first two ticked.
         int ticked = 0;
         for (int row = 0; row < CompSides->count(); ++row) {
             QListWidgetItem* item = CompSides->item(row);
@@ -329,8 +312,7 @@ CompetitionSetup CompetitionWindow::SetupFromControls() const
     CompetitionSetup setup;
     setup.Format = static_cast<CompetitionFormat>(CompFormat->currentIndex());
     for (int row = 0; row < CompSides->count(); ++row) {
-        if (setup.Format == CompetitionFormat::WorldCup ||
-            CompSides->item(row)->checkState() == Qt::Checked) {
+        if (RulesOf(setup.Format).EverySide || CompSides->item(row)->checkState() == Qt::Checked) {
             setup.Sides.push_back(row);
         }
     }
@@ -351,23 +333,31 @@ void CompetitionWindow::StartClick()
 {
     RunHandler(this, [this] {
         // A set-up that cannot stand says so before anything is asked about the one under way.
-        Competition made(SetupFromControls(), clock_.MillisecondsOfDay());
-        if (competition_ && !competition_->Finished() && !ConfirmReplace()) {
+        const CompetitionSetup setup = SetupFromControls();
+        const std::uint32_t startMs = clock_.MillisecondsOfDay();
+        const Competition checked(setup, startMs);
+        const std::optional<Competition>& current = competitions_.Current();
+        if (current && !current->Finished() && !ConfirmReplace()) {
             return;
         }
-        KeepCompetitionAsBackup(File());
-        competition_ = std::move(made);
-        kept_.reset();
         // What the line said was of the competition replaced.
         Status->clear();
-        Save();
+        Saving([this, &setup, startMs] { competitions_.StartNew(setup, startMs); });
     });
     Render();
 }
 
+// A change whose save fails says so naming the file, and Retry saves it again.
+void CompetitionWindow::Saving(const std::function<void()>& change)
+{
+    RunSavingHandler(
+        this, change, [this] { return competitions_.Unsaved(); },
+        [this] { competitions_.SaveUnsaved(); });
+}
+
 bool CompetitionWindow::ConfirmReplace()
 {
-    const std::string name(competition_->Rules().Name);
+    const std::string name(competitions_.Current()->Rules().Name);
     MessageQuestion question;
     question.Name = QStringLiteral("ReplaceCompetitionBox");
     question.Icon = QMessageBox::Warning;
@@ -376,7 +366,8 @@ bool CompetitionWindow::ConfirmReplace()
         QStringLiteral(
             "A %1 is under way%2.\n\nStart a new competition in its place? The one "
             "under way is kept as %3 beside the new one's file.")
-            .arg(ToQt(name), kept_ ? QStringLiteral(", with a match kept part-way") : QString(),
+            .arg(ToQt(name),
+                 competitions_.Kept() ? QStringLiteral(", with a match kept part-way") : QString(),
                  ToQt(std::string(kCompetitionBackupName)));
     question.Buttons = QMessageBox::Yes | QMessageBox::No;
     question.ButtonTexts = {{QMessageBox::Yes, QStringLiteral("&Start the New One")},
@@ -388,63 +379,80 @@ bool CompetitionWindow::ConfirmReplace()
 
 void CompetitionWindow::RedrawClick()
 {
-    RunHandler(this, [this] {
-        if (competition_) {
-            competition_->Redraw();
-            Save();
-        }
-    });
+    Saving([this] { competitions_.Redraw(); });
     Render();
+}
+
+// Another game on the folder may have moved the competition on: it is shown as it now stands
+// and the player chooses again.
+bool CompetitionWindow::FollowedAnotherGame()
+{
+    bool followed = false;
+    RunHandler(this, [this, &followed] { followed = competitions_.Refresh(); });
+    if (followed) {
+        // The other game may have played the final: its champion is news here too.
+        Status->clear();
+        Render();
+        const QString news = Status->text();
+        Status->setText(QStringLiteral("Another game on this folder has moved the competition "
+                                       "on; it is shown as it now stands.") +
+                        (news.isEmpty() ? QString() : QLatin1Char(' ') + news));
+    }
+    return followed;
 }
 
 std::optional<int> CompetitionWindow::NextOfferedFixture() const
 {
-    if (!competition_) {
+    const std::optional<Competition>& competition = competitions_.Current();
+    if (!competition) {
         return std::nullopt;
     }
-    return OfferedFixture(*competition_);
+    return OfferedFixture(*competition);
 }
 
 void CompetitionWindow::PlayClick()
 {
-    const std::optional<int> fixture = NextOfferedFixture();
-    if (!fixture || !PlayableFixture(*competition_, *fixture)) {
+    if (FollowedAnotherGame()) {
         return;
     }
-    const Fixture& f = competition_->Fixtures()[static_cast<std::size_t>(*fixture)];
+    const std::optional<int> fixture = NextOfferedFixture();
+    const std::optional<Competition>& competition = competitions_.Current();
+    if (!fixture || !PlayableFixture(*competition, *fixture)) {
+        return;
+    }
+    const Fixture& f = competition->Fixtures()[static_cast<std::size_t>(*fixture)];
     const bool bothPlayers =
-        competition_->IsPlayerSide(f.Teams[0]) && competition_->IsPlayerSide(f.Teams[1]);
+        competition->IsPlayerSide(f.Teams[0]) && competition->IsPlayerSide(f.Teams[1]);
     OpenMatch(bothPlayers ? 2 : 1);
 }
 
 void CompetitionWindow::WatchClick()
 {
-    if (NextOfferedFixture()) {
+    if (!FollowedAnotherGame() && NextOfferedFixture()) {
         OpenMatch(0);
     }
 }
 
-// The fixture goes to the match window as a friendly configured with its sides and conditions.
-// With one player his side is the home side of the window, whichever way round the fixture
-// lists it.
+// The fixture goes to the match window configured as a friendly is, with its sides and
+// conditions, and its context handed over with the request. With one player his side is the
+// home side of the window, whichever way round the fixture lists it.
 void CompetitionWindow::OpenMatch(int playerCount)
 {
-    DropUnstartedMatch();
     RunHandler(this, [this, playerCount] {
+        const Competition& c = *competitions_.Current();
         const int fixture = *NextOfferedFixture();
-        const Fixture& f = competition_->Fixtures()[static_cast<std::size_t>(fixture)];
-        matchHome_ = playerCount == 1 && !competition_->IsPlayerSide(f.Teams[0]) ? kAway : kHome;
-        friendlyBefore_ = friendly_.Selections();
-        friendly_.SetSelections({f.Teams[static_cast<std::size_t>(matchHome_)],
-                                 f.Teams[static_cast<std::size_t>(Other(matchHome_))], f.Venue,
-                                 f.Weather, f.Season, playerCount});
-        const PlayMatchOutcome outcome = friendly_.HandOverToMatch(match_, rng_, toss_);
-        toss_.Players = CompetitionToss(*competition_, fixture, matchHome_);
-        matchHeading_ = competition_->Heading(fixture);
-        neutralDifficulty_ = playerCount == 0;
-        matchFixture_ = fixture;
+        const Fixture& f = c.Fixtures()[static_cast<std::size_t>(fixture)];
+        const int matchHome = playerCount == 1 && !c.IsPlayerSide(f.Teams[0]) ? kAway : kHome;
+        FriendlyConfiguration configuration;
+        configuration.SetSelections({f.Teams[static_cast<std::size_t>(matchHome)],
+                                     f.Teams[static_cast<std::size_t>(Other(matchHome))], f.Venue,
+                                     f.Weather, f.Season, playerCount});
+        const PlayMatchOutcome outcome = configuration.HandOverToMatch(match_, rng_, toss_);
+        toss_.Players = CompetitionToss(c, fixture, matchHome);
+        matchOut_ = true;
+        emit matchRequested(FixtureContext(c, fixture, matchHome, playerCount == 0));
         // The toss opens over this window, which goes when the match starts; cancelled, the
-        // toss leaves the player here.
+        // toss leaves the player here, and the next request says what is to be played.
         if (outcome.Next == NextWindow::CoinToss) {
             emit tossRequested();
         } else {
@@ -454,163 +462,88 @@ void CompetitionWindow::OpenMatch(int playerCount)
     });
 }
 
-// A toss cancelled leaves a match that never started: it is forgotten when the player moves on
-// from here.
-void CompetitionWindow::DropUnstartedMatch()
+void CompetitionWindow::MatchClosed(FixtureClose close)
 {
-    if (matchFixture_) {
-        matchFixture_.reset();
-        matchHeading_.clear();
-        neutralDifficulty_ = false;
-        friendly_.SetSelections(friendlyBefore_);
-    }
-}
-
-bool CompetitionWindow::KeepsMatchOnLeaving() const
-{
-    // A match that could not start (a squad file that does not load) has nothing to keep.
-    return matchFixture_.has_value() && match_.NextBallEnabled;
-}
-
-bool CompetitionWindow::AskToLeaveMatch(QWidget* matchWindow)
-{
-    if (endingUnattended_) {
-        return true;
-    }
-    MessageQuestion question;
-    question.Name = QStringLiteral("LeaveMatchBox");
-    question.Icon = QMessageBox::Question;
-    question.Caption = QStringLiteral("Leave the Match?");
-    question.Text = QStringLiteral(
-                        "This match of the %1 is not over.\n\nLeave it now and it is "
-                        "kept just as it stands: the competition offers to resume it "
-                        "at this ball when you next open it, and it counts in the "
-                        "competition and for the records once it is played to its "
-                        "end.")
-                        .arg(ToQt(std::string(competition_->Rules().Name)));
-    question.Buttons = QMessageBox::Yes | QMessageBox::No;
-    question.ButtonTexts = {{QMessageBox::Yes, QStringLiteral("&Leave and Keep")},
-                            {QMessageBox::No, QStringLiteral("&Play On")}};
-    question.Default = QMessageBox::No;
-    question.Escape = QMessageBox::No;
-    return Prompts().Ask(matchWindow, question) == QMessageBox::Yes;
-}
-
-void CompetitionWindow::MatchClosed()
-{
-    if (!matchFixture_) {
-        return;
-    }
-    const bool keep = KeepsMatchOnLeaving();
-    const int fixture = *matchFixture_;
-    matchFixture_.reset();
-    matchHeading_.clear();
-    neutralDifficulty_ = false;
-    friendly_.SetSelections(friendlyBefore_);
-    RunHandler(this, [this, fixture, keep] {
-        if (keep) {
-            MatchCheckpoint kept;
-            kept.Fixture = fixture;
-            kept.MatchHome = matchHome_;
-            kept.State = match_;
-            kept.Seed = rng_.Seed();
-            kept.Ticker = ticker_;
-            kept_ = std::move(kept);
-            Save();
+    matchOut_ = false;
+    switch (close) {
+        case FixtureClose::Kept:
             Status->setText(
                 QStringLiteral("The match is kept as it stands; Resume Match goes on with it."));
-            return;
-        }
-        kept_.reset();
-        if (!MatchFinished(match_)) {
+            break;
+        case FixtureClose::LeftUncounted:
             Status->setText(QStringLiteral(
                 "The match was left before its end and does not count; it is still to play."));
-            return;
-        }
-        competition_->RecordResult(fixture, ResultOfMatch(match_, matchHome_));
-        MatchCompleted(fixture, match_);
-    });
+            break;
+        case FixtureClose::Counted:
+            Status->setText(QString());
+            break;
+    }
     Render();
 }
 
 void CompetitionWindow::SimulateClick()
 {
-    DropUnstartedMatch();
-    RunHandler(this, [this] {
-        if (const std::optional<int> fixture = NextOfferedFixture()) {
-            const Match played = SimulateFixture(*competition_, *fixture, SquadDirectory(folder_));
-            MatchCompleted(*fixture, played);
-        }
-    });
-    Render();
+    matchOut_ = false;
+    if (FollowedAnotherGame()) {
+        return;
+    }
+    if (const std::optional<int> fixture = NextOfferedFixture()) {
+        SimulateFixtures({*fixture});
+    }
 }
 
 // The rest of the round, between computer sides: a round is at most ten matches, each a few
 // hundred microseconds without the window, so it runs at once.
 void CompetitionWindow::NextRoundClick()
 {
-    DropUnstartedMatch();
-    RunHandler(this, [this] {
-        // A player's match is his to play first; a watcher may pass on the whole round.
-        const std::optional<int> offered = NextOfferedFixture();
-        if (!competition_ || (offered && PlayableFixture(*competition_, *offered))) {
-            return;
-        }
-        const SquadDirectory squads(folder_);
-        for (const int fixture : competition_->CurrentRound()) {
-            const Match played = SimulateFixture(*competition_, fixture, squads);
-            MatchCompleted(fixture, played);
+    matchOut_ = false;
+    if (FollowedAnotherGame() || !competitions_.Current()) {
+        return;
+    }
+    // A player's match is his to play first; a watcher may pass on the whole round.
+    const std::optional<int> offered = NextOfferedFixture();
+    if (offered && PlayableFixture(*competitions_.Current(), *offered)) {
+        return;
+    }
+    SimulateFixtures(competitions_.Current()->CurrentRound());
+}
+
+void CompetitionWindow::SimulateFixtures(const std::vector<int>& fixtures)
+{
+    Saving([this, &fixtures] {
+        for (const int fixture : fixtures) {
+            competitions_.Simulate(fixture, MatchOutlets{});
+            const Competition& c = *competitions_.Current();
+            Status->setText(ToQt(c.Heading(fixture) + ": " + c.ResultLine(fixture)));
         }
     });
     Render();
-}
-
-void CompetitionWindow::MatchCompleted(int fixture, const Match& match)
-{
-    Status->setText(
-        ToQt(competition_->Heading(fixture) + ": " + competition_->ResultLine(fixture)));
-    Save();
-    // Saved first: a history that cannot be written is reported, and the competition has its
-    // result all the same.
-    const MatchKind kind{std::string(competition_->Rules().Name),
-                         competition_->Fixtures()[static_cast<std::size_t>(fixture)].Stage};
-    KeepCompletedMatch(HistoryFileIn(folder_), match, kind);
-}
-
-void CompetitionWindow::Save()
-{
-    if (competition_) {
-        SaveCompetition(File(), *competition_, kept_ ? &*kept_ : nullptr);
-    }
 }
 
 // The kept match goes back into the match window as it was left. It stays in the file until it
 // is ended or kept again, so a game that dies meanwhile offers it once more.
 void CompetitionWindow::ResumeClick()
 {
-    DropUnstartedMatch();
+    matchOut_ = false;
+    if (FollowedAnotherGame()) {
+        return;
+    }
     RunHandler(this, [this] {
-        if (!kept_) {
+        const std::optional<MatchCheckpoint> kept = competitions_.TakeKept();
+        if (!kept) {
             return;
         }
-        const MatchCheckpoint& kept = *kept_;
-        friendlyBefore_ = friendly_.Selections();
-        match_ = kept.State;
-        rng_.SetSeed(kept.Seed);
-        ticker_ = kept.Ticker;
-        matchHeading_ = competition_->Heading(kept.Fixture);
-        neutralDifficulty_ = kept.State.PlayerCount == 0;
-        matchFixture_ = kept.Fixture;
-        matchHome_ = kept.MatchHome;
-        kept_.reset();
+        const Competition& c = *competitions_.Current();
+        matchOut_ = true;
         hide();
-        emit resumeRequested();
+        emit resumeRequested(
+            FixtureContext(c, kept->Fixture, kept->MatchHome, kept->State.PlayerCount == 0), *kept);
     });
 }
 
 void CompetitionWindow::MainMenuClick()
 {
-    DropUnstartedMatch();
+    matchOut_ = false;
     RunHandler(this, [this] {
         emit mainMenuRequested();
         hide();
@@ -619,7 +552,7 @@ void CompetitionWindow::MainMenuClick()
 
 QString CompetitionWindow::TablesText() const
 {
-    const Competition& c = *competition_;
+    const Competition& c = *competitions_.Current();
     std::string text;
     for (std::size_t table = 0; table < c.Tables().size(); ++table) {
         text += TableText(c, static_cast<int>(table)) + "\n";
@@ -632,7 +565,7 @@ QString CompetitionWindow::TablesText() const
 
 QString CompetitionWindow::FixturesText() const
 {
-    const Competition& c = *competition_;
+    const Competition& c = *competitions_.Current();
     std::string text;
     int round = -1;
     for (std::size_t i = 0; i < c.Fixtures().size(); ++i) {
@@ -656,11 +589,12 @@ QString CompetitionWindow::FixturesText() const
 // The fixtures open at the round being played, its heading at the top of the view.
 void CompetitionWindow::ShowCurrentRound()
 {
-    const std::vector<int> round = competition_->CurrentRound();
+    const Competition& c = *competitions_.Current();
+    const std::vector<int> round = c.CurrentRound();
     if (round.empty()) {
         return;
     }
-    const int number = competition_->Fixtures()[static_cast<std::size_t>(round.front())].Round;
+    const int number = c.Fixtures()[static_cast<std::size_t>(round.front())].Round;
     const QString heading = QStringLiteral("Round %1").arg(number + 1);
     for (QTextBlock block = CompFixtures->document()->begin(); block.isValid();
          block = block.next()) {
@@ -676,23 +610,23 @@ void CompetitionWindow::ShowCurrentRound()
 
 void CompetitionWindow::Render()
 {
-    const bool under = competition_.has_value();
-    CompRedraw->setEnabled(under && !competition_->Started() &&
-                           (competition_->Setup().Format == CompetitionFormat::WorldCup ||
-                            competition_->Setup().Format == CompetitionFormat::Cup));
+    const std::optional<Competition>& competition = competitions_.Current();
+    const std::optional<MatchCheckpoint>& kept = competitions_.Kept();
+    const bool under = competition.has_value();
+    CompRedraw->setEnabled(under && !competition->Started() && competition->Rules().Redrawable);
     // A kept match is played on before anything else of the competition.
     std::optional<int> next;
-    if (!kept_) {
+    if (!kept) {
         next = NextOfferedFixture();
     }
-    CompResume->setEnabled(kept_.has_value());
-    CompResume->setDefault(kept_.has_value());
-    const bool playable = next && PlayableFixture(*competition_, *next);
+    CompResume->setEnabled(kept.has_value());
+    CompResume->setDefault(kept.has_value());
+    const bool playable = next && PlayableFixture(*competition, *next);
     CompPlay->setEnabled(playable);
     CompWatch->setEnabled(next.has_value());
     CompSimulate->setEnabled(next.has_value());
-    CompNextRound->setEnabled(under && !kept_ && !playable && !competition_->Finished());
-    const Bracket bracket = under ? BracketOf(*competition_) : Bracket{};
+    CompNextRound->setEnabled(under && !kept && !playable && !competition->Finished());
+    const Bracket bracket = under ? BracketOf(*competition) : Bracket{};
     CompBracket->SetBracket(bracket);
     bracketScroll_->setVisible(!bracket.Boxes.empty());
     if (!under) {
@@ -703,21 +637,14 @@ void CompetitionWindow::Render()
         CompNext->setText(QString());
         return;
     }
-    const Competition& c = *competition_;
+    const Competition& c = *competition;
     const QString tables = TablesText();
     CompTable->setPlainText(tables);
     CompTable->setVisible(!tables.isEmpty());
     CompFixtures->setPlainText(FixturesText());
     ShowCurrentRound();
-    CompLeaders->setPlainText(ToQt(LeadersText(c, [this](int team, int player) {
-        Squad squad;
-        try {
-            SquadDirectory(folder_).Load(squad, TeamList[static_cast<std::size_t>(team)]);
-            return squad.PlayerName[static_cast<std::size_t>(player - 1)];
-        } catch (const Error&) {
-            return "Player " + std::to_string(player);
-        }
-    })));
+    CompLeaders->setPlainText(ToQt(LeadersText(
+        c, [this](int team, int player) { return competitions_.PlayerName(team, player); })));
     // The end of a competition is its headline, heard as it comes.
     QFont headline = CompNext->font();
     headline.setBold(c.Finished());
@@ -736,11 +663,11 @@ void CompetitionWindow::Render()
             Status->setText(how + QLatin1Char('.'));
             Announce(this, CompNext->text() + QStringLiteral(". ") + how + QLatin1Char('.'));
         }
-    } else if (kept_) {
-        const Match& m = kept_->State;
+    } else if (kept) {
+        const Match& m = kept->State;
         const SideScoreboard& batting = m.Side(m.BattingSide);
         CompNext->setText(
-            ToQt(c.Heading(kept_->Fixture) + ": " + m.Header.MatchTeams + ", kept at " +
+            ToQt(c.Heading(kept->Fixture) + ": " + m.Header.MatchTeams + ", kept at " +
                  m.TeamName(m.BattingSide) + " " + std::to_string(batting.Total) + "/" +
                  std::to_string(batting.Wickets) + " off " + std::to_string(batting.Balls) +
                  " balls. Resume Match goes on from that ball."));

@@ -1,13 +1,15 @@
 #pragma once
 
-#include <filesystem>
+#include <functional>
 #include <optional>
-#include <string>
+#include <vector>
 
 #include "core/competition/Competition.h"
 #include "core/competition/MatchCheckpoint.h"
 #include "core/engine/Match.h"
-#include "core/setup/FriendlyConfiguration.h"
+#include "core/session/CompetitionKeeper.h"
+#include "core/session/MatchContext.h"
+#include "core/session/MatchSession.h"
 #include "gui/GameWindow.h"
 
 class QComboBox;
@@ -23,7 +25,6 @@ namespace tidewick {
 class BracketView;
 class Clock;
 class Random;
-struct TickerColours;
 struct TossState;
 
 // The competition: a new one set up (format, sides, the players' sides, the draw), and the one
@@ -34,39 +35,30 @@ class CompetitionWindow : public GameWindow {
     Q_OBJECT
 
 public:
-    // The match it opens is set up as a friendly's is, with its heading and difficulty.
-    CompetitionWindow(const std::filesystem::path& folder, Clock& clock,
-                      FriendlyConfiguration& friendly, Match& match, Random& rng,
-                      TickerColours& ticker, TossState& toss, std::string& matchHeading,
-                      bool& neutralDifficulty);
+    // The competition is `competitions`'s. The match it opens is handed over as a friendly's is
+    // (`match`, `rng`, `toss`), with its context sent on in the request.
+    CompetitionWindow(CompetitionKeeper& competitions, Clock& clock, Match& match, Random& rng,
+                      TossState& toss);
 
-    // The game is ending with nobody there to answer: a match in play is kept without asking.
-    void EndUnattended() { endingUnattended_ = true; }
+    // A match of the competition has been asked for and not yet closed.
+    bool MatchOut() const { return matchOut_; }
+    // The match window has closed on a match of the competition.
+    void MatchClosed(FixtureClose close);
 
-    // A match of the competition is in the match window.
-    bool MatchOut() const { return matchFixture_.has_value(); }
-    // The match window has closed: a match played to its end counts, one left part-way does not
-    // and its fixture stays to be played.
-    void MatchClosed();
-
-    const std::optional<Competition>& Current() const { return competition_; }
-    // The match of the competition left part-way and kept to be resumed, if any.
-    const std::optional<MatchCheckpoint>& Kept() const { return kept_; }
-
-    // Whether a close of the match window now would leave a match of the competition part-way:
-    // such a match is kept rather than ended.
-    bool KeepsMatchOnLeaving() const;
-    // Asks over `matchWindow` whether to leave the match, saying that it is kept; no is the safe
-    // answer. Ending unattended, nobody is asked and the match is kept.
-    bool AskToLeaveMatch(QWidget* matchWindow);
+    // What the window shows: the keeper's competition and the match of it kept part-way.
+    const std::optional<Competition>& Current() const { return competitions_.Current(); }
+    const std::optional<MatchCheckpoint>& Kept() const { return competitions_.Kept(); }
 
 signals:
     void mainMenuRequested();
+    // Sent before the toss or the venue: the match the match window is to start.
+    void matchRequested(const tidewick::MatchContext& context);
     // A played match goes to the toss, a watched one straight to the venue.
     void tossRequested();
     void venueRequested();
     // A kept match goes back into the match window at the ball it was left at.
-    void resumeRequested();
+    void resumeRequested(const tidewick::MatchContext& context,
+                         const tidewick::MatchCheckpoint& kept);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -88,12 +80,10 @@ private:
     void FormatChange();
     void PlayersChange();
 
+    bool FollowedAnotherGame();
+    void Saving(const std::function<void()>& change);
     void OpenMatch(int playerCount);
-    void DropUnstartedMatch();
-    // Every completed match of the competition passes here, played, watched or simulated: the
-    // one place that reports it.
-    void MatchCompleted(int fixture, const Match& match);
-    void Save();
+    void SimulateFixtures(const std::vector<int>& fixtures);
     std::optional<int> NextOfferedFixture() const;
     CompetitionSetup SetupFromControls() const;
     void ShowSetup(const CompetitionSetup& setup);
@@ -102,24 +92,13 @@ private:
     QString FixturesText() const;
     void ShowCurrentRound();
 
-    std::filesystem::path File() const;
-
-    const std::filesystem::path& folder_;
+    CompetitionKeeper& competitions_;
     Clock& clock_;
-    FriendlyConfiguration& friendly_;
     Match& match_;
     Random& rng_;
-    TickerColours& ticker_;
     TossState& toss_;
-    std::string& matchHeading_;
-    bool& neutralDifficulty_;
-    bool endingUnattended_ = false;
-    std::optional<Competition> competition_;
-    std::optional<MatchCheckpoint> kept_;
     bool loaded_ = false;
-    std::optional<int> matchFixture_;
-    int matchHome_ = 0;  // which side of the fixture has the match window's home side
-    FriendlySelections friendlyBefore_;
+    bool matchOut_ = false;
 
     QLabel* Status;
     QComboBox* CompFormat;

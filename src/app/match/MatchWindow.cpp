@@ -29,8 +29,10 @@
 #include "core/common/Random.h"
 #include "core/engine/Engine.h"
 #include "core/engine/Scoreboard.h"
+#include "core/history/HistoryKeeper.h"
 #include "core/history/MatchHistory.h"
 #include "core/records/Scorecard.h"
+#include "core/session/FixtureOwner.h"
 #include "core/setup/AggressionControls.h"
 #include "core/setup/FixedLists.h"
 #include "core/setup/Options.h"
@@ -105,16 +107,15 @@ void MatchWindow::HoldPlay(bool held)
 }
 
 MatchWindow::MatchWindow(Match& match, Random& rng, const Options& options,
-                         const std::filesystem::path& folder, const std::string& heading,
-                         const bool& neutralDifficulty, MatchRecords& records)
+                         const std::filesystem::path& folder, MatchRecords& records,
+                         TickerColours& ticker)
     : GameWindow(Frame::Fixed),
       match_(match),
       rng_(rng),
       options_(options),
       folder_(folder),
-      heading_(heading),
-      neutralDifficulty_(neutralDifficulty),
       records_(records),
+      ticker_(ticker),
       readerHold_(new ReaderHold(this)),
       autoPlayPause_(new QTimer(this)),
       winChance_(nullptr)
@@ -187,18 +188,35 @@ void MatchWindow::showEvent(QShowEvent* event)
     }
 }
 
+void MatchWindow::PrepareMatch(const MatchContext& context, FixtureOwner* owner)
+{
+    next_ = context;
+    // A fixture's match always has somewhere to go; without one it is played as a friendly.
+    nextOwner_ = context.IsFriendly() ? nullptr : owner;
+    if (nextOwner_ == nullptr) {
+        next_ = FriendlyContext();
+    }
+    resume_.reset();
+}
+
+void MatchWindow::ResumeOnNextShow(const MatchContext& context, const MatchCheckpoint& kept,
+                                   FixtureOwner& owner)
+{
+    next_ = context;
+    nextOwner_ = &owner;
+    resume_ = kept;
+}
+
 void MatchWindow::closeEvent(QCloseEvent* event)
 {
     // The quit confirmation closes every window, this one too when it is long hidden; its match
     // was compared with the records when it was hidden, and must not bring the set-up back.
     if (isVisible()) {
-        const MatchLeaving leaving =
-            leaving_ ? PausedWhile([this] { return leaving_(); }) : MatchLeaving::End;
-        if (leaving == MatchLeaving::Stay) {
+        if (KeepsMatchOnLeaving() && !PausedWhile([this] { return AskToLeaveMatch(); })) {
             event->ignore();
             return;
         }
-        FormClose(leaving == MatchLeaving::Keep);
+        FormClose();
         emit closed();
     }
     event->accept();
@@ -208,6 +226,8 @@ void MatchWindow::closeEvent(QCloseEvent* event)
 // flags up, with "&Next Ball" disabled until a start succeeds.
 void MatchWindow::FormShow()
 {
+    session_.emplace(match_, rng_, next_);
+    owner_ = nextOwner_;
     if (resume_) {
         FormResume();
         return;
@@ -215,12 +235,10 @@ void MatchWindow::FormShow()
     std::string failure;
     try {
         ShowFlags();
-        aggressionButtons_ = squads_ != nullptr ? StartMatch(match_, rng_, options_, *squads_)
-                                                : StartMatch(match_, rng_, options_, folder_);
-        if (neutralDifficulty_) {
-            match_.HomeDifficultyFactor = 1.0;
-            match_.AwayDifficultyFactor = 1.0;
-        }
+        // A career's living players take the field from its squads; otherwise the files do.
+        aggressionButtons_ = squads_ != nullptr
+                                 ? session_->Start(options_, *squads_)
+                                 : session_->Start(options_, SquadDirectory(folder_));
     } catch (const Error& error) {
         failure = error.Message();
         // "&Next Ball" stays disabled; the window says why instead of showing stale captions.
@@ -241,7 +259,8 @@ void MatchWindow::FormShow()
 // A kept match goes on at the ball it was left at, the buttons as the boxes had left them.
 void MatchWindow::FormResume()
 {
-    resume_ = false;
+    session_->Resume(*resume_, ticker_);
+    resume_.reset();
     aggressionButtons_ = AggressionButtonsOf(match_);
     RunHandler(this, [this] { ShowFlags(); });
     controls_.AutoPlay->setChecked(false);
@@ -252,22 +271,98 @@ void MatchWindow::FormResume()
     }
 }
 
-void MatchWindow::FormClose(bool kept)
+// A competition's match left part-way is kept rather than ended; one that could not start (a
+// squad file that does not load) has nothing to keep.
+bool MatchWindow::KeepsMatchOnLeaving() const
+{
+    return PlaysFixture() && !session_->Completed() && match_.NextBallEnabled;
+}
+
+// No is the safe answer. Ending unattended, nobody is asked and the match is kept.
+bool MatchWindow::AskToLeaveMatch()
+{
+    if (endingUnattended_) {
+        return true;
+    }
+    MessageQuestion question;
+    question.Icon = QMessageBox::Question;
+    question.Caption = QStringLiteral("Leave the Match?");
+    if (!session_->Context().Career.Career.empty()) {
+        question.Name = QStringLiteral("LeaveCareerMatchBox");
+        question.Text = QStringLiteral(
+            "This match of the career is not over.\n\nLeave it now and it is kept just as it "
+            "stands: the career offers to resume it at this ball when you next open it, and it "
+            "counts once it is played to its end.");
+    } else {
+        question.Name = QStringLiteral("LeaveMatchBox");
+        question.Text = QStringLiteral(
+                            "This match of the %1 is not over.\n\nLeave it now and it is "
+                            "kept just as it stands: the competition offers to resume it "
+                            "at this ball when you next open it, and it counts in the "
+                            "competition and for the records once it is played to its "
+                            "end.")
+                            .arg(ToQt(session_->Context().Kind.Competition));
+    }
+    question.Buttons = QMessageBox::Yes | QMessageBox::No;
+    question.ButtonTexts = {{QMessageBox::Yes, QStringLiteral("&Leave and Keep")},
+                            {QMessageBox::No, QStringLiteral("&Play On")}};
+    question.Default = QMessageBox::No;
+    question.Escape = QMessageBox::No;
+    return Prompts().Ask(this, question) == QMessageBox::Yes;
+}
+
+// The session completes the match: the records, then for a competition's match its result and
+// history record, for a friendly its history record. A match kept to be resumed competes for
+// the records when it is finally closed, once.
+void MatchWindow::FormClose()
 {
     winChance_->Stop();
+    if (!session_) {
+        RunHandler(this, [this] { emit configurationRequested(); });
+        return;
+    }
+    const bool fixture = PlaysFixture();
+    const bool keep = KeepsMatchOnLeaving();
+    FixtureClose closed = FixtureClose::LeftUncounted;
     bool recordSet = false;
-    // A competition keeps its own matches in the history, under its name and stage; it lets go
-    // of the match when it hears of the close. A match kept to be resumed competes for the
-    // records when it is finally closed, once.
-    const bool friendly = heading_.empty();
+    // A competition's save that fails says so naming the file, and Retry saves it again.
+    RunSavingHandler(
+        this,
+        [&] {
+            if (keep) {
+                closed = FixtureClose::Kept;
+                owner_->Keep(session_->Checkpoint(ticker_));
+                return;
+            }
+            // A result that counts is in the competition even when its save is still to be
+            // retried, so the record and the close are told before the save.
+            closed = MatchFinished(match_) ? FixtureClose::Counted : FixtureClose::LeftUncounted;
+            MatchOutlets outlets;
+            outlets.Records = [this, &recordSet](const Match& match) {
+                recordSet = records_.MatchClosed(match);
+                return recordSet;
+            };
+            HistoryKeeper history(HistoryFileIn(folder_));
+            outlets.History = history.Outlet();
+            if (fixture) {
+                outlets = owner_->FixtureOutlets(std::move(outlets));
+            }
+            session_->Complete(outlets);
+        },
+        [this] { return owner_ != nullptr && owner_->Unsaved(); },
+        [this] {
+            if (owner_ != nullptr) {
+                owner_->SaveUnsaved();
+            }
+        });
+    // What a match is played for lasts as long as the match.
+    next_ = FriendlyContext();
+    nextOwner_ = nullptr;
     RunHandler(this, [&] {
-        emit configurationRequested();
-        if (kept) {
-            return;
-        }
-        recordSet = records_.MatchClosed(match_);
-        if (friendly) {
-            KeepCompletedMatch(HistoryFileIn(folder_), match_, MatchKind{});
+        if (fixture) {
+            emit competitionRequested(closed);
+        } else {
+            emit configurationRequested();
         }
     });
     if (recordSet) {
@@ -282,7 +377,11 @@ void MatchWindow::NextBallClick()
     readerHold_->Begin();
     // The look ahead needs the side that batted on the ball, which the press may change.
     const Match before = match_;
-    RunHandler(this, [this] { tidewick::BowlBall(match_, rng_); });
+    RunHandler(this, [this] {
+        if (session_) {
+            session_->Bowl();
+        }
+    });
     Render();
     if (match_.Ticker.Shown) {
         winChance_->BallBowled(before, match_, true);
@@ -302,7 +401,8 @@ void MatchWindow::AbandonClick()
     // A competition's match may be kept, or the player may choose to play on: the set-up comes
     // back only once the window has closed.
     RunHandler(this, [this] {
-        if (close()) {
+        // A competition's match has gone back to its competition as the window closed.
+        if (close() && !PlaysFixture()) {
             emit configurationRequested();
         }
     });
@@ -411,8 +511,9 @@ void MatchWindow::RenderHeader()
     const Match& match = match_;
     const MatchHeader& header = match.Header;
     setWindowTitle(ToQt(match.Caption));
-    SetTextIfChanged(controls_.Heading, heading_.empty() ? QStringLiteral("Friendly Match - ")
-                                                         : ToQt(heading_ + " - "));
+    const std::string& heading = session_ ? session_->Context().Heading : next_.Heading;
+    SetTextIfChanged(controls_.Heading,
+                     heading.empty() ? QStringLiteral("Friendly Match - ") : ToQt(heading + " - "));
     controls_.Panels[0]->setTitle(ToQt(match.InningsCaption[kHome]));
     controls_.Panels[1]->setTitle(ToQt(match.InningsCaption[kAway]));
     for (std::size_t at = 0; at < kHeaderLabels.size(); ++at) {

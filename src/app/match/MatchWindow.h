@@ -6,9 +6,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/session/MatchContext.h"
+#include "core/session/MatchSession.h"
 #include "core/setup/MatchStart.h"
 #include "gui/GameWindow.h"
 #include "gui/scoreboard/MatchWindowLayout.h"
@@ -20,6 +23,7 @@ class QTimer;
 
 namespace tidewick {
 
+class FixtureOwner;
 class MatchRecords;
 struct Match;
 struct Options;
@@ -28,11 +32,6 @@ class ReaderHold;
 class WinChancePanel;
 enum class AggressionBox;
 
-// What a close does with the match in the window: ends it there (a friendly, or a match already
-// decided), keeps it to be resumed later without comparing it with the records yet, or leaves
-// the window open because the player chose to play on.
-enum class MatchLeaving { End, Keep, Stay };
-
 // The match window: the header, both innings panels, the chase boxes and the commentary line of
 // a friendly in progress. It turns presses into calls on the match and renders the match after
 // each; every showing starts a new match, every close compares it with the records.
@@ -40,12 +39,10 @@ class MatchWindow : public GameWindow {
     Q_OBJECT
 
 public:
-    // The squads are read from `folder`. `heading` is a competition's name and stage, empty for a
-    // friendly; `neutralDifficulty` is set while a competition's match between computer sides
-    // is out. Both are the competition's to change while the window lives.
+    // The squads are read from `folder`, where the history is kept too. A match left part-way
+    // is kept with the ticker's colours.
     MatchWindow(Match& match, Random& rng, const Options& options,
-                const std::filesystem::path& folder, const std::string& heading,
-                const bool& neutralDifficulty, MatchRecords& records);
+                const std::filesystem::path& folder, MatchRecords& records, TickerColours& ticker);
 
     // A match that starts while `squads` is given takes its sides from there rather than from
     // the folder's squad files: a career's living players. Null goes back to the files.
@@ -65,15 +62,21 @@ public:
     // Their places are kept, so nothing else on the window moves.
     void SetScoreboardFieldsVisible(bool visible);
 
+    // The next showing starts the match this is the context of: a friendly until told otherwise.
+    // A fixture's match goes to `owner` when it completes or is left part-way.
+    void PrepareMatch(const MatchContext& context, FixtureOwner* owner = nullptr);
+    // The next showing goes on with `kept` at the ball it was left at instead of starting a new
+    // match: no squads loaded, no attendance or batting order drawn.
+    void ResumeOnNextShow(const MatchContext& context, const MatchCheckpoint& kept,
+                          FixtureOwner& owner);
+    // A competition's match is in the window.
+    bool PlaysFixture() const { return session_ && owner_ != nullptr; }
+    // The game is ending with nobody there to answer: a match in play is kept without asking.
+    void EndUnattended() { endingUnattended_ = true; }
+
     // While a question of another window about the match is up ("Quit?"), no ball is played:
     // the ticker holds its phase and Auto Play its next press until it is released.
     void HoldPlay(bool held);
-
-    // Asked at every close of the shown window; without it every close ends the match.
-    void SetLeaving(std::function<MatchLeaving()> leaving) { leaving_ = std::move(leaving); }
-    // The next showing goes on with the match as it stands (one kept and put back) instead of
-    // starting a new one: no squads loaded, no attendance or batting order drawn.
-    void ResumeOnNextShow() { resume_ = true; }
 
 signals:
     // A press of "&Next Ball" handed its ball over to be played out.
@@ -81,6 +84,8 @@ signals:
     void wormsRequested();
     // "&Close", or any close of the window: the set-up comes back.
     void configurationRequested();
+    // The same for a competition's match: the competition comes back.
+    void competitionRequested(tidewick::FixtureClose close);
     void quitRequested();
     // The window has closed, its match ended or kept: what was read beside it goes too.
     void closed();
@@ -93,7 +98,9 @@ protected:
 
 private:
     void FormShow();
-    void FormClose(bool kept);
+    void FormClose();
+    bool KeepsMatchOnLeaving() const;
+    bool AskToLeaveMatch();
     void FormResume();
     void NextBallClick();
     void PressOnIfAutoPlay();
@@ -120,9 +127,15 @@ private:
     const Options& options_;
     const std::filesystem::path& folder_;
     const SquadFiles* squads_ = nullptr;
-    const std::string& heading_;
-    const bool& neutralDifficulty_;
     MatchRecords& records_;
+    TickerColours& ticker_;
+    MatchContext next_;
+    FixtureOwner* nextOwner_ = nullptr;
+    // The owner of the fixture the match in the window is played for; none for a friendly.
+    FixtureOwner* owner_ = nullptr;
+    std::optional<MatchCheckpoint> resume_;
+    std::optional<MatchSession> session_;
+    bool endingUnattended_ = false;
     MatchWindowControls controls_;
     std::vector<QLineEdit*> outcomeFields_;  // the 60 the ticker hides
     AggressionButtons aggressionButtons_;
@@ -134,8 +147,6 @@ private:
     ReaderHold* readerHold_;
     QTimer* autoPlayPause_;  // the scoreboard's time to be read between auto-played balls
     WinChancePanel* winChance_;
-    std::function<MatchLeaving()> leaving_;
-    bool resume_ = false;
 };
 
 }  // namespace tidewick

@@ -160,8 +160,14 @@ void WinChancePanel::Show()
     chart_->SetPoints(ChartPoints());
     const bool decided = !match_.NextBallEnabled && !history_.Balls().empty();
     if (decided && chances_ && history_.BiggestSwing()) {
-        adviceLine_->setText(ToQt(BiggestSwingText(match_, history_) + ". " +
-                                  PlayerOfTheMatchText(match_, history_)));
+        const QString verdict = ToQt(BiggestSwingText(match_, history_) + ". " +
+                                     PlayerOfTheMatchText(match_, history_));
+        // Said once, when the last ball's chance is in: a reader hears who turned the match
+        // without going looking for the line.
+        if (adviceLine_->text() != verdict) {
+            adviceLine_->setText(verdict);
+            Announce(window(), verdict);
+        }
     } else if (adviceWanted_ && adviceReady_) {
         SpeakAdvice();
     }

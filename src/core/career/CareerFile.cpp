@@ -342,10 +342,15 @@ KeptCareerMatch ReadKept(const std::string& bytes, int firstLine)
 }
 
 // The lock is held: a temporary left beside the file is a killed save's, never one under way.
+// A failure names the file it was writing, so the player knows which one to mend.
 void WriteUnderLock(const std::filesystem::path& file, const std::string& bytes, ByteSink* sink)
 {
-    RemoveStrayTemporaries(file);
-    WriteFileAtomically(file, bytes, sink);
+    try {
+        RemoveStrayTemporaries(file);
+        WriteFileAtomically(file, bytes, sink);
+    } catch (const Error& error) {
+        throw Error(FileErrorText("Cannot save the career", file, error));
+    }
 }
 
 void MakeFolder(const std::filesystem::path& careerFolder)

@@ -76,6 +76,20 @@ std::string KnockOutRoundName(int roundsLeft, int roundNumber)
 
 }  // namespace
 
+std::string Competition::SeriesScoreText() const
+{
+    if (setup_.Format != CompetitionFormat::Series) {
+        return {};
+    }
+    const std::array<int, 2> halves = SeriesHalves();
+    const auto score = [](int h) { return std::to_string(h / 2) + (h % 2 != 0 ? ".5" : ""); };
+    const auto team = [this](int side) {
+        return std::string(
+            TeamList[static_cast<std::size_t>(setup_.Sides[static_cast<std::size_t>(side)])]);
+    };
+    return "Series: " + team(0) + " " + score(halves[0]) + ", " + team(1) + " " + score(halves[1]);
+}
+
 const FormatRules& RulesOf(CompetitionFormat format)
 {
     return kFormats[static_cast<std::size_t>(format)];

@@ -15,20 +15,32 @@ namespace tidewick {
 
 enum class CompetitionFormat { WorldCup, League, Cup, Series };
 
-// The limits of each format, declared once: the window, the simulator and the checks read them.
+// What each format is, declared once: the window, the simulator and the checks read it.
 struct FormatRules {
     CompetitionFormat Format;
     std::string_view Key;   // as the simulator and the file name it
     std::string_view Name;  // as the windows show it
     int MinSides;
     int MaxSides;
+    // The options a new one takes: the league's legs, the series' length; and whether its sides
+    // are chosen or are every side in the list.
+    bool TakesLegs = false;
+    bool TakesBestOf = false;
+    bool EverySide = false;
+    // Its sides when none are chosen: the first this many in the list.
+    int DefaultSides = 20;
+    // Whether the draw may be made again before the first match.
+    bool Redrawable = false;
+    // Whether every result is listed beside the tables, not only the knock-out ties'.
+    bool ListsEveryResult = false;
 };
 
 inline constexpr std::array<FormatRules, 4> kFormats{{
-    {CompetitionFormat::WorldCup, "world-cup", "World Cup", 20, 20},
-    {CompetitionFormat::League, "league", "League", 3, 20},
-    {CompetitionFormat::Cup, "cup", "Knock-out Cup", 2, 20},
-    {CompetitionFormat::Series, "series", "Series", 2, 2},
+    {CompetitionFormat::WorldCup, "world-cup", "World Cup", 20, 20, false, false, true, 20, true,
+     false},
+    {CompetitionFormat::League, "league", "League", 3, 20, true, false, false, 20, false, false},
+    {CompetitionFormat::Cup, "cup", "Knock-out Cup", 2, 20, false, false, false, 20, true, false},
+    {CompetitionFormat::Series, "series", "Series", 2, 2, false, true, false, 2, false, true},
 }};
 
 const FormatRules& RulesOf(CompetitionFormat format);
@@ -172,6 +184,8 @@ public:
     std::string ResultLine(int fixture) const;
     // The series score, in halves of a win: a tie is half a win to each.
     std::array<int, 2> SeriesHalves() const;
+    // "Series: England 1.5, Australia 0.5"; empty for any other format.
+    std::string SeriesScoreText() const;
 
     // For the file.
     struct Parts {

@@ -1,6 +1,10 @@
 #include "core/competition/CompetitionFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <set>
 #include <system_error>
@@ -340,6 +344,112 @@ std::string CompetitionText(const Competition& competition)
     return out.Bytes();
 }
 
+std::string JournalEntryText(int fixture, const CompetitionClock& clock,
+                             const FixtureResult& result, const std::string& historyLine)
+{
+    LineWriter out;
+    out.WriteLine("played " + IntToText(fixture) + " " + IntToText(clock.Ms) + " " +
+                  IntToText(clock.Seed) + " " + std::to_string(clock.Jitter));
+    out.WriteLine("result " + IntToText(result.FirstBat) + " " + IntToText(result.Winner));
+    out.WriteLine(SideLine(result.Sides[0]));
+    out.WriteLine(SideLine(result.Sides[1]));
+    return out.Bytes() + historyLine;
+}
+
+void AppendCompetitionEntry(const std::filesystem::path& file, std::string_view entry,
+                            ByteSink* sink)
+{
+    const auto fail = [&file](int error) {
+        throw Error(FileErrorText("Cannot save the competition", file,
+                                  Error(std::string(SystemErrorText(error)))));
+    };
+    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0) {
+        fail(errno);
+    }
+    int error = sink != nullptr ? sink->Write(fd, entry) : 0;
+    if (sink != nullptr) {
+        entry = {};
+    }
+    while (!entry.empty() && error == 0) {
+        const ssize_t written = ::write(fd, entry.data(), entry.size());
+        if (written < 0 && errno != EINTR) {
+            error = errno;
+        } else if (written > 0) {
+            entry.remove_prefix(static_cast<std::size_t>(written));
+        }
+    }
+    if (error == 0 && ::fdatasync(fd) != 0) {
+        error = errno;
+    }
+    if (::close(fd) != 0 && error == 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        fail(error);
+    }
+}
+
+namespace {
+
+// The results appended after the competition, played over it in their order, from `at` to the
+// first line that is neither an entry nor a history line owed (what follows belongs to the
+// caller). An entry cut short is the last thing in the file, the end of an append a kill or a full
+// disk stopped: it is passed over. Returns how many entries there were.
+int ReplayJournal(const std::string& bytes, std::size_t& at, Competition& competition,
+                  PendingHistory& pending, int firstLine)
+{
+    int entries = 0;
+    while (bytes.compare(at, 7, "played ") == 0 || bytes.compare(at, 2, "TW") == 0) {
+        const std::size_t lineEnd = bytes.find('\n', at);
+        if (lineEnd == std::string::npos) {
+            at = bytes.size();  // cut short by a kill: no line
+            break;
+        }
+        if (bytes.compare(at, 2, "TW") == 0) {
+            pending.push_back(bytes.substr(at, lineEnd + 1 - at));
+            at = lineEnd + 1;
+            continue;
+        }
+        // Four lines make an entry; an entry cut short by a kill is no entry.
+        std::size_t end = at;
+        for (int line = 0; line < 4 && end != std::string::npos; ++line) {
+            end = bytes.find('\n', end);
+            end = end == std::string::npos ? end : end + 1;
+        }
+        if (end == std::string::npos) {
+            at = bytes.size();
+            break;
+        }
+        Lines lines(bytes.substr(at, end - at));
+        const std::vector<std::string> w = lines.Expect("played", 4);
+        const int count = static_cast<int>(competition.Fixtures().size());
+        const int fixture = lines.Int(w[0], 0, count - 1);
+        constexpr std::int64_t kLastMs = ScriptedClock::kMillisecondsPerDay - 1;
+        CompetitionClock clock = competition.Clock();
+        clock.Ms = static_cast<std::uint32_t>(lines.Whole(w[1], 0, kLastMs));
+        clock.Seed = static_cast<std::uint32_t>(lines.Whole(w[2], 0, UINT32_MAX));
+        clock.Jitter = lines.Unsigned(w[3]);
+        const std::vector<std::string> r = lines.Expect("result", 2);
+        FixtureResult result;
+        result.FirstBat = lines.Int(r[0], 0, 1);
+        result.Winner = lines.Int(r[1], -1, 1);
+        result.Sides = {ReadSide(lines), ReadSide(lines)};
+        if (competition.Fixtures()[static_cast<std::size_t>(fixture)].Status != Fixture::Ready) {
+            throw Damaged{"line " + IntToText(firstLine) +
+                          ": a result for a fixture that is not ready to play"};
+        }
+        competition.Clock() = clock;
+        competition.RecordResult(fixture, std::move(result));
+        firstLine += 4;
+        ++entries;
+        at = end;
+    }
+    return entries;
+}
+
+}  // namespace
+
 Competition ParseCompetition(const std::string& bytes)
 {
     Lines lines(bytes);
@@ -357,17 +467,31 @@ Competition ParseCompetition(const std::string& bytes)
     return std::move(*competition);
 }
 
-void SaveCompetition(const std::filesystem::path& file, const Competition& competition,
-                     const MatchCheckpoint* kept)
+std::string CompetitionFileText(const Competition& competition, const MatchCheckpoint* kept,
+                                const PendingHistory& pending)
 {
     std::string bytes = CompetitionText(competition);
+    for (const std::string& line : pending) {
+        bytes += line;
+    }
     if (kept != nullptr) {
         bytes += CheckpointText(*kept);
     }
-    const FileLock lock(LockFileOf(file));
+    return bytes;
+}
+
+void WriteCompetitionUnlocked(const std::filesystem::path& file, std::string_view bytes)
+{
     // Under the lock no other save is under way: a temporary file is a killed save's leftover.
     RemoveStrayTemporaries(file);
     WriteFileAtomically(file, bytes);
+}
+
+void SaveCompetition(const std::filesystem::path& file, const Competition& competition,
+                     const MatchCheckpoint* kept, const PendingHistory& pending)
+{
+    const FileLock lock(LockFileOf(file));
+    WriteCompetitionUnlocked(file, CompetitionFileText(competition, kept, pending));
 }
 
 namespace {
@@ -398,19 +522,56 @@ std::optional<std::string> NotPlayable(const Competition& competition, const Mat
 
 }  // namespace
 
-CompetitionOnDisk LoadCompetitionFile(const std::filesystem::path& file)
+std::optional<std::string> ReadCompetitionBytes(const std::filesystem::path& file)
 {
-    CompetitionOnDisk disk;
     std::error_code error;
     if (!std::filesystem::exists(file, error)) {
-        return disk;
+        return std::nullopt;
     }
-    std::string bytes;
     try {
-        bytes = ReadFileBytes(file, kMostCompetitionBytes);
+        return ReadFileBytes(file, kMostCompetitionBytes);
     } catch (const Error& e) {
         throw Error(FileErrorText("Cannot read the competition", file, e));
     }
+}
+
+CompetitionOnDisk LoadCompetitionFile(const std::filesystem::path& file)
+{
+    const FileLock lock(LockFileOf(file));
+    std::optional<std::string> bytes = ReadCompetitionBytes(file);
+    return bytes ? CompetitionFromBytes(file, std::move(*bytes)) : CompetitionOnDisk{};
+}
+
+namespace {
+
+// A damaged competition goes to the backup beside it, and the Error says so.
+[[noreturn]] void MoveAside(const std::filesystem::path& file, const Error& damaged)
+{
+    std::error_code error;
+    const std::filesystem::path backup = CompetitionBackupOf(file);
+    try {
+        MakeRoomForBackup(file);
+    } catch (const Error& e) {
+        throw Error("The competition file " + file.string() + " is damaged (" + damaged.Message() +
+                    ") and is left as it is: " + e.Message());
+    }
+    std::filesystem::rename(file, backup, error);
+    if (error) {
+        throw Error("The competition file " + file.string() + " is damaged (" + damaged.Message() +
+                    ") and could not be moved to " + backup.string());
+    }
+    throw Error("The competition file " + file.string() + " is damaged (" + damaged.Message() +
+                "); it is kept as " + backup.string() + " and a new competition can be started");
+}
+
+}  // namespace
+
+CompetitionOnDisk CompetitionFromBytes(const std::filesystem::path& file, std::string bytes)
+{
+    // A damaged kept match's backup is the file as it was.
+    const std::string original = bytes;
+    CompetitionOnDisk disk;
+    std::error_code error;
     // The competition ends at its first "end" line; whatever follows is the match kept.
     constexpr std::string_view kEnd = "\r\nend\r\n";
     const std::size_t end = bytes.find(kEnd);
@@ -421,22 +582,21 @@ CompetitionOnDisk LoadCompetitionFile(const std::filesystem::path& file)
         }
         disk.Held = ParseCompetition(bytes.substr(0, split));
     } catch (const Error& damaged) {
-        const std::filesystem::path backup = CompetitionBackupOf(file);
-        try {
-            MakeRoomForBackup(file);
-        } catch (const Error& e) {
-            throw Error("The competition file " + file.string() + " is damaged (" +
-                        damaged.Message() + ") and is left as it is: " + e.Message());
-        }
-        std::filesystem::rename(file, backup, error);
-        if (error) {
-            throw Error("The competition file " + file.string() + " is damaged (" +
-                        damaged.Message() + ") and could not be moved to " + backup.string());
-        }
-        throw Error("The competition file " + file.string() + " is damaged (" + damaged.Message() +
-                    "); it is kept as " + backup.string() +
-                    " and a new competition can be started");
+        MoveAside(file, damaged);
     }
+    // The history lines owed and the results appended since follow it; a line cut short is no
+    // line.
+    std::size_t at = split;
+    try {
+        const auto firstLine = static_cast<int>(
+            std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(split), '\n'));
+        disk.Journalled = ReplayJournal(bytes, at, *disk.Held, disk.Pending, firstLine + 1);
+    } catch (const Damaged& damaged) {
+        MoveAside(file, Error(damaged.What));
+    } catch (const Error& damaged) {
+        MoveAside(file, damaged);
+    }
+    bytes.erase(split, at - split);
     if (split == bytes.size()) {
         return disk;
     }
@@ -457,14 +617,15 @@ CompetitionOnDisk LoadCompetitionFile(const std::filesystem::path& file)
     const std::string what = "The match kept in the competition file " + file.string() +
                              " cannot be resumed (" + why + ")";
     try {
-        KeepBackup(file, bytes);
+        KeepBackup(file, original);
     } catch (const Error&) {
         disk.KeptDamage = what + "; it could not be copied to " + backup.string() +
                           ", so the file is left as it is";
         return disk;
     }
     // The competition itself is whole: it goes on, with the fixture still to be played.
-    SaveCompetition(file, *disk.Held);
+    WriteCompetitionUnlocked(file, CompetitionFileText(*disk.Held, nullptr, disk.Pending));
+    disk.Journalled = 0;
     disk.KeptDamage = what + "; the file is kept as " + backup.string() +
                       " and the match is to be played again from its start";
     return disk;

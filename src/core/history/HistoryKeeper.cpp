@@ -16,6 +16,11 @@ void HistoryKeeper::Append(const MatchRecord& record)
     unsynced_ = syncNow ? 0 : unsynced_ + 1;
 }
 
+std::function<void(const MatchRecord&)> HistoryKeeper::Outlet()
+{
+    return [this](const MatchRecord& record) { Append(record); };
+}
+
 void HistoryKeeper::Finish()
 {
     if (unsynced_ > 0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 #include "core/history/MatchHistory.h"
 
@@ -17,6 +18,8 @@ public:
 
     // Raises an Error naming the file when the record cannot be appended.
     void Append(const MatchRecord& record);
+    // Append as a completion's history outlet (MatchOutlets::History), valid while this lives.
+    std::function<void(const MatchRecord&)> Outlet();
     // Waits for whatever was appended since the last wait.
     void Finish();
 

@@ -1,5 +1,6 @@
 #include "core/session/MatchSession.h"
 
+#include <optional>
 #include <utility>
 
 #include "core/competition/Competition.h"
@@ -59,29 +60,34 @@ MatchCompletion MatchSession::Complete(const MatchOutlets& outlets)
     if (outlets.Records) {
         done.RecordSet = outlets.Records(match_);
     }
+    // Left before its end, a fixture's match does not count and its fixture stays to be played.
+    if (context_.Fixture && !MatchFinished(match_)) {
+        return done;
+    }
+    std::optional<MatchRecord> record;
+    if (MatchCompleted(match_)) {
+        record = RecordOfMatch(match_, context_.Kind, outlets.PlayedAt());
+        record->Origin = context_.Career;
+        if (context_.Fixture) {
+            record->Origin.Fixture = context_.Fixture->Identity;
+        }
+    }
     if (context_.Fixture) {
-        if (!MatchFinished(match_)) {
-            // Left before its end, it does not count and its fixture stays to be played.
+        FixtureResult result = ResultOfMatch(match_, context_.Fixture->MatchHome);
+        if (outlets.Result) {
+            outlets.Result(context_.Fixture->Fixture, std::move(result),
+                           record ? &*record : nullptr);
+            done.Counted = true;
+            done.InHistory = record.has_value();
             return done;
         }
         if (outlets.Held != nullptr) {
-            outlets.Held->RecordResult(context_.Fixture->Fixture,
-                                       ResultOfMatch(match_, context_.Fixture->MatchHome));
+            outlets.Held->RecordResult(context_.Fixture->Fixture, std::move(result));
             done.Counted = true;
-            // Saved first: a history that cannot be written is reported, and the competition
-            // has its result all the same.
-            if (outlets.SaveCompetition) {
-                outlets.SaveCompetition();
-            }
         }
     }
-    if (outlets.History && MatchCompleted(match_)) {
-        MatchRecord record = RecordOfMatch(match_, context_.Kind, outlets.PlayedAt());
-        record.Origin = context_.Career;
-        if (context_.Fixture) {
-            record.Origin.Fixture = context_.Fixture->Identity;
-        }
-        outlets.History(record);
+    if (outlets.History && record) {
+        outlets.History(*record);
         done.InHistory = true;
     }
     return done;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/common/Random.h"
+#include "core/competition/Competition.h"
 #include "core/competition/MatchCheckpoint.h"
 #include "core/engine/Engine.h"
 #include "core/engine/Match.h"
@@ -15,8 +16,6 @@
 
 namespace tidewick {
 
-class Competition;
-
 // Where a completed match goes. Each is left out by leaving it empty: a simulated fixture has no
 // records to compete with, a simulator run may keep no history.
 struct MatchOutlets {
@@ -24,12 +23,19 @@ struct MatchOutlets {
     std::function<bool(const Match&)> Records;
     // Takes the match's history record (HistoryKeeper::Append); an Error it raises is raised on.
     std::function<void(const MatchRecord&)> History;
-    // The competition a fixture's result counts in, and its save once it has the result.
+    // A fixture's result with the history record it makes (null for a match not complete by the
+    // history's rule): a competition kept in a file takes both in one (CompetitionKeeper), and
+    // the history outlet is then not called for it.
+    std::function<void(int fixture, FixtureResult result, const MatchRecord* record)> Result;
+    // Without Result: the competition the result is recorded in, then History has the record.
     Competition* Held = nullptr;
-    std::function<void()> SaveCompetition;
     // The time of play a history record is stamped with.
     std::function<std::string()> PlayedAt = LocalTimeNow;
 };
+
+// What became of a competition's match when whoever showed it let it go: it counted, it was kept
+// part-way to be resumed, or it was left before its end and its fixture is still to play.
+enum class FixtureClose { Counted, Kept, LeftUncounted };
 
 // What a completion did.
 struct MatchCompletion {
@@ -66,8 +72,8 @@ public:
     void Resume(const MatchCheckpoint& kept, TickerColours& ticker);
 
     // The match is over for whoever shows it: it competes with the records, a fixture played to
-    // its end takes its result into the competition, which is saved, and a completed match gets
-    // its one history record. Runs once; a second call does nothing. An Error from a save or the
+    // its end takes its result into the competition, and a completed match gets its one history
+    // record. Runs once; a second call does nothing. An Error from a save or the
     // history is raised after the steps before it have been done.
     MatchCompletion Complete(const MatchOutlets& outlets);
     bool Completed() const { return completed_; }

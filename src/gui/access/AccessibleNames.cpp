@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/competition/FormatLists.h"
+
 namespace tidewick {
 
 namespace {
@@ -264,7 +266,7 @@ constexpr AccessibleRow kRows[] = {
     {"BarbadosForm", "Image1", "Barbados", "", ""},
 
     // The competition.
-    {"CompForm", "CompFormat", "Format", "World Cup, League, Knock-out Cup or Series", "&Format:"},
+    {"CompForm", "CompFormat", "Format", kFormatNamesList.data(), "&Format:"},
     {"CompForm", "CompLegs", "Legs", "A league's sides meet once, or twice home and away",
      "&Legs:"},
     {"CompForm", "CompBestOf", "Best of", "A series' number of matches", "&Best of:"},
