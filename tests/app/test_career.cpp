@@ -737,11 +737,15 @@ void CareerTest::APlayersPageIsWordedFromHisView()
     view.Season.Figures = {3, 122, 2, 150, 16, 20, 1};
     view.Season.Highest = 70;
     view.Season.HighestNotOut = true;
+    // Two seasons: 700 runs, out 14 times; 5 wickets for 150.
+    view.Career.Matches = 20;
+    view.Career.Figures = {19, 700, 14, 900, 120, 150, 5};
     QCOMPARE(QString::fromStdString(tidewick::PlayerPageText(view)),
              QStringLiteral("Ravi Kumar (India)\nAge 24, Keeper\nBatting 14.2, bowling 6.0\n\n"
                             "This season: 3 matches\n"
                             "Batting: 3 innings, 122 runs, highest 70*, average 61.00\n"
                             "Bowling: 16 balls, 1 wickets for 20, average 20.00\n\n"
+                            "Career: 20 matches, 700 runs at 50.00, 5 wickets at 30.00\n\n"
                             "Last winter:\nNo winter yet: he has not played a season of this "
                             "career.\n"));
     view.Reason = tidewick::WinterReason{"Ravi Kumar", "batting +1.2: age 23, 612 runs",
@@ -788,8 +792,17 @@ void CareerTest::APlayersPageGivesHisFiguresAndWhyHeChanged()
                            QString::fromLatin1(reason->Batting.c_str()) + QLatin1Char('\n') +
                            QString::fromLatin1(reason->Bowling.c_str()) + QLatin1Char('\n')),
              qPrintable(page));
-    // A new season: no figures yet.
+    // A new season: no figures yet, but the last season's in his career.
     QVERIFY(page.contains(QStringLiteral("This season: 0 matches\n")));
+    const auto career =
+        std::find_if(people.Careers.begin(), people.Careers.end(),
+                     [&](const tidewick::PlayerLine& c) { return c.Name == second.FullName; });
+    const int matches = career == people.Careers.end() ? 0 : career->Matches;
+    QVERIFY2(page.contains(QStringLiteral("Career: ") + QString::number(matches) +
+                           QStringLiteral(" matches")),
+             qPrintable(page));
+    QCOMPARE(Find<QTableWidget>(w.SelectForm, "SelectPool")->item(1, 10)->text(),
+             QString::number(matches));
     Key(w.PlayerForm, Qt::Key_Escape);
     QTRY_VERIFY(!w.PlayerForm->isVisible());
 }

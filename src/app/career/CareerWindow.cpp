@@ -28,6 +28,7 @@
 #include "core/engine/TickerColours.h"
 #include "core/history/HistoryKeeper.h"
 #include "core/history/MatchHistory.h"
+#include "core/people/CareerFigures.h"
 #include "core/people/PoolForm.h"
 #include "core/setup/FixedLists.h"
 #include "core/setup/FriendlyConfiguration.h"
@@ -657,6 +658,9 @@ void CareerWindow::PickClick()
         view.Form = SeasonLinesOfPool(view.Pool, people.Season);
         view.ComputersPick = PickFive(view.Pool);
         view.Reasons = people.LastReasons;
+        std::vector<PlayerLine> careers = people.Careers;
+        AddSeason(careers, PlayersOf(people.Season));
+        view.Career = LinesOfPool(view.Pool, careers);
         view.Shown = people.Picks[static_cast<std::size_t>(team)].value_or(view.ComputersPick);
         emit selectionRequested(view);
     });

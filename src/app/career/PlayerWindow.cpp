@@ -41,6 +41,10 @@ std::string PlayerPageText(const PlayerPageView& view)
     text += "Bowling: " + std::to_string(f.BallsBowled) + " balls, " + std::to_string(f.Wickets) +
             " wickets for " + std::to_string(f.RunsConceded) + ", average " +
             FigureText(BowlingAverage(f)) + "\n\n";
+    const PlayerFigures& c = view.Career.Figures;
+    text += "Career: " + std::to_string(view.Career.Matches) + " matches, " +
+            std::to_string(c.Runs) + " runs at " + FigureText(BattingAverage(c)) + ", " +
+            std::to_string(c.Wickets) + " wickets at " + FigureText(BowlingAverage(c)) + "\n\n";
     text += "Last winter:\n";
     if (view.Reason) {
         text += view.Reason->Batting + "\n" + view.Reason->Bowling + "\n";

@@ -19,6 +19,7 @@ struct PlayerPageView {
     int Team = 0;
     CareerPlayer Player;
     PlayerLine Season;
+    PlayerLine Career;  // every season's, this one included
     std::optional<WinterReason> Reason;
 };
 

@@ -31,13 +31,15 @@ const char* RoleText(PlayerRole role)
 
 namespace {
 
-const QStringList kPoolColumns{QStringLiteral("Player"),  QStringLiteral("Age"),
-                               QStringLiteral("Role"),    QStringLiteral("Batting"),
-                               QStringLiteral("Bowling"), QStringLiteral("Matches"),
-                               QStringLiteral("Runs"),    QStringLiteral("Bat Avg"),
-                               QStringLiteral("Wickets"), QStringLiteral("Bowl Avg")};
+const QStringList kPoolColumns{QStringLiteral("Player"),         QStringLiteral("Age"),
+                               QStringLiteral("Role"),           QStringLiteral("Batting"),
+                               QStringLiteral("Bowling"),        QStringLiteral("Matches"),
+                               QStringLiteral("Runs"),           QStringLiteral("Bat Avg"),
+                               QStringLiteral("Wickets"),        QStringLiteral("Bowl Avg"),
+                               QStringLiteral("Career Matches"), QStringLiteral("Career Runs"),
+                               QStringLiteral("Career Wickets")};
 
-QStringList PoolRow(const CareerPlayer& player, const PlayerLine& form)
+QStringList PoolRow(const CareerPlayer& player, const PlayerLine& form, const PlayerLine& career)
 {
     return {ToQt(player.FullName),
             QString::number(player.Age),
@@ -48,7 +50,10 @@ QStringList PoolRow(const CareerPlayer& player, const PlayerLine& form)
             QString::number(form.Figures.Runs),
             ToQt(FigureText(BattingAverage(form.Figures))),
             QString::number(form.Figures.Wickets),
-            ToQt(FigureText(BowlingAverage(form.Figures)))};
+            ToQt(FigureText(BowlingAverage(form.Figures))),
+            QString::number(career.Matches),
+            QString::number(career.Figures.Runs),
+            QString::number(career.Figures.Wickets)};
 }
 
 }  // namespace
@@ -135,6 +140,9 @@ void SelectionWindow::ShowPlayer(int row)
     if (at < view_.Form.size()) {
         page.Season = view_.Form[at];
     }
+    if (at < view_.Career.size()) {
+        page.Career = view_.Career[at];
+    }
     for (const WinterReason& reason : view_.Reasons) {
         if (reason.FullName == page.Player.FullName) {
             page.Reason = reason;
@@ -166,7 +174,8 @@ void SelectionWindow::FillPool()
     for (std::size_t p = 0; p < view_.Pool.size(); ++p) {
         const CareerPlayer& player = view_.Pool[p];
         const QStringList row =
-            PoolRow(player, p < view_.Form.size() ? view_.Form[p] : PlayerLine{});
+            PoolRow(player, p < view_.Form.size() ? view_.Form[p] : PlayerLine{},
+                    p < view_.Career.size() ? view_.Career[p] : PlayerLine{});
         for (int column = 0; column < row.size(); ++column) {
             pool_->setItem(static_cast<int>(p), column, new QTableWidgetItem(row[column]));
         }

@@ -21,7 +21,8 @@ namespace tidewick {
 struct SelectionView {
     int Team = 0;
     std::vector<CareerPlayer> Pool;
-    std::vector<PlayerLine> Form;  // a line for each pool player, in the pool's order
+    std::vector<PlayerLine> Form;    // a line for each pool player, in the pool's order
+    std::vector<PlayerLine> Career;  // likewise, over every season, this one included
     FiveOfPool Shown{};
     FiveOfPool ComputersPick{};
     std::vector<WinterReason> Reasons;  // the last winter's, for the players' pages
