@@ -18,6 +18,8 @@
 #include "app/base/SessionEnd.h"
 #include "app/career/AlmanackWindow.h"
 #include "app/career/CareerWindow.h"
+#include "app/career/FameWindow.h"
+#include "app/career/PlayerWindow.h"
 #include "app/career/RankingsWindow.h"
 #include "app/career/SelectionWindow.h"
 #include "app/competition/CompetitionWindow.h"
@@ -175,6 +177,8 @@ Application::Application(AppState& state, Prompter& prompter,
     windows_.RankForm = Create<RankingsWindow>();
     windows_.AlmanackForm = Create<AlmanackWindow>();
     windows_.SelectForm = Create<SelectionWindow>();
+    windows_.PlayerForm = Create<PlayerWindow>();
+    windows_.FameForm = Create<FameWindow>();
     {
         auto guide = std::make_unique<GuideWindow>();
         windows_.Guide = guide.get();
@@ -422,6 +426,16 @@ void Application::ConnectCareer()
                      [select = w.SelectForm](const SelectionView& view) {
                          select->Show(view);
                          BringToFront(select);
+                     });
+    QObject::connect(w.CareerForm, &CareerWindow::fameRequested, w.FameForm,
+                     [fame = w.FameForm](const FameView& view) {
+                         fame->Show(view);
+                         BringToFront(fame);
+                     });
+    QObject::connect(w.SelectForm, &SelectionWindow::playerRequested, w.PlayerForm,
+                     [player = w.PlayerForm](const PlayerPageView& view) {
+                         player->Show(view);
+                         BringToFront(player);
                      });
     QObject::connect(w.SelectForm, &SelectionWindow::fivePicked, w.CareerForm,
                      &CareerWindow::SetPick);

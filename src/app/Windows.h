@@ -24,6 +24,8 @@ class CareerWindow;
 class RankingsWindow;
 class AlmanackWindow;
 class SelectionWindow;
+class PlayerWindow;
+class FameWindow;
 
 // Every window of the game, created once at start-up in this order and only shown, hidden and
 // closed afterwards. Only the application (and the tests) hold it: a window asks for the next
@@ -57,6 +59,10 @@ struct Windows {
     AlmanackWindow* AlmanackForm = nullptr;
     // The player's five for his side's next match.
     SelectionWindow* SelectForm = nullptr;
+    // A player's page, opened from the selection window.
+    PlayerWindow* PlayerForm = nullptr;
+    // The career's Hall of Fame.
+    FameWindow* FameForm = nullptr;
 };
 
 }  // namespace tidewick

@@ -20,6 +20,8 @@
 
 #include "app/career/AlmanackWindow.h"
 #include "app/career/CareerWindow.h"
+#include "app/career/FameWindow.h"
+#include "app/career/PlayerWindow.h"
 #include "app/career/RankingsWindow.h"
 #include "app/career/SelectionWindow.h"
 #include "app/match/MatchWindow.h"
@@ -164,6 +166,9 @@ private slots:
     void ANameInUseOrUnfitForAFolderIsRefused();
     void TheAlmanackShowsEachSeasonsPageAndExportsIt();
     void ThePlayersOwnFiveTakesTheFieldInHisOrder();
+    void APlayersPageGivesHisFiguresAndWhyHeChanged();
+    void APlayersPageIsWordedFromHisView();
+    void TheHallOfFameListsThoseWhoPassedTheThresholds();
 };
 
 void CareerTest::StartingACareerSavesItAndShowsItsFirstSeason()
@@ -720,6 +725,136 @@ void CareerTest::ThePlayersOwnFiveTakesTheFieldInHisOrder()
     for (std::size_t slot = 0; slot < mine.size(); ++slot) {
         QCOMPARE(india.Sides[side].Batting[slot].Name, pool[mine[slot]].FullName);
     }
+}
+
+void CareerTest::APlayersPageIsWordedFromHisView()
+{
+    tidewick::PlayerPageView view;
+    view.Team = kIndia;
+    view.Player = {"Ravi Kumar", "R Kumar", 24, 14.25, 6.0, tidewick::PlayerRole::Keeper};
+    view.Season.Matches = 3;
+    // 40, 70 not out and 12: 122 in three innings, out twice.
+    view.Season.Figures = {3, 122, 2, 150, 16, 20, 1};
+    view.Season.Highest = 70;
+    view.Season.HighestNotOut = true;
+    // Two seasons: 700 runs, out 14 times; 5 wickets for 150.
+    view.Career.Matches = 20;
+    view.Career.Figures = {19, 700, 14, 900, 120, 150, 5};
+    QCOMPARE(QString::fromStdString(tidewick::PlayerPageText(view)),
+             QStringLiteral("Ravi Kumar (India)\nAge 24, Keeper\nBatting 14.2, bowling 6.0\n\n"
+                            "This season: 3 matches\n"
+                            "Batting: 3 innings, 122 runs, highest 70*, average 61.00\n"
+                            "Bowling: 16 balls, 1 wickets for 20, average 20.00\n\n"
+                            "Career: 20 matches, 700 runs at 50.00, 5 wickets at 30.00\n\n"
+                            "Last winter:\nNo winter yet: he has not played a season of this "
+                            "career.\n"));
+    view.Reason = tidewick::WinterReason{"Ravi Kumar", "batting +1.2: age 23, 612 runs",
+                                         "bowling -0.4: age 23, 9 wickets"};
+    QVERIFY(QString::fromStdString(tidewick::PlayerPageText(view))
+                .endsWith(QStringLiteral("Last winter:\nbatting +1.2: age 23, 612 runs\n"
+                                         "bowling -0.4: age 23, 9 wickets\n")));
+}
+
+void CareerTest::APlayersPageGivesHisFiguresAndWhyHeChanged()
+{
+    Game game;
+    Windows& w = game.W();
+    OpenCareers(w);
+    StartAnnAsIndia(w);
+    QSignalSpy simulated(w.CareerForm, &tidewick::CareerWindow::seasonSimulated);
+    Press(w.CareerForm, Qt::Key_R, "CareerRestOfSeason");
+    QVERIFY(simulated.wait(60000));
+    Press(w.CareerForm, Qt::Key_N, "CareerNextSeason");
+    const tidewick::CareerPeople& people = w.CareerForm->Current()->People();
+    const tidewick::CareerPlayer second = people.Pools->Pools[kIndia][1];
+
+    Press(w.CareerForm, Qt::Key_I, "CareerPick");
+    QTRY_VERIFY(w.SelectForm->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(w.SelectForm));
+    Key(w.SelectForm, Qt::Key_P, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), Find<QTableWidget>(w.SelectForm, "SelectPool"));
+    Key(w.SelectForm, Qt::Key_Down);
+    // Enter opens the page of the player chosen, not the OK button.
+    Key(w.SelectForm, Qt::Key_Return);
+    QTRY_VERIFY(w.PlayerForm->isVisible());
+    QVERIFY(w.SelectForm->isVisible());
+    QVERIFY(!people.Picks[kIndia].has_value());
+    QCOMPARE(Text(w.PlayerForm, "PlayerHeading"), QString::fromLatin1(second.FullName.c_str()));
+    const QString page = Find<QPlainTextEdit>(w.PlayerForm, "PlayerPage")->toPlainText();
+    QVERIFY2(page.startsWith(QString::fromLatin1(second.FullName.c_str()) +
+                             QStringLiteral(" (India)\nAge ") + QString::number(second.Age)),
+             qPrintable(page));
+    const auto reason = std::find_if(
+        people.LastReasons.begin(), people.LastReasons.end(),
+        [&](const tidewick::WinterReason& r) { return r.FullName == second.FullName; });
+    QVERIFY(reason != people.LastReasons.end());
+    QVERIFY2(page.endsWith(QStringLiteral("Last winter:\n") +
+                           QString::fromLatin1(reason->Batting.c_str()) + QLatin1Char('\n') +
+                           QString::fromLatin1(reason->Bowling.c_str()) + QLatin1Char('\n')),
+             qPrintable(page));
+    // A new season: no figures yet, but the last season's in his career.
+    QVERIFY(page.contains(QStringLiteral("This season: 0 matches\n")));
+    const auto career =
+        std::find_if(people.Careers.begin(), people.Careers.end(),
+                     [&](const tidewick::PlayerLine& c) { return c.Name == second.FullName; });
+    const int matches = career == people.Careers.end() ? 0 : career->Matches;
+    QVERIFY2(page.contains(QStringLiteral("Career: ") + QString::number(matches) +
+                           QStringLiteral(" matches")),
+             qPrintable(page));
+    QCOMPARE(Find<QTableWidget>(w.SelectForm, "SelectPool")->item(1, 10)->text(),
+             QString::number(matches));
+    Key(w.PlayerForm, Qt::Key_Escape);
+    QTRY_VERIFY(!w.PlayerForm->isVisible());
+}
+
+void CareerTest::TheHallOfFameListsThoseWhoPassedTheThresholds()
+{
+    Game game;
+    Windows& w = game.W();
+    OpenCareers(w);
+    StartAnnAsIndia(w);
+    // A new career has nobody in it.
+    Press(w.CareerForm, Qt::Key_H, "CareerFame");
+    QTRY_VERIFY(w.FameForm->isVisible());
+    QCOMPARE(Text(w.FameForm, "FameHeading"), QStringLiteral("Hall of Fame of Ann"));
+    QCOMPARE(Find<QTableWidget>(w.FameForm, "FameTable")->rowCount(), 0);
+    QVERIFY(Text(w.FameForm, "FameEmpty").startsWith(QStringLiteral("Nobody has passed")));
+    Key(w.FameForm, Qt::Key_Escape);
+    QTRY_VERIFY(!w.FameForm->isVisible());
+
+    // Two famous players as the window writes them: averages to two places, a not-out highest
+    // starred, the best bowling as wickets/runs.
+    tidewick::PlayerLine batsman;
+    batsman.Name = "Ravi Kumar";
+    batsman.Team = "India";
+    batsman.Matches = 80;
+    batsman.Figures = {78, 2100, 70, 2500, 0, 0, 0};
+    batsman.Highest = 131;
+    batsman.HighestNotOut = true;
+    tidewick::PlayerLine bowler;
+    bowler.Name = "Tom Hale";
+    bowler.Team = "England";
+    bowler.Matches = 90;
+    bowler.Figures = {60, 300, 50, 500, 2880, 2400, 160};
+    bowler.Highest = 22;
+    bowler.BestWickets = 6;
+    bowler.BestRuns = 14;
+    w.FameForm->Show({"Ann", tidewick::HallOfFame({batsman, bowler})});
+    auto* table = Find<QTableWidget>(w.FameForm, "FameTable");
+    QVERIFY(QTest::qWaitForWindowActive(w.FameForm));
+    QCOMPARE(QApplication::focusWidget(), table);
+    // 300 + 20 x 160 = 3,500 points before 2,100.
+    const QStringList rows[] = {
+        {"Tom Hale", "England", "90", "300", "6.00", "22", "160", "15.00", "6/14"},
+        {"Ravi Kumar", "India", "80", "2100", "30.00", "131*", "0", "-", "-"}};
+    QCOMPARE(table->rowCount(), 2);
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < rows[row].size(); ++column) {
+            QCOMPARE(table->item(row, column)->text(), rows[row][column]);
+        }
+    }
+    Key(w.FameForm, Qt::Key_C, Qt::AltModifier);
+    QTRY_VERIFY(!w.FameForm->isVisible());
 }
 
 QTEST_MAIN(CareerTest)

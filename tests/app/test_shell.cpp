@@ -11,6 +11,8 @@
 
 #include "app/career/AlmanackWindow.h"
 #include "app/career/CareerWindow.h"
+#include "app/career/FameWindow.h"
+#include "app/career/PlayerWindow.h"
 #include "app/career/RankingsWindow.h"
 #include "app/career/SelectionWindow.h"
 #include "app/competition/CompetitionWindow.h"
@@ -137,7 +139,7 @@ void ShellTest::StartUpCreatesEveryWindowAndShowsOnlyTheSplash()
         w.TossAndChoose, w.FriendlyWatch, w.WelcomeMenu, w.TeamCredits,  w.VerifyQuit,
         w.WormForm,      w.RecForm,       w.StatForm,    w.SideStatForm, w.CommDispForm,
         w.CompForm,      w.Guide,         w.CareerForm,  w.RankForm,     w.AlmanackForm,
-        w.SelectForm};
+        w.SelectForm,    w.PlayerForm,    w.FameForm};
     for (QWidget* window : created) {
         QVERIFY(window != nullptr);
     }

@@ -247,11 +247,26 @@ TEST(LivingCareer, TheWintersReasonsAreKeptInTheFileWithEachPlayersSeason)
             << reason->Bowling;
     }
 
+    // Every living player who played has his season in the running totals.
+    const std::vector<PlayerLine>& careers = career.People().Careers;
+    for (const auto& [name, line] : season) {
+        const auto total = std::find_if(careers.begin(), careers.end(),
+                                        [&](const PlayerLine& c) { return c.Name == name; });
+        if (total != careers.end()) {
+            EXPECT_EQ(total->Figures, line.Figures) << name;
+        }
+    }
+    EXPECT_FALSE(careers.empty());
     const std::string text = CareerText(career);
     const std::string heading = "\r\nreasons " + std::to_string(reasons.size()) + "\r\n";
     ASSERT_NE(text.find(heading), std::string::npos);
     const CareerSeasons read = ParseCareer(text);
     EXPECT_EQ(read.People().LastReasons, reasons);
+    ASSERT_EQ(read.People().Careers.size(), careers.size());
+    for (std::size_t i = 0; i < careers.size(); ++i) {
+        EXPECT_EQ(read.People().Careers[i].Name, careers[i].Name);
+        EXPECT_EQ(read.People().Careers[i].Figures, careers[i].Figures);
+    }
     EXPECT_EQ(CareerText(read), text);
 
     const struct {

@@ -28,6 +28,7 @@
 #include "core/engine/TickerColours.h"
 #include "core/history/HistoryKeeper.h"
 #include "core/history/MatchHistory.h"
+#include "core/people/CareerFigures.h"
 #include "core/people/PoolForm.h"
 #include "core/setup/FixedLists.h"
 #include "core/setup/FriendlyConfiguration.h"
@@ -127,6 +128,7 @@ void CareerWindow::CreateControls()
     CareerRankings = Named<QPushButton>("CareerRankings", QStringLiteral("Ran&kings"));
     CareerAlmanack = Named<QPushButton>("CareerAlmanack", QStringLiteral("A&lmanack"));
     CareerPick = Named<QPushButton>("CareerPick", QStringLiteral("Pick the F&ive"));
+    CareerFame = Named<QPushButton>("CareerFame", QStringLiteral("&Hall of Fame"));
     CareerMainMenu = Named<QPushButton>("CareerMainMenu", QStringLiteral("Main M&enu"));
     SetCancelButton(CareerMainMenu);
     slices_ = new QTimer(this);
@@ -168,7 +170,7 @@ void CareerWindow::LayOut()
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button :
          {CareerResume, CareerPick, CareerPlay, CareerWatch, CareerSimulate, CareerRestOfSeason,
-          CareerNextSeason, CareerRankings, CareerAlmanack, CareerMainMenu}) {
+          CareerNextSeason, CareerRankings, CareerAlmanack, CareerFame, CareerMainMenu}) {
         buttons->addWidget(button);
     }
 
@@ -202,6 +204,7 @@ void CareerWindow::ConnectControls()
     connect(CareerRankings, &QPushButton::clicked, this, &CareerWindow::RankingsClick);
     connect(CareerAlmanack, &QPushButton::clicked, this, &CareerWindow::AlmanackClick);
     connect(CareerPick, &QPushButton::clicked, this, &CareerWindow::PickClick);
+    connect(CareerFame, &QPushButton::clicked, this, &CareerWindow::FameClick);
     connect(CareerMainMenu, &QPushButton::clicked, this, &CareerWindow::MainMenuClick);
     connect(slices_, &QTimer::timeout, this, &CareerWindow::SimulateSlice);
 }
@@ -654,9 +657,20 @@ void CareerWindow::PickClick()
         view.Pool = people.Pools->Pools[static_cast<std::size_t>(team)];
         view.Form = SeasonLinesOfPool(view.Pool, people.Season);
         view.ComputersPick = PickFive(view.Pool);
+        view.Reasons = people.LastReasons;
+        std::vector<PlayerLine> careers = people.Careers;
+        AddSeason(careers, PlayersOf(people.Season));
+        view.Career = LinesOfPool(view.Pool, careers);
         view.Shown = people.Picks[static_cast<std::size_t>(team)].value_or(view.ComputersPick);
         emit selectionRequested(view);
     });
+}
+
+void CareerWindow::FameClick()
+{
+    if (career_) {
+        emit fameRequested({name_, HallOfFame(career_->People().Careers)});
+    }
 }
 
 void CareerWindow::SetPick(int team, const FiveOfPool& five)
@@ -742,6 +756,7 @@ void CareerWindow::Render()
     CareerNextSeason->setEnabled(!busy && under && career_->SeasonOver());
     CareerRankings->setEnabled(under);
     CareerAlmanack->setEnabled(under);
+    CareerFame->setEnabled(under);
     CareerPick->setEnabled(!busy && !kept && under && career_->People().Pools &&
                            PlayerFixtureAhead().has_value());
     CareerMainMenu->setEnabled(!busy);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/career/AlmanackWindow.h"
+#include "app/career/FameWindow.h"
 #include "app/career/SelectionWindow.h"
 #include "core/career/CareerPlay.h"
 #include "core/career/CareerSeasons.h"
@@ -81,6 +82,7 @@ signals:
     void rankingsRequested(const tidewick::RankingsView& view);
     void almanackRequested(const tidewick::AlmanackView& view);
     void selectionRequested(const tidewick::SelectionView& view);
+    void fameRequested(const tidewick::FameView& view);
     // The rest of the season has been simulated, or the simulation stopped at an error.
     void seasonSimulated();
     // Sent before the toss or the venue: the match the match window is to start.
@@ -123,6 +125,7 @@ private:
     void RankingsClick();
     void AlmanackClick();
     void PickClick();
+    void FameClick();
     void MainMenuClick();
     void PlayersChange();
 
@@ -173,6 +176,7 @@ private:
     QPushButton* CareerRankings;
     QPushButton* CareerAlmanack;
     QPushButton* CareerPick;
+    QPushButton* CareerFame;
     QPushButton* CareerMainMenu;
     QTimer* slices_;
 };

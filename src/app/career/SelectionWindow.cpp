@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -30,13 +31,15 @@ const char* RoleText(PlayerRole role)
 
 namespace {
 
-const QStringList kPoolColumns{QStringLiteral("Player"),  QStringLiteral("Age"),
-                               QStringLiteral("Role"),    QStringLiteral("Batting"),
-                               QStringLiteral("Bowling"), QStringLiteral("Matches"),
-                               QStringLiteral("Runs"),    QStringLiteral("Bat Avg"),
-                               QStringLiteral("Wickets"), QStringLiteral("Bowl Avg")};
+const QStringList kPoolColumns{QStringLiteral("Player"),         QStringLiteral("Age"),
+                               QStringLiteral("Role"),           QStringLiteral("Batting"),
+                               QStringLiteral("Bowling"),        QStringLiteral("Matches"),
+                               QStringLiteral("Runs"),           QStringLiteral("Bat Avg"),
+                               QStringLiteral("Wickets"),        QStringLiteral("Bowl Avg"),
+                               QStringLiteral("Career Matches"), QStringLiteral("Career Runs"),
+                               QStringLiteral("Career Wickets")};
 
-QStringList PoolRow(const CareerPlayer& player, const PlayerLine& form)
+QStringList PoolRow(const CareerPlayer& player, const PlayerLine& form, const PlayerLine& career)
 {
     return {ToQt(player.FullName),
             QString::number(player.Age),
@@ -47,7 +50,10 @@ QStringList PoolRow(const CareerPlayer& player, const PlayerLine& form)
             QString::number(form.Figures.Runs),
             ToQt(FigureText(BattingAverage(form.Figures))),
             QString::number(form.Figures.Wickets),
-            ToQt(FigureText(BowlingAverage(form.Figures)))};
+            ToQt(FigureText(BowlingAverage(form.Figures))),
+            QString::number(career.Matches),
+            QString::number(career.Figures.Runs),
+            QString::number(career.Figures.Wickets)};
 }
 
 }  // namespace
@@ -66,6 +72,8 @@ SelectionWindow::SelectionWindow() : GameWindow(Frame::Sizeable)
     pool_->setSelectionBehavior(QAbstractItemView::SelectRows);
     pool_->setTabKeyNavigation(false);
     pool_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    // Enter on a player opens his page rather than pressing OK.
+    pool_->installEventFilter(this);
     auto* poolLabel = new QLabel(QStringLiteral("The &pool, with this season's figures:"));
     poolLabel->setBuddy(pool_);
 
@@ -108,6 +116,41 @@ SelectionWindow::SelectionWindow() : GameWindow(Frame::Sizeable)
     connect(cancel_, &QPushButton::clicked, this, &QWidget::close);
 }
 
+bool SelectionWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == pool_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ShowPlayer(pool_->currentRow());
+            return true;
+        }
+    }
+    return GameWindow::eventFilter(watched, event);
+}
+
+void SelectionWindow::ShowPlayer(int row)
+{
+    if (row < 0 || row >= static_cast<int>(view_.Pool.size())) {
+        return;
+    }
+    const auto at = static_cast<std::size_t>(row);
+    PlayerPageView page;
+    page.Team = view_.Team;
+    page.Player = view_.Pool[at];
+    if (at < view_.Form.size()) {
+        page.Season = view_.Form[at];
+    }
+    if (at < view_.Career.size()) {
+        page.Career = view_.Career[at];
+    }
+    for (const WinterReason& reason : view_.Reasons) {
+        if (reason.FullName == page.Player.FullName) {
+            page.Reason = reason;
+        }
+    }
+    emit playerRequested(page);
+}
+
 void SelectionWindow::Show(const SelectionView& view)
 {
     view_ = view;
@@ -131,7 +174,8 @@ void SelectionWindow::FillPool()
     for (std::size_t p = 0; p < view_.Pool.size(); ++p) {
         const CareerPlayer& player = view_.Pool[p];
         const QStringList row =
-            PoolRow(player, p < view_.Form.size() ? view_.Form[p] : PlayerLine{});
+            PoolRow(player, p < view_.Form.size() ? view_.Form[p] : PlayerLine{},
+                    p < view_.Career.size() ? view_.Career[p] : PlayerLine{});
         for (int column = 0; column < row.size(); ++column) {
             pool_->setItem(static_cast<int>(p), column, new QTableWidgetItem(row[column]));
         }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/career/PlayerWindow.h"
 #include "core/people/Almanack.h"
 #include "core/people/Selection.h"
 #include "gui/GameWindow.h"
@@ -20,9 +21,11 @@ namespace tidewick {
 struct SelectionView {
     int Team = 0;
     std::vector<CareerPlayer> Pool;
-    std::vector<PlayerLine> Form;  // a line for each pool player, in the pool's order
+    std::vector<PlayerLine> Form;    // a line for each pool player, in the pool's order
+    std::vector<PlayerLine> Career;  // likewise, over every season, this one included
     FiveOfPool Shown{};
     FiveOfPool ComputersPick{};
+    std::vector<WinterReason> Reasons;  // the last winter's, for the players' pages
 };
 
 // The player picks his side's five for its next match, in batting order: a box for each place,
@@ -37,6 +40,11 @@ public:
 
 signals:
     void fivePicked(int team, const tidewick::FiveOfPool& five);
+    // Enter on a player of the pool.
+    void playerRequested(const tidewick::PlayerPageView& view);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FillPool();
@@ -44,6 +52,7 @@ private:
     FiveOfPool Places() const;
     void ComputersPickClick();
     void OkClick();
+    void ShowPlayer(int row);
 
     SelectionView view_;
     QLabel* heading_;

@@ -79,6 +79,10 @@ private:
 constexpr std::int64_t kMostFigure = 1000000000;
 // Every pool holds at most a few more than ten.
 constexpr std::int64_t kMostReasons = 100 * kTeamCount;
+// The living and the famous: the Hall of Fame takes a few a season at most.
+constexpr std::int64_t kMostCareers = 100000;
+
+void WriteFigures(LineWriter& out, std::string line, const PlayerLine& p);
 
 void WriteMark(LineWriter& out, std::string_view key, const std::optional<Mark>& mark)
 {
@@ -86,9 +90,12 @@ void WriteMark(LineWriter& out, std::string_view key, const std::optional<Mark>&
         out.WriteLine("mark " + std::string(key) + " none");
         return;
     }
-    const PlayerLine& p = mark->Who;
+    WriteFigures(out, "mark " + std::string(key) + " " + IntToText(mark->Year), mark->Who);
+}
+
+void WriteFigures(LineWriter& out, std::string line, const PlayerLine& p)
+{
     const PlayerFigures& f = p.Figures;
-    std::string line = "mark " + std::string(key) + " " + IntToText(mark->Year);
     for (const std::int64_t value :
          {static_cast<std::int64_t>(p.Matches), f.Innings, f.Runs, f.Outs, f.Balls, f.BallsBowled,
           f.RunsConceded, f.Wickets, static_cast<std::int64_t>(p.Highest),
@@ -100,6 +107,9 @@ void WriteMark(LineWriter& out, std::string_view key, const std::optional<Mark>&
     out.WriteLine(p.Name);
     out.WriteLine(p.Team);
 }
+
+PlayerLine ReadFigures(PeopleReader& read, const std::vector<std::string>& words,
+                       std::size_t first);
 
 std::optional<Mark> ReadMark(PeopleReader& read, std::string_view key)
 {
@@ -115,11 +125,18 @@ std::optional<Mark> ReadMark(PeopleReader& read, std::string_view key)
     }
     Mark mark;
     mark.Year = static_cast<int>(read.Whole(words[2], 0, 9999));
+    mark.Who = ReadFigures(read, words, 3);
+    return mark;
+}
+
+// Twelve figures from words[first] on, then the name and the side on lines of their own.
+PlayerLine ReadFigures(PeopleReader& read, const std::vector<std::string>& words, std::size_t first)
+{
     std::array<std::int64_t, 12> v{};
     for (std::size_t i = 0; i < v.size(); ++i) {
-        v[i] = read.Whole(words[i + 3], 0, kMostFigure);
+        v[i] = read.Whole(words[i + first], 0, kMostFigure);
     }
-    PlayerLine& p = mark.Who;
+    PlayerLine p;
     p.Matches = static_cast<int>(v[0]);
     p.Figures = {v[1], v[2], v[3], v[4], v[5], v[6], v[7]};
     p.Highest = static_cast<int>(v[8]);
@@ -131,7 +148,7 @@ std::optional<Mark> ReadMark(PeopleReader& read, std::string_view key)
     p.BestRuns = static_cast<int>(v[11]);
     p.Name = read.Line();
     p.Team = read.Line();
-    return mark;
+    return p;
 }
 
 [[noreturn]] void ThrowNamesError(const std::filesystem::path& file, int error)
@@ -158,7 +175,13 @@ void WritePeople(LineWriter& out, const CareerPeople& people)
     WriteMark(out, "best-bowling", people.Marks.BestBowling);
     WriteMark(out, "most-runs", people.Marks.MostRuns);
     WriteMark(out, "most-wickets", people.Marks.MostWickets);
-    // A career before its first winter has none, and its file is as it always was.
+    // A career before its first winter has neither, and its file is as it always was.
+    if (!people.Careers.empty()) {
+        out.WriteLine("careers " + IntToText(static_cast<int>(people.Careers.size())));
+        for (const PlayerLine& line : people.Careers) {
+            WriteFigures(out, "career", line);
+        }
+    }
     if (!people.LastReasons.empty()) {
         out.WriteLine("reasons " + IntToText(static_cast<int>(people.LastReasons.size())));
         for (const WinterReason& reason : people.LastReasons) {
@@ -189,6 +212,18 @@ CareerPeople ReadPeople(LineReader& in)
     people.Marks.MostRuns = ReadMark(read, "most-runs");
     people.Marks.MostWickets = ReadMark(read, "most-wickets");
     std::string line = read.Line();
+    if (line.starts_with("careers ")) {
+        const std::vector<std::string> words = Words(line);
+        if (words.size() != 2) {
+            read.Fail("\"careers\" with 1 value expected");
+        }
+        const std::int64_t careers = read.Whole(words[1], 1, kMostCareers);
+        for (std::int64_t i = 0; i < careers; ++i) {
+            const std::vector<std::string> figures = read.Expect("career", 12);
+            people.Careers.push_back(ReadFigures(read, figures, 0));
+        }
+        line = read.Line();
+    }
     if (line.starts_with("reasons ")) {
         const std::vector<std::string> words = Words(line);
         if (words.size() != 2) {

@@ -42,6 +42,9 @@ struct CareerPeople {
     // The last winter's reasons, kept in the file (unlike the Developments they are worded from,
     // whose season figures are gone by then) so a player's page says the same after a restart.
     std::vector<WinterReason> LastReasons;
+    // Every living player's figures over the seasons closed so far, and the Hall of Fame's: what
+    // the Hall of Fame is chosen from.
+    std::vector<PlayerLine> Careers;
 };
 
 // The pools, the season's matches and the marks as lines of the career file, from "people" to

@@ -8,9 +8,15 @@ namespace tidewick {
 std::vector<PlayerLine> SeasonLinesOfPool(const std::vector<CareerPlayer>& pool,
                                           const std::vector<MatchRecord>& matches)
 {
+    return LinesOfPool(pool, PlayersOf(matches));
+}
+
+std::vector<PlayerLine> LinesOfPool(const std::vector<CareerPlayer>& pool,
+                                    const std::vector<PlayerLine>& known)
+{
     std::map<std::string, PlayerLine> played;
-    for (PlayerLine& line : PlayersOf(matches)) {
-        played.emplace(line.Name, std::move(line));
+    for (const PlayerLine& line : known) {
+        played.emplace(line.Name, line);
     }
     std::vector<PlayerLine> lines;
     lines.reserve(pool.size());

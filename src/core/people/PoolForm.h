@@ -14,4 +14,8 @@ namespace tidewick {
 std::vector<PlayerLine> SeasonLinesOfPool(const std::vector<CareerPlayer>& pool,
                                           const std::vector<MatchRecord>& matches);
 
+// The same from lines already worked out, such as a career's running totals.
+std::vector<PlayerLine> LinesOfPool(const std::vector<CareerPlayer>& pool,
+                                    const std::vector<PlayerLine>& lines);
+
 }  // namespace tidewick

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/common/NumberText.h"
+#include "core/people/CareerFigures.h"
 #include "core/setup/FixedLists.h"
 
 namespace tidewick {
@@ -122,6 +123,8 @@ std::vector<std::string> PassSeason(CareerPeople& people, const SeasonSummary& s
             page.Retirements.push_back(PersonLine(player, team));
         }
     }
+    AddSeason(people.Careers, played);
+    KeepLivingAndFamous(people.Careers, *people.Pools);
     people.Season.clear();
     people.Picks = {};
     std::vector<std::string> lines = PageLines(AlmanackText(page));

@@ -319,6 +319,7 @@ constexpr AccessibleRow kRows[] = {
     {"CareerForm", "CareerRankings", "", "Opens the world rankings and their chart", ""},
     {"CareerForm", "CareerAlmanack", "", "Opens the almanack of the seasons played", ""},
     {"CareerForm", "CareerPick", "", "Picks your side's five for its next match", ""},
+    {"CareerForm", "CareerFame", "", "Opens the career's Hall of Fame", ""},
     {"CareerForm", "CareerMainMenu", "", "Back to the main menu; the career is kept", ""},
     {"RankForm", "RankHeading", "World rankings", "", ""},
     {"RankForm", "RankTable", "Rankings", "Position, side, rating and movement since last season",
@@ -332,9 +333,18 @@ constexpr AccessibleRow kRows[] = {
      "Champions, rankings, leaders, debuts, retirements, Cricketers of the Year and records", ""},
     {"AlmanackForm", "AlmanackExport", "", "Saves the page as a text file", ""},
     {"AlmanackForm", "AlmanackClose", "", "Closes the almanack", ""},
+    {"FameForm", "FameHeading", "Hall of Fame", "", ""},
+    {"FameForm", "FameEmpty", "Who makes it", "", ""},
+    {"FameForm", "FameTable", "The Hall of Fame",
+     "Each famous player's side, matches, runs, averages, highest, wickets and best bowling", ""},
+    {"FameForm", "FameClose", "", "Closes the Hall of Fame", ""},
+    {"PlayerForm", "PlayerHeading", "Player", "", ""},
+    {"PlayerForm", "PlayerPage", "The player's page",
+     "Age, role, ratings, this season's figures and why his ratings moved last winter", ""},
+    {"PlayerForm", "PlayerClose", "", "Closes the player's page", ""},
     {"SelectForm", "SelectHeading", "Pick the five", "", ""},
     {"SelectForm", "SelectPool", "The pool",
-     "Each player's age, role, ratings and this season's figures",
+     "Each player's age, role, ratings and this season's figures; Enter opens his page",
      "The &pool, with this season's figures:"},
     {"SelectForm", "SelectPlace1", "Batting 1", "The opener", "Batting &1:"},
     {"SelectForm", "SelectPlace2", "Batting 2", "The keeper", "Batting &2:"},
@@ -398,7 +408,8 @@ constexpr std::array kCareerTabs{
     "CareerName",         "CareerPlayers",    "CareerSide1",    "CareerSide2",    "CareerFirstYear",
     "CareerStart",        "CareerList",       "CareerContinue", "CareerDelete",   "CareerSeason",
     "CareerResume",       "CareerPick",       "CareerPlay",     "CareerWatch",    "CareerSimulate",
-    "CareerRestOfSeason", "CareerNextSeason", "CareerRankings", "CareerAlmanack", "CareerMainMenu"};
+    "CareerRestOfSeason", "CareerNextSeason", "CareerRankings", "CareerAlmanack", "CareerFame",
+    "CareerMainMenu"};
 constexpr std::array kRankingsTabs{"RankTable", "RankSide", "RankChart", "RankClose"};
 constexpr std::array kAlmanackTabs{"AlmanackSeason", "AlmanackPage", "AlmanackExport",
                                    "AlmanackClose"};
@@ -406,6 +417,9 @@ constexpr std::array kAlmanackTabs{"AlmanackSeason", "AlmanackPage", "AlmanackEx
 constexpr std::array kSelectionTabs{"SelectPool",      "SelectPlace1", "SelectPlace2",
                                     "SelectPlace3",    "SelectPlace4", "SelectPlace5",
                                     "SelectComputers", "SelectOK",     "SelectCancel"};
+
+constexpr std::array kFameTabs{"FameTable", "FameClose"};
+constexpr std::array kPlayerTabs{"PlayerPage", "PlayerClose"};
 
 constexpr TabChain kTabChains[] = {
     {"FriendlyWatch", kMatchTabs},
@@ -424,6 +438,8 @@ constexpr TabChain kTabChains[] = {
     {"RankForm", kRankingsTabs},
     {"AlmanackForm", kAlmanackTabs},
     {"SelectForm", kSelectionTabs},
+    {"PlayerForm", kPlayerTabs},
+    {"FameForm", kFameTabs},
 };
 
 }  // namespace

@@ -45,7 +45,8 @@ constexpr std::pair<const char*, const char*> kWindowPages[] = {
     {"CommDispForm", "ticker"},      {"Guide", "keys"},
     {"WorkshopWindow", "workshop"},  {"CareerForm", "careers"},
     {"RankForm", "careers"},         {"AlmanackForm", "careers"},
-    {"SelectForm", "careers"},
+    {"SelectForm", "careers"},       {"PlayerForm", "careers"},
+    {"FameForm", "careers"},
 };
 
 }  // namespace
