@@ -259,18 +259,19 @@ void WindowPlacement::Settle()
 }
 
 // Placed once the server shows the frame where it belongs and Qt has heard as much, so that what
-// the window says of its frame from then on is so.
+// the window says of its frame from then on is so. Qt can take in a stale position (one read
+// while the manager was still reparenting the window) after which no report comes, since nothing
+// changes on the server; asking for the place again has the manager answer with where it is.
 void WindowPlacement::SettleByServer(const ServerFrame& server)
 {
     const QMargins& frame = server.margins;
     KnownFrame() = frame;
     ShrinkIntoRoom(QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
     const QRect wanted(Target(window_->size().grownBy(frame)), window_->size().grownBy(frame));
-    if (server.frame == wanted) {
-        if (window_->frameGeometry() == wanted &&
-            window_->windowHandle()->frameGeometry() == wanted) {
-            settling_->stop();
-        }
+    const bool qtAgrees =
+        window_->frameGeometry() == wanted && window_->windowHandle()->frameGeometry() == wanted;
+    if (server.frame == wanted && qtAgrees) {
+        settling_->stop();
         return;
     }
     MoveFrameTo(wanted.topLeft(), frame);
