@@ -16,6 +16,7 @@
 #include "Version.h"
 #include "app/base/AppState.h"
 #include "app/base/SessionEnd.h"
+#include "app/career/AlmanackWindow.h"
 #include "app/career/CareerWindow.h"
 #include "app/career/RankingsWindow.h"
 #include "app/competition/CompetitionWindow.h"
@@ -173,6 +174,7 @@ Application::Application(AppState& state, Prompter& prompter,
         Create<CareerWindow>(s.StartupDir, *s.GameClock, s.Friendly, s.CurrentMatch, s.Rng,
                              s.Ticker, s.Toss, s.MatchHeading, s.NeutralDifficulty);
     windows_.RankForm = Create<RankingsWindow>();
+    windows_.AlmanackForm = Create<AlmanackWindow>();
     {
         auto guide = std::make_unique<GuideWindow>();
         windows_.Guide = guide.get();
@@ -379,6 +381,8 @@ void Application::ConnectCareer()
         ShowVenueScreen(windows_, state_.CurrentMatch.Header.VenueDisplayed);
     });
     // A kept match comes straight back to its window: the venue was seen when it began.
+    QObject::connect(w.CareerForm, &CareerWindow::matchSquadsChanged, w.FriendlyWatch,
+                     &MatchWindow::UseSquads);
     QObject::connect(w.CareerForm, &CareerWindow::resumeRequested, w.FriendlyWatch,
                      [match = w.FriendlyWatch] {
                          match->ResumeOnNextShow();
@@ -388,6 +392,11 @@ void Application::ConnectCareer()
                      [rankings = w.RankForm](const RankingsView& view) {
                          rankings->Show(view);
                          BringToFront(rankings);
+                     });
+    QObject::connect(w.CareerForm, &CareerWindow::almanackRequested, w.AlmanackForm,
+                     [almanack = w.AlmanackForm](const AlmanackView& view) {
+                         almanack->Show(view);
+                         BringToFront(almanack);
                      });
 }
 
@@ -521,7 +530,11 @@ void ConnectMatchExits(MatchWindow& match, ConfigurationWindow& configuration, Q
                          }
                          BringToFront(&configuration);
                      });
+    // The match waits while "Quit?" is asked, and goes on when it is answered "&No".
+    QObject::connect(&match, &MatchWindow::quitRequested, &match,
+                     [&match] { match.HoldPlay(true); });
     Opens(&match, &MatchWindow::quitRequested, &quit);
+    QObject::connect(&quit, &QuitWindow::dismissed, &match, [&match] { match.HoldPlay(false); });
     // A competition's match left part-way is kept to be resumed, once the player agrees.
     if (competition != nullptr || career != nullptr) {
         match.SetLeaving([&match, competition, career] {

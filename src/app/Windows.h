@@ -22,6 +22,7 @@ class CompetitionWindow;
 class GuideWindow;
 class CareerWindow;
 class RankingsWindow;
+class AlmanackWindow;
 
 // Every window of the game, created once at start-up in this order and only shown, hidden and
 // closed afterwards. Only the application (and the tests) hold it: a window asks for the next
@@ -52,6 +53,7 @@ struct Windows {
     // The careers, and the world rankings of the career under way.
     CareerWindow* CareerForm = nullptr;
     RankingsWindow* RankForm = nullptr;
+    AlmanackWindow* AlmanackForm = nullptr;
 };
 
 }  // namespace tidewick

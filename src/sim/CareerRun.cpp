@@ -5,8 +5,11 @@
 #include "core/career/CareerSeasons.h"
 #include "core/career/Rankings.h"
 #include "core/common/Error.h"
+#include "core/common/FileLock.h"
 #include "core/common/NumberText.h"
+#include "core/common/TextFile.h"
 #include "core/history/HistoryKeeper.h"
+#include "core/people/SeasonOfPeople.h"
 #include "core/setup/FixedLists.h"
 #include "core/setup/SquadFile.h"
 
@@ -48,6 +51,40 @@ std::string Padded(std::string text, std::size_t width)
 
 }  // namespace
 
+std::string PeopleReport(const CareerPeople& people)
+{
+    if (!people.LastPage) {
+        return {};
+    }
+    const AlmanackPage& page = *people.LastPage;
+    std::string text;
+    if (!page.RunScorers.empty()) {
+        const PlayerLine& top = page.RunScorers.front();
+        text += "Leading run scorer: " + top.Name + " (" + top.Team + ") " +
+                std::to_string(top.Figures.Runs) + " runs\n";
+    }
+    if (!page.WicketTakers.empty()) {
+        const PlayerLine& top = page.WicketTakers.front();
+        text += "Leading wicket taker: " + top.Name + " (" + top.Team + ") " +
+                std::to_string(top.Figures.Wickets) + " wickets\n";
+    }
+    text += "Debuts " + IntToText(static_cast<int>(page.Debuts.size())) + ", retirements " +
+            IntToText(static_cast<int>(page.Retirements.size())) + "\n";
+    return text;
+}
+
+void WriteAlmanack(const std::filesystem::path& folder, const SeasonSummary& season)
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        throw Error("The almanack folder " + folder.string() + " could not be made");
+    }
+    const std::filesystem::path file = folder / ("almanack-" + IntToText(season.Year) + ".txt");
+    const FileLock lock(LockFileOf(file));
+    WriteFileAtomically(file, PageText(season.Almanack));
+}
+
 std::string SeasonReport(const SeasonSummary& season)
 {
     std::string text =
@@ -77,6 +114,7 @@ void RunCareer(const SimSettings& settings, std::uint32_t startMs, std::FILE* lo
     setup.PlayerSides = {*settings.CareerSide};
     setup.FirstYear = settings.FirstYear;
     CareerSeasons career(setup, startMs);
+    career.StartPools(squads);
     const std::string heading = "Career of " + TeamName(*settings.CareerSide) + ", " +
                                 IntToText(static_cast<int>(settings.Seasons)) + " seasons from " +
                                 IntToText(setup.FirstYear) + ", clock " + IntToText(startMs) + "\n";
@@ -94,8 +132,12 @@ void RunCareer(const SimSettings& settings, std::uint32_t startMs, std::FILE* lo
                 KeepCareerMatch(*history, match, career, *next);
             }
         }
-        const std::string report = SeasonReport(career.FinishSeason());
+        const SeasonSummary finished = career.FinishSeason();
+        const std::string report = SeasonReport(finished) + PeopleReport(career.People());
         std::fwrite(report.data(), 1, report.size(), out);
+        if (settings.AlmanackDir) {
+            WriteAlmanack(*settings.AlmanackDir, finished);
+        }
     }
     if (history) {
         history->Finish();

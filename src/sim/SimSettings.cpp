@@ -56,6 +56,8 @@ constexpr std::string_view kUsage =
     "                       each season's series, World Cup champion and rankings\n"
     "  --seasons N          the career's seasons to play (default 1)\n"
     "  --first-year YEAR    the career's first season (default 2002)\n"
+    "  --almanack DIR       with --career, write each season's almanack page to DIR, as the\n"
+    "                       almanack window exports it (almanack-2002.txt, ...)\n"
     "  --help               show this text\n"
     "  --version            show the version\n"
     "The squad files are read once, when the run starts, and every match replays them: a run\n"
@@ -147,6 +149,7 @@ const std::map<std::string_view, OptionHandler>& OptionsWithValue()
         {"--records", [](SimSettings& s, std::string_view v) { s.RecordsFile = std::string(v); }},
         {"--csv", [](SimSettings& s, std::string_view v) { s.CsvFile = std::string(v); }},
         {"--history", [](SimSettings& s, std::string_view v) { s.HistoryFile = std::string(v); }},
+        {"--almanack", [](SimSettings& s, std::string_view v) { s.AlmanackDir = std::string(v); }},
         {"--league",
          [](SimSettings& s, std::string_view v) {
              s.League = WholeNumber<std::uint64_t>("--league", v, 1, UINT32_MAX);
@@ -334,7 +337,7 @@ SimSettings ParseArguments(const std::vector<std::string_view>& arguments)
             Fail(std::string(option) + " belongs to --competition");
         }
     }
-    for (const std::string_view option : {"--seasons", "--first-year"}) {
+    for (const std::string_view option : {"--seasons", "--first-year", "--almanack"}) {
         if (given.contains(option) && !settings.CareerSide) {
             Fail(std::string(option) + " belongs to --career");
         }

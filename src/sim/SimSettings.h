@@ -55,6 +55,7 @@ struct SimSettings {
     // A whole career instead: the player's side, how many seasons and the first season's year.
     std::optional<int> CareerSide;
     std::uint64_t Seasons = 1;
+    std::optional<std::filesystem::path> AlmanackDir;  // each season's almanack page goes here
     int FirstYear = 2002;
 };
 

@@ -16,6 +16,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 
+#include "app/career/AlmanackWindow.h"
 #include "app/career/CareerWindow.h"
 #include "app/career/RankingsWindow.h"
 #include "app/match/MatchWindow.h"
@@ -27,6 +28,7 @@
 #include "core/career/CareerFile.h"
 #include "core/career/CareerViews.h"
 #include "core/history/MatchHistory.h"
+#include "core/people/SeasonOfPeople.h"
 #include "shell_support.h"
 
 using namespace shelltest;
@@ -147,6 +149,7 @@ private slots:
     void AWatchedFixtureInTheMatchWindowCountsInTheCareer();
     void AMatchLeftPartWayIsResumedAtTheSameBallByTheNextRun();
     void ANameInUseOrUnfitForAFolderIsRefused();
+    void TheAlmanackShowsEachSeasonsPageAndExportsIt();
 };
 
 void CareerTest::StartingACareerSavesItAndShowsItsFirstSeason()
@@ -236,7 +239,13 @@ void CareerTest::TheRestOfTheSeasonIsSimulatedInOneStepAndTheNextBegins()
     const tidewick::SeasonsOnDisk seasons =
         tidewick::LoadSeasons(CareerFolder(game, "Ann"), *w.CareerForm->Current());
     QCOMPARE(seasons.Seasons.size(), std::size_t{1});
-    QVERIFY(seasons.Seasons[0] == ended);
+    // The season file adds the season's almanack page, worked out as the season closed.
+    tidewick::SeasonSummary kept = seasons.Seasons[0];
+    QVERIFY(!kept.Almanack.empty());
+    QCOMPARE(QString::fromStdString(kept.Almanack.front()),
+             QStringLiteral("Tidewick 2002 - Almanack 2002"));
+    kept.Almanack.clear();
+    QVERIFY(kept == ended);
     const int top = tidewick::RankingOrder(ended.Final).front();
     QVERIFY2(Text(w.CareerForm, "CareerStatus")
                  .startsWith(QStringLiteral("Season 2002 closed: ") +
@@ -426,6 +435,25 @@ void CareerTest::AWatchedFixtureInTheMatchWindowCountsInTheCareer()
     QCOMPARE(tidewick::CareerText(*tidewick::LoadCareer(CareerFolder(game, "Ann")).Held),
              tidewick::CareerText(career));
     QCOMPARE(game.state.MatchHeading, std::string());
+
+    // The career's players took the field, in the computer's order, not the squad files'.
+    QCOMPARE(career.People().Season.size(), std::size_t{7});
+    const tidewick::NationPools& pools = *career.People().Pools;
+    int reordered = 0;
+    for (int side = 0; side < 2; ++side) {
+        const int team = f.Teams[static_cast<std::size_t>(side)];
+        const std::vector<tidewick::CareerPlayer>& pool =
+            pools.Pools[static_cast<std::size_t>(team)];
+        const tidewick::FiveOfPool five = tidewick::PickFive(pool);
+        const tidewick::SideRecord& played =
+            history.Records.back().Sides[static_cast<std::size_t>(side)];
+        QCOMPARE(played.Team, std::string(tidewick::TeamList[static_cast<std::size_t>(team)]));
+        for (std::size_t slot = 0; slot < five.size(); ++slot) {
+            QCOMPARE(played.Batting[slot].Name, pool[five[slot]].FullName);
+            reordered += five[slot] != slot ? 1 : 0;
+        }
+    }
+    QVERIFY2(reordered > 0, "the rule's order is the squad files' here: nothing told apart");
 }
 
 void CareerTest::AMatchLeftPartWayIsResumedAtTheSameBallByTheNextRun()
@@ -482,6 +510,65 @@ void CareerTest::AMatchLeftPartWayIsResumedAtTheSameBallByTheNextRun()
 }
 
 }  // namespace
+
+void CareerTest::TheAlmanackShowsEachSeasonsPageAndExportsIt()
+{
+    Game game;
+    Windows& w = game.W();
+    OpenCareers(w);
+    StartAnnAsIndia(w);
+    // Before any season has ended the almanack has no page to show or export.
+    Press(w.CareerForm, Qt::Key_L, "CareerAlmanack");
+    QTRY_VERIFY(w.AlmanackForm->isVisible());
+    QVERIFY(!Button(w.AlmanackForm, "AlmanackExport")->isEnabled());
+    QCOMPARE(Find<QPlainTextEdit>(w.AlmanackForm, "AlmanackPage")->toPlainText(),
+             QStringLiteral("No season of this career has ended yet."));
+    Key(w.AlmanackForm, Qt::Key_Escape);
+    QTRY_VERIFY(!w.AlmanackForm->isVisible());
+    w.CareerForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.CareerForm));
+
+    for (int season = 0; season < 2; ++season) {
+        QSignalSpy simulated(w.CareerForm, &tidewick::CareerWindow::seasonSimulated);
+        Press(w.CareerForm, Qt::Key_R, "CareerRestOfSeason");
+        QVERIFY(simulated.wait(60000));
+        Press(w.CareerForm, Qt::Key_N, "CareerNextSeason");
+    }
+    const tidewick::SeasonsOnDisk disk =
+        tidewick::LoadSeasons(CareerFolder(game, "Ann"), *w.CareerForm->Current());
+    QCOMPARE(disk.Seasons.size(), std::size_t{2});
+    const auto shown = [](const tidewick::SeasonSummary& season) {
+        return QString::fromLatin1(tidewick::PageText(season.Almanack)).remove(QChar('\r'));
+    };
+
+    Press(w.CareerForm, Qt::Key_L, "CareerAlmanack");
+    QTRY_VERIFY(w.AlmanackForm->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(w.AlmanackForm));
+    auto* season = Find<QComboBox>(w.AlmanackForm, "AlmanackSeason");
+    auto* page = Find<QPlainTextEdit>(w.AlmanackForm, "AlmanackPage");
+    QCOMPARE(QApplication::focusWidget(), season);
+    // The latest season first.
+    QCOMPARE(season->count(), 2);
+    QCOMPARE(season->currentText(), QStringLiteral("2003"));
+    QCOMPARE(page->toPlainText(), shown(disk.Seasons[1]));
+    QVERIFY(page->toPlainText().startsWith(QStringLiteral("Tidewick 2002 - Almanack 2003\n")));
+    Key(w.AlmanackForm, Qt::Key_Down);
+    QCOMPARE(season->currentText(), QStringLiteral("2002"));
+    QCOMPARE(page->toPlainText(), shown(disk.Seasons[0]));
+
+    // Exported through the save question, the page is the season file's, CR LF and all.
+    const QString file = QDir(game.folder).filePath(QStringLiteral("exported-2002.txt"));
+    game.prompts.Save(QStringLiteral("AlmanackSaveDialog"), file);
+    Press(w.AlmanackForm, Qt::Key_E, "AlmanackExport");
+    QVERIFY(game.prompts.Done());
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll().toStdString(), tidewick::PageText(disk.Seasons[0].Almanack));
+    QVERIFY(tidewick::PageText(disk.Seasons[0].Almanack).find("\r\nCricketers of the Year\r\n") !=
+            std::string::npos);
+    Key(w.AlmanackForm, Qt::Key_C, Qt::AltModifier);
+    QTRY_VERIFY(!w.AlmanackForm->isVisible());
+}
 
 QTEST_MAIN(CareerTest)
 #include "test_career.moc"

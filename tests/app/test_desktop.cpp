@@ -27,6 +27,8 @@
 
 #include <functional>
 
+#include "app/career/CareerWindow.h"
+#include "app/career/RankingsWindow.h"
 #include "app/competition/CompetitionWindow.h"
 #include "app/display/WormWindow.h"
 #include "app/match/MatchWindow.h"
@@ -769,9 +771,9 @@ void DesktopTest::EveryWindowFitsTheScreen()
     };
     PassSplash(game);
     check(w.WelcomeMenu);
-    for (QWidget* window :
-         std::initializer_list<QWidget*>{w.AboutTK2K, w.HelpBox, w.OptionsForm, w.TeamCredits,
-                                         w.RecForm, w.StatForm, w.Guide}) {
+    for (QWidget* window : std::initializer_list<QWidget*>{w.AboutTK2K, w.HelpBox, w.OptionsForm,
+                                                           w.TeamCredits, w.RecForm, w.StatForm,
+                                                           w.Guide, w.CareerForm, w.RankForm}) {
         tidewick::BringToFront(window);
         check(window);
         window->hide();

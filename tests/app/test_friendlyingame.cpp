@@ -876,6 +876,28 @@ private slots:
         game_->watch->SetLeaving({});
     }
 
+    // "Quit TK" between two auto-played balls: the next ball waits while "Quit?" is up, and
+    // comes once it is answered "No".
+    void autoPlayWaitsWhileQuitIsAsked()
+    {
+        game_->state.CurrentMatch.PlayerCount = 0;
+        Show();
+        auto* pause = game_->watch->findChild<QTimer*>(QStringLiteral("AutoPlayPause"));
+        Button("AutoPlay")->setChecked(true);
+        QTRY_VERIFY(game_->ticker->isVisible());
+        matchtest::Tick(game_->Timer("Timer1"));
+        matchtest::Tick(game_->Timer("Timer2"));
+        QVERIFY(pause->isActive());
+        QTest::mouseClick(Button("Exit"), Qt::LeftButton);
+        QTRY_VERIFY(verifyQuit_->isVisible());
+        QVERIFY(!pause->isActive());
+        QTest::mouseClick(verifyQuit_->findChild<QPushButton*>(QStringLiteral("No")),
+                          Qt::LeftButton);
+        QVERIFY(!verifyQuit_->isVisible());
+        QVERIFY(pause->isActive());
+        QCOMPARE(Text("HomeBallsBox"), QStringLiteral("1"));
+    }
+
     // The worm charts are read beside the match: the match's keys work from them, Esc puts them
     // away, and they go when the match window closes.
     void theWormsGoWithTheMatchAndLeaveItsKeys()

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <optional>
 
+#include "app/career/AlmanackWindow.h"
 #include "app/career/CareerWindow.h"
 #include "app/career/RankingsWindow.h"
 #include "app/competition/CompetitionWindow.h"
@@ -134,7 +135,7 @@ void ShellTest::StartUpCreatesEveryWindowAndShowsOnlyTheSplash()
         w.SplashScreen,  w.AboutTK2K,     w.HelpBox,     w.OptionsForm,  w.ConFriendly,
         w.TossAndChoose, w.FriendlyWatch, w.WelcomeMenu, w.TeamCredits,  w.VerifyQuit,
         w.WormForm,      w.RecForm,       w.StatForm,    w.SideStatForm, w.CommDispForm,
-        w.CompForm,      w.Guide,         w.CareerForm,  w.RankForm};
+        w.CompForm,      w.Guide,         w.CareerForm,  w.RankForm,     w.AlmanackForm};
     for (QWidget* window : created) {
         QVERIFY(window != nullptr);
     }

@@ -27,6 +27,7 @@ private slots:
     void theMuteKeyTurnsTheSoundOffAndOnAndKeepsIt();
     void theMuteKeyWorksWhileABallLocksTheMatchWindow();
     void theMuteKeyWorksUnderAMessageBox();
+    void thePhraseNotThePressBringsTheSound();
 };
 
 namespace {
@@ -169,6 +170,23 @@ void SoundTest::theMuteKeyWorksUnderAMessageBox()
     tidewick::Prompts().Ask(nullptr, question);
     QCOMPARE(dialogs.Shown(), 1);
     QCOMPARE(presses, 1);
+}
+
+// The ground answers what the ticker's phrase tells, as it comes up at the end of the headline's
+// phase; the press only starts the headline.
+void SoundTest::thePhraseNotThePressBringsTheSound()
+{
+    matchtest::Game match;
+    match.watch->show();
+    QVERIFY(QTest::qWaitForWindowExposed(match.watch.get()));
+    QSignalSpy phrase(match.ticker.get(), &tidewick::TickerWindow::phraseShown);
+    match.Button("NextBall")->click();
+    QVERIFY(match.ticker->isVisible());
+    QCOMPARE(phrase.count(), 0);
+    matchtest::Tick(match.Timer("Timer1"));
+    QCOMPARE(phrase.count(), 1);
+    matchtest::Tick(match.Timer("Timer2"));
+    QCOMPARE(phrase.count(), 1);
 }
 
 QTEST_MAIN(SoundTest)

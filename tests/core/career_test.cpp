@@ -693,9 +693,19 @@ TEST(CareerFile, ADamagedSeasonFileIsNamedAndKeptAsABackup)
     EXPECT_NE(disk.Damage[1].find("season-2003.txt"), std::string::npos) << disk.Damage[1];
 }
 
+// A data folder as the game lays it out: the shipped squad files, a career's first pools.
+void ShipSquadsTo(const std::filesystem::path& dataDir)
+{
+    for (const auto& entry : std::filesystem::directory_iterator(
+             std::filesystem::path(TIDEWICK_SOURCE_DIR) / "assets" / "squads")) {
+        std::filesystem::copy_file(entry.path(), dataDir / entry.path().filename());
+    }
+}
+
 TEST(CareerFile, ANewCareerIsSavedAtOnceAndNeverWritesOverAKeptOne)
 {
     ScratchDir dir;
+    ShipSquadsTo(dir.Path());
     const CareerSeasons ann = StartCareer(dir.Path(), {"Ann", {6}, 2002}, kNoon);
     const std::filesystem::path file = CareerFileIn(CareerFolderOf(dir.Path(), "Ann"));
     EXPECT_EQ(FileBytes(file), CareerText(ann));

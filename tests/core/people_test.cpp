@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <filesystem>
 #include <map>
 #include <set>
@@ -106,28 +108,28 @@ TEST(PeopleDevelopment, AWinterAddsAgeFormDrawAndLevelWithinItsBounds)
     level.OpenerBowling = 6.0;
 
     // Age 23 (+0.6), an average of 68 against a mean of 34 (+0.3, the most form gives), a draw of
-    // 0, and no pull: 12.75 is already 85% of his nation's 15. 12.75 becomes 13.65.
-    CareerPlayer young = Player(PlayerRole::Opener, 12.75, 5.1, 23);
+    // 0, and no pull: 13.8 is already 92% of his nation's 15. 13.8 becomes 14.7.
+    CareerPlayer young = Player(PlayerRole::Opener, 13.8, 4.8, 23);
     const SeasonFigures season{.Innings = 10, .Runs = 612, .Outs = 9};
     rng.SetSeed(kNextIsHalf);
     const Development grown = Develop(young, season, {34.0, 30.0}, level, rng);
-    EXPECT_NEAR(young.Batting, 13.65, 1e-6);
+    EXPECT_NEAR(young.Batting, 14.7, 1e-6);
     // His bowling has no play to judge; the curve is in proportion to his nation's 6 (0.6 x 0.4)
-    // and 5.1 is 85% of it, so nothing pulls: 5.1 becomes 5.34.
-    EXPECT_NEAR(young.Bowling, 5.34, 1e-6);
+    // and 4.8 is 80% of it, so nothing pulls: 4.8 becomes 5.04.
+    EXPECT_NEAR(young.Bowling, 5.04, 1e-6);
     EXPECT_EQ(young.Age, 24);
     EXPECT_EQ(BattingReason(grown, season), "batting +0.9: age 23, 612 runs");
     EXPECT_EQ(BowlingReason(grown, season), "bowling +0.2: age 23, 0 wickets");
 
     // A winter never moves a rating more than two points: at a level of 19 the curve gives 1.14,
-    // the draw 0.63 and the pull 1.12, held to 2.
+    // the draw 0.63 and the pull 1.25 (a tenth of 92% of 19 less 5), held to 2.
     CareerPlayer raw = Player(PlayerRole::Opener, 5.0, 5.0, 18);
     level.OpenerBatting = 19.0;
     rng.SetSeed(kNextIsTop);
     Develop(raw, {}, {}, level, rng);
     EXPECT_NEAR(raw.Batting, 7.0, 1e-6);
 
-    // Nor below the lowest rating: at a level of 3.5, 3.6 - 0.23 - 0.12 - 0.06 stops at 3.5.
+    // Nor below the lowest rating: at a level of 3.5, 3.6 - 0.23 - 0.12 - 0.04 stops at 3.5.
     CareerPlayer old = Player(PlayerRole::Opener, 3.6, 5.0, 40);
     level.OpenerBatting = 3.5;
     rng.SetSeed(kNextIsZero);
@@ -263,6 +265,47 @@ TEST(PeopleNames, EveryNationsNamesFitTheShippedFields)
                 EXPECT_LE(first.size() + 1 + surname.size(), kLongestFullName)
                     << first << " " << surname;
             }
+        }
+    }
+}
+
+// The game's files and windows are Latin-1, a letter a byte: a name holds ASCII letters, spaces,
+// apostrophes and hyphens, and Latin-1's accented letters (0xC0 to 0xFF but for the signs of
+// multiplying and dividing). A byte from 0x80 to 0xBF is no letter in Latin-1, and it is what
+// every accented letter written in UTF-8 carries.
+bool IsLatin1Name(std::string_view name)
+{
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool ascii = std::isalpha(byte) != 0 || byte == ' ' || byte == '\'' || byte == '-';
+        const bool accented = byte >= 0xC0 && byte != 0xD7 && byte != 0xF7;
+        if (!ascii && !accented) {
+            return false;
+        }
+    }
+    return !name.empty();
+}
+
+TEST(PeopleNames, EveryNameIsLatin1LetterForByte)
+{
+    const struct {
+        std::string_view name;
+        bool latin1;
+    } cases[] = {{"Vindel\xf8v", true},
+                 {"O'Brien-Hale", true},
+                 {"N\xc3\xb8rrebjerg", false},
+                 {"Tab\tbed", false},
+                 {"", false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsLatin1Name(c.name), c.latin1) << c.name;
+    }
+    for (int team = 0; team < kTeamCount; ++team) {
+        const NamePool pool = NamePoolOf(team);
+        for (const std::string_view first : pool.FirstNames) {
+            EXPECT_TRUE(IsLatin1Name(first)) << TeamList[team] << ": " << first;
+        }
+        for (const std::string_view surname : pool.Surnames) {
+            EXPECT_TRUE(IsLatin1Name(surname)) << TeamList[team] << ": " << surname;
         }
     }
 }

@@ -169,6 +169,10 @@ TEST_F(TossTest, TheWinnerChoosesForHisOwnSideInACompetition)
                                                    : "Choose Heads or Tails, Player One");
         EXPECT_EQ(toss.Controls().Played,
                   c.competition ? "the Series match" : "the friendly match");
+        EXPECT_EQ(toss.Controls().BatMeaning,
+                  c.competition ? "The winner's side bats first" : "The home side bats first");
+        EXPECT_EQ(toss.Controls().FieldMeaning,
+                  c.competition ? "The winner's side fields first" : "The home side fields first");
         clock.Set(c.clock);
         toss.CallHeads();
         ASSERT_TRUE(toss.TossCoin(2, random, state));

@@ -828,6 +828,12 @@ TEST_F(SimTest, ACareerPrintsEverySeasonsChampionsAndRankingsAndReplaysFromItsCl
     const std::regex series(R"([A-Za-z ]+ v [A-Za-z ]+ \(best of ([35])\): ([A-Za-z ]+ won|drawn) )"
                             R"((\d)(\.5)?-(\d)(\.5)?)");
     const std::regex rankingRow(R"( ?(\d+)  ([A-Za-z ]{14}) +(-?\d+))");
+    // The living players' lines after each season's rankings.
+    const std::regex leader(
+        R"(Leading (run scorer|wicket taker): (.+) \(([A-Za-z ]+)\) (\d+) (runs|wickets))");
+    const std::regex turnover(R"(Debuts (\d+), retirements (\d+))");
+    std::vector<std::string> leaders;
+    std::vector<int> turnovers;
     std::vector<std::string> headings;
     std::vector<int> seriesPerSeason;
     int matches = 0;
@@ -839,6 +845,13 @@ TEST_F(SimTest, ACareerPrintsEverySeasonsChampionsAndRankingsAndReplaysFromItsCl
             seriesPerSeason.push_back(0);
         } else if (std::regex_match(lines[i], series)) {
             ++seriesPerSeason.back();
+        } else if (std::regex_match(lines[i], m, leader)) {
+            leaders.push_back(m[1].str() + " " + m[5].str());
+            EXPECT_GT(std::stoi(m[4]), 0) << lines[i];
+        } else if (std::regex_match(lines[i], m, turnover)) {
+            turnovers.push_back(std::stoi(m[1]));
+            // The pools keep eight to ten players a side: a winter's debuts fill its retirements.
+            EXPECT_GE(std::stoi(m[1]), std::stoi(m[2])) << lines[i];
         } else if (lines[i].rfind("World Cup champion: ", 0) == 0) {
             ++worldCups;
             EXPECT_EQ(headings.size(), 1u) << "only 2003 has a World Cup";
@@ -868,6 +881,9 @@ TEST_F(SimTest, ACareerPrintsEverySeasonsChampionsAndRankingsAndReplaysFromItsCl
     EXPECT_EQ(headings, (std::vector<std::string>{"Rankings after 2002", "Rankings after 2003"}));
     EXPECT_EQ(seriesPerSeason, (std::vector<int>{40, 40}));
     EXPECT_EQ(worldCups, 1);
+    EXPECT_EQ(leaders, (std::vector<std::string>{"run scorer runs", "wicket taker wickets",
+                                                 "run scorer runs", "wicket taker wickets"}));
+    EXPECT_EQ(turnovers.size(), 2u);
     // Forty series of at least two matches, and the World Cup's 47.
     EXPECT_GE(matches, 2 * 80 + 47);
     EXPECT_EQ(static_cast<int>(Lines(Slurp(history)).size()), matches);

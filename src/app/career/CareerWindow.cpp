@@ -127,6 +127,7 @@ void CareerWindow::CreateControls()
         Named<QPushButton>("CareerRestOfSeason", QStringLiteral("Simulate the Season's &Rest"));
     CareerNextSeason = Named<QPushButton>("CareerNextSeason", QStringLiteral("&Next Season"));
     CareerRankings = Named<QPushButton>("CareerRankings", QStringLiteral("Ran&kings"));
+    CareerAlmanack = Named<QPushButton>("CareerAlmanack", QStringLiteral("A&lmanack"));
     CareerMainMenu = Named<QPushButton>("CareerMainMenu", QStringLiteral("Main M&enu"));
     SetCancelButton(CareerMainMenu);
     slices_ = new QTimer(this);
@@ -168,7 +169,7 @@ void CareerWindow::LayOut()
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button :
          {CareerResume, CareerPlay, CareerWatch, CareerSimulate, CareerRestOfSeason,
-          CareerNextSeason, CareerRankings, CareerMainMenu}) {
+          CareerNextSeason, CareerRankings, CareerAlmanack, CareerMainMenu}) {
         buttons->addWidget(button);
     }
 
@@ -200,6 +201,7 @@ void CareerWindow::ConnectControls()
     connect(CareerRestOfSeason, &QPushButton::clicked, this, &CareerWindow::RestOfSeasonClick);
     connect(CareerNextSeason, &QPushButton::clicked, this, &CareerWindow::NextSeasonClick);
     connect(CareerRankings, &QPushButton::clicked, this, &CareerWindow::RankingsClick);
+    connect(CareerAlmanack, &QPushButton::clicked, this, &CareerWindow::AlmanackClick);
     connect(CareerMainMenu, &QPushButton::clicked, this, &CareerWindow::MainMenuClick);
     connect(slices_, &QTimer::timeout, this, &CareerWindow::SimulateSlice);
 }
@@ -417,6 +419,11 @@ void CareerWindow::OpenMatch(int playerCount)
         matchHeading_ = career_->Heading(*ref);
         neutralDifficulty_ = players == 0;
         matchRef_ = ref;
+        // The career's players take the field, not the squad files'.
+        if (const std::optional<NationPools>& pools = career_->People().Pools) {
+            matchSquads_.emplace(CareerSquads(*pools, career_->People()));
+            emit matchSquadsChanged(&*matchSquads_);
+        }
         // The toss opens over this window, which goes when the match starts; cancelled, the
         // toss leaves the player here.
         if (outcome.Next == NextWindow::CoinToss) {
@@ -438,6 +445,15 @@ void CareerWindow::DropUnstartedMatch()
         matchHeading_.clear();
         neutralDifficulty_ = false;
         friendly_.SetSelections(friendlyBefore_);
+        ForgetMatchSquads();
+    }
+}
+
+void CareerWindow::ForgetMatchSquads()
+{
+    if (matchSquads_) {
+        emit matchSquadsChanged(nullptr);
+        matchSquads_.reset();
     }
 }
 
@@ -478,6 +494,7 @@ void CareerWindow::MatchClosed()
     matchRef_.reset();
     matchHeading_.clear();
     neutralDifficulty_ = false;
+    ForgetMatchSquads();
     friendly_.SetSelections(friendlyBefore_);
     RunHandler(this, [this, ref, keep] {
         if (keep) {
@@ -610,6 +627,20 @@ void CareerWindow::NextSeasonClick()
     Render();
 }
 
+void CareerWindow::AlmanackClick()
+{
+    RunHandler(this, [this] {
+        if (!career_) {
+            return;
+        }
+        SeasonsOnDisk seasons = LoadSeasons(CareerFolder(), *career_);
+        if (!seasons.Damage.empty()) {
+            Status->setText(ToQt(seasons.Damage.front()));
+        }
+        emit almanackRequested({name_, std::move(seasons.Seasons), folder_});
+    });
+}
+
 void CareerWindow::RankingsClick()
 {
     RunHandler(this, [this] {
@@ -682,6 +713,7 @@ void CareerWindow::Render()
     CareerRestOfSeason->setEnabled(!busy && !kept && more);
     CareerNextSeason->setEnabled(!busy && under && career_->SeasonOver());
     CareerRankings->setEnabled(under);
+    CareerAlmanack->setEnabled(under);
     CareerMainMenu->setEnabled(!busy);
     if (!under) {
         CareerHeading->setText(QStringLiteral("No career under way"));

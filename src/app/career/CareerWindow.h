@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/career/AlmanackWindow.h"
 #include "core/career/CareerPlay.h"
 #include "core/career/CareerSeasons.h"
 #include "core/career/CareerViews.h"
@@ -72,6 +73,7 @@ public:
 signals:
     void mainMenuRequested();
     void rankingsRequested(const tidewick::RankingsView& view);
+    void almanackRequested(const tidewick::AlmanackView& view);
     // The rest of the season has been simulated, or the simulation stopped at an error.
     void seasonSimulated();
     // A played match goes to the toss, a watched one straight to the venue.
@@ -79,6 +81,9 @@ signals:
     void venueRequested();
     // A kept match goes back into the match window at the ball it was left at.
     void resumeRequested();
+    // The squads the player's match starts with while it is out: the career's players, or none
+    // (the squad files) once it is over.
+    void matchSquadsChanged(const tidewick::SquadFiles* squads);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -98,6 +103,7 @@ private:
     void ResumeClick();
     void OpenMatch(int playerCount);
     void DropUnstartedMatch();
+    void ForgetMatchSquads();
     // The matches before the player's next fixture, simulated; that fixture, or none.
     std::optional<SeasonFixtureRef> ReachPlayerFixture();
     std::optional<SeasonFixtureRef> PlayerFixtureAhead() const;
@@ -105,6 +111,7 @@ private:
     void SimulateSlice();
     void NextSeasonClick();
     void RankingsClick();
+    void AlmanackClick();
     void MainMenuClick();
     void PlayersChange();
 
@@ -129,6 +136,7 @@ private:
     int matchHome_ = 0;
     FriendlySelections friendlyBefore_;
     std::optional<KeptCareerMatch> kept_;
+    std::optional<PoolSquads> matchSquads_;  // the player's match's fives while it is out
     std::optional<CareerSeasons> career_;
     std::string name_;
     bool loaded_ = false;
@@ -155,6 +163,7 @@ private:
     QPushButton* CareerRestOfSeason;
     QPushButton* CareerNextSeason;
     QPushButton* CareerRankings;
+    QPushButton* CareerAlmanack;
     QPushButton* CareerMainMenu;
     QTimer* slices_;
 };

@@ -85,6 +85,25 @@ auto MatchWindow::PausedWhile(Asking asking)
     return asking();
 }
 
+void MatchWindow::HoldPlay(bool held)
+{
+    if (held == held_) {
+        return;
+    }
+    held_ = held;
+    if (held) {
+        if (pauses_++ == 0) {
+            autoPlayPause_->stop();
+            emit playPaused(true);
+        }
+        return;
+    }
+    if (--pauses_ == 0) {
+        emit playPaused(false);
+        PressOnAfterPause();
+    }
+}
+
 MatchWindow::MatchWindow(Match& match, Random& rng, const Options& options,
                          const std::filesystem::path& folder, const std::string& heading,
                          const bool& neutralDifficulty, MatchRecords& records)
@@ -196,7 +215,8 @@ void MatchWindow::FormShow()
     std::string failure;
     try {
         ShowFlags();
-        aggressionButtons_ = StartMatch(match_, rng_, options_, folder_);
+        aggressionButtons_ = squads_ != nullptr ? StartMatch(match_, rng_, options_, *squads_)
+                                                : StartMatch(match_, rng_, options_, folder_);
         if (neutralDifficulty_) {
             match_.HomeDifficultyFactor = 1.0;
             match_.AwayDifficultyFactor = 1.0;

@@ -47,6 +47,10 @@ public:
                 const std::filesystem::path& folder, const std::string& heading,
                 const bool& neutralDifficulty, MatchRecords& records);
 
+    // A match that starts while `squads` is given takes its sides from there rather than from
+    // the folder's squad files: a career's living players. Null goes back to the files.
+    void UseSquads(const SquadFiles* squads) { squads_ = squads; }
+
     // Writes the match as it stands into every field, label, caption and button state.
     void Render();
 
@@ -60,6 +64,10 @@ public:
     // The ticker hides the 60 fields that give away a ball's outcome while it plays the ball.
     // Their places are kept, so nothing else on the window moves.
     void SetScoreboardFieldsVisible(bool visible);
+
+    // While a question of another window about the match is up ("Quit?"), no ball is played:
+    // the ticker holds its phase and Auto Play its next press until it is released.
+    void HoldPlay(bool held);
 
     // Asked at every close of the shown window; without it every close ends the match.
     void SetLeaving(std::function<MatchLeaving()> leaving) { leaving_ = std::move(leaving); }
@@ -111,6 +119,7 @@ private:
     Random& rng_;
     const Options& options_;
     const std::filesystem::path& folder_;
+    const SquadFiles* squads_ = nullptr;
     const std::string& heading_;
     const bool& neutralDifficulty_;
     MatchRecords& records_;
@@ -121,6 +130,7 @@ private:
     std::vector<QWidget*> lockable_;  // every control but "&Auto Play"
     bool locked_ = false;
     int pauses_ = 0;
+    bool held_ = false;
     ReaderHold* readerHold_;
     QTimer* autoPlayPause_;  // the scoreboard's time to be read between auto-played balls
     WinChancePanel* winChance_;

@@ -226,6 +226,8 @@ void TossWindow::ShowControls()
     ConfirmBatBowl->setEnabled(controls.ConfirmBatBowlEnabled);
     Go->setEnabled(controls.GoEnabled);
     HeadOrTail->setTitle(ToQt(controls.CallCaption));
+    ChoseBat->setAccessibleDescription(ToQt(controls.BatMeaning));
+    ChoseBowl->setAccessibleDescription(ToQt(controls.FieldMeaning));
     Played->setText(QStringLiteral("in ") + ToQt(controls.Played));
     const QString said = TossAnnouncement(
         DisplayCoin->text(), ToQt(controls.DisplayCoin), DisplayChoice->text(),

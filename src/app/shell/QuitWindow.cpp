@@ -1,6 +1,7 @@
 #include "app/shell/QuitWindow.h"
 
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -33,6 +34,12 @@ QuitWindow::QuitWindow() : GameWindow(Frame::Dialog)
 
     connect(Yes, &QPushButton::clicked, this, &QuitWindow::YesClick);
     connect(No, &QPushButton::clicked, this, &QuitWindow::NoClick);
+}
+
+void QuitWindow::hideEvent(QHideEvent* event)
+{
+    GameWindow::hideEvent(event);
+    emit dismissed();
 }
 
 void QuitWindow::YesClick()

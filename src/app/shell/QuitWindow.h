@@ -2,6 +2,7 @@
 
 #include "gui/GameWindow.h"
 
+class QHideEvent;
 class QPushButton;
 
 namespace tidewick {
@@ -16,6 +17,11 @@ public:
 signals:
     // "&Yes": every window the game may have open closes, and the program ends.
     void quitConfirmed();
+    // The question has gone, answered "&No" or closed.
+    void dismissed();
+
+protected:
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void YesClick();

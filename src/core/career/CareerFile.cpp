@@ -9,6 +9,8 @@
 #include "core/common/FileLock.h"
 #include "core/common/NumberText.h"
 #include "core/competition/CompetitionFile.h"
+#include "core/people/CareerPeople.h"
+#include "core/setup/SquadFile.h"
 
 namespace tidewick {
 
@@ -21,7 +23,10 @@ constexpr int kVersion = 1;
 // A season's forty series and its World Cup, some 200 fixtures of five lines, and a kept match's
 // couple of hundred lines, with room to spare.
 constexpr std::size_t kMostCareerBytes = BytesForLines(12000);
-constexpr std::size_t kMostSeasonBytes = BytesForLines(200);
+// A season's page in the almanack: its forty series, the rankings, the debuts and retirements of
+// twenty sides and the leaders, with room to spare.
+constexpr int kMostAlmanackLines = 1000;
+constexpr std::size_t kMostSeasonBytes = BytesForLines(200 + kMostAlmanackLines);
 constexpr std::int64_t kLastMs = ScriptedClock::kMillisecondsPerDay - 1;
 
 std::string Joined(const std::vector<int>& values)
@@ -184,6 +189,14 @@ public:
         }
     }
 
+    // The career's players, read by their own reader on the same lines.
+    CareerPeople ReadPeopleHere()
+    {
+        CareerPeople people = ReadPeople(reader_);
+        number_ = reader_.LinesRead();
+        return people;
+    }
+
 private:
     LineReader reader_;
     int number_ = 0;
@@ -244,7 +257,12 @@ CareerSeasons ReadCareer(Lines& lines)
         parts.Events.push_back(lines.ReadCompetition());
     }
     CheckEvents(lines, parts);
-    if (lines.Next() != "end-career") {
+    std::string line = lines.Next();
+    if (line == kPeopleHeading) {
+        parts.People = lines.ReadPeopleHere();
+        line = lines.Next();
+    }
+    if (line != "end-career") {
         lines.Fail("\"end-career\" expected");
     }
     return CareerSeasons::Restore(std::move(parts));
@@ -278,7 +296,15 @@ SeasonSummary ReadSeason(Lines& lines)
         season.WorldCupChampion = champion;
     }
     season.Final = lines.ReadRatings("ratings", kLowestRating, kHighestRating);
-    if (lines.Next() != "end") {
+    std::string line = lines.Next();
+    if (line.starts_with("almanack ")) {
+        const int pageLines = lines.Int(line.substr(9), 1, kMostAlmanackLines);
+        for (int i = 0; i < pageLines; ++i) {
+            season.Almanack.push_back(lines.Next());
+        }
+        line = lines.Next();
+    }
+    if (line != "end") {
         lines.Fail("\"end\" expected");
     }
     return season;
@@ -379,6 +405,9 @@ std::string CareerText(const CareerSeasons& career, const KeptCareerMatch* kept)
     for (const Competition& event : parts.Events) {
         out.Write(CompetitionText(event));
     }
+    if (parts.People.Pools) {
+        WritePeople(out, parts.People);
+    }
     out.WriteLine("end-career");
     if (kept != nullptr) {
         out.WriteLine("kept " + IntToText(kept->Event) + " " + IntToText(kept->Ms) + " " +
@@ -401,6 +430,12 @@ std::string SeasonText(const SeasonSummary& season)
     }
     out.WriteLine("world-cup " + IntToText(season.WorldCupChampion.value_or(-1)));
     out.WriteLine(RatingsLine("ratings", season.Final));
+    if (!season.Almanack.empty()) {
+        out.WriteLine("almanack " + IntToText(static_cast<int>(season.Almanack.size())));
+        for (const std::string& line : season.Almanack) {
+            out.WriteLine(line);
+        }
+    }
     out.WriteLine("end");
     return out.Bytes();
 }
@@ -438,6 +473,9 @@ SeasonSummary CloseSeason(const std::filesystem::path& careerFolder, CareerSeaso
     {
         const FileLock lock(LockFileOf(CareerFileIn(careerFolder)));
         WriteUnderLock(SeasonFileIn(careerFolder, season.Year), SeasonText(season), sink);
+        if (next.People().Pools) {
+            AppendNames(careerFolder, next.Year(), DebutNames(next.People()));
+        }
         WriteUnderLock(CareerFileIn(careerFolder), CareerText(next), sink);
     }
     career = std::move(next);
@@ -466,6 +504,9 @@ CareerOnDisk LoadCareer(const std::filesystem::path& careerFolder)
             throw Error("the file is longer than any career's season");
         }
         disk.Held = ParseCareer(bytes.substr(0, split));
+        if (const std::optional<NationPools>& pools = disk.Held->People().Pools) {
+            disk.Held->People().Names = ReadNames(careerFolder, disk.Held->Year(), *pools);
+        }
     } catch (const Error& damaged) {
         const std::filesystem::path backup = CareerBackupOf(file);
         try {
@@ -554,6 +595,11 @@ CareerSeasons StartCareer(const std::filesystem::path& dataDir, const CareerSetu
         throw Error("A career named " + setup.Name +
                     " is kept already: continue it, or delete it first");
     }
+    made.StartPools(SquadSnapshot(dataDir));
+    MakeFolder(folder);
+    // A names file left by a career of the same name deleted by hand names nobody of this one.
+    std::filesystem::remove(NamesFileIn(folder), error);
+    AppendNames(folder, made.Year(), NamesInPools(*made.People().Pools));
     SaveCareer(folder, made);
     return made;
 }

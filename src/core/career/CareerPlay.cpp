@@ -12,6 +12,28 @@
 
 namespace tidewick {
 
+namespace {
+
+// The living players' matches are dated by their season alone, so that a career replays byte
+// for byte whenever it is played.
+void KeepSeasonRecord(CareerSeasons& career, SeasonFixtureRef ref, const Match& match)
+{
+    if (career.People().Pools && MatchCompleted(match)) {
+        career.KeepRecord(CareerRecord(match, career, ref, std::to_string(career.Year())));
+    }
+}
+
+}  // namespace
+
+PoolSquads CareerSquads(const NationPools& pools, const CareerPeople& people)
+{
+    PoolSquads squads(pools);
+    for (int team = 0; team < kTeamCount; ++team) {
+        squads.Pick(team, people.Picks[static_cast<std::size_t>(team)]);
+    }
+    return squads;
+}
+
 // Every career match is played by the match session, as a competition's simulated fixture is.
 FixtureInPlay::FixtureInPlay(CareerSeasons& career, SeasonFixtureRef ref, const SquadFiles& squads)
     : career_(career),
@@ -29,7 +51,11 @@ FixtureInPlay::FixtureInPlay(CareerSeasons& career, SeasonFixtureRef ref, const 
     configuration.SetSelections({f.Teams[0], f.Teams[1], f.Venue, f.Weather, f.Season, 0});
     TossState toss;
     configuration.HandOverToMatch(match_, random_, toss);
-    session_.Start(Options{}, squads);
+    if (const std::optional<NationPools>& pools = career.People().Pools) {
+        session_.Start(Options{}, CareerSquads(*pools, career.People()));
+    } else {
+        session_.Start(Options{}, squads);
+    }
 }
 
 FixtureInPlay::FixtureInPlay(CareerSeasons& career, const KeptCareerMatch& kept)
@@ -74,6 +100,7 @@ const Match& FixtureInPlay::Complete()
     MatchOutlets outlets;
     outlets.Held = &event;
     session_.Complete(outlets);
+    KeepSeasonRecord(career_, ref_, match_);
     career_.Settle(ref_);
     return match_;
 }
@@ -96,6 +123,7 @@ void RecordPlayedFixture(CareerSeasons& career, SeasonFixtureRef ref, const Matc
 {
     Competition& event = career.LendClock(ref.Event);
     event.RecordResult(ref.Fixture, ResultOfMatch(match, matchHome));
+    KeepSeasonRecord(career, ref, match);
     career.Settle(ref);
 }
 

@@ -22,6 +22,10 @@ struct KeptCareerMatch {
     MatchCheckpoint Checkpoint;
 };
 
+// The squads a living career's matches are played with: every side's five by the computer's
+// rule, and the player's own pick for his side where he made one.
+PoolSquads CareerSquads(const NationPools& pools, const CareerPeople& people);
+
 // A career's fixture simulated one press at a time, exactly as a competition simulates one
 // (the configuration handed on with the fixture's sides and conditions, match start at the
 // neutral difficulty, every press on the career's clock), so it can be kept part-way.

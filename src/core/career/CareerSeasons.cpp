@@ -6,6 +6,7 @@
 #include "core/career/Calendar.h"
 #include "core/common/Error.h"
 #include "core/common/NumberText.h"
+#include "core/people/SeasonOfPeople.h"
 
 namespace tidewick {
 
@@ -212,6 +213,9 @@ SeasonSummary CareerSeasons::FinishSeason()
         throw Error("The season " + IntToText(year_) + " still has matches to play");
     }
     SeasonSummary summary = Summary();
+    if (people_.Pools) {
+        summary.Almanack = PassSeason(people_, summary, clock_);
+    }
     lastSeason_ = ratings_;
     CarryOver(ratings_);
     ++year_;
@@ -221,7 +225,7 @@ SeasonSummary CareerSeasons::FinishSeason()
 
 CareerSeasons::Parts CareerSeasons::Save() const
 {
-    return {setup_, year_, clock_, ratings_, lastSeason_, hasWorldCup_, events_};
+    return {setup_, year_, clock_, ratings_, lastSeason_, hasWorldCup_, events_, people_};
 }
 
 CareerSeasons CareerSeasons::Restore(Parts parts)
@@ -234,7 +238,20 @@ CareerSeasons CareerSeasons::Restore(Parts parts)
     career.lastSeason_ = parts.LastSeason;
     career.hasWorldCup_ = parts.HasWorldCup;
     career.events_ = std::move(parts.Events);
+    career.people_ = std::move(parts.People);
     return career;
+}
+
+void CareerSeasons::StartPools(const SquadFiles& squads)
+{
+    tidewick::StartPools(people_, squads, clock_);
+}
+
+void CareerSeasons::KeepRecord(MatchRecord record)
+{
+    if (people_.Pools) {
+        people_.Season.push_back(std::move(record));
+    }
 }
 
 }  // namespace tidewick

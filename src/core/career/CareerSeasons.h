@@ -8,6 +8,7 @@
 
 #include "core/career/Rankings.h"
 #include "core/competition/Competition.h"
+#include "core/people/CareerPeople.h"
 
 namespace tidewick {
 
@@ -44,6 +45,8 @@ struct SeasonSummary {
     std::vector<SeriesOutcome> Series;
     std::optional<int> WorldCupChampion;
     Ratings Final{};
+    // The season's almanack page as its lines of text, when the career's players live.
+    std::vector<std::string> Almanack;
     friend bool operator==(const SeasonSummary&, const SeasonSummary&) = default;
 };
 
@@ -93,6 +96,14 @@ public:
     // The summary of the season in play as it now stands.
     SeasonSummary Summary() const;
 
+    // The career's living players; none until StartPools (or the file) gives them.
+    const CareerPeople& People() const { return people_; }
+    CareerPeople& People() { return people_; }
+    // Starts the pools from the squad files, on the career's clock.
+    void StartPools(const SquadFiles& squads);
+    // A match of the season in play, kept for the winter after it and the almanack.
+    void KeepRecord(MatchRecord record);
+
     // For the file.
     struct Parts {
         CareerSetup Setup;
@@ -102,6 +113,7 @@ public:
         Ratings LastSeason{};
         bool HasWorldCup = false;
         std::vector<Competition> Events;
+        CareerPeople People;
     };
     Parts Save() const;
     static CareerSeasons Restore(Parts parts);
@@ -118,6 +130,7 @@ private:
     Ratings lastSeason_{};
     bool hasWorldCup_ = false;
     std::vector<Competition> events_;  // the season's series, then its World Cup
+    CareerPeople people_;
 };
 
 // A career's name must make a folder name: letters, digits, spaces, '-' and '_', at most this

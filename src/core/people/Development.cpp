@@ -38,9 +38,10 @@ double BowlingForm(const SeasonFigures& figures, const SeasonMeans& means)
     return kFormSpread * std::clamp(means.BowlingAverage / average - 1.0, -1.0, 1.0);
 }
 
-RatingChange Move(double before, double age, double form, double level, double highest, Random& rng)
+RatingMove Move(double before, double age, double form, double level, double share, double highest,
+                Random& rng)
 {
-    RatingChange change;
+    RatingMove change;
     change.Before = before;
     // The curve and the draw are in points of a rating of 15 and in proportion for others, so a
     // weak nation's players rise and fall no faster for their size than a strong one's.
@@ -48,7 +49,7 @@ RatingChange Move(double before, double age, double form, double level, double h
     change.FromAge = age * scale;
     change.FromForm = form;
     change.FromDraw = (rng.RandomReal() * 2.0 - 1.0) * kDrawSpread * scale;
-    change.FromLevel = kLevelPull * (level * kPoolLevelShare - before);
+    change.FromLevel = kLevelPull * (level * share - before);
     const double sum = std::clamp(change.FromAge + form + change.FromDraw + change.FromLevel,
                                   -kMaxSeasonChange, kMaxSeasonChange);
     change.After = std::clamp(before + sum, kLowestRating, highest);
@@ -62,7 +63,7 @@ std::string Signed(double value)
     return text;
 }
 
-std::string Reason(const char* what, const RatingChange& change, int age, const std::string& did)
+std::string Reason(const char* what, const RatingMove& change, int age, const std::string& did)
 {
     return std::string(what) + " " + Signed(change.Change()) + ": age " + std::to_string(age) +
            ", " + did;
@@ -131,10 +132,12 @@ Development Develop(CareerPlayer& player, const SeasonFigures& figures, const Se
     Development development;
     development.AgeBefore = player.Age;
     const double age = AgeCurve(player.Age);
-    development.Batting = Move(player.Batting, age, BattingForm(figures, means),
-                               level.BattingOf(player.Role), kHighestBatting, rng);
-    development.Bowling = Move(player.Bowling, age, BowlingForm(figures, means),
-                               level.BowlingOf(player.Role), kHighestBowling, rng);
+    development.Batting =
+        Move(player.Batting, age, BattingForm(figures, means), level.BattingOf(player.Role),
+             kPoolBattingShare, kHighestBatting, rng);
+    development.Bowling =
+        Move(player.Bowling, age, BowlingForm(figures, means), level.BowlingOf(player.Role),
+             kPoolBowlingShare, kHighestBowling, rng);
     player.Batting = development.Batting.After;
     player.Bowling = development.Bowling.After;
     player.Age += 1;

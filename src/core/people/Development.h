@@ -42,7 +42,7 @@ struct SeasonMeans {
 };
 
 // The four parts of one rating's change over a winter, so the player's page can say why.
-struct RatingChange {
+struct RatingMove {
     double Before = 0.0;
     double After = 0.0;
     double FromAge = 0.0;    // the age curve: young players improve, the thirties decline
@@ -54,8 +54,8 @@ struct RatingChange {
 
 struct Development {
     int AgeBefore = 0;
-    RatingChange Batting;
-    RatingChange Bowling;
+    RatingMove Batting;
+    RatingMove Bowling;
 };
 
 // The bounds of one winter's change, and of the ratings themselves.
@@ -64,8 +64,12 @@ inline constexpr double kDrawSpread = 0.5;    // the draw lies in [-0.5, +0.5) a
 inline constexpr double kFormSpread = 0.3;    // form adds at most 0.3 either way
 inline constexpr double kLevelPull = 0.1;     // share of the gap to the nation's level
 // A pool of eight to ten fields its best five, so its players are drawn toward a little under the
-// shipped five's ratings, and the five it fields come out near them.
-inline constexpr double kPoolLevelShare = 0.85;
+// shipped five's ratings, and the five it fields come out near them. Batting is drawn higher than
+// bowling: the five are picked for bowling first (the best two bowl most), so at one share for
+// both the picked bowling stood above the shipped and the batting below, and a hundred seasons
+// lost four runs an innings; at these two the world's first-innings total stays the shipped one.
+inline constexpr double kPoolBattingShare = 0.92;
+inline constexpr double kPoolBowlingShare = 0.80;
 inline constexpr double kMaxSeasonChange = 2.0;  // one winter never moves a rating further
 inline constexpr double kLowestRating = 3.5;
 inline constexpr double kHighestBatting = 19.0;

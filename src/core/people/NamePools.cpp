@@ -42,7 +42,7 @@ constexpr std::array<NationNames, kTeamCount> kNations{{
     {{"Frederik", "Mads", "Nikolaj", "Jonas", "Emil", "S\xf8ren", "Lasse", "Henrik", "Bjarne",
       "Troels", "Anders", "Kristian", "Magnus", "Jeppe", "Torben", "Ulrik"},
      {"Skovgaard",  "Egelund",  "B\xf8geskov", "Strandholm",    "Lykkeberg",   "Rosenkilde",
-      "M\xf8lleby", "Havgaard", "Kirkelund",   "Nørrebjerg",    "Vindel\xf8v", "Fjordholt",
+      "M\xf8lleby", "Havgaard", "Kirkelund",   "N\xf8rrebjerg", "Vindel\xf8v", "Fjordholt",
       "Elmegaard",  "Sandager", "Bakkelund",   "Hedegaard",     "Tornbjerg",   "Lindeskov",
       "Vestbjerg",  "Ravnholt", "Granlund",    "Kl\xf8vermark", "Dalsgaard",   "\xd8sterby"}},
     // England

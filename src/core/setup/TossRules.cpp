@@ -40,6 +40,10 @@ void CoinToss::FormActivate(const TossPlayers& players)
     callerChooses_ = true;
     controls_.CallCaption = "Choose Heads or Tails, " + players_.Caller;
     controls_.Played = players_.Played;
+    if (players_.WinnerChoosesForOwnSide) {
+        controls_.BatMeaning = "The winner's side bats first";
+        controls_.FieldMeaning = "The winner's side fields first";
+    }
 }
 
 bool CoinToss::CallHeads()

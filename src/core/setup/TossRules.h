@@ -26,6 +26,9 @@ struct TossControls {
     std::string BatOrBowlCaption = "Choose which option to take";
     std::string CallCaption = "Choose Heads or Tails, Player One";
     std::string Played = "the friendly match";  // ends the sentence "You will" ... "in"
+    // What "&Bat First" and "&Field First" mean, as a screen reader tells it.
+    std::string BatMeaning = "The home side bats first";
+    std::string FieldMeaning = "The home side fields first";
 
     bool ConfirmUsable() const { return BatOrBowlEnabled && ConfirmBatBowlEnabled; }
     bool BatUsable() const { return BatOrBowlEnabled && BatEnabled; }

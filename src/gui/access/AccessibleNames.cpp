@@ -315,6 +315,7 @@ constexpr AccessibleRow kRows[] = {
     {"CareerForm", "CareerRestOfSeason", "", "Plays every match left in the season", ""},
     {"CareerForm", "CareerNextSeason", "", "Closes the season and begins the next", ""},
     {"CareerForm", "CareerRankings", "", "Opens the world rankings and their chart", ""},
+    {"CareerForm", "CareerAlmanack", "", "Opens the almanack of the seasons played", ""},
     {"CareerForm", "CareerMainMenu", "", "Back to the main menu; the career is kept", ""},
     {"RankForm", "RankHeading", "World rankings", "", ""},
     {"RankForm", "RankTable", "Rankings", "Position, side, rating and movement since last season",
@@ -322,6 +323,12 @@ constexpr AccessibleRow kRows[] = {
     {"RankForm", "RankSide", "Chart of side", "", "Chart of &side:"},
     {"RankForm", "RankChart", "Rating over the seasons", "", ""},
     {"RankForm", "RankClose", "", "Closes the rankings", ""},
+    {"AlmanackForm", "AlmanackHeading", "Almanack", "", ""},
+    {"AlmanackForm", "AlmanackSeason", "Season", "", "&Season:"},
+    {"AlmanackForm", "AlmanackPage", "The season's page",
+     "Champions, rankings, leaders, debuts, retirements, Cricketers of the Year and records", ""},
+    {"AlmanackForm", "AlmanackExport", "", "Saves the page as a text file", ""},
+    {"AlmanackForm", "AlmanackClose", "", "Closes the almanack", ""},
 
     // The worm charts: the side buttons carry the sides' names.
     {"WormForm", "HomeTeam", "", "Draws the home side's worm", ""},
@@ -375,8 +382,10 @@ constexpr std::array kCareerTabs{
     "CareerName",       "CareerPlayers",  "CareerSide1",    "CareerSide2",    "CareerFirstYear",
     "CareerStart",      "CareerList",     "CareerContinue", "CareerDelete",   "CareerSeason",
     "CareerResume",     "CareerPlay",     "CareerWatch",    "CareerSimulate", "CareerRestOfSeason",
-    "CareerNextSeason", "CareerRankings", "CareerMainMenu"};
+    "CareerNextSeason", "CareerRankings", "CareerAlmanack", "CareerMainMenu"};
 constexpr std::array kRankingsTabs{"RankTable", "RankSide", "RankChart", "RankClose"};
+constexpr std::array kAlmanackTabs{"AlmanackSeason", "AlmanackPage", "AlmanackExport",
+                                   "AlmanackClose"};
 
 constexpr TabChain kTabChains[] = {
     {"FriendlyWatch", kMatchTabs},
@@ -393,6 +402,7 @@ constexpr TabChain kTabChains[] = {
     {"CompForm", kCompetitionTabs},
     {"CareerForm", kCareerTabs},
     {"RankForm", kRankingsTabs},
+    {"AlmanackForm", kAlmanackTabs},
 };
 
 }  // namespace

@@ -44,7 +44,7 @@ constexpr std::pair<const char*, const char*> kWindowPages[] = {
     {"SideStatForm", "statistics"},  {"CompForm", "competitions"},
     {"CommDispForm", "ticker"},      {"Guide", "keys"},
     {"WorkshopWindow", "workshop"},  {"CareerForm", "careers"},
-    {"RankForm", "careers"},
+    {"RankForm", "careers"},         {"AlmanackForm", "careers"},
 };
 
 }  // namespace

@@ -1,0 +1,387 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <set>
+
+#include "core/career/CareerFile.h"
+#include "core/career/CareerPlay.h"
+#include "core/career/CareerSeasons.h"
+#include "core/common/TextFile.h"
+#include "core/people/CareerPeople.h"
+#include "core/people/SeasonOfPeople.h"
+#include "core/setup/FixedLists.h"
+#include "core/setup/SquadFile.h"
+#include "setup_support.h"
+
+namespace tidewick {
+namespace {
+
+using testing::ScratchDir;
+
+const std::filesystem::path kShippedSquads =
+    std::filesystem::path(TIDEWICK_SOURCE_DIR) / "assets" / "squads";
+
+const SquadSnapshot& ShippedSquads()
+{
+    static const SquadSnapshot squads(kShippedSquads);
+    return squads;
+}
+
+constexpr std::uint32_t kNoon = 43200000;
+constexpr int kIndia = 6;
+
+CareerSeasons LivingCareer(std::uint32_t startMs = kNoon)
+{
+    CareerSeasons career({"Living", {kIndia}, 2002}, startMs);
+    career.StartPools(ShippedSquads());
+    return career;
+}
+
+void SimulateMatches(CareerSeasons& career, int matches)
+{
+    for (int i = 0; i < matches; ++i) {
+        SimulateNextFixture(career, ShippedSquads());
+    }
+}
+
+void SimulateSeason(CareerSeasons& career)
+{
+    while (career.NextFixture()) {
+        SimulateNextFixture(career, ShippedSquads());
+    }
+}
+
+std::string FileBytes(const std::filesystem::path& file)
+{
+    return ReadFileBytes(file);
+}
+
+void ShipSquadsTo(const std::filesystem::path& dataDir)
+{
+    for (const auto& entry : std::filesystem::directory_iterator(kShippedSquads)) {
+        std::filesystem::copy_file(entry.path(), dataDir / entry.path().filename());
+    }
+}
+
+std::vector<std::string> Lines(const std::string& bytes)
+{
+    std::vector<std::string> lines;
+    LineReader in(bytes);
+    while (!in.AtEnd()) {
+        lines.push_back(in.ReadLine());
+    }
+    return lines;
+}
+
+std::set<std::string> NamesOf(const SideRecord& side)
+{
+    std::set<std::string> names;
+    for (const BattingLine& line : side.Batting) {
+        names.insert(line.Name);
+    }
+    return names;
+}
+
+std::set<std::string> NamesOf(const std::vector<CareerPlayer>& pool, const FiveOfPool& five)
+{
+    std::set<std::string> names;
+    for (const std::size_t at : five) {
+        names.insert(pool[at].FullName);
+    }
+    return names;
+}
+
+TEST(LivingCareer, StartsFromTheDataFoldersSquadFilesWhichItNeverWrites)
+{
+    ScratchDir dir;
+    ShipSquadsTo(dir.Path());
+    // A player's edited squad starts his career: India's opener renamed.
+    const std::filesystem::path india = dir.Path() / "India.txt";
+    ASSERT_TRUE(std::filesystem::exists(india));
+    std::string bytes = FileBytes(india);
+    Squad shipped;
+    ShippedSquads().Load(shipped, "India");
+    const std::size_t at = bytes.find(shipped.PlayerName[0]);
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, shipped.PlayerName[0].size(), "Edwin Quarrell");
+    dir.Write("India.txt", bytes);
+
+    CareerSeasons career = StartCareer(dir.Path(), {"Ann", {kIndia}, 2002}, kNoon);
+    const NationPools& pools = *career.People().Pools;
+    for (const std::vector<CareerPlayer>& pool : pools.Pools) {
+        // The squad file's five and four reserves.
+        EXPECT_EQ(pool.size(), 9u);
+    }
+    EXPECT_EQ(pools.Pools[kIndia][0].FullName, "Edwin Quarrell");
+    EXPECT_EQ(pools.Pools[kIndia][1].FullName, shipped.PlayerName[1]);
+    EXPECT_DOUBLE_EQ(pools.Pools[kIndia][4].Bowling, shipped.BowlRating[4]);
+
+    // Every name given so far is in the names file, as of the first season: 20 sides of 9.
+    const std::filesystem::path folder = CareerFolderOf(dir.Path(), "Ann");
+    const std::vector<std::string> names = Lines(FileBytes(NamesFileIn(folder)));
+    EXPECT_EQ(names.size(), 180u);
+    EXPECT_EQ(names.front(), "2002 " + pools.Pools[0][0].FullName);
+    for (const std::string& line : names) {
+        EXPECT_EQ(line.rfind("2002 ", 0), 0u) << line;
+    }
+
+    std::map<std::string, std::string> before;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+        if (entry.is_regular_file()) {
+            before[entry.path().filename().string()] = FileBytes(entry.path());
+        }
+    }
+    SimulateSeason(career);
+    CloseSeason(folder, career);
+    for (const auto& [name, was] : before) {
+        EXPECT_EQ(FileBytes(dir.Path() / name), was) << name;
+    }
+    // After it, later debutants are named as of the season they first play.
+    const std::vector<std::string> after = Lines(FileBytes(NamesFileIn(folder)));
+    const std::vector<std::string> debuts = DebutNames(career.People());
+    ASSERT_EQ(after.size(), 180u + debuts.size());
+    for (std::size_t i = 0; i < debuts.size(); ++i) {
+        EXPECT_EQ(after[180 + i], "2003 " + debuts[i]);
+    }
+}
+
+TEST(LivingCareer, EverySidePlaysTheComputersFiveOrThePlayersOwnPick)
+{
+    CareerSeasons career = LivingCareer();
+    const NationPools& pools = *career.People().Pools;
+    // The first fixture's sides by the rule.
+    const Fixture first = career.FixtureAt(*career.NextFixture());
+    SimulateMatches(career, 1);
+    ASSERT_EQ(career.People().Season.size(), 1u);
+    const MatchRecord& record = career.People().Season[0];
+    for (int side = 0; side < 2; ++side) {
+        const int team = first.Teams[static_cast<std::size_t>(side)];
+        SCOPED_TRACE(team);
+        const std::vector<CareerPlayer>& pool = pools.Pools[static_cast<std::size_t>(team)];
+        const SideRecord& played = record.Sides[0].Team == TeamList[static_cast<std::size_t>(team)]
+                                       ? record.Sides[0]
+                                       : record.Sides[1];
+        EXPECT_EQ(NamesOf(played), NamesOf(pool, PickFive(pool)));
+    }
+
+    // The next fixture's home side fields its reserves 5..8 and its player 1: the pick is his.
+    const Fixture next = career.FixtureAt(*career.NextFixture());
+    const int team = next.Teams[0];
+    const std::vector<CareerPlayer>& pool = pools.Pools[static_cast<std::size_t>(team)];
+    const FiveOfPool own{5, 6, 7, 8, 0};
+    ASSERT_TRUE(IsFiveOfPool(pool, own));
+    ASSERT_NE(NamesOf(pool, own), NamesOf(pool, PickFive(pool)));
+    career.People().Picks[static_cast<std::size_t>(team)] = own;
+    SimulateMatches(career, 1);
+    const MatchRecord& picked = career.People().Season[1];
+    const SideRecord& home = picked.Sides[0].Team == TeamList[static_cast<std::size_t>(team)]
+                                 ? picked.Sides[0]
+                                 : picked.Sides[1];
+    EXPECT_EQ(NamesOf(home), NamesOf(pool, own));
+    EXPECT_EQ(home.Batting[0].Name, pool[5].FullName);
+    EXPECT_EQ(home.Batting[4].Name, pool[0].FullName);
+}
+
+TEST(LivingCareer, TheFileHoldsThePoolsTheSeasonsMatchesAndTheMarksByteForByte)
+{
+    CareerSeasons career = LivingCareer();
+    SimulateMatches(career, 30);
+    const std::string text = CareerText(career);
+    EXPECT_NE(text.find("\r\npeople 1\r\npools 20\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\nseason-matches 30\r\n"), std::string::npos);
+    const CareerSeasons read = ParseCareer(text);
+    EXPECT_EQ(CareerText(read), text);
+    EXPECT_EQ(read.People().Pools, career.People().Pools);
+    EXPECT_EQ(read.People().Season, career.People().Season);
+
+    SimulateSeason(career);
+    career.FinishSeason();
+    // A closed season keeps none of its matches, but the marks it set.
+    const std::string next = CareerText(career);
+    EXPECT_NE(next.find("\r\nseason-matches 0\r\n"), std::string::npos);
+    ASSERT_TRUE(career.People().Marks.MostRuns);
+    EXPECT_EQ(career.People().Marks.MostRuns->Year, 2002);
+    ASSERT_TRUE(career.People().Marks.HighestInnings);
+    const CareerSeasons again = ParseCareer(next);
+    EXPECT_EQ(CareerText(again), next);
+    EXPECT_EQ(again.People().Marks.MostRuns->Who.Name, career.People().Marks.MostRuns->Who.Name);
+    EXPECT_EQ(again.People().Marks.HighestInnings->Who.Highest,
+              career.People().Marks.HighestInnings->Who.Highest);
+}
+
+TEST(LivingCareer, ADamagedPeopleSectionIsRefusedAtItsLine)
+{
+    CareerSeasons career = LivingCareer();
+    SimulateMatches(career, 2);
+    const std::string text = CareerText(career);
+    const struct {
+        const char* from;
+        const char* to;
+        const char* says;
+    } cases[] = {
+        {"\r\nseason-matches 2\r\n", "\r\nseason-matches 3\r\n", "the season's match 3 is damaged"},
+        {"\r\nseason-matches 2\r\n", "\r\nseason-matches x\r\n", "'x' is not a number"},
+        {"\r\nmark most-wickets ", "\r\nmark most-runs ", "\"mark most-wickets\" expected"},
+        {"\r\nend-people\r\n", "\r\nend-persons\r\n", "\"end-people\" expected"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to);
+        std::string damaged = text;
+        const std::size_t at = damaged.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        damaged.replace(at, std::string(c.from).size(), c.to);
+        try {
+            ParseCareer(damaged);
+            ADD_FAILURE() << "read a damaged file";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.Message().rfind("line ", 0), 0u) << e.Message();
+            EXPECT_NE(e.Message().find(c.says), std::string::npos) << e.Message();
+        }
+    }
+}
+
+TEST(LivingCareer, ReplaysByteForByteFromItsClockAndFromItsFolder)
+{
+    CareerSeasons one = LivingCareer();
+    CareerSeasons two = LivingCareer();
+    for (int season = 0; season < 2; ++season) {
+        SimulateSeason(one);
+        SimulateSeason(two);
+        EXPECT_EQ(one.FinishSeason(), two.FinishSeason());
+    }
+    EXPECT_EQ(CareerText(one), CareerText(two));
+    EXPECT_NE(CareerText(LivingCareer(kNoon + 1)), CareerText(LivingCareer()));
+
+    // Saved and loaded part-way through each season, the career in its folder goes the same way
+    // as the one that never left memory: the names file gives back the names already taken.
+    ScratchDir dir;
+    ShipSquadsTo(dir.Path());
+    CareerSeasons kept = StartCareer(dir.Path(), {"Ann", {kIndia}, 2002}, kNoon);
+    const std::filesystem::path folder = CareerFolderOf(dir.Path(), "Ann");
+    CareerSeasons memory = kept;
+    for (int season = 0; season < 3; ++season) {
+        SimulateMatches(kept, 40);
+        SaveCareer(folder, kept);
+        kept = *LoadCareer(folder).Held;
+        EXPECT_EQ(kept.People().Names.Taken(), memory.People().Names.Taken());
+        SimulateSeason(kept);
+        SimulateSeason(memory);
+        CloseSeason(folder, kept);
+        memory.FinishSeason();
+        kept = *LoadCareer(folder).Held;
+        EXPECT_EQ(CareerText(kept), CareerText(memory));
+    }
+    EXPECT_EQ(kept.People().Names.Taken(), memory.People().Names.Taken());
+}
+
+TEST(LivingCareer, TheSeasonFileHoldsItsAlmanackPage)
+{
+    ScratchDir dir;
+    CareerSeasons career = LivingCareer();
+    SimulateSeason(career);
+    const SeasonSummary season = CloseSeason(dir.Path(), career);
+    ASSERT_TRUE(career.People().LastPage);
+    const AlmanackPage& page = *career.People().LastPage;
+    EXPECT_EQ(season.Almanack, PageLines(AlmanackText(page)));
+    EXPECT_EQ(PageText(season.Almanack), AlmanackText(page));
+    EXPECT_EQ(LoadSeasons(dir.Path(), career).Seasons, std::vector<SeasonSummary>{season});
+    // The page's champions: a line for every series, the rankings a line for every side.
+    EXPECT_EQ(page.Champions.size(), season.Series.size());
+    EXPECT_EQ(page.Rankings.size(), static_cast<std::size_t>(kTeamCount));
+    EXPECT_EQ(page.RunScorers.size(), 5u);
+    EXPECT_EQ(page.CricketersOfTheYear.size(), 5u);
+    // The first season sets the career's marks without breaking any.
+    EXPECT_TRUE(page.RecordsBroken.empty());
+    std::size_t debuts = 0;
+    std::size_t retired = 0;
+    for (const Winter& winter : career.People().LastWinters) {
+        debuts += winter.Debuts.size();
+        retired += winter.Retired.size();
+    }
+    EXPECT_EQ(page.Debuts.size(), debuts);
+    EXPECT_EQ(page.Retirements.size(), retired);
+    for (const std::vector<CareerPlayer>& pool : career.People().Pools->Pools) {
+        EXPECT_GE(pool.size(), kSmallestPool);
+        EXPECT_LE(pool.size(), kLargestPool);
+    }
+}
+
+// Lets `budget` bytes of all the writes through, then ends the process there and then, as a kill
+// would: nothing after it runs.
+class KillingSink final : public ByteSink {
+public:
+    explicit KillingSink(std::size_t budget) : budget_(budget) {}
+    int Write(int fd, std::string_view bytes) override
+    {
+        const std::size_t now = std::min(budget_, bytes.size());
+        if (now > 0 && ::write(fd, bytes.data(), now) != static_cast<ssize_t>(now)) {
+            ::_exit(3);
+        }
+        budget_ -= now;
+        if (now < bytes.size()) {
+            ::_exit(0);
+        }
+        return 0;
+    }
+
+private:
+    std::size_t budget_;
+};
+
+TEST(LivingCareer, AKillAtAnyPointOfTheWinterLosesNothingAndGivesTheSameDebutants)
+{
+    ScratchDir data;
+    ShipSquadsTo(data.Path());
+    const CareerSeasons started = StartCareer(data.Path(), {"Ann", {kIndia}, 2002}, kNoon);
+    const std::filesystem::path startedNames = NamesFileIn(CareerFolderOf(data.Path(), "Ann"));
+    CareerSeasons played = started;
+    SimulateSeason(played);
+    CareerSeasons after = played;
+    const SeasonSummary season = after.FinishSeason();
+    const std::size_t seasonBytes = SeasonText(season).size();
+    const std::size_t careerBytes = CareerText(after).size();
+    // Past the season file, the names are written down before the career file is replaced.
+    const std::vector<std::size_t> budgets{0,
+                                           seasonBytes / 2,
+                                           seasonBytes,
+                                           seasonBytes + 1,
+                                           seasonBytes + careerBytes / 2,
+                                           seasonBytes + careerBytes - 1,
+                                           seasonBytes + careerBytes};
+    for (const std::size_t budget : budgets) {
+        SCOPED_TRACE(budget);
+        // A folder of its own inside the test's, which takes it away with it.
+        const std::filesystem::path folder = data.Path() / ("kill-" + std::to_string(budget));
+        SaveCareer(folder, played);
+        std::filesystem::copy_file(startedNames, NamesFileIn(folder));
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            KillingSink sink(budget);
+            CareerSeasons mine = played;
+            CloseSeason(folder, mine, &sink);
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+        CareerSeasons loaded = *LoadCareer(folder).Held;
+        if (loaded.Year() == 2002) {
+            EXPECT_EQ(CareerText(loaded), CareerText(played));
+            EXPECT_EQ(loaded.People().Names.Taken(), played.People().Names.Taken());
+            CloseSeason(folder, loaded);
+        } else {
+            EXPECT_GE(budget, seasonBytes + careerBytes);
+        }
+        EXPECT_EQ(CareerText(loaded), CareerText(after));
+        EXPECT_EQ(LoadSeasons(folder, loaded).Seasons, std::vector<SeasonSummary>{season});
+        EXPECT_EQ(LoadCareer(folder).Held->People().Names.Taken(), after.People().Names.Taken());
+    }
+}
+
+}  // namespace
+}  // namespace tidewick
