@@ -32,6 +32,15 @@ QMargins& KnownFrame()
     return frame;
 }
 
+// A window's frame as its native window knows it. The widget keeps its own copy of the frame's
+// margins, taken at a move or resize, and Qt may not take them again once the window manager has
+// framed the window in place: it then gives the window without its frame.
+QRect FrameOf(const QWidget* window)
+{
+    const QWindow* handle = window->windowHandle();
+    return handle != nullptr ? handle->frameGeometry() : window->frameGeometry();
+}
+
 bool OnX()
 {
     return QGuiApplication::platformName() == QLatin1String("xcb");
@@ -99,7 +108,7 @@ bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)
             Place();
             break;
         case QEvent::Hide:
-            left_ = window_->frameGeometry().topLeft();
+            left_ = FrameOf(window_).topLeft();
             shownBefore_ = true;
             anchor_ = nullptr;
             movedTo_.reset();
@@ -165,7 +174,7 @@ QPoint WindowPlacement::Target(const QSize& frameSize)
     if (anchor_ != nullptr && anchor_->isVisible()) {
         // Where the screen is wide enough for both, the anchor moves over so that neither covers
         // the other; else this window goes beside the anchor where it covers least of it.
-        const QRect anchor = anchor_->frameGeometry();
+        const QRect anchor = FrameOf(anchor_);
         if (const std::optional<SideBySide> pair = PairSideBySide(anchor, frameSize, room)) {
             if (anchor.topLeft() != pair->anchor) {
                 if (WindowPlacement* other = Of(anchor_)) {
@@ -259,18 +268,17 @@ void WindowPlacement::Settle()
 }
 
 // Placed once the server shows the frame where it belongs and Qt has heard as much, so that what
-// the window says of its frame from then on is so.
+// the window says of its frame from then on is so. Qt can take in a stale position (one read
+// while the manager was still reparenting the window) after which no report comes, since nothing
+// changes on the server; asking for the place again has the manager answer with where it is.
 void WindowPlacement::SettleByServer(const ServerFrame& server)
 {
     const QMargins& frame = server.margins;
     KnownFrame() = frame;
     ShrinkIntoRoom(QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
     const QRect wanted(Target(window_->size().grownBy(frame)), window_->size().grownBy(frame));
-    if (server.frame == wanted) {
-        if (window_->frameGeometry() == wanted &&
-            window_->windowHandle()->frameGeometry() == wanted) {
-            settling_->stop();
-        }
+    if (server.frame == wanted && FrameOf(window_) == wanted) {
+        settling_->stop();
         return;
     }
     MoveFrameTo(wanted.topLeft(), frame);

@@ -42,7 +42,8 @@ public:
     void BesideOnNextShow(QWidget* anchor);
 
     // Whether the window, since it was last shown, has stood framed where it belongs as the
-    // window manager itself reports it; until then the placement sets right whatever moves it.
+    // window manager itself reports it (or the wait for a manager that never framed it is over);
+    // until then the placement sets right whatever moves it.
     bool Settled() const;
 
     // Moves the window's frame to `topLeft`, to stay there even while it is still being placed.
