@@ -9,13 +9,18 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QScreen>
+#include <QTableWidget>
+#include <QTest>
 #include <QWindow>
 
 #include <cstdio>
 
 #include "app/career/AlmanackWindow.h"
 #include "app/career/CareerWindow.h"
+#include "app/career/FameWindow.h"
+#include "app/career/PlayerWindow.h"
 #include "app/career/RankingsWindow.h"
+#include "app/career/SelectionWindow.h"
 #include "app/competition/CompetitionWindow.h"
 #include "app/display/WormWindow.h"
 #include "app/match/MatchWindow.h"
@@ -245,6 +250,18 @@ void ShootTheCareer(Windows& w)
     Press(w.CareerForm, "CareerAlmanack");
     Shoot(w.AlmanackForm);
     w.AlmanackForm->close();
+    // The pick for India's next match, and the page of its pool's first player.
+    Press(w.CareerForm, "CareerPick");
+    Shoot(w.SelectForm);
+    auto* pool = Find<QTableWidget>(w.SelectForm, "SelectPool");
+    pool->setFocus();
+    QTest::keyClick(pool, Qt::Key_Return);
+    Shoot(w.PlayerForm);
+    w.PlayerForm->close();
+    w.SelectForm->close();
+    Press(w.CareerForm, "CareerFame");
+    Shoot(w.FameForm);
+    w.FameForm->close();
     Press(w.CareerForm, "CareerMainMenu");
 }
 

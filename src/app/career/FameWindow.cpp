@@ -49,7 +49,7 @@ FameWindow::FameWindow() : GameWindow(Frame::Sizeable)
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setTabKeyNavigation(false);
-    table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     empty_ = Named<QLabel>("FameEmpty");
     empty_->setTextFormat(Qt::PlainText);
     close_ = Named<QPushButton>("FameClose", QStringLiteral("&Close"));
@@ -64,7 +64,7 @@ FameWindow::FameWindow() : GameWindow(Frame::Sizeable)
     layout->addWidget(empty_);
     layout->addWidget(table_, 1);
     layout->addLayout(buttons);
-    resize(760, 420);
+    resize(820, 420);
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
 }
 

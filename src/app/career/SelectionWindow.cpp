@@ -71,7 +71,8 @@ SelectionWindow::SelectionWindow() : GameWindow(Frame::Sizeable)
     pool_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     pool_->setSelectionBehavior(QAbstractItemView::SelectRows);
     pool_->setTabKeyNavigation(false);
-    pool_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    // Ten columns and more: each as wide as its figures, the rest a scroll away.
+    pool_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // Enter on a player opens his page rather than pressing OK.
     pool_->installEventFilter(this);
     auto* poolLabel = new QLabel(QStringLiteral("The &pool, with this season's figures:"));
@@ -109,7 +110,7 @@ SelectionWindow::SelectionWindow() : GameWindow(Frame::Sizeable)
     layout->addLayout(grid);
     layout->addWidget(status_);
     layout->addLayout(buttons);
-    resize(760, 560);
+    resize(900, 560);
 
     connect(computers_, &QPushButton::clicked, this, &SelectionWindow::ComputersPickClick);
     connect(ok_, &QPushButton::clicked, this, &SelectionWindow::OkClick);
