@@ -49,12 +49,14 @@
 #include "app/shell/VenueWindow.h"
 #include "core/competition/CompetitionFile.h"
 #include "core/history/MatchHistory.h"
+#include "core/people/NamePools.h"
 #include "core/records/RecordsFile.h"
 #include "gui/DialogSize.h"
 #include "gui/ErrorBox.h"
 #include "gui/GameWindow.h"
 #include "gui/WindowPlacement.h"
 #include "gui/guide/GuideWindow.h"
+#include "gui/scoreboard/FieldFit.h"
 #include "shell_support.h"
 #include "support/RealDialogs.h"
 
@@ -295,6 +297,7 @@ private slots:
     void ScoreboardFieldsShowTheShippedSquadsTextsWhole_data();
     void ScoreboardFieldsShowTheShippedSquadsTextsWhole();
     void ALongerTextShowsWholeInItsToolTip();
+    void EveryNameACareerGivesShowsWholeOnTheScoreboard();
     void TwoGamesOnOneFolderKeepEachOthersRecords();
     void TwoGamesOnOneFolderTakeTurnsAtOneCompetition();
     void ASignalWhileTheRetryBoxIsUpEndsTheGameWithTheOldFileWhole();
@@ -655,6 +658,25 @@ void DesktopTest::ALongerTextShowsWholeInItsToolTip()
     QCOMPARE(name->toolTip(), edited);
     name->setText(QStringLiteral("Ann Lee"));
     QCOMPARE(name->toolTip(), QString());
+}
+
+// A debutant's name is made from his nation's first names and surnames: every one of them, as a
+// full name and as a short name, shows whole in the fields as the match window sizes them, as the
+// shipped squads' names do.
+void DesktopTest::EveryNameACareerGivesShowsWholeOnTheScoreboard()
+{
+    const tidewick::ScoreboardRoom room;
+    for (int team = 0; team < tidewick::kTeamCount; ++team) {
+        const tidewick::NamePool pool = tidewick::NamePoolOf(team);
+        for (const std::string_view surname : pool.Surnames) {
+            const std::string shortName(surname);
+            QVERIFY2(room.ShowsWhole({"", shortName, ""}), shortName.c_str());
+            for (const std::string_view first : pool.FirstNames) {
+                const std::string full = std::string(first) + " " + shortName;
+                QVERIFY2(room.ShowsWhole({full, "", ""}), full.c_str());
+            }
+        }
+    }
 }
 
 // Two games on the desktop at once, started in one folder: each sets a record of its own in a
