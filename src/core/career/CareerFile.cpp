@@ -18,7 +18,6 @@ namespace {
 
 constexpr std::string_view kCareerHeading = "Tidewick 2002 career";
 constexpr std::string_view kSeasonHeading = "Tidewick 2002 career season";
-constexpr std::string_view kCompetitionHeading = "Tidewick 2002 competition";
 constexpr int kVersion = 1;
 // A season's forty series and its World Cup, some 200 fixtures of five lines, and a kept match's
 // couple of hundred lines, with room to spare.
