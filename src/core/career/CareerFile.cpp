@@ -8,6 +8,7 @@
 #include "core/common/Error.h"
 #include "core/common/FileLock.h"
 #include "core/common/NumberText.h"
+#include "core/common/TextFile.h"
 #include "core/competition/CompetitionFile.h"
 #include "core/people/CareerPeople.h"
 #include "core/setup/SquadFile.h"
@@ -47,18 +48,6 @@ std::string ClockText(const CompetitionClock& clock)
 {
     return IntToText(clock.StartMs) + " " + IntToText(clock.Ms) + " " + IntToText(clock.Seed) +
            " " + std::to_string(clock.Jitter);
-}
-
-std::vector<std::string> Words(const std::string& line)
-{
-    std::vector<std::string> words;
-    std::size_t pos = 0;
-    while (pos <= line.size()) {
-        const std::size_t space = std::min(line.find(' ', pos), line.size());
-        words.push_back(line.substr(pos, space - pos));
-        pos = space + 1;
-    }
-    return words;
 }
 
 // The file's lines, one keyword line at a time.

@@ -122,6 +122,18 @@ void LineWriter::WriteLine(std::string_view line)
     bytes_ += "\r\n";
 }
 
+std::vector<std::string> Words(const std::string& line)
+{
+    std::vector<std::string> words;
+    std::size_t pos = 0;
+    while (pos <= line.size()) {
+        const std::size_t space = std::min(line.find(' ', pos), line.size());
+        words.push_back(line.substr(pos, space - pos));
+        pos = space + 1;
+    }
+    return words;
+}
+
 std::string ReadBoundedLine(LineReader& reader)
 {
     std::string line = reader.ReadLine();

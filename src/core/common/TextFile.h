@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tidewick {
 
@@ -43,6 +44,10 @@ constexpr std::size_t BytesForLines(std::size_t lines)
 
 // The next line, or an Error when it is longer than kMaxLineBytes.
 std::string ReadBoundedLine(LineReader& reader);
+
+// A keyword line of the game's files taken apart at each single space: "side 0 9" is "side", "0"
+// and "9"; two spaces make an empty word between them, so a damaged line never reads as a good one.
+std::vector<std::string> Words(const std::string& line);
 
 // Builds the game's text with CR LF line ends.
 class LineWriter {

@@ -10,6 +10,7 @@
 #include "core/common/Error.h"
 #include "core/common/NumberText.h"
 #include "core/common/RegularFile.h"
+#include "core/common/TextFile.h"
 
 namespace tidewick {
 namespace {
@@ -19,18 +20,6 @@ constexpr int kMostSeasonMatches = 1000;
 // The names file holds a line for every player a career has had: ten a side to start and a few
 // a side each winter, so a thousand seasons stay well inside this.
 constexpr std::size_t kMostNamesBytes = BytesForLines(200000);
-
-std::vector<std::string> Words(const std::string& line)
-{
-    std::vector<std::string> words;
-    std::size_t pos = 0;
-    while (pos <= line.size()) {
-        const std::size_t space = std::min(line.find(' ', pos), line.size());
-        words.push_back(line.substr(pos, space - pos));
-        pos = space + 1;
-    }
-    return words;
-}
 
 class PeopleReader {
 public:

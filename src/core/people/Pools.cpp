@@ -6,6 +6,7 @@
 
 #include "core/common/Error.h"
 #include "core/common/NumberText.h"
+#include "core/common/TextFile.h"
 
 namespace tidewick {
 namespace {
@@ -38,18 +39,6 @@ char RoleLetter(PlayerRole role)
             return 'B';
     }
     return 'B';
-}
-
-std::vector<std::string> Words(const std::string& line)
-{
-    std::vector<std::string> words;
-    std::size_t pos = 0;
-    while (pos <= line.size()) {
-        const std::size_t space = std::min(line.find(' ', pos), line.size());
-        words.push_back(line.substr(pos, space - pos));
-        pos = space + 1;
-    }
-    return words;
 }
 
 // Reads the pools' lines, each failure naming the line it stopped at.
