@@ -8,7 +8,6 @@
 
 #include "core/common/Random.h"
 #include "core/competition/Competition.h"
-#include "core/competition/FormatLists.h"
 #include "core/setup/FixedLists.h"
 
 namespace tidewick::sim {
@@ -210,9 +209,8 @@ const std::map<std::string_view, OptionHandler>& OptionsWithValue()
          }},
         {"--competition",
          [](SimSettings& s, std::string_view v) {
-             if (!FormatOfKey(v)) {
-                 Fail("--competition wants " + std::string(kFormatKeysList.data()) + ", not '" +
-                      std::string(v) + "'");
+             if (FormatOfKey(v) == nullptr) {
+                 Fail("--competition wants " + FormatKeysList() + ", not '" + std::string(v) + "'");
              }
              s.Competition = std::string(v);
          }},
