@@ -15,21 +15,6 @@
 
 namespace tidewick {
 
-// The World Cup: four groups of five, single round robin, then this bracket. A knock-out tie
-// names its sides by a group place ("A1") or by the tie whose winner comes through.
-inline constexpr int kWorldCupGroups = 4;
-inline constexpr int kWorldCupGroupSize = 5;
-struct GroupPlace {
-    int Group;
-    int Place;  // 1 = winner
-};
-inline constexpr std::array<std::array<GroupPlace, 2>, 4> kWorldCupQuarterFinals{{
-    {{{0, 1}, {1, 2}}},  // A1 v B2
-    {{{1, 1}, {0, 2}}},  // B1 v A2
-    {{{2, 1}, {3, 2}}},  // C1 v D2
-    {{{3, 1}, {2, 2}}},  // D1 v C2
-}};
-
 // A tied knock-out match that the wickets do not settle goes to a bowl-out: five balls a side at
 // a single stump, each hitting one time in three, then one a side until one hits and one misses.
 inline constexpr int kBowlOutBalls = 5;

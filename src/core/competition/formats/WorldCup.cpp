@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "core/common/NumberText.h"
 #include "core/competition/FormatParts.h"
@@ -8,7 +9,21 @@ namespace tidewick {
 
 namespace {
 
-// Four groups of five, single round robin, then the bracket of kWorldCupQuarterFinals.
+// Four groups of five, single round robin, then this bracket. A knock-out tie names its sides
+// by a group place ("A1") or by the tie whose winner comes through.
+constexpr int kWorldCupGroups = 4;
+constexpr int kWorldCupGroupSize = 5;
+struct GroupPlace {
+    int Group;
+    int Place;  // 1 = winner
+};
+constexpr std::array<std::array<GroupPlace, 2>, 4> kWorldCupQuarterFinals{{
+    {{{0, 1}, {1, 2}}},  // A1 v B2
+    {{{1, 1}, {0, 2}}},  // B1 v A2
+    {{{2, 1}, {3, 2}}},  // C1 v D2
+    {{{3, 1}, {2, 2}}},  // D1 v C2
+}};
+
 constexpr FormatRules kRules{
     .Key = "world-cup",
     .Name = "World Cup",
