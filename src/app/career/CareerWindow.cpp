@@ -59,6 +59,16 @@ QString TeamText(int team)
     return ToQt(std::string(TeamList[static_cast<std::size_t>(team)]));
 }
 
+// The picks the winter let fall, told after the season's news.
+QString FallenPicksText(const std::vector<std::string>& fallen)
+{
+    QString text;
+    for (const std::string& line : fallen) {
+        text += QLatin1Char(' ') + ToQt(line);
+    }
+    return text;
+}
+
 }  // namespace
 
 CareerWindow::CareerWindow(const std::filesystem::path& folder, Clock& clock, Match& match,
@@ -283,7 +293,11 @@ void CareerWindow::Open(const std::string& name)
         career_ = std::move(disk.Held);
         kept_ = std::move(disk.Kept);
         name_ = name;
-        damage = disk.KeptDamage;
+        for (const std::string& what : {disk.KeptDamage, disk.PickDamage}) {
+            if (!what.empty()) {
+                damage += (damage.empty() ? "" : "\n\n") + what;
+            }
+        }
         Status->setText(QStringLiteral("The career ") + ToQt(name_) + QStringLiteral(" goes on."));
     });
     ListCareers();
@@ -620,7 +634,7 @@ void CareerWindow::NextSeasonClick()
             (season.WorldCupChampion ? QStringLiteral(", ") + TeamText(*season.WorldCupChampion) +
                                            QStringLiteral(" are world champions")
                                      : QString()) +
-            QLatin1Char('.'));
+            QLatin1Char('.') + FallenPicksText(career_->People().FallenPicks));
     });
     CareerProgress->setRange(0, 1);
     CareerProgress->setValue(0);
@@ -641,7 +655,36 @@ void CareerWindow::AlmanackClick()
     });
 }
 
-// The pick is for the player's side in his next fixture (the home side's, when he steers both).
+// With two players, either may pick his side's five at any time: the box offers first the side
+// of the next fixture (the home side's, when both play in it).
+std::optional<int> CareerWindow::SideToPick(const Fixture& next)
+{
+    const std::vector<int>& sides = career_->Setup().PlayerSides;
+    const int playing = career_->IsPlayerSide(next.Teams[0]) ? next.Teams[0] : next.Teams[1];
+    if (sides.size() < 2) {
+        return playing;
+    }
+    MessageQuestion question;
+    question.Name = QStringLiteral("PickSideBox");
+    question.Icon = QMessageBox::Question;
+    question.Caption = QStringLiteral("Pick the Five");
+    question.Text = QStringLiteral("Whose side's five are you picking?");
+    question.Buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    question.ButtonTexts = {{QMessageBox::Yes, QStringLiteral("Player &1: ") + TeamText(sides[0])},
+                            {QMessageBox::No, QStringLiteral("Player &2: ") + TeamText(sides[1])},
+                            {QMessageBox::Cancel, QStringLiteral("Cancel")}};
+    question.Default = playing == sides[1] ? QMessageBox::No : QMessageBox::Yes;
+    question.Escape = QMessageBox::Cancel;
+    switch (Prompts().Ask(this, question)) {
+        case QMessageBox::Yes:
+            return sides[0];
+        case QMessageBox::No:
+            return sides[1];
+        default:
+            return std::nullopt;
+    }
+}
+
 void CareerWindow::PickClick()
 {
     RunHandler(this, [this] {
@@ -649,8 +692,11 @@ void CareerWindow::PickClick()
         if (!mine || !career_->People().Pools) {
             return;
         }
-        const Fixture& f = career_->FixtureAt(*mine);
-        const int team = career_->IsPlayerSide(f.Teams[0]) ? f.Teams[0] : f.Teams[1];
+        const std::optional<int> side = SideToPick(career_->FixtureAt(*mine));
+        if (!side) {
+            return;
+        }
+        const int team = *side;
         const CareerPeople& people = career_->People();
         SelectionView view;
         view.Team = team;
@@ -681,6 +727,8 @@ void CareerWindow::SetPick(int team, const FiveOfPool& five)
         return;
     }
     career_->People().Picks[static_cast<std::size_t>(team)] = five;
+    // Kept at once, so that a game closed before the match still has it.
+    RunHandler(this, [this] { SaveCareer(CareerFolder(), *career_); });
 }
 
 void CareerWindow::RankingsClick()
