@@ -59,6 +59,30 @@ QString TeamText(int team)
     return ToQt(std::string(TeamList[static_cast<std::size_t>(team)]));
 }
 
+// Every player still in the career as his page shows him: his season so far, his career with it
+// and the last winter's reasons.
+std::vector<PlayerPageView> LivingPlayerPages(const CareerPeople& people)
+{
+    std::vector<PlayerLine> careers = people.Careers;
+    AddSeason(careers, PlayersOf(people.Season));
+    std::vector<PlayerPageView> pages;
+    for (int team = 0; team < kTeamCount; ++team) {
+        const std::vector<CareerPlayer>& pool = people.Pools->Pools[static_cast<std::size_t>(team)];
+        const std::vector<PlayerLine> season = SeasonLinesOfPool(pool, people.Season);
+        const std::vector<PlayerLine> career = LinesOfPool(pool, careers);
+        for (std::size_t p = 0; p < pool.size(); ++p) {
+            PlayerPageView page{team, pool[p], season[p], career[p], std::nullopt};
+            for (const WinterReason& reason : people.LastReasons) {
+                if (reason.FullName == pool[p].FullName) {
+                    page.Reason = reason;
+                }
+            }
+            pages.push_back(std::move(page));
+        }
+    }
+    return pages;
+}
+
 // The picks the winter let fall, told after the season's news.
 QString FallenPicksText(const std::vector<std::string>& fallen)
 {
@@ -651,7 +675,13 @@ void CareerWindow::AlmanackClick()
         if (!seasons.Damage.empty()) {
             Status->setText(ToQt(seasons.Damage.front()));
         }
-        emit almanackRequested({name_, std::move(seasons.Seasons), folder_});
+        const CareerPeople& people = career_->People();
+        emit almanackRequested(
+            {name_,
+             std::move(seasons.Seasons),
+             folder_,
+             people.Pools ? LivingPlayerPages(people) : std::vector<PlayerPageView>{},
+             {name_, HallOfFame(people.Careers)}});
     });
 }
 
