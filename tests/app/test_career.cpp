@@ -798,6 +798,20 @@ void CareerTest::ThePlayersOwnFiveTakesTheFieldInHisOrder()
     for (std::size_t slot = 0; slot < mine.size(); ++slot) {
         QCOMPARE(india.Sides[side].Batting[slot].Name, pool[mine[slot]].FullName);
     }
+
+    // His five is on the match window's scoreboard too, his opener one the squad file lacks.
+    w.CareerForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.CareerForm));
+    WatchByKeys(w);
+    const tidewick::CareerSeasons& career = *w.CareerForm->Current();
+    const bool indiaHome = career.FixtureAt(*career.NextFixture()).Teams[0] == kIndia;
+    const QStringList shown =
+        NameBoxes(w.FriendlyWatch, indiaHome ? QStringLiteral("Home") : QStringLiteral("Away"));
+    QCOMPARE(shown, NamesOf(pool, mine));
+    QVERIFY2(!SquadFileNames(game, kIndia).contains(shown.front()), qPrintable(shown.front()));
+    PlayToTheEnd(game);
+    Click(w.FriendlyWatch, "Abandon");
+    QTRY_VERIFY(w.CareerForm->isVisible());
 }
 
 void CareerTest::APlayersPageIsWordedFromHisView()
