@@ -47,7 +47,7 @@ const std::vector<Save>& League()
     static const std::vector<Save> saves = [] {
         using namespace tidewick;
         const SquadSnapshot squads(TIDEWICK_SQUAD_DIR);
-        CompetitionSetup setup{CompetitionFormat::League, {}, 2, 3, {}};
+        CompetitionSetup setup{&LeagueFormat(), {}, 2, 3, {}};
         for (int side = 0; side < 20; ++side) {
             setup.Sides.push_back(side);
         }

@@ -45,7 +45,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < kTeamCount; ++i) {
         all.push_back(i);
     }
-    Competition cup({CompetitionFormat::WorldCup, all, 1, 3, {}}, 43200000);
+    Competition cup({&WorldCupFormat(), all, 1, 3, {}}, 43200000);
     int played = 0;
     while (!cup.Finished()) {
         for (const int fixture : cup.CurrentRound()) {

@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(Done(fixture), "every fixture is played once the competition is over",
                 fixture.Stage);
     }
-    const bool levelSeries = competition.Setup().Format == CompetitionFormat::Series &&
+    const bool levelSeries = competition.Setup().Format == &SeriesFormat() &&
                              competition.SeriesHalves()[0] == competition.SeriesHalves()[1];
     Require(competition.Champion().has_value() != levelSeries,
             "a finished competition has its champion, unless a series ends level");

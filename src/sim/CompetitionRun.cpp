@@ -13,10 +13,10 @@ namespace {
 CompetitionSetup SetupOf(const SimSettings& settings)
 {
     CompetitionSetup setup;
-    setup.Format = *FormatOfKey(*settings.Competition);
+    setup.Format = FormatOfKey(*settings.Competition);
     setup.Sides = settings.CompetitionSides;
     if (setup.Sides.empty()) {
-        for (int side = 0; side < RulesOf(setup.Format).DefaultSides; ++side) {
+        for (int side = 0; side < setup.Format->Rules().DefaultSides; ++side) {
             setup.Sides.push_back(side);
         }
     }
@@ -57,13 +57,13 @@ std::string RunCompetition(const SimSettings& settings, std::uint32_t startMs, s
             text += f.Stage + ": " + competition.ResultLine(static_cast<int>(i)) + "\n";
         }
     }
-    if (const std::string series = competition.SeriesScoreText(); !series.empty()) {
-        text += series + "\n";
+    if (const std::string score = competition.Format().ScoreLine(competition); !score.empty()) {
+        text += score + "\n";
     }
     const std::optional<int> champion = competition.Champion();
     text += champion
                 ? "Champion: " + std::string(TeamList[static_cast<std::size_t>(*champion)]) + "\n"
-                : std::string("Series drawn\n");
+                : std::string(competition.Format().DrawnSummary()) + "\n";
     return text;
 }
 

@@ -8,14 +8,13 @@
 
 #include "core/common/Random.h"
 #include "core/competition/Competition.h"
-#include "core/competition/FormatLists.h"
 #include "core/setup/FixedLists.h"
 
 namespace tidewick::sim {
 
 namespace {
 
-constexpr std::string_view kUsage =
+constexpr std::string_view kUsageBeforeFormats =
     "usage: tidewick-sim [options]\n"
     "Plays watched friendlies exactly as the game would, on a virtual clock.\n"
     "  --data DIR           directory of the squad files (default: current directory)\n"
@@ -42,9 +41,10 @@ constexpr std::string_view kUsage =
     "  --player-stats       after the summary, one line per player of every side met\n"
     "  --csv FILE           with --player-stats, the same rows as CSV into FILE\n"
     "  --league M           every side plays every other M times at home and M times away;\n"
-    "                       prints the table sorted by wins after the summary\n"
-    "  --competition FORMAT a whole competition, every match watched: world-cup, league, cup or\n"
-    "                       series; prints every table and every knock-out result\n"
+    "                       prints the table sorted by wins after the summary\n";
+
+// The help from --sides on; the --competition option's lines go between, made from the formats.
+constexpr std::string_view kUsageAfterFormats =
     "  --sides LIST         the competition's sides, comma-separated, or N for the first N in\n"
     "                       the list (default: all twenty; a series: the first two)\n"
     "  --legs 1|2           a league's sides meet once, or twice home and away (default 1)\n"
@@ -210,9 +210,8 @@ const std::map<std::string_view, OptionHandler>& OptionsWithValue()
          }},
         {"--competition",
          [](SimSettings& s, std::string_view v) {
-             if (!FormatOfKey(v)) {
-                 Fail("--competition wants " + std::string(kFormatKeysList.data()) + ", not '" +
-                      std::string(v) + "'");
+             if (FormatOfKey(v) == nullptr) {
+                 Fail("--competition wants " + FormatKeysList() + ", not '" + std::string(v) + "'");
              }
              s.Competition = std::string(v);
          }},
@@ -355,9 +354,39 @@ SimSettings ParseArguments(const std::vector<std::string_view>& arguments)
     return settings;
 }
 
-std::string_view UsageText()
+// An option's description word-wrapped under its column, at the help's widest line.
+std::string OptionLines(std::string_view option, std::string_view description)
 {
-    return kUsage;
+    constexpr std::size_t kDescriptionColumn = 23;
+    constexpr std::size_t kWidth = 95;
+    std::string text = "  " + std::string(option);
+    text.resize(std::max(text.size() + 1, kDescriptionColumn), ' ');
+    std::size_t lineStart = 0;
+    bool first = true;
+    for (std::size_t at = 0; at < description.size();) {
+        const std::size_t end = std::min(description.find(' ', at), description.size());
+        const std::string_view word = description.substr(at, end - at);
+        if (!first && text.size() - lineStart + 1 + word.size() > kWidth) {
+            text += "\n";
+            lineStart = text.size();
+            text.append(kDescriptionColumn, ' ');
+        } else if (!first) {
+            text += ' ';
+        }
+        text += word;
+        first = false;
+        at = end + 1;
+    }
+    return text + "\n";
+}
+
+std::string UsageText()
+{
+    return std::string(kUsageBeforeFormats) +
+           OptionLines("--competition FORMAT",
+                       "a whole competition, every match watched: " + FormatKeysList() +
+                           "; prints every table and every knock-out result") +
+           std::string(kUsageAfterFormats);
 }
 
 }  // namespace tidewick::sim

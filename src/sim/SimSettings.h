@@ -66,6 +66,6 @@ struct UsageError {
 
 SimSettings ParseArguments(const std::vector<std::string_view>& arguments);
 
-std::string_view UsageText();
+std::string UsageText();
 
 }  // namespace tidewick::sim

@@ -173,14 +173,14 @@ int main(int argc, char** argv)
     try {
         settings = tidewick::sim::ParseArguments(arguments);
     } catch (const tidewick::sim::UsageError& e) {
+        const std::string usage = tidewick::sim::UsageText();
         std::fprintf(stderr, "tidewick-sim: %s\n%.*s", e.Message.c_str(),
-                     static_cast<int>(tidewick::sim::UsageText().size()),
-                     tidewick::sim::UsageText().data());
+                     static_cast<int>(usage.size()), usage.data());
         return kExitUsage;
     }
     if (settings.Help) {
-        std::fwrite(tidewick::sim::UsageText().data(), 1, tidewick::sim::UsageText().size(),
-                    stdout);
+        const std::string usage = tidewick::sim::UsageText();
+        std::fwrite(usage.data(), 1, usage.size(), stdout);
         return 0;
     }
     if (settings.Version) {

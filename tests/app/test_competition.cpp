@@ -373,7 +373,7 @@ void CompetitionTest::ACompetitionIsTakenUpAgainByTheNextRun()
     next.prompts.Press(QStringLiteral("ReplaceCompetitionBox"), QMessageBox::Yes);
     Press(w.CompForm, Qt::Key_S, "CompStart");
     QVERIFY(next.prompts.Done());
-    QCOMPARE(resumed->Setup().Format, tidewick::CompetitionFormat::Cup);
+    QCOMPARE(resumed->Setup().Format, &tidewick::CupFormat());
     QCOMPARE(ReadAll(backup).toStdString(), fresh);
     QCOMPARE(ReadAll(QDir(folder).filePath("competition.cfg")).toStdString(),
              tidewick::CompetitionText(*resumed));
@@ -501,8 +501,7 @@ void CompetitionTest::AMatchLeftPartWayIsKeptAndResumedAtTheSameBall()
 // A cup of five: three sides drawn with byes, one first-round tie, two semi-finals, a final.
 void CompetitionTest::TheBracketIsDrawnAndReadTieByTie()
 {
-    tidewick::Competition cup({tidewick::CompetitionFormat::Cup, {0, 4, 7, 9, 13}, 1, 3, {}},
-                              43200000);
+    tidewick::Competition cup({&tidewick::CupFormat(), {0, 4, 7, 9, 13}, 1, 3, {}}, 43200000);
     const tidewick::SquadSnapshot squads(QStringLiteral(TIDEWICK_SQUAD_DIR).toStdString());
     tidewick::SimulateFixture(cup, cup.CurrentRound().front(), squads);
 

@@ -335,7 +335,7 @@ private slots:
         CompetitionKeeper competitions(path);
         competitions.Load();
         // England (4) v Australia (0), a series of three.
-        competitions.StartNew({CompetitionFormat::Series, {4, 0}, 1, 3, {}}, 36000000);
+        competitions.StartNew({&SeriesFormat(), {4, 0}, 1, 3, {}}, 36000000);
         const Fixture& first = competitions.Current()->Fixtures().front();
         ScriptedClock clock(36000012);
         Random rng(clock);

@@ -29,7 +29,7 @@ TEST(CompetitionBracket, ACupOfFiveHasThreeByesAndOneFirstRoundTie)
     // Eight places for five sides: the first three drawn go straight to the semi-finals, the
     // other two meet in the one quarter-final. Each later tie stands midway between the two boxes
     // that feed it.
-    const Competition cup({CompetitionFormat::Cup, {0, 4, 7, 9, 13}, 1, 3, {}}, 43200000);
+    const Competition cup({&CupFormat(), {0, 4, 7, 9, 13}, 1, 3, {}}, 43200000);
     const Bracket bracket = BracketOf(cup);
     EXPECT_EQ(bracket.Columns, 3);
     EXPECT_EQ(bracket.Rows, 4);
@@ -52,7 +52,7 @@ TEST(CompetitionBracket, ACupOfFiveHasThreeByesAndOneFirstRoundTie)
 
 TEST(CompetitionBracket, TheWorldCupRunsFromTheQuarterFinalsByGroupPlaces)
 {
-    const Competition cup({CompetitionFormat::WorldCup,
+    const Competition cup({&WorldCupFormat(),
                            [] {
                                std::vector<int> all;
                                for (int i = 0; i < kTeamCount; ++i) {
@@ -78,8 +78,7 @@ TEST(CompetitionBracket, TheWorldCupRunsFromTheQuarterFinalsByGroupPlaces)
     EXPECT_EQ(bracket.Boxes[3].Text, "Quarter-final 4: D1 v C2");
     EXPECT_EQ(bracket.Boxes[0].Winner, -1);
     // A league has no bracket.
-    EXPECT_TRUE(
-        BracketOf(Competition({CompetitionFormat::League, {1, 2, 3}, 1, 3, {}}, 0)).Boxes.empty());
+    EXPECT_TRUE(BracketOf(Competition({&LeagueFormat(), {1, 2, 3}, 1, 3, {}}, 0)).Boxes.empty());
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ protected:
     }
     static const CompetitionSetup& FourSideCup()
     {
-        static const CompetitionSetup setup{CompetitionFormat::Cup, {0, 1, 2, 3}, 1, 3, {}};
+        static const CompetitionSetup setup{&CupFormat(), {0, 1, 2, 3}, 1, 3, {}};
         return setup;
     }
 
@@ -152,7 +152,7 @@ TEST_F(KeeperFolder, AResultIsAppendedAndTheFileIsWrittenWholeNowAndThen)
     CompetitionKeeper keeper(path);
     keeper.Load();
     // A league of twenty: 190 fixtures, ten to a round.
-    CompetitionSetup league{CompetitionFormat::League, {}, 1, 3, {}};
+    CompetitionSetup league{&LeagueFormat(), {}, 1, 3, {}};
     for (int side = 0; side < 20; ++side) {
         league.Sides.push_back(side);
     }

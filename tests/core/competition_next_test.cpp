@@ -20,7 +20,7 @@ TEST(OfferedFixture, APlayersMatchOrAnyMatchToWatch)
     };
     for (const Case& c : {Case{"no player", {}, true}, Case{"Canada's player", {2}, false}}) {
         SCOPED_TRACE(c.what);
-        Competition league({CompetitionFormat::League, {0, 1, 2}, 1, 3, c.players}, 43200000);
+        Competition league({&LeagueFormat(), {0, 1, 2}, 1, 3, c.players}, 43200000);
         int offeredRounds = 0;
         while (!league.Finished()) {
             const std::vector<int> round = league.CurrentRound();

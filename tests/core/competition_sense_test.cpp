@@ -7,8 +7,8 @@
 #include "core/common/Error.h"
 #include "core/competition/Competition.h"
 #include "core/competition/CompetitionFile.h"
-#include "core/session/SimulatedFixture.h"
 #include "core/competition/CompetitionSense.h"
+#include "core/session/SimulatedFixture.h"
 #include "core/setup/SquadFile.h"
 
 namespace tidewick {
@@ -23,7 +23,7 @@ std::vector<int> FirstSides(int count)
     return sides;
 }
 
-Competition Make(CompetitionFormat format, int sides, int legs = 1, int bestOf = 3)
+Competition Make(const CompetitionFormat* format, int sides, int legs = 1, int bestOf = 3)
 {
     return Competition({format, FirstSides(sides), legs, bestOf, {}}, 43200000);
 }
@@ -73,7 +73,7 @@ std::string Loaded(const Competition& competition,
 // round in rounds 1 to 5, then the quarter-finals (41-44), semi-finals (45, 46) and the final.
 TEST(CompetitionSense, AWorldCupThatContradictsItselfIsRefusedNamingTheLine)
 {
-    const Competition cup = Make(CompetitionFormat::WorldCup, 20);
+    const Competition cup = Make(&WorldCupFormat(), 20);
     struct Case {
         const char* What;
         std::function<void(Competition::Parts&)> Mend;
@@ -119,7 +119,7 @@ TEST(CompetitionSense, AWorldCupThatContradictsItselfIsRefusedNamingTheLine)
 // k > 1 stands on line 19 + k.
 TEST(CompetitionSense, AResultTheScoresContradictIsRefused)
 {
-    Competition cup = Make(CompetitionFormat::WorldCup, 20);
+    Competition cup = Make(&WorldCupFormat(), 20);
     cup.RecordResult(0, Result(150, 120));
     struct Case {
         const char* What;
@@ -160,7 +160,7 @@ TEST(CompetitionSense, AResultTheScoresContradictIsRefused)
 // three has its one table on line 9 and its matches from line 13, five lines to a played one.
 TEST(CompetitionSense, KnockOutTiesAndSeriesCloseOnlyAsPlayWouldCloseThem)
 {
-    Competition final = Make(CompetitionFormat::Cup, 2);
+    Competition final = Make(&CupFormat(), 2);
     FixtureResult tie = Result(100, 100);
     final.RecordResult(0, tie);  // tied on five wickets to three: the home side goes through
     ASSERT_EQ(final.Fixtures()[0].Result.Winner, kHome);
@@ -170,11 +170,11 @@ TEST(CompetitionSense, KnockOutTiesAndSeriesCloseOnlyAsPlayWouldCloseThem)
     EXPECT_EQ(Loaded(final, [](Competition::Parts& p) { p.Fixtures[0].Result.Winner = kAway; }),
               "line 12: fixture 1: the winner is not the one the scores give");
 
-    const Competition series = Make(CompetitionFormat::Series, 2);
+    const Competition series = Make(&SeriesFormat(), 2);
     EXPECT_EQ(
         Loaded(series, [](Competition::Parts& p) { p.Fixtures[2].Status = Fixture::Unneeded; }),
         "line 15: fixture 3: the series is closed before it is decided");
-    Competition won = Make(CompetitionFormat::Series, 2);
+    Competition won = Make(&SeriesFormat(), 2);
     won.RecordResult(0, Result(150, 100));
     won.RecordResult(1, Result(100, 150));  // side 0 bats second here and wins again
     ASSERT_EQ(won.Fixtures()[2].Status, Fixture::Unneeded);
@@ -204,19 +204,18 @@ void PlayOutReadingBack(Competition& competition, int seed)
 TEST(CompetitionSense, EveryStatePlayReachesIsAccepted)
 {
     struct Case {
-        CompetitionFormat Format;
+        const CompetitionFormat* Format;
         int Sides;
         int Legs;
         int BestOf;
     };
     for (const Case& c :
-         {Case{CompetitionFormat::WorldCup, 20, 1, 3}, Case{CompetitionFormat::League, 5, 1, 3},
-          Case{CompetitionFormat::League, 6, 2, 3}, Case{CompetitionFormat::Cup, 2, 1, 3},
-          Case{CompetitionFormat::Cup, 11, 1, 3}, Case{CompetitionFormat::Cup, 20, 1, 3},
-          Case{CompetitionFormat::Series, 2, 1, 7}}) {
+         {Case{&WorldCupFormat(), 20, 1, 3}, Case{&LeagueFormat(), 5, 1, 3},
+          Case{&LeagueFormat(), 6, 2, 3}, Case{&CupFormat(), 2, 1, 3}, Case{&CupFormat(), 11, 1, 3},
+          Case{&CupFormat(), 20, 1, 3}, Case{&SeriesFormat(), 2, 1, 7}}) {
         for (int seed = 0; seed < 3; ++seed) {
             SCOPED_TRACE(::testing::Message()
-                         << RulesOf(c.Format).Name << " of " << c.Sides << ", seed " << seed);
+                         << c.Format->Rules().Name << " of " << c.Sides << ", seed " << seed);
             Competition competition = Make(c.Format, c.Sides, c.Legs, c.BestOf);
             EXPECT_EQ(ErrorOf([&] { ParseCompetition(CompetitionText(competition)); }), "no error");
             PlayOutReadingBack(competition, seed);
@@ -229,7 +228,7 @@ TEST(CompetitionSense, EveryStatePlayReachesIsAccepted)
 TEST(CompetitionSense, SimulatedMatchesGiveResultsTheFileAccepts)
 {
     const SquadSnapshot squads(std::filesystem::path(TIDEWICK_SOURCE_DIR) / "assets" / "squads");
-    Competition cup = Make(CompetitionFormat::Cup, 8);
+    Competition cup = Make(&CupFormat(), 8);
     for (std::vector<int> round = cup.CurrentRound(); !round.empty(); round = cup.CurrentRound()) {
         for (const int fixture : round) {
             SimulateFixture(cup, fixture, squads);

@@ -55,10 +55,9 @@ TEST(SeriesText, TheScoreThenWhoWonIt)
                   "England win the series 3.5-0.5"},
          }) {
         SCOPED_TRACE(c.what);
-        Competition series({CompetitionFormat::Series, {kAustralia, kEngland}, 1, c.bestOf, {}},
-                           43200000);
+        Competition series({&SeriesFormat(), {kAustralia, kEngland}, 1, c.bestOf, {}}, 43200000);
         Play(series, c.winners);
-        EXPECT_EQ(SeriesText(series), c.text);
+        EXPECT_EQ(series.Format().StandingLine(series), c.text);
     }
 }
 

@@ -9,7 +9,6 @@
 #include "core/competition/Competition.h"
 #include "core/competition/CompetitionFile.h"
 #include "core/competition/CompetitionTable.h"
-#include "core/competition/FormatLists.h"
 #include "core/session/SimulatedFixture.h"
 #include "core/setup/FixedLists.h"
 #include "core/setup/SquadFile.h"
@@ -34,7 +33,7 @@ std::vector<int> FirstSides(int count)
     return sides;
 }
 
-Competition Make(CompetitionFormat format, int sides, int legs = 1, int bestOf = 3,
+Competition Make(const CompetitionFormat* format, int sides, int legs = 1, int bestOf = 3,
                  std::uint32_t startMs = 43200000)
 {
     return Competition({format, FirstSides(sides), legs, bestOf, {}}, startMs);
@@ -59,7 +58,7 @@ TEST(CompetitionFixtures, LeagueMeetsEveryPairingOncePerLegWithHomeAndAwayChange
     for (int sides = 3; sides <= kTeamCount; ++sides) {
         for (int legs = 1; legs <= 2; ++legs) {
             SCOPED_TRACE(::testing::Message() << sides << " sides, " << legs << " legs");
-            const Competition league = Make(CompetitionFormat::League, sides, legs);
+            const Competition league = Make(&LeagueFormat(), sides, legs);
             EXPECT_EQ(league.Fixtures().size(),
                       static_cast<std::size_t>(sides * (sides - 1) / 2 * legs));
             std::map<std::pair<int, int>, int> homeAway;
@@ -87,7 +86,7 @@ TEST(CompetitionFixtures, LeagueMeetsEveryPairingOncePerLegWithHomeAndAwayChange
 
 TEST(CompetitionFixtures, WorldCupHasFourGroupsOfFiveAndFortySevenMatches)
 {
-    const Competition cup = Make(CompetitionFormat::WorldCup, kTeamCount);
+    const Competition cup = Make(&WorldCupFormat(), kTeamCount);
     ASSERT_EQ(cup.Fixtures().size(), 47u);
     ASSERT_EQ(cup.Tables().size(), 4u);
     std::set<int> everyone;
@@ -132,7 +131,7 @@ TEST(CompetitionFixtures, CupGivesTheFirstDrawnSidesByesUpToThePowerOfTwo)
 {
     for (int sides = 2; sides <= kTeamCount; ++sides) {
         SCOPED_TRACE(::testing::Message() << sides << " sides");
-        const Competition cup = Make(CompetitionFormat::Cup, sides);
+        const Competition cup = Make(&CupFormat(), sides);
         int bracket = 1;
         while (bracket < sides) {
             bracket *= 2;
@@ -165,7 +164,7 @@ TEST(CompetitionFixtures, CupGivesTheFirstDrawnSidesByesUpToThePowerOfTwo)
 
 TEST(CompetitionFixtures, SeriesAlternatesHomeSides)
 {
-    const Competition series = Make(CompetitionFormat::Series, 2, 1, 5);
+    const Competition series = Make(&SeriesFormat(), 2, 1, 5);
     ASSERT_EQ(series.Fixtures().size(), 5u);
     for (std::size_t i = 0; i < 5; ++i) {
         EXPECT_EQ(series.Fixtures()[i].Teams[0], static_cast<int>(i % 2));
@@ -176,8 +175,7 @@ TEST(CompetitionFixtures, SeriesAlternatesHomeSides)
 TEST(CompetitionFixtures, ConditionsKeepTheConfigurationsRules)
 {
     for (std::uint32_t start : {0u, 1234567u, 86399999u}) {
-        const Competition league =
-            Competition({CompetitionFormat::League, FirstSides(20), 2, 3, {}}, start);
+        const Competition league = Competition({&LeagueFormat(), FirstSides(20), 2, 3, {}}, start);
         for (const Fixture& f : league.Fixtures()) {
             if (f.Weather == kSnowy) {
                 EXPECT_EQ(f.Season, kWinter);
@@ -193,14 +191,14 @@ TEST(CompetitionFixtures, ConditionsKeepTheConfigurationsRules)
 TEST(CompetitionSetupChecks, RefusesWhatTheFormatsDoNotAllow)
 {
     const std::vector<CompetitionSetup> refused{
-        {CompetitionFormat::WorldCup, FirstSides(19), 1, 3, {}},
-        {CompetitionFormat::League, FirstSides(2), 1, 3, {}},
-        {CompetitionFormat::League, FirstSides(4), 3, 3, {}},
-        {CompetitionFormat::Cup, FirstSides(1), 1, 3, {}},
-        {CompetitionFormat::Series, FirstSides(2), 1, 4, {}},
-        {CompetitionFormat::Series, {3, 3}, 1, 3, {}},
-        {CompetitionFormat::League, FirstSides(4), 1, 3, {7}},
-        {CompetitionFormat::League, FirstSides(4), 1, 3, {1, 1}},
+        {&WorldCupFormat(), FirstSides(19), 1, 3, {}},
+        {&LeagueFormat(), FirstSides(2), 1, 3, {}},
+        {&LeagueFormat(), FirstSides(4), 3, 3, {}},
+        {&CupFormat(), FirstSides(1), 1, 3, {}},
+        {&SeriesFormat(), FirstSides(2), 1, 4, {}},
+        {&SeriesFormat(), {3, 3}, 1, 3, {}},
+        {&LeagueFormat(), FirstSides(4), 1, 3, {7}},
+        {&LeagueFormat(), FirstSides(4), 1, 3, {1, 1}},
     };
     for (const CompetitionSetup& setup : refused) {
         EXPECT_THROW(Competition(setup, 0), Error);
@@ -256,7 +254,7 @@ std::vector<int> Order(const Competition& competition, int table = 0)
 
 TEST(CompetitionTable, NetRunRateCountsABowledOutSideAsTenOvers)
 {
-    Competition league = Make(CompetitionFormat::League, 3);
+    Competition league = Make(&LeagueFormat(), 3);
     // 0 makes 120/3 in 80 balls; 1 is bowled out for 90 in 50 balls, counted as 80.
     Record(league, 0, 1, Innings(120, 3, 80), Innings(90, 5, 50));
     // 0 is bowled out for 60 in 40 balls (counted 80); 2 gets there at 61/1 in 30 balls.
@@ -292,7 +290,7 @@ TEST(CompetitionTable, EachStepOfTheOrderDecides)
     };
     {
         SCOPED_TRACE("wins before run rate");
-        Competition league = Make(CompetitionFormat::League, 4);
+        Competition league = Make(&LeagueFormat(), 4);
         Record(league, 0, 2, runs(101), runs(100));  // 0 wins narrowly
         Record(league, 0, 3, runs(50), runs(150));   // and loses heavily
         Record(league, 1, 2, runs(100), runs(100));  // 1 ties twice: as many points, no win
@@ -301,7 +299,7 @@ TEST(CompetitionTable, EachStepOfTheOrderDecides)
     }
     {
         SCOPED_TRACE("run rate before the matches among them");
-        Competition league = Make(CompetitionFormat::League, 4);
+        Competition league = Make(&LeagueFormat(), 4);
         Record(league, 0, 1, runs(100), runs(90));   // 0 beat 1 ...
         Record(league, 1, 2, runs(150), runs(100));  // ... but 1 won by more
         Record(league, 2, 3, runs(100), runs(90));
@@ -311,7 +309,7 @@ TEST(CompetitionTable, EachStepOfTheOrderDecides)
     }
     for (const bool firstBeatsSecond : {true, false}) {
         SCOPED_TRACE(firstBeatsSecond ? "the match between them: 0 won" : "1 won");
-        Competition league = Make(CompetitionFormat::League, 4);
+        Competition league = Make(&LeagueFormat(), 4);
         // 0 and 1 end level on points, wins and rate (net 0 runs in 20 overs each).
         Record(league, 0, 1, runs(firstBeatsSecond ? 110 : 100),
                runs(firstBeatsSecond ? 100 : 110));
@@ -327,7 +325,7 @@ TEST(CompetitionTable, EachStepOfTheOrderDecides)
     }
     {
         SCOPED_TRACE("run rate among them");
-        Competition league = Make(CompetitionFormat::League, 4);
+        Competition league = Make(&LeagueFormat(), 4);
         // 0, 1 and 2 beat one another in a ring and all beat 3: each 4 points, net +30 runs in
         // 30 overs. Among themselves 0 is +20, 2 is 0 and 1 is -20.
         Record(league, 0, 1, runs(130), runs(100));
@@ -343,7 +341,7 @@ TEST(CompetitionTable, EachStepOfTheOrderDecides)
     }
     {
         SCOPED_TRACE("lots");
-        const Competition league = Make(CompetitionFormat::League, 6);
+        const Competition league = Make(&LeagueFormat(), 6);
         EXPECT_EQ(Order(league), league.Lots());
         EXPECT_NE(league.Lots(), FirstSides(6));  // drawn, not the order given
     }
@@ -351,7 +349,7 @@ TEST(CompetitionTable, EachStepOfTheOrderDecides)
 
 TEST(CompetitionKnockOut, ATieGoesToFewerWicketsThenToABowlOut)
 {
-    Competition cup = Make(CompetitionFormat::Cup, 2);
+    Competition cup = Make(&CupFormat(), 2);
     const Fixture& final = cup.Fixtures()[0];
     const int home = final.Teams[0];
     cup.RecordResult(0, Score(Innings(100, 4, 80), Innings(100, 3, 80)));
@@ -365,7 +363,7 @@ TEST(CompetitionKnockOut, ATieGoesToFewerWicketsThenToABowlOut)
 
     std::set<std::string> deciders;
     for (std::uint32_t start = 0; start < 20; ++start) {
-        Competition drawn = Make(CompetitionFormat::Cup, 2, 1, 3, start * 997);
+        Competition drawn = Make(&CupFormat(), 2, 1, 3, start * 997);
         drawn.RecordResult(0, Score(Innings(100, 5, 60), Innings(100, 5, 70)));
         const FixtureResult& result = drawn.Fixtures()[0].Result;
         ASSERT_GE(result.Winner, 0);
@@ -380,7 +378,7 @@ TEST(CompetitionKnockOut, ATieGoesToFewerWicketsThenToABowlOut)
         EXPECT_GT(won, lost);
         deciders.insert(result.Decider + std::to_string(result.Winner));
         // The same clock, the same bowl-out.
-        Competition again = Make(CompetitionFormat::Cup, 2, 1, 3, start * 997);
+        Competition again = Make(&CupFormat(), 2, 1, 3, start * 997);
         again.RecordResult(0, Score(Innings(100, 5, 60), Innings(100, 5, 70)));
         EXPECT_EQ(again.Fixtures()[0].Result, result);
     }
@@ -405,7 +403,7 @@ TEST(CompetitionSeries, EndsWhenUncaughtAndHalvesATie)
         {7, {0, 1, 0, 1, 0, 1, 0}, {8, 6}, 7, 0},
     };
     for (const Case& c : cases) {
-        Competition series = Make(CompetitionFormat::Series, 2, 1, c.BestOf);
+        Competition series = Make(&SeriesFormat(), 2, 1, c.BestOf);
         for (std::size_t i = 0; i < c.Winners.size(); ++i) {
             const Fixture& f = series.Fixtures()[i];
             ASSERT_EQ(f.Status, Fixture::Ready);
@@ -439,17 +437,15 @@ void PlayOut(Competition& competition)
 TEST(CompetitionPlay, EveryFormatPlaysToTheEndAndReplaysFromItsStart)
 {
     struct Case {
-        CompetitionFormat Format;
+        const CompetitionFormat* Format;
         int Sides;
         int Legs;
         int BestOf;
         std::size_t Played;  // 0: as many as the series needed
     };
-    for (const Case& c :
-         {Case{CompetitionFormat::WorldCup, 20, 1, 3, 47},
-          Case{CompetitionFormat::League, 5, 2, 3, 20}, Case{CompetitionFormat::Cup, 11, 1, 3, 10},
-          Case{CompetitionFormat::Series, 2, 1, 7, 0}}) {
-        SCOPED_TRACE(std::string(RulesOf(c.Format).Name));
+    for (const Case& c : {Case{&WorldCupFormat(), 20, 1, 3, 47}, Case{&LeagueFormat(), 5, 2, 3, 20},
+                          Case{&CupFormat(), 11, 1, 3, 10}, Case{&SeriesFormat(), 2, 1, 7, 0}}) {
+        SCOPED_TRACE(std::string(c.Format->Rules().Name));
         Competition first = Make(c.Format, c.Sides, c.Legs, c.BestOf, 3600000);
         PlayOut(first);
         EXPECT_TRUE(first.Finished());
@@ -473,7 +469,7 @@ TEST(CompetitionPlay, SimulatedMatchesSpreadLikePlayedOnes)
 {
     // Matches played in a burst would all replay one millisecond's draws without the stepping
     // clock; with it, a league's totals differ from match to match.
-    Competition league = Make(CompetitionFormat::League, 6);
+    Competition league = Make(&LeagueFormat(), 6);
     PlayOut(league);
     std::set<std::pair<int, int>> totals;
     for (const Fixture& f : league.Fixtures()) {
@@ -485,9 +481,8 @@ TEST(CompetitionPlay, SimulatedMatchesSpreadLikePlayedOnes)
 
 TEST(CompetitionFile, SavesLoadsAndSavesAgainByteForByte)
 {
-    for (const CompetitionFormat format :
-         {CompetitionFormat::WorldCup, CompetitionFormat::Cup, CompetitionFormat::Series}) {
-        Competition competition = Make(format, format == CompetitionFormat::Series ? 2 : 20);
+    for (const CompetitionFormat* format : {&WorldCupFormat(), &CupFormat(), &SeriesFormat()}) {
+        Competition competition = Make(format, format == &SeriesFormat() ? 2 : 20);
         // Part-way: the first round played, the rest waiting.
         for (const int fixture : competition.CurrentRound()) {
             SimulateFixture(competition, fixture, ShippedSquads());
@@ -513,7 +508,7 @@ TEST(CompetitionFile, ADamagedFileIsKeptAsABackupAndNamed)
     const std::filesystem::path file = dir.Path() / "competition.cfg";
     EXPECT_FALSE(LoadCompetition(file).has_value());
 
-    const Competition league = Make(CompetitionFormat::League, 4);
+    const Competition league = Make(&LeagueFormat(), 4);
     SaveCompetition(file, league);
     ASSERT_TRUE(LoadCompetition(file).has_value());
     EXPECT_EQ(CompetitionText(*LoadCompetition(file)), CompetitionText(league));
@@ -558,7 +553,7 @@ TEST(CompetitionFile, ADamagedFileIsKeptAsABackupAndNamed)
 
 TEST(CompetitionDraw, RedrawChangesTheGroupsUntilTheFirstMatch)
 {
-    Competition cup = Make(CompetitionFormat::WorldCup, 20);
+    Competition cup = Make(&WorldCupFormat(), 20);
     const auto groups = cup.Tables();
     cup.Redraw();
     EXPECT_NE(cup.Tables(), groups);
@@ -574,7 +569,7 @@ namespace {
 
 TEST(CompetitionLeaders, AddUpOverTheCompetitionAndKeepTheBestInAMatch)
 {
-    Competition league = Make(CompetitionFormat::League, 3);
+    Competition league = Make(&LeagueFormat(), 3);
     SideResult a = Innings(150, 2, 80);
     a.BatRuns = {100, 50, 0, 0, 0};
     a.BowlBalls = {24, 24, 0};
@@ -622,17 +617,17 @@ namespace {
 TEST(CompetitionFormats, EachFormatSaysWhatItTakesAndHowItIsShown)
 {
     const struct {
-        CompetitionFormat Format;
+        const CompetitionFormat* Format;
         bool Legs, BestOf, EverySide, Redrawable, EveryResult;
         int DefaultSides;
     } cases[] = {
-        {CompetitionFormat::WorldCup, false, false, true, true, false, 20},
-        {CompetitionFormat::League, true, false, false, false, false, 20},
-        {CompetitionFormat::Cup, false, false, false, true, false, 20},
-        {CompetitionFormat::Series, false, true, false, false, true, 2},
+        {&WorldCupFormat(), false, false, true, true, false, 20},
+        {&LeagueFormat(), true, false, false, false, false, 20},
+        {&CupFormat(), false, false, false, true, false, 20},
+        {&SeriesFormat(), false, true, false, false, true, 2},
     };
     for (const auto& c : cases) {
-        const FormatRules& rules = RulesOf(c.Format);
+        const FormatRules& rules = c.Format->Rules();
         EXPECT_EQ(rules.TakesLegs, c.Legs) << rules.Name;
         EXPECT_EQ(rules.TakesBestOf, c.BestOf) << rules.Name;
         EXPECT_EQ(rules.EverySide, c.EverySide) << rules.Name;
@@ -648,23 +643,20 @@ TEST(CompetitionFormats, EachFormatSaysWhatItTakesAndHowItIsShown)
 // The lists the format box's description and the simulator's refusal give, in words.
 TEST(CompetitionFormats, TheListsNameEveryFormatInItsOrder)
 {
-    EXPECT_EQ(std::string_view(kFormatNamesList.data()),
-              "World Cup, League, Knock-out Cup or Series");
-    EXPECT_EQ(std::string_view(kFormatKeysList.data()), "world-cup, league, cup or series");
-    EXPECT_EQ(kFormatKeysList.size(),
-              std::string_view("world-cup, league, cup or series").size() + 1);
+    EXPECT_EQ(FormatNamesList(), "World Cup, League, Knock-out Cup or Series");
+    EXPECT_EQ(FormatKeysList(), "world-cup, league, cup or series");
 }
 
 TEST(CompetitionFormats, ASeriesScoreCountsATieAsHalfAWinToEach)
 {
-    Competition series({CompetitionFormat::Series, {4, 0}, 1, 5, {}}, 1000);
-    EXPECT_EQ(series.SeriesScoreText(), "Series: England 0, Australia 0");
+    Competition series({&SeriesFormat(), {4, 0}, 1, 5, {}}, 1000);
+    EXPECT_EQ(series.Format().ScoreLine(series), "Series: England 0, Australia 0");
     FixtureResult tie;
     tie.Sides[0].Runs = 100;
     tie.Sides[1].Runs = 100;
     tie.Winner = -1;
     series.RecordResult(series.CurrentRound().front(), tie);
-    EXPECT_EQ(series.SeriesScoreText(), "Series: England 0.5, Australia 0.5");
+    EXPECT_EQ(series.Format().ScoreLine(series), "Series: England 0.5, Australia 0.5");
     FixtureResult englandWin = tie;
     englandWin.Sides[0].Runs = 120;
     englandWin.Winner = 0;
@@ -672,9 +664,11 @@ TEST(CompetitionFormats, ASeriesScoreCountsATieAsHalfAWinToEach)
     // The second match is won by its home side, the fixture's first.
     const Fixture& second = series.Fixtures()[1];
     const bool englandHome = second.Teams[0] == 4;
-    EXPECT_EQ(series.SeriesScoreText(), englandHome ? "Series: England 1.5, Australia 0.5"
-                                                    : "Series: England 0.5, Australia 1.5");
-    EXPECT_EQ(Competition({CompetitionFormat::Cup, {0, 1}, 1, 3, {}}, 0).SeriesScoreText(), "");
+    EXPECT_EQ(series.Format().ScoreLine(series), englandHome
+                                                     ? "Series: England 1.5, Australia 0.5"
+                                                     : "Series: England 0.5, Australia 1.5");
+    const Competition cup({&CupFormat(), {0, 1}, 1, 3, {}}, 0);
+    EXPECT_EQ(cup.Format().ScoreLine(cup), "");
 }
 
 }  // namespace

@@ -33,8 +33,8 @@ TEST(CompetitionToss, NamesEachPlayerByTheSideHeHolds)
                "Australia (Player One)"},
           Case{"England's player alone", {kEngland}, "England (Player One)", "Australia"}}) {
         SCOPED_TRACE(c.what);
-        const Competition series(
-            {CompetitionFormat::Series, {kEngland, kAustralia}, 1, 3, c.playerSides}, 43200000);
+        const Competition series({&SeriesFormat(), {kEngland, kAustralia}, 1, 3, c.playerSides},
+                                 43200000);
         const Fixture& first = series.Fixtures().front();
         for (const int matchHome : {0, 1}) {
             const bool englandHome = first.Teams[static_cast<std::size_t>(matchHome)] == kEngland;
@@ -53,9 +53,9 @@ TEST(CompetitionToss, SaysWhichCompetitionIsPlayed)
     for (int team = 0; team < 20; ++team) {
         sides.push_back(team);
     }
-    const Competition cup({CompetitionFormat::Cup, sides, 1, 3, {kEngland}}, 43200000);
+    const Competition cup({&CupFormat(), sides, 1, 3, {kEngland}}, 43200000);
     EXPECT_EQ(CompetitionToss(cup, 0, 0).Played, "the Knock-out Cup match");
-    const Competition league({CompetitionFormat::League, {0, 1, 2}, 1, 3, {1}}, 43200000);
+    const Competition league({&LeagueFormat(), {0, 1, 2}, 1, 3, {1}}, 43200000);
     EXPECT_EQ(CompetitionToss(league, 0, 0).Played, "the League match");
 }
 

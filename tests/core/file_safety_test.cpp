@@ -449,7 +449,7 @@ TEST_F(FileSafety, AFolderNamedLikeTheCompetitionFileIsNamedInTheError)
                   "\": Not a file but a folder");
     EXPECT_EQ(ErrorOf([&] {
                   SaveCompetition(Game("competition.cfg"),
-                                  Competition({CompetitionFormat::Series, {0, 1}, 1, 3, {}}, 0));
+                                  Competition({&SeriesFormat(), {0, 1}, 1, 3, {}}, 0));
               }),
               "Not a file but a folder");
     EXPECT_TRUE(fs::is_directory(Game("competition.cfg")));
@@ -460,8 +460,7 @@ TEST_F(FileSafety, ASaveClearsTheTemporaryFilesAKilledSaveLeft)
     Put(Game(".competition.cfg.tmp123456"), "killed save");
     Put(Game(".competition.cfg.tmpkeep"), "not ours: not numbered");
     Put(Game(".records.cfg.tmp42"), "another file's");
-    SaveCompetition(Game("competition.cfg"),
-                    Competition({CompetitionFormat::Series, {0, 1}, 1, 3, {}}, 0));
+    SaveCompetition(Game("competition.cfg"), Competition({&SeriesFormat(), {0, 1}, 1, 3, {}}, 0));
     EXPECT_FALSE(fs::exists(Game(".competition.cfg.tmp123456")));
     EXPECT_TRUE(fs::exists(Game(".competition.cfg.tmpkeep")));
     EXPECT_TRUE(fs::exists(Game(".records.cfg.tmp42")));

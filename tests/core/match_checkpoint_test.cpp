@@ -215,7 +215,7 @@ TEST(MatchCheckpoint, KeptWithTheCompetitionAndLostAloneWhenDamaged)
 {
     testing::ScratchDir dir;
     const std::filesystem::path file = dir.Path() / "competition.cfg";
-    const Competition league({CompetitionFormat::League, {4, 7, 9}, 1, 3, {4}}, 43200000);
+    const Competition league({&LeagueFormat(), {4, 7, 9}, 1, 3, {4}}, 43200000);
     const int fixture = league.CurrentRound().front();
     const Fixture& f = league.Fixtures()[static_cast<std::size_t>(fixture)];
     // The player's side is the home side of the window, whichever way round the fixture lists it.

@@ -78,7 +78,7 @@ struct Reached {
 
 TEST(MatchContext, AFixtureCarriesItsKindHeadingDifficultyAndIdentity)
 {
-    const Competition cup({CompetitionFormat::Cup, {0, 1, 2, 3, 4, 5, 6, 7}, 1, 3, {}}, 4000000);
+    const Competition cup({&CupFormat(), {0, 1, 2, 3, 4, 5, 6, 7}, 1, 3, {}}, 4000000);
     const int first = cup.CurrentRound().front();
     const MatchContext watched = FixtureContext(cup, first, kAway, true);
     EXPECT_EQ(watched.Kind, (MatchKind{"Knock-out Cup", "Quarter-final 1"}));
@@ -103,10 +103,10 @@ TEST(MatchContext, TheIdentityNamesTheFormatTheSidesTheClockAndThePlace)
         int Fixture;
         const char* Identity;
     } cases[] = {
-        {{CompetitionFormat::League, {0, 1, 2}, 1, 3, {}}, 100, 2, "league 3 100 #2"},
-        {{CompetitionFormat::Series, {4, 0}, 1, 5, {}}, 86399999, 0, "series 2 86399999 #0"},
+        {{&LeagueFormat(), {0, 1, 2}, 1, 3, {}}, 100, 2, "league 3 100 #2"},
+        {{&SeriesFormat(), {4, 0}, 1, 5, {}}, 86399999, 0, "series 2 86399999 #0"},
         // The clock is of the day: a start beyond it wraps, as the competition's own clock does.
-        {{CompetitionFormat::Cup, {0, 1}, 1, 3, {}}, 86400000 + 7, 0, "cup 2 7 #0"},
+        {{&CupFormat(), {0, 1}, 1, 3, {}}, 86400000 + 7, 0, "cup 2 7 #0"},
     };
     for (const auto& c : cases) {
         const Competition competition(c.Setup, c.StartMs);
@@ -214,7 +214,7 @@ TEST(MatchSession, AFriendlyLeftPartWayCompetesForRecordsButIsNotHistory)
 
 class FixtureSession : public ::testing::Test {
 protected:
-    Competition cup{{CompetitionFormat::Cup, {0, 1, 2, 3}, 1, 3, {}}, 500000};
+    Competition cup{{&CupFormat(), {0, 1, 2, 3}, 1, 3, {}}, 500000};
     int fixture = cup.CurrentRound().front();
     Table table{cup.Fixtures()[static_cast<std::size_t>(fixture)].Teams[0],
                 cup.Fixtures()[static_cast<std::size_t>(fixture)].Teams[1]};
@@ -331,7 +331,7 @@ TEST_F(FixtureSession, AKeptMatchResumesAtItsBallAndEndsAsTheUnbrokenOneDoes)
 // history they keep is the competition's, fixture by fixture.
 TEST(SimulatedFixture, EveryCupMatchIsKeptUnderTheCupItsStageAndItsFixture)
 {
-    Competition cup({CompetitionFormat::Cup, {0, 1, 2, 3, 4, 5, 6, 7}, 1, 3, {}}, 4000000);
+    Competition cup({&CupFormat(), {0, 1, 2, 3, 4, 5, 6, 7}, 1, 3, {}}, 4000000);
     Reached reached;
     std::vector<int> played;
     for (std::vector<int> round = cup.CurrentRound(); !round.empty(); round = cup.CurrentRound()) {

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "core/competition/FormatLists.h"
+#include "core/competition/CompetitionFormat.h"
 #include "core/history/MatchHistory.h"
 #include "core/session/CompetitionKeeper.h"
 
@@ -418,7 +418,7 @@ TEST_F(SimTest, HelpAndVersionAnswerWithoutPlaying)
             break;
         }
     }
-    EXPECT_NE(joined.find(tidewick::kFormatKeysList.data()), std::string::npos) << joined;
+    EXPECT_NE(joined.find(tidewick::FormatKeysList()), std::string::npos) << joined;
 }
 
 TEST_F(SimTest, SelectionsTheConfigurationKeepsArePlayed)
@@ -782,7 +782,7 @@ TEST_F(SimTest, ACupsHistoryIsTheGamesRecordForRecord)
     }
     tidewick::CompetitionKeeper game(folder);
     game.Load();
-    game.StartNew({tidewick::CompetitionFormat::Cup, {0, 1, 2, 3, 4, 5, 6, 7}, 1, 3, {}}, 4000000);
+    game.StartNew({&tidewick::CupFormat(), {0, 1, 2, 3, 4, 5, 6, 7}, 1, 3, {}}, 4000000);
     while (!game.Current()->Finished()) {
         game.TakeSquads();
         for (const int fixture : game.Current()->CurrentRound()) {

@@ -25,6 +25,8 @@
 #include <numeric>
 #include <vector>
 
+#include "core/competition/CompetitionFormat.h"
+
 namespace {
 
 constexpr int kWidth = 76;
@@ -51,6 +53,24 @@ QString LinksToHtml(QString markdown)
 {
     static const QRegularExpression link(QStringLiteral(R"(\]\(([A-Za-z0-9_-]+)\.md(#[^)]*)?\))"));
     return markdown.replace(link, QStringLiteral("](\\1.html\\2)"));
+}
+
+// The competitions page lists the formats from their declarations, so a format added to the game
+// is in the guide, in its place in the window's list, with nothing more written here.
+QString WithFormatsTable(QString markdown)
+{
+    static const QRegularExpression marker(QStringLiteral(R"(<!-- formats:[^>]*-->)"));
+    QString table = QStringLiteral("| Format | Sides | How it goes |\n|---|---|---|\n");
+    for (const tidewick::CompetitionFormat* format : tidewick::Formats()) {
+        const tidewick::FormatRules& rules = format->Rules();
+        for (const std::string_view cell : {rules.Name, rules.GuideSides, rules.GuideHow}) {
+            table += QStringLiteral("| ") +
+                     QString::fromUtf8(cell.data(), static_cast<qsizetype>(cell.size())) +
+                     QLatin1Char(' ');
+        }
+        table += QStringLiteral("|\n");
+    }
+    return markdown.replace(marker, table);
 }
 
 // Qt writes the build machine's default font into the body and its own blue into every link; the
@@ -239,7 +259,7 @@ int main(int argc, char* argv[])
         }
         const QString markdown = QString::fromUtf8(file.readAll());
         QTextDocument document;
-        document.setMarkdown(LinksToHtml(markdown));
+        document.setMarkdown(LinksToHtml(WithFormatsTable(markdown)));
         const QString title = document.begin().text();
         document.setMetaInformation(QTextDocument::DocumentTitle, title);
         const QString name = QFileInfo(page).completeBaseName() + QStringLiteral(".html");

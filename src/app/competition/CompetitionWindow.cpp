@@ -96,8 +96,8 @@ void CompetitionWindow::CreateControls()
     Status = Named<QLabel>("CompStatus");
     Status->setWordWrap(true);
     CompFormat = Named<QComboBox>("CompFormat");
-    for (const FormatRules& rules : kFormats) {
-        CompFormat->addItem(ToQt(std::string(rules.Name)));
+    for (const CompetitionFormat* format : Formats()) {
+        CompFormat->addItem(ToQt(std::string(format->Rules().Name)));
     }
     CompSides = Named<QListWidget>("CompSides");
     for (const std::string_view team : TeamList) {
@@ -266,7 +266,7 @@ void CompetitionWindow::showEvent(QShowEvent* event)
 
 void CompetitionWindow::FormatChange()
 {
-    const FormatRules& rules = kFormats[static_cast<std::size_t>(CompFormat->currentIndex())];
+    const FormatRules& rules = ChosenFormat().Rules();
     CompLegs->setEnabled(rules.TakesLegs);
     CompBestOf->setEnabled(rules.TakesBestOf);
     CompSides->setEnabled(!rules.EverySide);
@@ -291,7 +291,9 @@ void CompetitionWindow::PlayersChange()
 // The set-up panel of a competition taken up again shows how it was set up, not the defaults.
 void CompetitionWindow::ShowSetup(const CompetitionSetup& setup)
 {
-    CompFormat->setCurrentIndex(static_cast<int>(setup.Format));
+    const std::vector<const CompetitionFormat*>& formats = Formats();
+    CompFormat->setCurrentIndex(static_cast<int>(
+        std::find(formats.begin(), formats.end(), setup.Format) - formats.begin()));
     CompLegs->setCurrentIndex(std::clamp(setup.Legs - 1, 0, CompLegs->count() - 1));
     CompBestOf->setCurrentIndex(std::clamp((setup.BestOf - 3) / 2, 0, CompBestOf->count() - 1));
     CompPlayers->setCurrentIndex(static_cast<int>(setup.PlayerSides.size()));
@@ -307,12 +309,17 @@ void CompetitionWindow::ShowSetup(const CompetitionSetup& setup)
     PlayersChange();
 }
 
+const CompetitionFormat& CompetitionWindow::ChosenFormat() const
+{
+    return *Formats().at(static_cast<std::size_t>(std::max(CompFormat->currentIndex(), 0)));
+}
+
 CompetitionSetup CompetitionWindow::SetupFromControls() const
 {
     CompetitionSetup setup;
-    setup.Format = static_cast<CompetitionFormat>(CompFormat->currentIndex());
+    setup.Format = &ChosenFormat();
     for (int row = 0; row < CompSides->count(); ++row) {
-        if (RulesOf(setup.Format).EverySide || CompSides->item(row)->checkState() == Qt::Checked) {
+        if (setup.Format->Rules().EverySide || CompSides->item(row)->checkState() == Qt::Checked) {
             setup.Sides.push_back(row);
         }
     }
@@ -557,8 +564,8 @@ QString CompetitionWindow::TablesText() const
     for (std::size_t table = 0; table < c.Tables().size(); ++table) {
         text += TableText(c, static_cast<int>(table)) + "\n";
     }
-    if (c.Setup().Format == CompetitionFormat::Series) {
-        text += SeriesText(c) + "\n";
+    if (const std::string standing = c.Format().StandingLine(c); !standing.empty()) {
+        text += standing + "\n";
     }
     return ToQt(text);
 }
@@ -654,12 +661,9 @@ void CompetitionWindow::Render()
         const std::optional<int> champion = c.Champion();
         const QString before = CompNext->text();
         CompNext->setText(champion ? QStringLiteral("Champion: ") + TeamText(*champion)
-                                   : QStringLiteral("The series is drawn."));
+                                   : ToQt(std::string(c.Format().DrawnCaption())));
         if (CompNext->text() != before) {
-            const QString how = c.Setup().Format == CompetitionFormat::Series
-                                    ? ToQt(SeriesText(c))
-                                    : TeamText(champion.value_or(0)) + QStringLiteral(" win the ") +
-                                          ToQt(std::string(c.Rules().Name));
+            const QString how = ToQt(c.Format().OutcomeLine(c));
             Status->setText(how + QLatin1Char('.'));
             Announce(this, CompNext->text() + QStringLiteral(". ") + how + QLatin1Char('.'));
         }

@@ -86,6 +86,7 @@ private:
     void SimulateFixtures(const std::vector<int>& fixtures);
     std::optional<int> NextOfferedFixture() const;
     CompetitionSetup SetupFromControls() const;
+    const CompetitionFormat& ChosenFormat() const;
     void ShowSetup(const CompetitionSetup& setup);
     void Render();
     QString TablesText() const;

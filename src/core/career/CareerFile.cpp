@@ -202,12 +202,12 @@ void CheckEvents(Lines& lines, const CareerSeasons::Parts& parts)
     }
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const CompetitionSetup& setup = parts.Events[i].Setup();
-        if (setup.Format != CompetitionFormat::Series || setup.BestOf != slots[i].BestOf ||
+        if (setup.Format != &SeriesFormat() || setup.BestOf != slots[i].BestOf ||
             setup.Sides != std::vector<int>{slots[i].Host, slots[i].Visitor}) {
             lines.Fail("series " + IntToText(static_cast<int>(i) + 1) + " is not the calendar's");
         }
     }
-    if (parts.HasWorldCup && parts.Events.back().Setup().Format != CompetitionFormat::WorldCup) {
+    if (parts.HasWorldCup && parts.Events.back().Setup().Format != &WorldCupFormat()) {
         lines.Fail("the season's last event is not its World Cup");
     }
 }

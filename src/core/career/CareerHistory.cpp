@@ -15,7 +15,7 @@ MatchContext CareerMatchContext(const CareerSeasons& career, SeasonFixtureRef re
     };
     MatchContext context;
     context.Kind = {std::string(event.Rules().Name),
-                    event.Setup().Format == CompetitionFormat::WorldCup
+                    event.Setup().Format == &WorldCupFormat()
                         ? f.Stage
                         : team(0) + " v " + team(1) + " - " + f.Stage};
     context.Heading = career.Heading(ref);

@@ -86,7 +86,7 @@ void CareerSeasons::LayOutSeason()
     events_.clear();
     for (const SeriesSlot& slot : SeasonSeries(SeasonIndex())) {
         CompetitionSetup setup;
-        setup.Format = CompetitionFormat::Series;
+        setup.Format = &SeriesFormat();
         setup.Sides = {slot.Host, slot.Visitor};
         setup.BestOf = slot.BestOf;
         for (const int side : setup_.PlayerSides) {
@@ -99,7 +99,7 @@ void CareerSeasons::LayOutSeason()
     hasWorldCup_ = IsWorldCupYear(year_);
     if (hasWorldCup_) {
         CompetitionSetup setup;
-        setup.Format = CompetitionFormat::WorldCup;
+        setup.Format = &WorldCupFormat();
         for (int side = 0; side < kTeamCount; ++side) {
             setup.Sides.push_back(side);
         }
@@ -156,7 +156,7 @@ std::string CareerSeasons::Heading(SeasonFixtureRef ref) const
 {
     const Competition& event = events_.at(static_cast<std::size_t>(ref.Event));
     const Fixture& f = FixtureAt(ref);
-    if (event.Setup().Format == CompetitionFormat::WorldCup) {
+    if (event.Setup().Format == &WorldCupFormat()) {
         return "World Cup " + IntToText(year_) + " - " + f.Stage;
     }
     return "Series " + IntToText(year_) + ": " + TeamName(event.Setup().Sides[0]) + " v " +
@@ -196,7 +196,7 @@ SeasonSummary CareerSeasons::Summary() const
     summary.Year = year_;
     summary.Matches = PlayedInSeason();
     for (const Competition& event : events_) {
-        if (event.Setup().Format == CompetitionFormat::Series) {
+        if (event.Setup().Format == &SeriesFormat()) {
             summary.Series.push_back({event.Setup().Sides[0], event.Setup().Sides[1],
                                       event.Setup().BestOf, event.SeriesHalves()});
         } else {

@@ -27,7 +27,10 @@ std::string ScoreText(const SideResult& side)
 
 void CheckSetup(const CompetitionSetup& setup)
 {
-    const FormatRules& rules = RulesOf(setup.Format);
+    if (setup.Format == nullptr) {
+        throw Error("A competition needs a format");
+    }
+    const FormatRules& rules = setup.Format->Rules();
     const auto count = static_cast<int>(setup.Sides.size());
     if (count < rules.MinSides || count > rules.MaxSides) {
         throw Error(std::string(rules.Name) + " needs " +
@@ -50,60 +53,10 @@ void CheckSetup(const CompetitionSetup& setup)
             throw Error("A player's side must be one of the competition's sides");
         }
     }
-    if (setup.Format == CompetitionFormat::League && setup.Legs != 1 && setup.Legs != 2) {
-        throw Error("A league is played once or twice");
-    }
-    if (setup.Format == CompetitionFormat::Series &&
-        (setup.BestOf != 3 && setup.BestOf != 5 && setup.BestOf != 7)) {
-        throw Error("A series is the best of 3, 5 or 7");
-    }
-}
-
-// The names of a knock-out's rounds, counted back from the final.
-std::string KnockOutRoundName(int roundsLeft, int roundNumber)
-{
-    switch (roundsLeft) {
-        case 1:
-            return "Final";
-        case 2:
-            return "Semi-final";
-        case 3:
-            return "Quarter-final";
-        default:
-            return "Round " + IntToText(roundNumber);
-    }
+    setup.Format->CheckOptions(setup);
 }
 
 }  // namespace
-
-std::string Competition::SeriesScoreText() const
-{
-    if (setup_.Format != CompetitionFormat::Series) {
-        return {};
-    }
-    const std::array<int, 2> halves = SeriesHalves();
-    const auto score = [](int h) { return std::to_string(h / 2) + (h % 2 != 0 ? ".5" : ""); };
-    const auto team = [this](int side) {
-        return std::string(
-            TeamList[static_cast<std::size_t>(setup_.Sides[static_cast<std::size_t>(side)])]);
-    };
-    return "Series: " + team(0) + " " + score(halves[0]) + ", " + team(1) + " " + score(halves[1]);
-}
-
-const FormatRules& RulesOf(CompetitionFormat format)
-{
-    return kFormats[static_cast<std::size_t>(format)];
-}
-
-std::optional<CompetitionFormat> FormatOfKey(std::string_view key)
-{
-    for (const FormatRules& rules : kFormats) {
-        if (rules.Key == key) {
-            return rules.Format;
-        }
-    }
-    return std::nullopt;
-}
 
 std::uint32_t CompetitionClock::NextGap()
 {
@@ -176,184 +129,12 @@ void Competition::Redraw()
 
 void Competition::Draw()
 {
-    tables_.clear();
-    fixtures_.clear();
-    std::vector<int> drawn;
-    switch (setup_.Format) {
-        case CompetitionFormat::WorldCup: {
-            const std::vector<int> order = Shuffled(setup_.Sides);
-            for (int group = 0; group < kWorldCupGroups; ++group) {
-                const auto first = order.begin() + group * kWorldCupGroupSize;
-                tables_.emplace_back(first, first + kWorldCupGroupSize);
-            }
-            break;
-        }
-        case CompetitionFormat::League:
-        case CompetitionFormat::Series:
-            tables_.push_back(setup_.Sides);
-            break;
-        case CompetitionFormat::Cup:
-            drawn = Shuffled(setup_.Sides);
-            break;
-    }
+    const FormatDraw drawn = Format().Draw(
+        setup_, [this](std::vector<int> sides) { return Shuffled(std::move(sides)); });
     lots_ = Shuffled(setup_.Sides);
-
-    switch (setup_.Format) {
-        case CompetitionFormat::WorldCup:
-            for (int group = 0; group < kWorldCupGroups; ++group) {
-                LayOutRoundRobin(tables_[static_cast<std::size_t>(group)], group, 1, 0,
-                                 "Group " + std::string(1, static_cast<char>('A' + group)));
-            }
-            std::stable_sort(fixtures_.begin(), fixtures_.end(),
-                             [](const Fixture& a, const Fixture& b) { return a.Round < b.Round; });
-            LayOutWorldCupKnockOuts();
-            break;
-        case CompetitionFormat::League:
-            LayOutRoundRobin(tables_[0], 0, setup_.Legs, 0, "Round");
-            break;
-        case CompetitionFormat::Cup:
-            LayOutCup(drawn);
-            break;
-        case CompetitionFormat::Series:
-            LayOutSeries();
-            break;
-    }
+    tables_ = drawn.Tables;
+    fixtures_ = Format().LayOut(setup_, drawn);
     ResolveReady();
-}
-
-// The circle method: one side stays put while the others turn round it, so every side meets
-// every other once in n - 1 rounds (n rounds with a rest for each when n is odd) and no side
-// plays twice in a round. A second leg repeats the rounds with home and away changed over.
-void Competition::LayOutRoundRobin(const std::vector<int>& sides, int table, int legs,
-                                   int firstRound, const std::string& stage)
-{
-    std::vector<int> ring = sides;
-    if (ring.size() % 2 != 0) {
-        ring.push_back(-1);  // the side drawn against it rests
-    }
-    const int n = static_cast<int>(ring.size());
-    const bool numbered = stage == "Round";
-    for (int leg = 0; leg < legs; ++leg) {
-        std::vector<int> turning = ring;
-        for (int r = 0; r < n - 1; ++r) {
-            const int round = firstRound + leg * (n - 1) + r;
-            for (int i = 0; i < n / 2; ++i) {
-                int home = turning[static_cast<std::size_t>(i)];
-                int away = turning[static_cast<std::size_t>(n - 1 - i)];
-                if (home < 0 || away < 0) {
-                    continue;
-                }
-                if ((r + i + leg) % 2 != 0) {
-                    std::swap(home, away);
-                }
-                Fixture fixture;
-                fixture.Round = round;
-                fixture.Stage = numbered ? stage + " " + IntToText(round + 1) : stage;
-                fixture.Table = table;
-                fixture.From = {Entrant{Entrant::Team, home, 0}, Entrant{Entrant::Team, away, 0}};
-                fixtures_.push_back(fixture);
-            }
-            std::rotate(turning.begin() + 1, turning.end() - 1, turning.end());
-        }
-    }
-}
-
-void Competition::LayOutWorldCupKnockOuts()
-{
-    const int groupRounds = kWorldCupGroupSize;  // five sides: five rounds, each with a rest
-    const int quarterFinal = static_cast<int>(fixtures_.size());
-    for (std::size_t i = 0; i < kWorldCupQuarterFinals.size(); ++i) {
-        Fixture fixture;
-        fixture.Round = groupRounds;
-        fixture.Stage = "Quarter-final " + IntToText(static_cast<int>(i) + 1);
-        fixture.KnockOut = true;
-        for (std::size_t side = 0; side < 2; ++side) {
-            const GroupPlace place = kWorldCupQuarterFinals[i][side];
-            fixture.From[side] = Entrant{Entrant::GroupPlace, place.Group, place.Place};
-        }
-        fixtures_.push_back(fixture);
-    }
-    const int semiFinal = static_cast<int>(fixtures_.size());
-    for (int i = 0; i < 2; ++i) {
-        Fixture fixture;
-        fixture.Round = groupRounds + 1;
-        fixture.Stage = "Semi-final " + IntToText(i + 1);
-        fixture.KnockOut = true;
-        fixture.From = {Entrant{Entrant::WinnerOf, quarterFinal + 2 * i, 0},
-                        Entrant{Entrant::WinnerOf, quarterFinal + 2 * i + 1, 0}};
-        fixtures_.push_back(fixture);
-    }
-    Fixture last;
-    last.Round = groupRounds + 2;
-    last.Stage = "Final";
-    last.KnockOut = true;
-    last.From = {Entrant{Entrant::WinnerOf, semiFinal, 0},
-                 Entrant{Entrant::WinnerOf, semiFinal + 1, 0}};
-    fixtures_.push_back(last);
-}
-
-// The draw fills a bracket of the next power of two: the first sides drawn stand alone in their
-// pair of the first round (a bye), and the rest are paired in the order drawn.
-void Competition::LayOutCup(const std::vector<int>& drawn)
-{
-    const int count = static_cast<int>(drawn.size());
-    int bracket = 1;
-    int rounds = 0;
-    while (bracket < count) {
-        bracket *= 2;
-        ++rounds;
-    }
-    const int byes = bracket - count;
-    const int firstTies = bracket / 2 - byes;
-    std::vector<Entrant> through;  // who comes out of each pair of the first round
-    std::size_t next = 0;
-    for (int pair = 0; pair < byes; ++pair) {
-        through.push_back(Entrant{Entrant::Team, drawn[next++], 0});
-    }
-    int round = 0;
-    for (int tie = 0; tie < firstTies; ++tie) {
-        Fixture fixture;
-        fixture.Round = round;
-        const std::string name = KnockOutRoundName(rounds, 1);
-        fixture.Stage = firstTies > 1 ? name + " " + IntToText(tie + 1) : name;
-        fixture.KnockOut = true;
-        fixture.From = {Entrant{Entrant::Team, drawn[next], 0},
-                        Entrant{Entrant::Team, drawn[next + 1], 0}};
-        next += 2;
-        through.push_back(Entrant{Entrant::WinnerOf, static_cast<int>(fixtures_.size()), 0});
-        fixtures_.push_back(fixture);
-    }
-    for (int left = rounds - 1; left >= 1; --left) {
-        ++round;
-        std::vector<Entrant> winners;
-        const auto ties = static_cast<int>(through.size() / 2);
-        for (int i = 0; i < ties; ++i) {
-            Fixture fixture;
-            fixture.Round = round;
-            const std::string name = KnockOutRoundName(left, round + 1);
-            fixture.Stage = ties > 1 ? name + " " + IntToText(i + 1) : name;
-            fixture.KnockOut = true;
-            fixture.From = {through[static_cast<std::size_t>(2 * i)],
-                            through[static_cast<std::size_t>(2 * i + 1)]};
-            winners.push_back(Entrant{Entrant::WinnerOf, static_cast<int>(fixtures_.size()), 0});
-            fixtures_.push_back(fixture);
-        }
-        through = std::move(winners);
-    }
-}
-
-void Competition::LayOutSeries()
-{
-    for (int i = 0; i < setup_.BestOf; ++i) {
-        Fixture fixture;
-        fixture.Round = i;
-        fixture.Stage = "Match " + IntToText(i + 1);
-        fixture.Table = 0;
-        const int home = setup_.Sides[static_cast<std::size_t>(i % 2)];
-        const int away = setup_.Sides[static_cast<std::size_t>(1 - i % 2)];
-        fixture.From = {Entrant{Entrant::Team, home, 0}, Entrant{Entrant::Team, away, 0}};
-        fixtures_.push_back(fixture);
-    }
 }
 
 bool Competition::TableComplete(int table) const
@@ -446,23 +227,7 @@ std::optional<int> Competition::Champion() const
     if (!Finished()) {
         return std::nullopt;
     }
-    switch (setup_.Format) {
-        case CompetitionFormat::WorldCup:
-        case CompetitionFormat::Cup: {
-            const Fixture& last = fixtures_.back();
-            return last.Teams[static_cast<std::size_t>(last.Result.Winner)];
-        }
-        case CompetitionFormat::League:
-            return Standings(*this, 0).front().Team;
-        case CompetitionFormat::Series: {
-            const std::array<int, 2> halves = SeriesHalves();
-            if (halves[0] == halves[1]) {
-                return std::nullopt;
-            }
-            return setup_.Sides[halves[0] > halves[1] ? 0 : 1];
-        }
-    }
-    return std::nullopt;
+    return Format().Champion(*this);
 }
 
 bool Competition::IsPlayerSide(int team) const
@@ -493,8 +258,8 @@ void Competition::RecordResult(int fixture, FixtureResult result)
         DecideTie(f);
     }
     f.Status = Fixture::Played;
-    if (setup_.Format == CompetitionFormat::Series) {
-        CloseSeriesIfDecided();
+    for (const int unneeded : Format().NoLongerNeeded(*this)) {
+        fixtures_[static_cast<std::size_t>(unneeded)].Status = Fixture::Unneeded;
     }
     ResolveReady();
 }
@@ -560,29 +325,9 @@ std::array<int, 2> Competition::SeriesHalves() const
     return halves;
 }
 
-// Once one side leads by more than the matches left could give the other, the rest are not
-// played.
-void Competition::CloseSeriesIfDecided()
-{
-    const int left = static_cast<int>(
-        std::count_if(fixtures_.begin(), fixtures_.end(),
-                      [](const Fixture& fixture) { return fixture.Status == Fixture::Ready; }));
-    const std::array<int, 2> halves = SeriesHalves();
-    if (halves[0] > halves[1] + 2 * left || halves[1] > halves[0] + 2 * left) {
-        for (Fixture& fixture : fixtures_) {
-            if (fixture.Status == Fixture::Ready) {
-                fixture.Status = Fixture::Unneeded;
-            }
-        }
-    }
-}
-
 std::string Competition::TableName(int table) const
 {
-    if (setup_.Format == CompetitionFormat::WorldCup) {
-        return "Group " + std::string(1, static_cast<char>('A' + table));
-    }
-    return std::string(Rules().Name);
+    return Format().TableName(*this, table);
 }
 
 std::string Competition::Heading(int fixture) const

@@ -9,57 +9,11 @@
 #include <vector>
 
 #include "core/common/Random.h"
+#include "core/competition/CompetitionFormat.h"
+#include "core/competition/formats/BuiltInFormats.h"
 #include "core/engine/Match.h"
 
 namespace tidewick {
-
-enum class CompetitionFormat { WorldCup, League, Cup, Series };
-
-// What each format is, declared once: the window, the simulator and the checks read it.
-struct FormatRules {
-    CompetitionFormat Format;
-    std::string_view Key;   // as the simulator and the file name it
-    std::string_view Name;  // as the windows show it
-    int MinSides;
-    int MaxSides;
-    // The options a new one takes: the league's legs, the series' length; and whether its sides
-    // are chosen or are every side in the list.
-    bool TakesLegs = false;
-    bool TakesBestOf = false;
-    bool EverySide = false;
-    // Its sides when none are chosen: the first this many in the list.
-    int DefaultSides = 20;
-    // Whether the draw may be made again before the first match.
-    bool Redrawable = false;
-    // Whether every result is listed beside the tables, not only the knock-out ties'.
-    bool ListsEveryResult = false;
-};
-
-inline constexpr std::array<FormatRules, 4> kFormats{{
-    {CompetitionFormat::WorldCup, "world-cup", "World Cup", 20, 20, false, false, true, 20, true,
-     false},
-    {CompetitionFormat::League, "league", "League", 3, 20, true, false, false, 20, false, false},
-    {CompetitionFormat::Cup, "cup", "Knock-out Cup", 2, 20, false, false, false, 20, true, false},
-    {CompetitionFormat::Series, "series", "Series", 2, 2, false, true, false, 2, false, true},
-}};
-
-const FormatRules& RulesOf(CompetitionFormat format);
-std::optional<CompetitionFormat> FormatOfKey(std::string_view key);
-
-// The World Cup: four groups of five, single round robin, then this bracket. A knock-out tie
-// names its sides by a group place ("A1") or by the tie whose winner comes through.
-inline constexpr int kWorldCupGroups = 4;
-inline constexpr int kWorldCupGroupSize = 5;
-struct GroupPlace {
-    int Group;
-    int Place;  // 1 = winner
-};
-inline constexpr std::array<std::array<GroupPlace, 2>, 4> kWorldCupQuarterFinals{{
-    {{{0, 1}, {1, 2}}},  // A1 v B2
-    {{{1, 1}, {0, 2}}},  // B1 v A2
-    {{{2, 1}, {3, 2}}},  // C1 v D2
-    {{{3, 1}, {2, 2}}},  // D1 v C2
-}};
 
 // A tied knock-out match that the wickets do not settle goes to a bowl-out: five balls a side at
 // a single stump, each hitting one time in three, then one a side until one hits and one misses.
@@ -119,7 +73,7 @@ struct Fixture {
 
 // What a new competition is made of.
 struct CompetitionSetup {
-    CompetitionFormat Format = CompetitionFormat::WorldCup;
+    const CompetitionFormat* Format = &WorldCupFormat();  // one of Formats()
     std::vector<int> Sides;        // places in the list; all twenty for the World Cup
     int Legs = 1;                  // league: once or twice (home and away)
     int BestOf = 3;                // series: 3, 5 or 7
@@ -157,7 +111,8 @@ public:
     bool Started() const;
 
     const CompetitionSetup& Setup() const { return setup_; }
-    const FormatRules& Rules() const { return RulesOf(setup_.Format); }
+    const CompetitionFormat& Format() const { return *setup_.Format; }
+    const FormatRules& Rules() const { return setup_.Format->Rules(); }
     const std::vector<Fixture>& Fixtures() const { return fixtures_; }
     const std::vector<std::vector<int>>& Tables() const { return tables_; }
     std::string TableName(int table) const;
@@ -182,10 +137,8 @@ public:
     std::string Heading(int fixture) const;
     // "India 143/3 (10.0) beat Kenya 120/5 (10.0) by 23 runs"
     std::string ResultLine(int fixture) const;
-    // The series score, in halves of a win: a tie is half a win to each.
+    // The score between two sides, in halves of a win: a tie is half a win to each.
     std::array<int, 2> SeriesHalves() const;
-    // "Series: England 1.5, Australia 0.5"; empty for any other format.
-    std::string SeriesScoreText() const;
 
     // For the file.
     struct Parts {
@@ -200,18 +153,11 @@ public:
 
 private:
     void Draw();
-    void LayOut();
-    void LayOutRoundRobin(const std::vector<int>& sides, int table, int legs, int firstRound,
-                          const std::string& stage);
-    void LayOutWorldCupKnockOuts();
-    void LayOutCup(const std::vector<int>& drawn);
-    void LayOutSeries();
     void ResolveReady();
     std::optional<int> EntrantTeam(const Entrant& entrant) const;
     bool TableComplete(int table) const;
     void DrawConditions(Fixture& fixture);
     void DecideTie(Fixture& fixture);
-    void CloseSeriesIfDecided();
     std::vector<int> Shuffled(std::vector<int> sides);
     template <typename Draws>
     void WithRandom(Draws draws);

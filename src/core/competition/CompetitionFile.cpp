@@ -234,13 +234,13 @@ Competition Parse(Lines& lines, CompetitionLines& where)
     }
     Competition::Parts parts;
     const std::string key = lines.Expect("format", 1)[0];
-    const std::optional<CompetitionFormat> format = FormatOfKey(key);
-    if (!format) {
+    const CompetitionFormat* format = FormatOfKey(key);
+    if (format == nullptr) {
         lines.Fail("unknown format '" + key + "'");
     }
-    parts.Setup.Format = *format;
+    parts.Setup.Format = format;
     parts.Setup.Sides = Teams(lines, "sides", 0);
-    const FormatRules& rules = RulesOf(*format);
+    const FormatRules& rules = format->Rules();
     const std::set<int> distinct(parts.Setup.Sides.begin(), parts.Setup.Sides.end());
     if (static_cast<int>(parts.Setup.Sides.size()) < rules.MinSides ||
         static_cast<int>(parts.Setup.Sides.size()) > rules.MaxSides ||
@@ -258,7 +258,7 @@ Competition Parse(Lines& lines, CompetitionLines& where)
             lines.Fail("a player's side that is not in the competition");
         }
     }
-    const int tables = lines.Int(lines.Expect("tables", 1)[0], 0, kWorldCupGroups);
+    const int tables = lines.Int(lines.Expect("tables", 1)[0], 0, kTeamCount);
     where.Tables = lines.Number();
     std::vector<int> tableSizes;
     for (int t = 0; t < tables; ++t) {
@@ -308,7 +308,7 @@ std::string CompetitionText(const Competition& competition)
     LineWriter out;
     out.WriteLine(kHeading);
     out.WriteLine("version " + IntToText(kVersion));
-    out.WriteLine("format " + std::string(RulesOf(parts.Setup.Format).Key));
+    out.WriteLine("format " + std::string(parts.Setup.Format->Rules().Key));
     out.WriteLine("sides " + IntToText(static_cast<int>(parts.Setup.Sides.size())) +
                   Joined(parts.Setup.Sides));
     out.WriteLine("legs " + IntToText(parts.Setup.Legs));

@@ -33,7 +33,7 @@ public:
         CheckKnockOutTree();
         CheckRoundRobins();
         CheckRounds();
-        CheckSeries();
+        CheckFormat();
     }
 
 private:
@@ -47,56 +47,19 @@ private:
         Fail(line, "fixture " + IntToText(static_cast<int>(fixture) + 1) + ": " + what);
     }
 
-    CompetitionFormat Format() const { return c_.Setup().Format; }
-    int SideCount() const { return static_cast<int>(c_.Setup().Sides.size()); }
-    bool HasKnockOuts() const
-    {
-        return Format() == CompetitionFormat::WorldCup || Format() == CompetitionFormat::Cup;
-    }
-
-    int ExpectedFixtures() const
-    {
-        const int n = SideCount();
-        switch (Format()) {
-            case CompetitionFormat::WorldCup:
-                return kWorldCupGroups * (kWorldCupGroupSize * (kWorldCupGroupSize - 1) / 2) +
-                       static_cast<int>(kWorldCupQuarterFinals.size()) + 2 + 1;
-            case CompetitionFormat::League:
-                return n * (n - 1) / 2 * c_.Setup().Legs;
-            case CompetitionFormat::Cup:
-                return n - 1;
-            case CompetitionFormat::Series:
-                return c_.Setup().BestOf;
-        }
-        return 0;
-    }
+    bool HasKnockOuts() const { return c_.Rules().KnockOuts; }
 
     void CheckShape() const
     {
-        const auto& tables = c_.Tables();
-        const std::set<int> sides(c_.Setup().Sides.begin(), c_.Setup().Sides.end());
-        std::multiset<int> tabled;
-        for (const std::vector<int>& table : tables) {
-            tabled.insert(table.begin(), table.end());
-        }
-        const bool groups = Format() == CompetitionFormat::WorldCup;
-        const std::size_t wanted = groups                               ? kWorldCupGroups
-                                   : Format() == CompetitionFormat::Cup ? 0
-                                                                        : 1;
-        bool right = tables.size() == wanted &&
-                     (wanted == 0 || std::multiset<int>(sides.begin(), sides.end()) == tabled);
-        for (const std::vector<int>& table : tables) {
-            right =
-                right && (!groups || table.size() == static_cast<std::size_t>(kWorldCupGroupSize));
-        }
+        const bool right = c_.Format().TablesFit(c_.Setup(), c_.Tables());
         if (!right) {
             Fail(lines_.Tables,
                  "the tables do not share out the sides of a " + std::string(c_.Rules().Name));
         }
-        if (static_cast<int>(f_.size()) != ExpectedFixtures()) {
+        if (static_cast<int>(f_.size()) != c_.Format().FixtureCount(c_.Setup())) {
             Fail(lines_.Fixtures, "a " + std::string(c_.Rules().Name) + " of these sides has " +
-                                      IntToText(ExpectedFixtures()) + " fixtures, not " +
-                                      IntToText(static_cast<int>(f_.size())));
+                                      IntToText(c_.Format().FixtureCount(c_.Setup())) +
+                                      " fixtures, not " + IntToText(static_cast<int>(f_.size())));
         }
     }
 
@@ -146,11 +109,11 @@ private:
         }
         for (const Entrant& e : f.From) {
             const bool fits =
-                f.KnockOut ? (e.From == Entrant::Team && Format() == CompetitionFormat::Cup) ||
-                                 (e.From == Entrant::GroupPlace &&
-                                  Format() == CompetitionFormat::WorldCup) ||
-                                 e.From == Entrant::WinnerOf
-                           : e.From == Entrant::Team && InTable(f.Table, e.A);
+                f.KnockOut
+                    ? (e.From == Entrant::Team && c_.Rules().DrawnIntoKnockOuts) ||
+                          (e.From == Entrant::GroupPlace && c_.Rules().TablesIntoKnockOuts) ||
+                          e.From == Entrant::WinnerOf
+                    : e.From == Entrant::Team && InTable(f.Table, e.A);
             const bool listed = e.From != Entrant::Team ||
                                 std::find(c_.Setup().Sides.begin(), c_.Setup().Sides.end(), e.A) !=
                                     c_.Setup().Sides.end();
@@ -185,8 +148,8 @@ private:
     {
         CheckEntrants(i);
         const Fixture& f = f_[i];
-        if (f.Status == Fixture::Unneeded && Format() != CompetitionFormat::Series) {
-            FailAt(i, "only a series leaves matches unplayed");
+        if (f.Status == Fixture::Unneeded && !c_.Rules().ClosesEarly) {
+            FailAt(i, "a " + std::string(c_.Rules().Name) + " leaves no match unplayed");
         }
         const std::optional<int> home = TeamOf(f.From[0]);
         const std::optional<int> away = TeamOf(f.From[1]);
@@ -271,9 +234,7 @@ private:
     // In every table each pair of sides meets as often as the format says.
     void CheckRoundRobins() const
     {
-        const int times = Format() == CompetitionFormat::Series   ? c_.Setup().BestOf
-                          : Format() == CompetitionFormat::League ? c_.Setup().Legs
-                                                                  : 1;
+        const int times = c_.Format().Meetings(c_.Setup());
         std::map<std::pair<int, int>, int> met;
         std::size_t last = 0;
         for (std::size_t i = 0; i < f_.size(); ++i) {
@@ -325,25 +286,11 @@ private:
         }
     }
 
-    // A series closes once one side cannot be caught, and only then.
-    void CheckSeries() const
+    // What only the format can see: a series closed too soon or too late.
+    void CheckFormat() const
     {
-        if (Format() != CompetitionFormat::Series) {
-            return;
-        }
-        const std::array<int, 2> halves = c_.SeriesHalves();
-        const int lead = std::abs(halves[0] - halves[1]);
-        int ready = 0;
-        int unneeded = 0;
-        for (const Fixture& f : f_) {
-            ready += f.Status == Fixture::Ready ? 1 : 0;
-            unneeded += f.Status == Fixture::Unneeded ? 1 : 0;
-        }
-        const bool closed = unneeded > 0;
-        if ((closed && (ready > 0 || lead <= 2 * unneeded)) ||
-            (!closed && ready > 0 && lead > 2 * ready)) {
-            FailAt(f_.size() - 1, closed ? "the series is closed before it is decided"
-                                         : "the series goes on after it is decided");
+        if (const std::optional<std::string> what = c_.Format().Contradiction(c_)) {
+            FailAt(f_.size() - 1, *what);
         }
     }
 

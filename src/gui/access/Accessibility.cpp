@@ -9,6 +9,7 @@
 
 #include <utility>
 
+#include "core/competition/CompetitionFormat.h"
 #include "gui/access/AccessibleNames.h"
 #include "gui/access/Announcer.h"
 #include "gui/access/KeyMap.h"
@@ -56,6 +57,9 @@ QString Fill(const char* pattern, const Instance& at, const SideNames& sides)
     text.replace(QLatin1String("{team}"), sides[static_cast<std::size_t>(at.side)]);
     text.replace(QLatin1String("{other}"), sides[static_cast<std::size_t>(1 - at.side)]);
     text.replace(QLatin1String("{n}"), QString::number(at.player));
+    if (text.contains(QLatin1String("{formats}"))) {
+        text.replace(QLatin1String("{formats}"), QString::fromStdString(FormatNamesList()));
+    }
     return text;
 }
 

@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "core/competition/FormatLists.h"
-
 namespace tidewick {
 
 namespace {
@@ -266,7 +264,7 @@ constexpr AccessibleRow kRows[] = {
     {"BarbadosForm", "Image1", "Barbados", "", ""},
 
     // The competition.
-    {"CompForm", "CompFormat", "Format", kFormatNamesList.data(), "&Format:"},
+    {"CompForm", "CompFormat", "Format", "{formats}", "&Format:"},
     {"CompForm", "CompLegs", "Legs", "A league's sides meet once, or twice home and away",
      "&Legs:"},
     {"CompForm", "CompBestOf", "Best of", "A series' number of matches", "&Best of:"},
