@@ -124,6 +124,7 @@ private slots:
     void APickThatFallsAtTheWinterIsToldAndTheComputerPicksAgain();
     void ADamagedPickIsReportedByFileAndLineAndCostsOnlyItself();
     void TheAlmanackOpensTheLivingPlayersItNamesAndTheHallOfFame();
+    void AFivePickedFromAnotherCareersPoolIsRefused();
 };
 
 void CareerPicksTest::ThePlayersPickIsKeptForTheNextRunOfTheGame()
@@ -336,6 +337,37 @@ void CareerPicksTest::TheAlmanackOpensTheLivingPlayersItNamesAndTheHallOfFame()
     QVERIFY(w.AlmanackForm->isVisible());
     Key(w.FameForm, Qt::Key_Escape);
     QTRY_VERIFY(!w.FameForm->isVisible());
+}
+
+void CareerPicksTest::AFivePickedFromAnotherCareersPoolIsRefused()
+{
+    Game game;
+    Windows& w = game.W();
+    OpenCareers(w);
+    StartAnn(w, kIndia);
+    const std::vector<tidewick::CareerPlayer> ann =
+        w.CareerForm->Current()->People().Pools->Pools[kIndia];
+    OpenPick(w);
+    WaitForSelection(w, QStringLiteral("India"));
+
+    // With the selection window still up, a second career with India begins.
+    w.CareerForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.CareerForm));
+    Key(w.CareerForm, Qt::Key_A, Qt::AltModifier);
+    Key(w.CareerForm, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Bob"));
+    Press(w.CareerForm, Qt::Key_S, "CareerStart");
+    QCOMPARE(w.CareerForm->Current()->Setup().Name, std::string("Bob"));
+
+    w.SelectForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.SelectForm));
+    PickSpareToOpen(w, ann);
+    QCOMPARE(Text(w.CareerForm, "CareerStatus"),
+             QStringLiteral("The side's pool has changed since the selection window opened: pick "
+                            "the five again."));
+    QVERIFY(!w.CareerForm->Current()->People().Picks[kIndia].has_value());
+    QVERIFY(!tidewick::LoadCareer(CareerFolder(game, "Bob")).Held->People().Picks[kIndia]);
+    QVERIFY(!PickOnDisk(game, kIndia).has_value());
 }
 
 QTEST_MAIN(CareerPicksTest)

@@ -724,6 +724,8 @@ void CareerWindow::PickClick()
         AddSeason(careers, PlayersOf(people.Season));
         view.Career = LinesOfPool(view.Pool, careers);
         view.Shown = people.Picks[static_cast<std::size_t>(team)].value_or(view.ComputersPick);
+        offeredCareer_ = name_;
+        offeredPool_ = view.Pool;
         emit selectionRequested(view);
     });
 }
@@ -742,9 +744,16 @@ void CareerWindow::SetPick(int team, const FiveOfPool& five)
         !IsFiveOfPool(career_->People().Pools->Pools[static_cast<std::size_t>(team)], five)) {
         return;
     }
+    if (name_ != offeredCareer_ ||
+        career_->People().Pools->Pools[static_cast<std::size_t>(team)] != offeredPool_) {
+        Status->setText(QStringLiteral(
+            "The side's pool has changed since the selection window opened: pick the five again."));
+        return;
+    }
     career_->People().Picks[static_cast<std::size_t>(team)] = five;
-    // Kept at once, so that a game closed before the match still has it.
-    RunHandler(this, [this] { SaveCareer(CareerFolder(), *career_); });
+    // Kept at once, so that a game closed before the match still has it; a match kept part-way
+    // (the selection window may have stayed open meanwhile) stays in the file.
+    RunHandler(this, [this] { SaveCareer(CareerFolder(), *career_, kept_ ? &*kept_ : nullptr); });
 }
 
 void CareerWindow::RankingsClick()

@@ -148,6 +148,10 @@ private:
     std::optional<KeptCareerMatch> kept_;
     std::optional<CareerSeasons> career_;
     std::string name_;
+    // The career and the pool the selection window was last given: a five picked from them means
+    // nothing once another career is open or the winter has changed the pool.
+    std::string offeredCareer_;
+    std::vector<CareerPlayer> offeredPool_;
     bool loaded_ = false;
     int sliceTotal_ = 0;
 
