@@ -62,7 +62,7 @@ AlmanackWindow::AlmanackWindow() : GameWindow(Frame::Sizeable)
     named->addWidget(playersLabel);
     named->addWidget(players_, 1);
     auto* body = new QHBoxLayout;
-    body->addWidget(page_, 3);
+    body->addWidget(page_, 2);
     body->addLayout(named, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 12);
