@@ -89,12 +89,18 @@ KeptCareerMatch FixtureInPlay::Keep() const
     return kept;
 }
 
-const Match& FixtureInPlay::Complete()
+CompetitionClock FixtureInPlay::ClockAtEnd() const
 {
-    // The career's clock moves on only with a match that ran to its end.
     CompetitionClock time = stepping_;
     time.Ms = clock_.MillisecondsOfDay();
     time.Seed = random_.Seed();
+    return time;
+}
+
+const Match& FixtureInPlay::Complete()
+{
+    // The career's clock moves on only with a match that ran to its end.
+    const CompetitionClock time = ClockAtEnd();
     Competition& event = career_.LendClock(ref_.Event);
     event.Clock() = time;
     MatchOutlets outlets;
@@ -118,10 +124,19 @@ Match SimulateNextFixture(CareerSeasons& career, const SquadFiles& squads, std::
     return play.Complete();
 }
 
+// The fixture is simulated as it would have been had the player pressed Simulate, for the clock
+// alone: its match is thrown away. A simulated match takes a few milliseconds, nothing beside one
+// played by hand.
 void RecordPlayedFixture(CareerSeasons& career, SeasonFixtureRef ref, const Match& match,
-                         int matchHome)
+                         int matchHome, const SquadFiles& squads)
 {
+    FixtureInPlay shadow(career, ref, squads);
+    while (!shadow.Decided()) {
+        shadow.Press();
+    }
+    const CompetitionClock moved = shadow.ClockAtEnd();
     Competition& event = career.LendClock(ref.Event);
+    event.Clock() = moved;
     event.RecordResult(ref.Fixture, ResultOfMatch(match, matchHome));
     KeepSeasonRecord(career, ref, match);
     career.Settle(ref);
