@@ -155,8 +155,8 @@ Match SimulateNextFixture(CareerSeasons& career, const SquadFiles& squads, std::
 }
 
 // The fixture is simulated as it would have been had the player pressed Simulate, for the clock
-// alone: its match is thrown away. A simulated match takes a few milliseconds, nothing beside one
-// played by hand.
+// alone: its match is thrown away. A simulated match takes microseconds (career_bench), nothing
+// beside one played by hand.
 void RecordPlayedFixture(CareerSeasons& career, SeasonFixtureRef ref, const Match& match,
                          int matchHome, const SquadFiles& squads)
 {
