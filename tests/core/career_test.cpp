@@ -445,6 +445,24 @@ TEST(CareerSeason, APlayedMatchsResultIsItsOwnAndTheClockTheSimulatedFixtures)
     EXPECT_EQ(career.Clock(), simulated.Clock());
 }
 
+// A squad file gone by the time the played match is recorded costs the clock's step, never the
+// result the player played for.
+TEST(CareerSeason, APlayedMatchCountsWhenItsSquadFilesCannotBeReadAfterIt)
+{
+    CareerSeasons career = MakeCareer();
+    SimulateToPlayerFixture(career, ShippedSquads(), [](SeasonFixtureRef, const Match&) {});
+    const SeasonFixtureRef ref = *career.NextFixture();
+    CareerSeasons played = career;
+    const Match match = SimulateNextFixture(played, ShippedSquads());
+    const CompetitionClock before = career.Clock();
+
+    const SquadDirectory gone(std::filesystem::path(::testing::TempDir()) / "no-such-squads");
+    RecordPlayedFixture(career, ref, match, kHome, gone);
+    EXPECT_EQ(career.FixtureAt(ref).Result, played.FixtureAt(ref).Result);
+    EXPECT_EQ(career.FixtureAt(ref).Status, Fixture::Played);
+    EXPECT_EQ(career.Clock(), before);
+}
+
 // ---- Playing and keeping a match ----
 
 TEST(CareerPlay, ACareersMatchIsTheCompetitionsSimulatedMatchBallForBall)

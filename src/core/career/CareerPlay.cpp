@@ -1,6 +1,7 @@
 #include "core/career/CareerPlay.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/career/CareerHistory.h"
@@ -154,19 +155,36 @@ Match SimulateNextFixture(CareerSeasons& career, const SquadFiles& squads, std::
     return play.Complete();
 }
 
-// The fixture is simulated as it would have been had the player pressed Simulate, for the clock
+namespace {
+
+// The fixture simulated as it would have been had the player pressed Simulate, for the clock
 // alone: its match is thrown away. A simulated match takes microseconds (career_bench), nothing
-// beside one played by hand.
+// beside one played by hand. A squad file that cannot be read now costs only the clock's step:
+// the result the player played for is never refused for it.
+std::optional<CompetitionClock> ClockAfterSimulating(CareerSeasons& career, SeasonFixtureRef ref,
+                                                     const SquadFiles& squads)
+{
+    try {
+        FixtureInPlay shadow(career, ref, squads);
+        while (!shadow.Decided()) {
+            shadow.Press();
+        }
+        return shadow.ClockAtEnd();
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
 void RecordPlayedFixture(CareerSeasons& career, SeasonFixtureRef ref, const Match& match,
                          int matchHome, const SquadFiles& squads)
 {
-    FixtureInPlay shadow(career, ref, squads);
-    while (!shadow.Decided()) {
-        shadow.Press();
-    }
-    const CompetitionClock moved = shadow.ClockAtEnd();
+    const std::optional<CompetitionClock> moved = ClockAfterSimulating(career, ref, squads);
     Competition& event = career.LendClock(ref.Event);
-    event.Clock() = moved;
+    if (moved) {
+        event.Clock() = *moved;
+    }
     event.RecordResult(ref.Fixture, ResultOfMatch(match, matchHome));
     KeepSeasonRecord(career, ref, match);
     career.Settle(ref);
