@@ -380,9 +380,15 @@ void KeepWithoutDamagedPicks(const std::filesystem::path& careerFolder, CareerOn
                           ", so the file is left as it is and the computer picks instead";
         return;
     }
-    {
+    try {
         const FileLock lock(LockFileOf(file));
         WriteUnderLock(file, CareerText(*disk.Held) + bytes.substr(split), nullptr);
+    } catch (const Error& e) {
+        // The career is whole without the pick: it goes on, and the next save tries again.
+        disk.PickDamage = what + "; the file is kept as " + CareerBackupOf(file).string() +
+                          " but could not be written again (" + e.Message() +
+                          "), and the computer picks instead until you pick again";
+        return;
     }
     disk.PickDamage = what + "; the file is kept as " + CareerBackupOf(file).string() +
                       " and the computer picks instead until you pick again";
