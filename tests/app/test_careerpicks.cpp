@@ -125,6 +125,8 @@ private slots:
     void ADamagedPickIsReportedByFileAndLineAndCostsOnlyItself();
     void TheAlmanackOpensTheLivingPlayersItNamesAndTheHallOfFame();
     void AFivePickedFromAnotherCareersPoolIsRefused();
+    void ARetiredHallOfFamersPageGivesHisCareer();
+    void TheAlmanackListsTheFamousRetiredAndTheLivingInThePagesOrder();
 };
 
 void CareerPicksTest::ThePlayersPickIsKeptForTheNextRunOfTheGame()
@@ -368,6 +370,63 @@ void CareerPicksTest::AFivePickedFromAnotherCareersPoolIsRefused()
     QVERIFY(!w.CareerForm->Current()->People().Picks[kIndia].has_value());
     QVERIFY(!tidewick::LoadCareer(CareerFolder(game, "Bob")).Held->People().Picks[kIndia]);
     QVERIFY(!PickOnDisk(game, kIndia).has_value());
+}
+
+void CareerPicksTest::ARetiredHallOfFamersPageGivesHisCareer()
+{
+    tidewick::PlayerPageView view;
+    view.Team = 4;  // England
+    view.Player.FullName = "Tom Hale";
+    view.Retired = true;
+    // 2,100 runs, out 70 times; 160 wickets for 2,400.
+    view.Career.Matches = 90;
+    view.Career.Figures = {88, 2100, 70, 2500, 2880, 2400, 160};
+    QCOMPARE(QString::fromStdString(tidewick::PlayerPageText(view)),
+             QStringLiteral("Tom Hale (England)\nRetired, in the Hall of Fame\n\n"
+                            "Career: 90 matches, 2100 runs at 30.00, 160 wickets at 15.00\n"));
+}
+
+void CareerPicksTest::TheAlmanackListsTheFamousRetiredAndTheLivingInThePagesOrder()
+{
+    Game game;
+    Windows& w = game.W();
+    QVERIFY(QTest::qWaitForWindowActive(w.SplashScreen));
+    tidewick::AlmanackView view;
+    view.CareerName = "Ann";
+    tidewick::SeasonSummary season;
+    season.Year = 2010;
+    season.Almanack = {"Tidewick 2002 - Almanack 2010", "Leading run scorers",
+                       "  Ravi Kumar (India) 612",      "Retirements",
+                       "  Tom Hale (England), 37",      "  Sam Quill (Kenya), 35"};
+    view.Seasons = {season};
+    tidewick::PlayerPageView ravi;
+    ravi.Team = kIndia;
+    ravi.Player = {"Ravi Kumar", "R Kumar", 27, 15.5, 4.0, tidewick::PlayerRole::Opener};
+    tidewick::PlayerPageView tom;
+    tom.Team = 4;
+    tom.Player.FullName = "Tom Hale";
+    tom.Career.Matches = 90;
+    tom.Retired = true;
+    tidewick::PlayerPageView unnamed;
+    unnamed.Team = kScotland;
+    unnamed.Player.FullName = "Ian Bell-Ross";
+    // Listed in the page's order, not the view's; Sam Quill, retired and not famous, has no page.
+    view.Players = {tom, unnamed, ravi};
+    w.AlmanackForm->Show(view);
+    QVERIFY(QTest::qWaitForWindowActive(w.AlmanackForm));
+    Key(w.AlmanackForm, Qt::Key_P, Qt::AltModifier);
+    auto* players = Find<QListWidget>(w.AlmanackForm, "AlmanackPlayers");
+    QCOMPARE(QApplication::focusWidget(), players);
+    QCOMPARE(players->count(), 2);
+    QCOMPARE(players->item(0)->text(), QStringLiteral("Ravi Kumar (India)"));
+    QCOMPARE(players->item(1)->text(), QStringLiteral("Tom Hale (England)"));
+    Key(w.AlmanackForm, Qt::Key_Down);
+    Key(w.AlmanackForm, Qt::Key_Return);
+    QTRY_VERIFY(w.PlayerForm->isVisible());
+    QCOMPARE(Text(w.PlayerForm, "PlayerHeading"), QStringLiteral("Tom Hale"));
+    QVERIFY(Find<QPlainTextEdit>(w.PlayerForm, "PlayerPage")
+                ->toPlainText()
+                .startsWith(QStringLiteral("Tom Hale (England)\nRetired, in the Hall of Fame\n")));
 }
 
 QTEST_MAIN(CareerPicksTest)

@@ -18,8 +18,8 @@ class QPushButton;
 namespace tidewick {
 
 // What the almanack shows: a career's finished seasons that have a page, and where its
-// export starts; the pages of the players still in the career, for those a page names, and the
-// career's Hall of Fame.
+// export starts; the pages of the players the career knows (those still playing and the Hall of
+// Fame's), for those a page names, and the career's Hall of Fame.
 struct AlmanackView {
     std::string CareerName;
     std::vector<SeasonSummary> Seasons;
@@ -30,7 +30,7 @@ struct AlmanackView {
 
 // A career's almanack: one season's page at a time, the latest first, and its export as a
 // Latin-1 text file with CR LF line ends, as a scorecard is saved. The players the page names
-// who still play are listed beside it (Enter opens a player's page), and the Hall of Fame is a
+// who have a page are listed beside it (Enter opens a player's page), and the Hall of Fame is a
 // button away.
 class AlmanackWindow : public GameWindow {
     Q_OBJECT

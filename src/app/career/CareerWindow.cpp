@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <set>
 #include <utility>
 
 #include "core/career/CareerFile.h"
@@ -59,9 +60,10 @@ QString TeamText(int team)
     return ToQt(std::string(TeamList[static_cast<std::size_t>(team)]));
 }
 
-// Every player still in the career as his page shows him: his season so far, his career with it
-// and the last winter's reasons.
-std::vector<PlayerPageView> LivingPlayerPages(const CareerPeople& people)
+// Every player still in the career as his page shows him (his season so far, his career with it
+// and the last winter's reasons), then the Hall of Fame's members who have retired, by their
+// careers alone.
+std::vector<PlayerPageView> KnownPlayerPages(const CareerPeople& people)
 {
     std::vector<PlayerLine> careers = people.Careers;
     AddSeason(careers, PlayersOf(people.Season));
@@ -77,6 +79,21 @@ std::vector<PlayerPageView> LivingPlayerPages(const CareerPeople& people)
                     page.Reason = reason;
                 }
             }
+            pages.push_back(std::move(page));
+        }
+    }
+    std::set<std::string> living;
+    for (const PlayerPageView& page : pages) {
+        living.insert(page.Player.FullName);
+    }
+    for (const PlayerLine& famous : HallOfFame(people.Careers)) {
+        const std::optional<int> team = TeamIndexOf(famous.Team);
+        if (team && !living.contains(famous.Name)) {
+            PlayerPageView page;
+            page.Team = *team;
+            page.Player.FullName = famous.Name;
+            page.Career = famous;
+            page.Retired = true;
             pages.push_back(std::move(page));
         }
     }
@@ -665,7 +682,7 @@ void CareerWindow::AlmanackClick()
             {name_,
              std::move(seasons.Seasons),
              folder_,
-             people.Pools ? LivingPlayerPages(people) : std::vector<PlayerPageView>{},
+             people.Pools ? KnownPlayerPages(people) : std::vector<PlayerPageView>{},
              {name_, HallOfFame(people.Careers)}});
     });
 }

@@ -330,7 +330,8 @@ constexpr AccessibleRow kRows[] = {
     {"AlmanackForm", "AlmanackPage", "The season's page",
      "Champions, rankings, leaders, debuts, retirements, Cricketers of the Year and records", ""},
     {"AlmanackForm", "AlmanackPlayers", "Players named here",
-     "The players this page names who still play: Enter opens a player's page",
+     "The players this page names who still play or made the Hall of Fame: Enter opens a "
+     "player's page",
      "&Players named here:"},
     {"AlmanackForm", "AlmanackExport", "", "Saves the page as a text file", ""},
     {"AlmanackForm", "AlmanackFame", "", "Opens the career's Hall of Fame", ""},
