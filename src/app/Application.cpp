@@ -404,8 +404,6 @@ void Application::ConnectCareer()
                          match->PrepareMatch(context, career);
                      });
     // A kept match comes straight back to its window: the venue was seen when it began.
-    QObject::connect(w.CareerForm, &CareerWindow::matchSquadsChanged, w.FriendlyWatch,
-                     &MatchWindow::UseSquads);
     QObject::connect(w.CareerForm, &CareerWindow::resumeRequested, w.FriendlyWatch,
                      [match = w.FriendlyWatch, career](const MatchContext& context,
                                                        const MatchCheckpoint& kept) {

@@ -24,11 +24,6 @@ std::string TeamName(int team)
 
 constexpr int kHistorySyncEvery = 500;
 
-std::string HalvesText(int halves)
-{
-    return IntToText(halves / 2) + (halves % 2 != 0 ? ".5" : "");
-}
-
 std::string SeriesLine(const SeriesOutcome& s)
 {
     std::string line =

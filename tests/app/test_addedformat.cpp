@@ -23,6 +23,7 @@
 #include "core/session/CompetitionKeeper.h"
 #include "core/setup/FixedLists.h"
 #include "core/setup/TossState.h"
+#include "gui/access/Accessibility.h"
 
 using namespace tidewick;
 
@@ -55,6 +56,10 @@ private slots:
         auto* format = Find<QComboBox>(window, "CompFormat");
         QCOMPARE(format->count(), 5);
         QCOMPARE(format->itemText(4), QStringLiteral("Tri-Nations"));
+        // A screen reader hears it among the formats the list offers.
+        DescribeWindow(&window, {});
+        QCOMPARE(format->accessibleDescription(),
+                 QStringLiteral("World Cup, League, Knock-out Cup, Series or Tri-Nations"));
         format->setCurrentIndex(4);
         // Its options are the declaration's: no legs, no series length, sides to tick.
         QVERIFY(!Find<QComboBox>(window, "CompLegs")->isEnabled());

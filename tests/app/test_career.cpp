@@ -34,6 +34,7 @@
 #include "core/career/CareerViews.h"
 #include "core/history/MatchHistory.h"
 #include "core/people/SeasonOfPeople.h"
+#include "core/setup/SquadFile.h"
 #include "shell_support.h"
 
 using namespace shelltest;
@@ -42,6 +43,7 @@ using tidewick::Windows;
 namespace {
 
 constexpr int kIndia = 6;
+constexpr int kScotland = 13;
 
 std::filesystem::path CareerFolder(const Game& game, const char* name)
 {
@@ -139,6 +141,40 @@ void WatchByKeys(Windows& w)
                 venue->objectName().endsWith(QLatin1String("Form")));
     Key(venue, Qt::Key_Space);
     QTRY_VERIFY(w.FriendlyWatch->isVisible());
+}
+
+// The batsmen's names on one side of the match window ("Home" or "Away"), 1 to 5.
+QStringList NameBoxes(QWidget* match, const QString& side)
+{
+    QStringList names;
+    for (int n = 1; n <= 5; ++n) {
+        const QString box = side + QStringLiteral("NameBox") + QString::number(n);
+        names << Find<QLineEdit>(match, qPrintable(box))->text();
+    }
+    return names;
+}
+
+QStringList NamesOf(const std::vector<tidewick::CareerPlayer>& pool,
+                    const tidewick::FiveOfPool& five)
+{
+    QStringList names;
+    for (const std::size_t at : five) {
+        names << QString::fromLatin1(pool[at].FullName.c_str());
+    }
+    return names;
+}
+
+// The five of a side's squad file in the game's folder, in the file's order.
+QStringList SquadFileNames(const Game& game, int team)
+{
+    tidewick::Squad squad;
+    tidewick::LoadSquad(squad, game.folder.toStdString(),
+                        tidewick::TeamList[static_cast<std::size_t>(team)]);
+    QStringList names;
+    for (const std::string& name : squad.PlayerName) {
+        names << QString::fromLatin1(name.c_str());
+    }
+    return names;
 }
 
 void PlayToTheEnd(Game& game)
@@ -469,6 +505,19 @@ void CareerTest::AWatchedFixtureInTheMatchWindowCountsInTheCareer()
     QVERIFY(
         ShowsHeading(w.FriendlyWatch, QStringLiteral("Series 2002: India v Scotland - Match 1")));
     QVERIFY(w.FriendlyWatch->PlaysFixture());
+    // The career's players are on the scoreboard from the first ball, in the computer's order.
+    {
+        const tidewick::NationPools& pools = *w.CareerForm->Current()->People().Pools;
+        const QStringList india =
+            NamesOf(pools.Pools[kIndia], tidewick::PickFive(pools.Pools[kIndia]));
+        const QStringList scotland =
+            NamesOf(pools.Pools[kScotland], tidewick::PickFive(pools.Pools[kScotland]));
+        QCOMPARE(NameBoxes(w.FriendlyWatch, QStringLiteral("Home")), india);
+        QCOMPARE(NameBoxes(w.FriendlyWatch, QStringLiteral("Away")), scotland);
+        QVERIFY2(
+            india != SquadFileNames(game, kIndia) || scotland != SquadFileNames(game, kScotland),
+            "the career's fives are the squad files' here: nothing told apart");
+    }
     PlayToTheEnd(game);
     QVERIFY(tidewick::MatchFinished(game.state.CurrentMatch));
     const int india = game.state.CurrentMatch.Side(tidewick::kHome).Total;
@@ -512,6 +561,30 @@ void CareerTest::AWatchedFixtureInTheMatchWindowCountsInTheCareer()
         }
     }
     QVERIFY2(reordered > 0, "the rule's order is the squad files' here: nothing told apart");
+
+    // The friendly that follows is played by the squad files again.
+    w.CareerForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.CareerForm));
+    Press(w.CareerForm, Qt::Key_E, "CareerMainMenu");
+    QTRY_VERIFY(w.WelcomeMenu->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(w.WelcomeMenu));
+    Key(w.WelcomeMenu, Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(w.ConFriendly->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(w.ConFriendly));
+    Pick(Find<QComboBox>(w.ConFriendly, "FriendlyHomeTeam"), kIndia);
+    Pick(Find<QComboBox>(w.ConFriendly, "FriendlyAwayTeam"), kScotland);
+    Click(w.ConFriendly, "NoPlayer");
+    Key(w.ConFriendly, Qt::Key_P, Qt::AltModifier);
+    QWidget* venue = nullptr;
+    QTRY_VERIFY((venue = QApplication::activeWindow()) != nullptr &&
+                venue->objectName().endsWith(QLatin1String("Form")));
+    Key(venue, Qt::Key_Space);
+    QTRY_VERIFY(w.FriendlyWatch->isVisible());
+    QVERIFY(!w.FriendlyWatch->PlaysFixture());
+    QCOMPARE(NameBoxes(w.FriendlyWatch, QStringLiteral("Home")), SquadFileNames(game, kIndia));
+    QCOMPARE(NameBoxes(w.FriendlyWatch, QStringLiteral("Away")), SquadFileNames(game, kScotland));
+    Click(w.FriendlyWatch, "Abandon");
+    QTRY_VERIFY(w.ConFriendly->isVisible());
 }
 
 void CareerTest::AMatchLeftPartWayIsResumedAtTheSameBallByTheNextRun()
@@ -725,6 +798,20 @@ void CareerTest::ThePlayersOwnFiveTakesTheFieldInHisOrder()
     for (std::size_t slot = 0; slot < mine.size(); ++slot) {
         QCOMPARE(india.Sides[side].Batting[slot].Name, pool[mine[slot]].FullName);
     }
+
+    // His five is on the match window's scoreboard too, his opener one the squad file lacks.
+    w.CareerForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.CareerForm));
+    WatchByKeys(w);
+    const tidewick::CareerSeasons& career = *w.CareerForm->Current();
+    const bool indiaHome = career.FixtureAt(*career.NextFixture()).Teams[0] == kIndia;
+    const QStringList shown =
+        NameBoxes(w.FriendlyWatch, indiaHome ? QStringLiteral("Home") : QStringLiteral("Away"));
+    QCOMPARE(shown, NamesOf(pool, mine));
+    QVERIFY2(!SquadFileNames(game, kIndia).contains(shown.front()), qPrintable(shown.front()));
+    PlayToTheEnd(game);
+    Click(w.FriendlyWatch, "Abandon");
+    QTRY_VERIFY(w.CareerForm->isVisible());
 }
 
 void CareerTest::APlayersPageIsWordedFromHisView()

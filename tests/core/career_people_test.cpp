@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -186,6 +187,32 @@ TEST(LivingCareer, EverySidePlaysTheComputersFiveOrThePlayersOwnPick)
     EXPECT_EQ(NamesOf(home), NamesOf(pool, own));
     EXPECT_EQ(home.Batting[0].Name, pool[5].FullName);
     EXPECT_EQ(home.Batting[4].Name, pool[0].FullName);
+}
+
+TEST(LivingCareer, TheSquadsHandedWithAMatchAreItsFivesAsTheyStoodAndOutlastTheCareer)
+{
+    std::shared_ptr<const SquadFiles> handed;
+    std::vector<CareerPlayer> india;
+    {
+        CareerSeasons career = LivingCareer();
+        india = career.People().Pools->Pools[kIndia];
+        ASSERT_TRUE(IsFiveOfPool(india, FiveOfPool{5, 6, 7, 8, 0}));
+        career.People().Picks[kIndia] = FiveOfPool{5, 6, 7, 8, 0};
+        handed = CareerMatchSquads(career.People());
+        // The player's mind changed after the match was asked for is for the next one.
+        career.People().Picks[kIndia] = FiveOfPool{0, 1, 2, 3, 4};
+    }
+    ASSERT_NE(handed, nullptr);
+    Squad squad;
+    handed->Load(squad, "India");
+    const std::array<std::string, kPlayers> picked{india[5].FullName, india[6].FullName,
+                                                   india[7].FullName, india[8].FullName,
+                                                   india[0].FullName};
+    EXPECT_EQ(squad.PlayerName, picked);
+
+    // A career of the squad files hands over none: its matches read the files.
+    const CareerSeasons filesCareer({"Files", {kIndia}, 2002}, kNoon);
+    EXPECT_EQ(CareerMatchSquads(filesCareer.People()), nullptr);
 }
 
 TEST(LivingCareer, TheFileHoldsThePoolsTheSeasonsMatchesAndTheMarksByteForByte)

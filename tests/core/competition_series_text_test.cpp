@@ -57,7 +57,7 @@ TEST(SeriesText, TheScoreThenWhoWonIt)
         SCOPED_TRACE(c.what);
         Competition series({&SeriesFormat(), {kAustralia, kEngland}, 1, c.bestOf, {}}, 43200000);
         Play(series, c.winners);
-        EXPECT_EQ(SeriesText(series), c.text);
+        EXPECT_EQ(series.Format().StandingLine(series), c.text);
     }
 }
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/common/Error.h"
@@ -134,6 +137,39 @@ TEST(MatchSession, AStartThatFailsLeavesTheMatchUnplayable)
     MatchSession session(table.match, table.random, FriendlyContext());
     EXPECT_THROW(session.Start(Options{}, SquadDirectory(empty.Path())), Error);
     EXPECT_FALSE(session.InPlay());
+}
+
+// Every side the same five, as a squad file would give them.
+class OneSquadForAll final : public SquadFiles {
+public:
+    std::string Bytes(std::string_view) const override
+    {
+        return "Ada Quill\r\nBea Rook\r\nCy Dorn\r\nDi Fenn\r\nEd Lark\r\n"
+               "Quill\r\nRook\r\nDorn\r\nFenn\r\nLark\r\n"
+               "15\r\n14\r\n12\r\n10\r\n8\r\n5\r\n6\r\n16\r\n17\r\n18\r\nclWhite\r\n$00602010\r\n";
+    }
+};
+
+TEST(MatchSession, SquadsCarriedInTheContextTakeTheFieldInsteadOfTheFiles)
+{
+    const std::array<std::string, kPlayers> carried{"Ada Quill", "Bea Rook", "Cy Dorn", "Di Fenn",
+                                                    "Ed Lark"};
+    testing::ScratchDir empty;
+    Table table;
+    MatchContext context = FriendlyContext();
+    context.Squads = std::make_shared<const OneSquadForAll>();
+    MatchSession session(table.match, table.random, context);
+    // A folder without squad files would fail the start: it is not read.
+    session.Start(Options{}, SquadDirectory(empty.Path()));
+    EXPECT_TRUE(session.InPlay());
+    EXPECT_EQ(table.match.NameBoxes[kHome], carried);
+    EXPECT_EQ(table.match.NameBoxes[kAway], carried);
+
+    // Without any, the files given are the squads.
+    Table files;
+    MatchSession friendly(files.match, files.random, FriendlyContext());
+    friendly.Start(Options{}, Squads());
+    EXPECT_EQ(files.match.NameBoxes[kHome][0], "Oliver Penhallow");
 }
 
 TEST(MatchSession, AFriendlyGoesToTheRecordsThenOnceToTheHistory)

@@ -421,12 +421,10 @@ void CareerWindow::OpenMatch(int playerCount)
                                         ref->Fixture, matchHome);
         matchRef_ = ref;
         matchHome_ = matchHome;
+        MatchContext context = CareerMatchContext(*career_, *ref, matchHome, players == 0);
         // The career's players take the field, not the squad files'.
-        if (const std::optional<NationPools>& pools = career_->People().Pools) {
-            matchSquads_.emplace(CareerSquads(*pools, career_->People()));
-            emit matchSquadsChanged(&*matchSquads_);
-        }
-        emit matchRequested(CareerMatchContext(*career_, *ref, matchHome, players == 0));
+        context.Squads = CareerMatchSquads(career_->People());
+        emit matchRequested(context);
         // The toss opens over this window, which goes when the match starts; cancelled, the
         // toss leaves the player here.
         if (outcome.Next == NextWindow::CoinToss) {
@@ -443,18 +441,7 @@ void CareerWindow::OpenMatch(int playerCount)
 // from here.
 void CareerWindow::DropUnstartedMatch()
 {
-    if (matchRef_) {
-        matchRef_.reset();
-        ForgetMatchSquads();
-    }
-}
-
-void CareerWindow::ForgetMatchSquads()
-{
-    if (matchSquads_) {
-        emit matchSquadsChanged(nullptr);
-        matchSquads_.reset();
-    }
+    matchRef_.reset();
 }
 
 // Saved first: a history that cannot be written is reported, and the career has the result all
@@ -508,7 +495,6 @@ void CareerWindow::MatchClosed(FixtureClose close)
     }
     const SeasonFixtureRef ref = *matchRef_;
     matchRef_.reset();
-    ForgetMatchSquads();
     RunHandler(this, [this, ref, close] {
         switch (close) {
             case FixtureClose::Kept:

@@ -93,9 +93,6 @@ signals:
     // A kept match goes back into the match window at the ball it was left at.
     void resumeRequested(const tidewick::MatchContext& context,
                          const tidewick::MatchCheckpoint& kept);
-    // The squads the player's match starts with while it is out: the career's players, or none
-    // (the squad files) once it is over.
-    void matchSquadsChanged(const tidewick::SquadFiles* squads);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -115,7 +112,6 @@ private:
     void ResumeClick();
     void OpenMatch(int playerCount);
     void DropUnstartedMatch();
-    void ForgetMatchSquads();
     // The matches before the player's next fixture, simulated; that fixture, or none.
     std::optional<SeasonFixtureRef> ReachPlayerFixture();
     std::optional<SeasonFixtureRef> PlayerFixtureAhead() const;
@@ -147,7 +143,6 @@ private:
     bool unsaved_ = false;
     std::function<void()> afterSave_;
     std::optional<KeptCareerMatch> kept_;
-    std::optional<PoolSquads> matchSquads_;  // the player's match's fives while it is out
     std::optional<CareerSeasons> career_;
     std::string name_;
     bool loaded_ = false;

@@ -235,10 +235,8 @@ void MatchWindow::FormShow()
     std::string failure;
     try {
         ShowFlags();
-        // A career's living players take the field from its squads; otherwise the files do.
-        aggressionButtons_ = squads_ != nullptr
-                                 ? session_->Start(options_, *squads_)
-                                 : session_->Start(options_, SquadDirectory(folder_));
+        // The folder's files, unless the match came with squads of its own (a career's).
+        aggressionButtons_ = session_->Start(options_, SquadDirectory(folder_));
     } catch (const Error& error) {
         failure = error.Message();
         // "&Next Ball" stays disabled; the window says why instead of showing stale captions.

@@ -44,10 +44,6 @@ public:
     MatchWindow(Match& match, Random& rng, const Options& options,
                 const std::filesystem::path& folder, MatchRecords& records, TickerColours& ticker);
 
-    // A match that starts while `squads` is given takes its sides from there rather than from
-    // the folder's squad files: a career's living players. Null goes back to the files.
-    void UseSquads(const SquadFiles* squads) { squads_ = squads; }
-
     // Writes the match as it stands into every field, label, caption and button state.
     void Render();
 
@@ -126,7 +122,6 @@ private:
     Random& rng_;
     const Options& options_;
     const std::filesystem::path& folder_;
-    const SquadFiles* squads_ = nullptr;
     MatchRecords& records_;
     TickerColours& ticker_;
     MatchContext next_;

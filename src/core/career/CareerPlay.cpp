@@ -1,5 +1,6 @@
 #include "core/career/CareerPlay.h"
 
+#include <memory>
 #include <string>
 
 #include "core/career/CareerHistory.h"
@@ -23,6 +24,27 @@ void KeepSeasonRecord(CareerSeasons& career, SeasonFixtureRef ref, const Match& 
     }
 }
 
+// The pools the squads read from live beside them, so that the two go together.
+class OwnPoolSquads final : public SquadFiles {
+public:
+    explicit OwnPoolSquads(const CareerPeople& people)
+        : pools_(*people.Pools), squads_(CareerSquads(pools_, people))
+    {
+    }
+    OwnPoolSquads(const OwnPoolSquads&) = delete;
+    OwnPoolSquads& operator=(const OwnPoolSquads&) = delete;
+
+    std::string Bytes(std::string_view teamName) const override { return squads_.Bytes(teamName); }
+    void Load(Squad& squad, std::string_view teamName) const override
+    {
+        squads_.Load(squad, teamName);
+    }
+
+private:
+    NationPools pools_;
+    PoolSquads squads_;
+};
+
 }  // namespace
 
 PoolSquads CareerSquads(const NationPools& pools, const CareerPeople& people)
@@ -32,6 +54,14 @@ PoolSquads CareerSquads(const NationPools& pools, const CareerPeople& people)
         squads.Pick(team, people.Picks[static_cast<std::size_t>(team)]);
     }
     return squads;
+}
+
+std::shared_ptr<const SquadFiles> CareerMatchSquads(const CareerPeople& people)
+{
+    if (!people.Pools) {
+        return nullptr;
+    }
+    return std::make_shared<const OwnPoolSquads>(people);
 }
 
 // Every career match is played by the match session, as a competition's simulated fixture is.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 
 #include "core/career/CareerSeasons.h"
 #include "core/competition/MatchCheckpoint.h"
@@ -25,6 +26,11 @@ struct KeptCareerMatch {
 // The squads a living career's matches are played with: every side's five by the computer's
 // rule, and the player's own pick for his side where he made one.
 PoolSquads CareerSquads(const NationPools& pools, const CareerPeople& people);
+
+// The same squads for a match handed to someone else to start (the match window), with a copy of
+// the pools and picks of their own: the career can move on or close while the match is out. None
+// for a career played by the squad files.
+std::shared_ptr<const SquadFiles> CareerMatchSquads(const CareerPeople& people);
 
 // A career's fixture simulated one press at a time, exactly as a competition simulates one
 // (the configuration handed on with the fixture's sides and conditions, match start at the

@@ -15,11 +15,6 @@ std::string TeamName(int team)
     return std::string(TeamList[static_cast<std::size_t>(team)]);
 }
 
-std::string HalvesText(int halves)
-{
-    return IntToText(halves / 2) + (halves % 2 != 0 ? ".5" : "");
-}
-
 }  // namespace
 
 std::vector<RankingRow> RankingTable(const Ratings& now, const Ratings& before)

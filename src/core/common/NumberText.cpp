@@ -61,6 +61,11 @@ std::string BowlingFiguresText(int wickets, int runs)
     return IntToText(wickets) + "/" + IntToText(runs);
 }
 
+std::string HalvesText(int halves)
+{
+    return IntToText(halves / 2) + (halves % 2 != 0 ? ".5" : "");
+}
+
 int TextToInt(std::string_view text)
 {
     std::size_t i = 0;

@@ -28,6 +28,9 @@ std::string IntToText(std::int64_t value);
 // A bowler's figures, written one way wherever the game shows them: wickets, "/", runs ("4/23").
 std::string BowlingFiguresText(int wickets, int runs);
 
+// A score counted in halves of a win, as a series counts a tie: 3 halves are "1.5", 4 are "2".
+std::string HalvesText(int halves);
+
 // Optional leading blanks, then an optional sign and decimal digits, or "$" and hexadecimal
 // digits; nothing after. Decimal values must fit 32 signed bits; "$" values fit 32 bits and are
 // read as their signed pattern. Anything else raises "'text' is not a valid integer value".

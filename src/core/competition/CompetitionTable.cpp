@@ -172,24 +172,4 @@ std::string TableText(const Competition& competition, int table)
     return text;
 }
 
-std::string SeriesText(const Competition& series)
-{
-    const std::array<int, 2> halves = series.SeriesHalves();
-    const auto score = [](int h) { return std::to_string(h / 2) + (h % 2 != 0 ? ".5" : ""); };
-    const auto side = [&series](int at) {
-        return std::string(
-            TeamList[static_cast<std::size_t>(series.Setup().Sides[static_cast<std::size_t>(at)])]);
-    };
-    if (!series.Finished()) {
-        return "Series: " + side(0) + " " + score(halves[0]) + ", " + side(1) + " " +
-               score(halves[1]);
-    }
-    if (halves[0] == halves[1]) {
-        return "The series is drawn " + score(halves[0]) + "-" + score(halves[1]);
-    }
-    const int winner = halves[0] > halves[1] ? 0 : 1;
-    return side(winner) + " win the series " + score(halves[static_cast<std::size_t>(winner)]) +
-           "-" + score(halves[static_cast<std::size_t>(1 - winner)]);
-}
-
 }  // namespace tidewick

@@ -48,9 +48,4 @@ std::vector<TableRow> Standings(const Competition& competition, int table);
 // One line per side: position, side, played, won, lost, tied, points, net run rate.
 std::string TableText(const Competition& competition, int table);
 
-// A series' score while it is played ("Series: Australia 1, England 2"); once it is over, who won
-// it and by how much ("England win the series 2-1"), or that it is drawn. A tie is half a win to
-// each side.
-std::string SeriesText(const Competition& series);
-
 }  // namespace tidewick

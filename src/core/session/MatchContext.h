@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "core/engine/Match.h"
 #include "core/history/MatchHistory.h"
+#include "core/setup/SquadFile.h"
 
 namespace tidewick {
 
@@ -24,8 +26,8 @@ struct FixtureRef {
 
 // What a match is played for, handed over with the request to start it, so that nobody has to
 // read it from elsewhere while the match is on: its kind for the history, the heading the match
-// window shows, whether it plays at the neutral difficulty factors, and the fixture it counts
-// for.
+// window shows, whether it plays at the neutral difficulty factors, the fixture it counts for
+// and, when they are not the squad files, the squads it is played with.
 struct MatchContext {
     MatchKind Kind;       // a friendly's is empty
     std::string Heading;  // "World Cup - Final"; empty for a friendly ("Friendly Match")
@@ -34,6 +36,9 @@ struct MatchContext {
     std::optional<FixtureRef> Fixture;
     // Room for the career's matches: left empty outside one.
     RecordOrigin Career;
+    // The sides as a career's living players make them up; none means the squad files. Shared
+    // with the match, so they last as long as it needs them whatever becomes of their maker.
+    std::shared_ptr<const SquadFiles> Squads;
 
     bool IsFriendly() const { return !Fixture.has_value(); }
     friend bool operator==(const MatchContext&, const MatchContext&) = default;

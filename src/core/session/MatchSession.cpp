@@ -13,9 +13,10 @@ MatchSession::MatchSession(Match& match, Random& random, MatchContext context)
 {
 }
 
-AggressionButtons MatchSession::Start(const Options& options, const SquadFiles& squads)
+AggressionButtons MatchSession::Start(const Options& options, const SquadFiles& squadFiles)
 {
     completed_ = false;
+    const SquadFiles& squads = context_.Squads ? *context_.Squads : squadFiles;
     const AggressionButtons buttons = StartMatch(match_, random_, options, squads);
     if (context_.NeutralDifficulty) {
         match_.HomeDifficultyFactor = 1.0;

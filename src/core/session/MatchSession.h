@@ -56,10 +56,11 @@ public:
     const MatchContext& Context() const { return context_; }
     const Match& State() const { return match_; }
 
-    // Match start with the squads `squads` gives (the snapshot a run read once, or the folder as
-    // it stands): the attendance, the batting order, the difficulty from the context. A start
-    // that fails raises its Error and leaves "&Next Ball" disabled.
-    AggressionButtons Start(const Options& options, const SquadFiles& squads);
+    // Match start with the squads the context carries, or else those `squadFiles` gives (the
+    // snapshot a run read once, or the folder as it stands): the attendance, the batting order,
+    // the difficulty from the context. A start that fails raises its Error and leaves "&Next
+    // Ball" disabled.
+    AggressionButtons Start(const Options& options, const SquadFiles& squadFiles);
 
     // One press of "&Next Ball".
     void Bowl(const PressOptions& press = {});

@@ -93,24 +93,37 @@ public:
         return unneeded;
     }
 
+    // The running score, then how it ended: "England win the series 2-1".
     std::string StandingLine(const Competition& series) const override
     {
-        return SeriesText(series);
+        if (!series.Finished()) {
+            return ScoreLine(series);
+        }
+        const std::array<int, 2> halves = series.SeriesHalves();
+        if (halves[0] == halves[1]) {
+            return "The series is drawn " + HalvesText(halves[0]) + "-" + HalvesText(halves[1]);
+        }
+        const std::size_t winner = halves[0] > halves[1] ? 0 : 1;
+        return std::string(TeamList[static_cast<std::size_t>(series.Setup().Sides[winner])]) +
+               " win the series " + HalvesText(halves[winner]) + "-" +
+               HalvesText(halves[1 - winner]);
     }
 
     // "Series: England 1.5, Australia 0.5"
     std::string ScoreLine(const Competition& series) const override
     {
         const std::array<int, 2> halves = series.SeriesHalves();
-        const auto score = [](int h) { return std::to_string(h / 2) + (h % 2 != 0 ? ".5" : ""); };
         const auto team = [&series](std::size_t side) {
             return std::string(TeamList[static_cast<std::size_t>(series.Setup().Sides[side])]);
         };
-        return "Series: " + team(0) + " " + score(halves[0]) + ", " + team(1) + " " +
-               score(halves[1]);
+        return "Series: " + team(0) + " " + HalvesText(halves[0]) + ", " + team(1) + " " +
+               HalvesText(halves[1]);
     }
 
-    std::string OutcomeLine(const Competition& series) const override { return SeriesText(series); }
+    std::string OutcomeLine(const Competition& series) const override
+    {
+        return StandingLine(series);
+    }
 
     std::string_view DrawnCaption() const override { return "The series is drawn."; }
     std::string_view DrawnSummary() const override { return "Series drawn"; }
