@@ -5,7 +5,8 @@
 //
 // A long read goes off the interface thread, so BM_FirstShowing times what the interface thread
 // spends before it is free again; BM_FirstShowingUntilReady times the wait until the figures are
-// on the page, and the longest the event loop went without turning meanwhile.
+// on the page, and the longest the event loop went without turning meanwhile (its showing, or
+// the longest gap between ticks of a millisecond's timer).
 //
 //   build/bench/side_page_bench --benchmark_counters_tabular=true
 
@@ -89,8 +90,11 @@ void BM_FirstShowingUntilReady(benchmark::State& state)
             ready = true;
             wait.quit();
         });
+        // A tick every millisecond: a timer of 0 would spin the interface thread against the
+        // reading threads and slow the very read it watches.
         QTimer turn;
-        turn.setInterval(0);
+        turn.setTimerType(Qt::PreciseTimer);
+        turn.setInterval(1);
         Clock::time_point last;
         QObject::connect(&turn, &QTimer::timeout, [&] {
             const Clock::time_point now = Clock::now();

@@ -344,7 +344,8 @@ void SideStatsWindow::ShowReading(bool reading)
     quartersSaid_ = 0;
     progress_->setValue(0);
     readingRow_->setVisible(reading);
-    // Figures from before the read would be another side's, or none yet: they wait greyed.
+    // The tables wait greyed while they are read, so that their noughts are not taken for the
+    // side's figures.
     for (QWidget* figures :
          std::initializer_list<QWidget*>{winLoss_, best_, careers_, lastResults_, chart_}) {
         figures->setEnabled(!reading);
