@@ -1,5 +1,6 @@
 // A career played a hundred seasons headless, and the save after a match in its first season
-// beside the same save in its hundredth: the save must not grow with the career.
+// beside the same save in its hundredth: the save must not grow with the career. And a match
+// played in the window recorded in the career, beside the same fixture simulated.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -131,6 +132,60 @@ void BM_SaveInTheHundredthSeason(benchmark::State& state)
     SaveAfterAMatch(state, career);
 }
 BENCHMARK(BM_SaveInTheHundredthSeason)->Unit(benchmark::kMicrosecond);
+
+// The player's first fixture as it stands before it is played, with the match a player might
+// have played in the window: the same fixture simulated from another clock.
+struct PlayersFixture {
+    tidewick::CareerSeasons Career = NewCareer();
+    tidewick::SeasonFixtureRef Ref;
+    tidewick::Match Played;
+};
+
+const PlayersFixture& FirstPlayersFixture()
+{
+    static const PlayersFixture fixture = [] {
+        PlayersFixture f;
+        while (!f.Career.IsPlayerFixture(*f.Career.NextFixture())) {
+            tidewick::SimulateNextFixture(f.Career, Squads());
+        }
+        f.Ref = *f.Career.NextFixture();
+        tidewick::CareerSeasons::Parts other = f.Career.Save();
+        other.Clock.Ms += 1;
+        tidewick::CareerSeasons elsewhere = tidewick::CareerSeasons::Restore(std::move(other));
+        f.Played = tidewick::SimulateNextFixture(elsewhere, Squads());
+        return f;
+    }();
+    return fixture;
+}
+
+// The baseline: the player's fixture simulated.
+void BM_PlayersFixtureSimulated(benchmark::State& state)
+{
+    const PlayersFixture& fixture = FirstPlayersFixture();
+    for (auto _ : state) {
+        state.PauseTiming();
+        tidewick::CareerSeasons career = fixture.Career;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(tidewick::SimulateNextFixture(career, Squads()));
+    }
+}
+BENCHMARK(BM_PlayersFixtureSimulated)->Unit(benchmark::kMicrosecond);
+
+// A match played in the window recorded: the fixture simulated for the clock alone, then the
+// played result taken in.
+void BM_PlayersPlayedMatchRecorded(benchmark::State& state)
+{
+    const PlayersFixture& fixture = FirstPlayersFixture();
+    for (auto _ : state) {
+        state.PauseTiming();
+        tidewick::CareerSeasons career = fixture.Career;
+        state.ResumeTiming();
+        tidewick::RecordPlayedFixture(career, fixture.Ref, fixture.Played, tidewick::kHome,
+                                      Squads());
+        benchmark::DoNotOptimize(career.Clock());
+    }
+}
+BENCHMARK(BM_PlayersPlayedMatchRecorded)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -27,6 +28,7 @@
 #include "app/match/MatchWindow.h"
 #include "app/match/TickerWindow.h"
 #include "app/setup/ConfigurationWindow.h"
+#include "app/setup/TossWindow.h"
 #include "app/shell/MainMenuWindow.h"
 #include "app/shell/QuitWindow.h"
 #include "app/shell/SplashWindow.h"
@@ -42,6 +44,8 @@ using tidewick::Windows;
 
 namespace {
 
+constexpr int kAustralia = 0;
+constexpr int kEngland = 4;
 constexpr int kIndia = 6;
 constexpr int kScotland = 13;
 
@@ -99,6 +103,29 @@ void StartAnnAsIndia(Windows& w)
     }
     QCOMPARE(side->currentIndex(), kIndia);
     QCOMPARE(Find<QSpinBox>(w.CareerForm, "CareerFirstYear")->value(), 2002);
+    Press(w.CareerForm, Qt::Key_S, "CareerStart");
+}
+
+void ChooseSide(Windows& w, Qt::Key key, const char* combo, int side)
+{
+    Key(w.CareerForm, key, Qt::AltModifier);
+    auto* box = Find<QComboBox>(w.CareerForm, combo);
+    QCOMPARE(QApplication::focusWidget(), box);
+    Key(w.CareerForm, Qt::Key_Home);
+    for (int i = 0; i < side; ++i) {
+        Key(w.CareerForm, Qt::Key_Down);
+    }
+    QCOMPARE(box->currentIndex(), side);
+}
+
+// "Two", England Player 1's side and Australia Player 2's, started by keys.
+void StartTwoPlayers(Windows& w)
+{
+    Key(w.CareerForm, Qt::Key_A, Qt::AltModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Two"));
+    ChooseSide(w, Qt::Key_Y, "CareerPlayers", 1);
+    ChooseSide(w, Qt::Key_1, "CareerSide1", kEngland);
+    ChooseSide(w, Qt::Key_2, "CareerSide2", kAustralia);
     Press(w.CareerForm, Qt::Key_S, "CareerStart");
 }
 
@@ -205,6 +232,7 @@ private slots:
     void APlayersPageGivesHisFiguresAndWhyHeChanged();
     void APlayersPageIsWordedFromHisView();
     void TheHallOfFameListsThoseWhoPassedTheThresholds();
+    void TheTossNamesEachPlayerByHisNumberInTheCareer();
 };
 
 void CareerTest::StartingACareerSavesItAndShowsItsFirstSeason()
@@ -942,6 +970,40 @@ void CareerTest::TheHallOfFameListsThoseWhoPassedTheThresholds()
     }
     Key(w.FameForm, Qt::Key_C, Qt::AltModifier);
     QTRY_VERIFY(!w.FameForm->isVisible());
+}
+
+// The first round's series: Australia (Player Two's) host Zimbabwe first, England (Player One's)
+// host Sri Lanka in the fifth series. Each player is called by his own number at his toss, though
+// each series holds only one of them.
+void CareerTest::TheTossNamesEachPlayerByHisNumberInTheCareer()
+{
+    Game game;
+    Windows& w = game.W();
+    OpenCareers(w);
+    StartTwoPlayers(w);
+    QVERIFY(w.CareerForm->Current().has_value());
+    struct Turn {
+        const char* heading;
+        const char* caller;
+    };
+    for (const Turn& turn :
+         {Turn{"Series 2002: Australia v Zimbabwe - Match 1", "Australia (Player Two)"},
+          Turn{"Series 2002: England v Sri Lanka - Match 1", "England (Player One)"}}) {
+        QVERIFY2(Text(w.CareerForm, "CareerNext").startsWith(QLatin1String(turn.heading)),
+                 qPrintable(Text(w.CareerForm, "CareerNext")));
+        Press(w.CareerForm, Qt::Key_P, "CareerPlay");
+        QTRY_VERIFY(w.TossAndChoose->isVisible());
+        QCOMPARE(Find<QGroupBox>(w.TossAndChoose, "HeadOrTail")->title(),
+                 QStringLiteral("Choose Heads or Tails, ") + QLatin1String(turn.caller));
+        QCOMPARE(Find<QLabel>(w.TossAndChoose, "DisplayPlayed")->text(),
+                 QStringLiteral("in the Series match"));
+        // Cancelled, the toss leaves the fixture to play; Simulate plays it instead.
+        Click(w.TossAndChoose, "Cancel");
+        QTRY_VERIFY(!w.TossAndChoose->isVisible());
+        QVERIFY(w.CareerForm->isVisible());
+        Activate(w.CareerForm);
+        Press(w.CareerForm, Qt::Key_M, "CareerSimulate");
+    }
 }
 
 QTEST_MAIN(CareerTest)

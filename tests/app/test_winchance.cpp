@@ -96,8 +96,13 @@ private slots:
         QTest::mouseClick(game_->Button("NextBall"), Qt::LeftButton);
         QVERIFY(game_->ticker->isVisible());
         // The first ball's chance and advice come while the strip shows, and stay out of sight.
+        // The strip holds its phase while the look ahead is awaited, as it does under a box: on
+        // a busy machine the wait can outlast a phase, and the strip would go on its own.
+        game_->ticker->SetPaused(true);
         QTRY_VERIFY_WITH_TIMEOUT(reports.count() >= 2, kLookAheadBound);
+        QVERIFY(game_->ticker->isVisible());
         QVERIFY(ChartHoldsZerosAt({{0, 0}}));
+        game_->ticker->SetPaused(false);
         matchtest::Tick(game_->Timer("Timer1"));
         QVERIFY(ChartHoldsZerosAt({{0, 0}}));
         matchtest::Tick(game_->Timer("Timer2"));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -381,6 +382,33 @@ TEST(LivingCareer, ReplaysByteForByteFromItsClockAndFromItsFolder)
         EXPECT_EQ(CareerText(kept), CareerText(memory));
     }
     EXPECT_EQ(kept.People().Names.Taken(), memory.People().Names.Taken());
+}
+
+// Every one of the player's matches played in the window instead of simulated, with the results
+// the simulated ones had: the winter's development, retirements and debutants and the next
+// season's matches are drawn alike, because each played match moved the clock as its simulated
+// fixture would have.
+TEST(LivingCareer, PlayedMatchesLeaveTheWintersDrawsAsSimulatedOnesDo)
+{
+    CareerSeasons simulated = LivingCareer();
+    CareerSeasons played = simulated;
+    int playedMatches = 0;
+    while (const std::optional<SeasonFixtureRef> next = simulated.NextFixture()) {
+        const Match match = SimulateNextFixture(simulated, ShippedSquads());
+        if (simulated.IsPlayerFixture(*next)) {
+            RecordPlayedFixture(played, *next, match, kHome, ShippedSquads());
+            ++playedMatches;
+        } else {
+            SimulateNextFixture(played, ShippedSquads());
+        }
+        ASSERT_EQ(played.Clock(), simulated.Clock());
+    }
+    EXPECT_GE(playedMatches, 4);
+    EXPECT_EQ(played.FinishSeason(), simulated.FinishSeason());
+    EXPECT_EQ(CareerText(played), CareerText(simulated));
+    SimulateMatches(simulated, 20);
+    SimulateMatches(played, 20);
+    EXPECT_EQ(CareerText(played), CareerText(simulated));
 }
 
 TEST(LivingCareer, TheSeasonFileHoldsItsAlmanackPage)

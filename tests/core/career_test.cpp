@@ -369,9 +369,98 @@ TEST(CareerSeason, AMatchPlayedInTheWindowCountsAsTheFixturesResult)
     const SeasonFixtureRef ref = *career.NextFixture();
     CareerSeasons simulated = career;
     const Match match = SimulateNextFixture(simulated, ShippedSquads());
-    RecordPlayedFixture(career, ref, match, kHome);
+    RecordPlayedFixture(career, ref, match, kHome, ShippedSquads());
     EXPECT_EQ(career.FixtureAt(ref), simulated.FixtureAt(ref));
     EXPECT_EQ(career.CurrentRatings(), simulated.CurrentRatings());
+}
+
+// The career as it stands with its clock moved to another reading: the same fixtures, played
+// out on other draws.
+CareerSeasons WithClockMovedOn(const CareerSeasons& career, std::uint32_t ms)
+{
+    CareerSeasons::Parts parts = career.Save();
+    parts.Clock.Ms += ms;
+    parts.Clock.Seed += ms;
+    return CareerSeasons::Restore(std::move(parts));
+}
+
+// A match played in the window runs on the real clock; the career's clock moves on all the same,
+// as the fixture simulated would have moved it, so the draws after it are those of the simulated
+// career. Before, the played match left the clock where it stood, and the next match was drawn
+// from the clock the played one had started on.
+TEST(CareerSeason, AMatchPlayedInTheWindowMovesTheClockAsTheSimulatedFixtureWould)
+{
+    struct Case {
+        const char* what;
+        int firstYear;
+        bool worldCup;  // the player's match is one of the World Cup's, not of a series
+    };
+    for (const Case& c : {Case{"a series", 2002, false}, Case{"the World Cup", 2003, true}}) {
+        SCOPED_TRACE(c.what);
+        CareerSeasons simulated = MakeCareer(c.firstYear);
+        const auto inWorldCup = [&simulated](SeasonFixtureRef ref) {
+            return ref.Event + 1 == static_cast<int>(simulated.Events().size());
+        };
+        while (!simulated.IsPlayerFixture(*simulated.NextFixture()) ||
+               inWorldCup(*simulated.NextFixture()) != c.worldCup) {
+            SimulateNextFixture(simulated, ShippedSquads());
+        }
+        CareerSeasons played = simulated;
+        const SeasonFixtureRef ref = *simulated.NextFixture();
+        const CompetitionClock before = simulated.Clock();
+
+        const Match match = SimulateNextFixture(simulated, ShippedSquads());
+        RecordPlayedFixture(played, ref, match, kHome, ShippedSquads());
+        EXPECT_NE(played.Clock(), before);
+        EXPECT_EQ(played.Clock(), simulated.Clock());
+        EXPECT_EQ(CareerText(played), CareerText(simulated));
+        // The matches drawn from that clock after it, the season's close and the next season's
+        // first matches are the same, ball for ball.
+        SimulateSeason(simulated);
+        SimulateSeason(played);
+        EXPECT_EQ(played.FinishSeason(), simulated.FinishSeason());
+        SimulateMatches(simulated, 10);
+        SimulateMatches(played, 10);
+        EXPECT_EQ(CareerText(played), CareerText(simulated));
+    }
+}
+
+// The player's own result stands, whatever the simulated fixture would have made of it; only the
+// clock is the simulated fixture's. A series match draws nothing once it is played, so the clock
+// is exactly where the simulated match left it.
+TEST(CareerSeason, APlayedMatchsResultIsItsOwnAndTheClockTheSimulatedFixtures)
+{
+    CareerSeasons career = MakeCareer();
+    SimulateToPlayerFixture(career, ShippedSquads(), [](SeasonFixtureRef, const Match&) {});
+    const SeasonFixtureRef ref = *career.NextFixture();
+    CareerSeasons simulated = career;
+    SimulateNextFixture(simulated, ShippedSquads());
+    CareerSeasons elsewhere = WithClockMovedOn(career, 1);
+    const Match other = SimulateNextFixture(elsewhere, ShippedSquads());
+    ASSERT_NE(elsewhere.FixtureAt(ref).Result, simulated.FixtureAt(ref).Result);
+
+    RecordPlayedFixture(career, ref, other, kHome, ShippedSquads());
+    EXPECT_EQ(career.FixtureAt(ref).Result, elsewhere.FixtureAt(ref).Result);
+    EXPECT_EQ(career.CurrentRatings(), elsewhere.CurrentRatings());
+    EXPECT_EQ(career.Clock(), simulated.Clock());
+}
+
+// A squad file gone by the time the played match is recorded costs the clock's step, never the
+// result the player played for.
+TEST(CareerSeason, APlayedMatchCountsWhenItsSquadFilesCannotBeReadAfterIt)
+{
+    CareerSeasons career = MakeCareer();
+    SimulateToPlayerFixture(career, ShippedSquads(), [](SeasonFixtureRef, const Match&) {});
+    const SeasonFixtureRef ref = *career.NextFixture();
+    CareerSeasons played = career;
+    const Match match = SimulateNextFixture(played, ShippedSquads());
+    const CompetitionClock before = career.Clock();
+
+    const SquadDirectory gone(std::filesystem::path(::testing::TempDir()) / "no-such-squads");
+    RecordPlayedFixture(career, ref, match, kHome, gone);
+    EXPECT_EQ(career.FixtureAt(ref).Result, played.FixtureAt(ref).Result);
+    EXPECT_EQ(career.FixtureAt(ref).Status, Fixture::Played);
+    EXPECT_EQ(career.Clock(), before);
 }
 
 // ---- Playing and keeping a match ----

@@ -22,9 +22,9 @@
 #include "core/career/CareerFile.h"
 #include "core/career/CareerHistory.h"
 #include "core/career/CareerPlay.h"
+#include "core/career/CareerToss.h"
 #include "core/common/Error.h"
 #include "core/common/Random.h"
-#include "core/competition/CompetitionToss.h"
 #include "core/engine/TickerColours.h"
 #include "core/history/HistoryKeeper.h"
 #include "core/history/MatchHistory.h"
@@ -417,8 +417,7 @@ void CareerWindow::OpenMatch(int playerCount)
                                      f.Teams[static_cast<std::size_t>(Other(matchHome))], f.Venue,
                                      f.Weather, f.Season, players});
         const PlayMatchOutcome outcome = configuration.HandOverToMatch(match_, rng_, toss_);
-        toss_.Players = CompetitionToss(career_->Events()[static_cast<std::size_t>(ref->Event)],
-                                        ref->Fixture, matchHome);
+        toss_.Players = CareerToss(*career_, *ref, matchHome);
         matchRef_ = ref;
         matchHome_ = matchHome;
         MatchContext context = CareerMatchContext(*career_, *ref, matchHome, players == 0);
@@ -452,7 +451,7 @@ MatchOutlets CareerWindow::FixtureOutlets(MatchOutlets base)
     // The history is opened when the record is due: a Retry comes after the completion's own
     // history keeper has gone.
     base.Result = [this, ref](int, const FixtureResult&, const MatchRecord* record) {
-        RecordPlayedFixture(*career_, ref, match_, matchHome_);
+        RecordPlayedFixture(*career_, ref, match_, matchHome_, SquadDirectory(folder_));
         afterSave_ = nullptr;
         if (record != nullptr) {
             afterSave_ = [this, kept = *record] {

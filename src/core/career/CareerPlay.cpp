@@ -1,6 +1,7 @@
 #include "core/career/CareerPlay.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/career/CareerHistory.h"
@@ -119,12 +120,18 @@ KeptCareerMatch FixtureInPlay::Keep() const
     return kept;
 }
 
-const Match& FixtureInPlay::Complete()
+CompetitionClock FixtureInPlay::ClockAtEnd() const
 {
-    // The career's clock moves on only with a match that ran to its end.
     CompetitionClock time = stepping_;
     time.Ms = clock_.MillisecondsOfDay();
     time.Seed = random_.Seed();
+    return time;
+}
+
+const Match& FixtureInPlay::Complete()
+{
+    // The career's clock moves on only with a match that ran to its end.
+    const CompetitionClock time = ClockAtEnd();
     Competition& event = career_.LendClock(ref_.Event);
     event.Clock() = time;
     MatchOutlets outlets;
@@ -148,10 +155,36 @@ Match SimulateNextFixture(CareerSeasons& career, const SquadFiles& squads, std::
     return play.Complete();
 }
 
-void RecordPlayedFixture(CareerSeasons& career, SeasonFixtureRef ref, const Match& match,
-                         int matchHome)
+namespace {
+
+// The fixture simulated as it would have been had the player pressed Simulate, for the clock
+// alone: its match is thrown away. A simulated match takes microseconds (career_bench), nothing
+// beside one played by hand. A squad file that cannot be read now costs only the clock's step:
+// the result the player played for is never refused for it.
+std::optional<CompetitionClock> ClockAfterSimulating(CareerSeasons& career, SeasonFixtureRef ref,
+                                                     const SquadFiles& squads)
 {
+    try {
+        FixtureInPlay shadow(career, ref, squads);
+        while (!shadow.Decided()) {
+            shadow.Press();
+        }
+        return shadow.ClockAtEnd();
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void RecordPlayedFixture(CareerSeasons& career, SeasonFixtureRef ref, const Match& match,
+                         int matchHome, const SquadFiles& squads)
+{
+    const std::optional<CompetitionClock> moved = ClockAfterSimulating(career, ref, squads);
     Competition& event = career.LendClock(ref.Event);
+    if (moved) {
+        event.Clock() = *moved;
+    }
     event.RecordResult(ref.Fixture, ResultOfMatch(match, matchHome));
     KeepSeasonRecord(career, ref, match);
     career.Settle(ref);

@@ -50,6 +50,9 @@ public:
     const Match& State() const { return match_; }
     SeasonFixtureRef Ref() const { return ref_; }
 
+    // The career's clock as this match, decided, leaves it: where it stood, moved on by every
+    // press and by the generator's draws.
+    CompetitionClock ClockAtEnd() const;
     // Records the decided match in the career, its clock and ratings moved on.
     const Match& Complete();
 
@@ -69,8 +72,11 @@ Match SimulateNextFixture(CareerSeasons& career, const SquadFiles& squads,
                           std::FILE* log = nullptr);
 
 // A player's match, played in the window, recorded in the career. `matchHome` is the fixture's
-// side (kHome or kAway) that had the window's home side.
+// side (kHome or kAway) that had the window's home side. The match ran on the real clock; the
+// career's clock moves on as the fixture simulated from `squads` would have moved it, so that
+// what the career draws after it is the same whether its matches were played, watched or
+// simulated, but for their results.
 void RecordPlayedFixture(CareerSeasons& career, SeasonFixtureRef ref, const Match& match,
-                         int matchHome);
+                         int matchHome, const SquadFiles& squads);
 
 }  // namespace tidewick

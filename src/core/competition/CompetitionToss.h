@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/competition/Competition.h"
 #include "core/setup/TossState.h"
 
@@ -9,5 +11,11 @@ namespace tidewick {
 // lists them) as the match's home side: each player named by the side he holds and by his number
 // in the competition.
 TossPlayers CompetitionToss(const Competition& competition, int fixture, int matchHome);
+
+// The same with the players numbered by `playerSides`, the sides they hold in their order: a
+// competition that is one event of a career lists only the players it holds, and a second
+// player alone in it is still Player Two.
+TossPlayers CompetitionToss(const Competition& competition, int fixture, int matchHome,
+                            const std::vector<int>& playerSides);
 
 }  // namespace tidewick
