@@ -3,8 +3,10 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -13,11 +15,15 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
+#include "app/records/SideReading.h"
 #include "core/setup/FixedLists.h"
 #include "gui/ErrorBox.h"
 #include "gui/Text.h"
+#include "gui/access/Announcer.h"
 #include "gui/pictures/Pictures.h"
 
 namespace tidewick {
@@ -27,6 +33,10 @@ namespace {
 // The last matches the page lists, and the most the chart has room for.
 constexpr std::size_t kLastResults = 10;
 constexpr std::size_t kChartMatches = kKeptResults;
+// A read up to this long (some 750 matches, under a millisecond) is done at once, so a short
+// history's page never flickers through its reading state; a longer one goes off this thread.
+constexpr std::uint64_t kReadHereBytes = 256u << 10;
+constexpr int kProgressSteps = 1000;
 constexpr int kPenWidth = 3;
 constexpr int kMarkHalf = 4;
 
@@ -192,7 +202,7 @@ void ResultsChart::paintEvent(QPaintEvent* /*event*/)
 }
 
 SideStatsWindow::SideStatsWindow(const std::filesystem::path& folder)
-    : GameWindow(Frame::Sizeable), folder_(folder)
+    : GameWindow(Frame::Sizeable), folder_(folder), reading_(new SideReading(this))
 {
     setObjectName(QStringLiteral("SideStatForm"));
     setWindowTitle(QStringLiteral("Tidewick 2002 - Side Statistics"));
@@ -206,6 +216,16 @@ SideStatsWindow::SideStatsWindow(const std::filesystem::path& folder)
     note_ = Named<QLabel>("HistoryNote");
     note_->setTextFormat(Qt::PlainText);
     note_->setWordWrap(true);
+    progress_ = Named<QProgressBar>("HistoryProgress");
+    progress_->setRange(0, kProgressSteps);
+    readingRow_ = new QWidget;
+    readingRow_->setObjectName(QStringLiteral("ReadingRow"));
+    auto* readingRow = new QHBoxLayout(readingRow_);
+    readingRow->setContentsMargins(0, 0, 0, 0);
+    readingRow->addWidget(
+        Named<QLabel>("ReadingHistory", QStringLiteral("Reading the match history...")));
+    readingRow->addWidget(progress_, 1);
+    readingRow_->hide();
 
     winLoss_ = Table(
         "WinLossTable", QStringLiteral("Results"),
@@ -257,6 +277,7 @@ SideStatsWindow::SideStatsWindow(const std::filesystem::path& folder)
     layout->setSpacing(6);
     layout->addLayout(top);
     layout->addWidget(note_);
+    layout->addWidget(readingRow_);
     layout->addLayout(figures);
     layout->addWidget(Caption(QStringLiteral("Players")));
     layout->addWidget(careers_, 2);
@@ -285,23 +306,106 @@ SideStatsWindow::SideStatsWindow(const std::filesystem::path& folder)
     SetDefaultButton(backButton_);
     SetCancelButton(backButton_);
     connect(backButton_, &QPushButton::clicked, this, &SideStatsWindow::BackToSides);
+    connect(reading_, &SideReading::progressed, this, &SideStatsWindow::Progressed);
+    connect(reading_, &SideReading::finished, this, &SideStatsWindow::Finished);
     Fill(SideStats{}, {});
 }
 
 void SideStatsWindow::ShowSide(int team)
 {
     team_ = team;
-    const QString name = ToQt(std::string(TeamList[static_cast<std::size_t>(team)]));
+    calledOff_ = false;
+    const QString name = SideName();
     setWindowTitle(QStringLiteral("Tidewick 2002 - ") + name + QStringLiteral(" Statistics"));
     heading_->setText(name);
     flag_->setPixmap(FlagPixmap(team).scaled(flag_->size() * flag_->devicePixelRatioF(),
                                              Qt::KeepAspectRatio, Qt::SmoothTransformation));
     flag_->setAccessibleName(name + QStringLiteral(" flag"));
     Fill(SideStats{}, {});
-    RunHandler(this, [this, team] {
-        const SideStats& stats = kept_.Side(HistoryFileIn(folder_), team);
-        Fill(stats, SkippedWarning(kept_.Skipped(team)));
-    });
+    const std::filesystem::path file = HistoryFileIn(folder_);
+    SideStatsKeeper* keeper = reading_->Keeper();
+    if (keeper != nullptr && keeper->Unread(file, team) <= kReadHereBytes) {
+        ShowReading(false);
+        RunHandler(this, [&] {
+            const SideStats& stats = keeper->Side(file, team);
+            Fill(stats, SkippedWarning(keeper->Skipped(team)));
+            emit figuresShown(team);
+        });
+        return;
+    }
+    ShowReading(true);
+    Announce(this, QStringLiteral("Reading the match history for ") + name +
+                       QStringLiteral("'s statistics..."));
+    reading_->Start(file, team);
+}
+
+void SideStatsWindow::ShowReading(bool reading)
+{
+    quartersSaid_ = 0;
+    progress_->setValue(0);
+    readingRow_->setVisible(reading);
+    // The tables wait greyed while they are read, so that their noughts are not taken for the
+    // side's figures.
+    for (QWidget* figures :
+         std::initializer_list<QWidget*>{winLoss_, best_, careers_, lastResults_, chart_}) {
+        figures->setEnabled(!reading);
+    }
+    if (reading) {
+        note_->hide();
+    }
+}
+
+void SideStatsWindow::Progressed(int team, int thousandths)
+{
+    if (team != team_ || readingRow_->isHidden()) {
+        return;
+    }
+    progress_->setValue(thousandths);
+    // A quarter at a time is enough to hear that it is getting on; the end is said as ready.
+    const int quarters = thousandths * 4 / kProgressSteps;
+    if (quarters > quartersSaid_ && quarters < 4) {
+        quartersSaid_ = quarters;
+        Announce(this, QStringLiteral("%1 percent of the match history read").arg(quarters * 25));
+    }
+}
+
+void SideStatsWindow::Finished(const SideReadResult& result)
+{
+    if (result.Team != team_) {
+        return;
+    }
+    ShowReading(false);
+    if (result.Failure) {
+        ShowErrorBox(this, ToQt(*result.Failure));
+        return;
+    }
+    Fill(result.Stats, SkippedWarning(result.Skipped));
+    Announce(this, SideName() + QStringLiteral("'s statistics are ready"));
+    emit figuresShown(result.Team);
+}
+
+void SideStatsWindow::showEvent(QShowEvent* event)
+{
+    GameWindow::showEvent(event);
+    // Shown again after a read was called off by hiding the page: it is taken up afresh.
+    if (std::exchange(calledOff_, false) && !readingRow_->isHidden()) {
+        ShowSide(team_);
+    }
+}
+
+void SideStatsWindow::hideEvent(QHideEvent* event)
+{
+    // Closed, not minimised: nobody is waiting for the figures any more.
+    if (!event->spontaneous() && !readingRow_->isHidden()) {
+        reading_->Cancel();
+        calledOff_ = true;
+    }
+    GameWindow::hideEvent(event);
+}
+
+QString SideStatsWindow::SideName() const
+{
+    return ToQt(std::string(TeamList[static_cast<std::size_t>(team_)]));
 }
 
 void SideStatsWindow::Fill(const SideStats& stats, const std::string& warning)

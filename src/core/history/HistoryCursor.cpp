@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -64,6 +65,33 @@ std::size_t ReadSome(const std::filesystem::path& file, int fd, char* buffer, st
     }
 }
 
+// The bytes every piece of one read has taken, told to its watch one piece at a time.
+class ReadProgress {
+public:
+    ReadProgress(const ReadWatch& watch, std::uint64_t total) : watch_(watch), total_(total) {}
+
+    bool Cancelled() const
+    {
+        return watch_.Cancel != nullptr && watch_.Cancel->load(std::memory_order_relaxed);
+    }
+
+    void Took(std::size_t bytes)
+    {
+        if (!watch_.Progress) {
+            return;
+        }
+        const std::lock_guard<std::mutex> one(mutex_);
+        done_ += bytes;
+        watch_.Progress(done_, total_);
+    }
+
+private:
+    const ReadWatch& watch_;
+    const std::uint64_t total_;
+    std::mutex mutex_;
+    std::uint64_t done_ = 0;
+};
+
 // One run of whole lines, read on its own: its lines are counted from its start.
 struct Piece {
     std::uint64_t From = 0;
@@ -76,9 +104,9 @@ struct Piece {
 
 class PieceReader {
 public:
-    PieceReader(const std::filesystem::path& file, int fd, Piece& piece,
+    PieceReader(const std::filesystem::path& file, int fd, Piece& piece, ReadProgress& progress,
                 std::function<void(const MatchRecord&)> take)
-        : file_(file), fd_(fd), piece_(piece), take_(std::move(take))
+        : file_(file), fd_(fd), piece_(piece), progress_(progress), take_(std::move(take))
     {
     }
 
@@ -87,7 +115,7 @@ public:
         const auto buffer = std::make_unique<char[]>(kPieceBytes);
         std::uint64_t at = piece_.From;
         piece_.LinesEnd = at;
-        while (at < piece_.To) {
+        while (at < piece_.To && !progress_.Cancelled()) {
             const auto want =
                 static_cast<std::size_t>(std::min<std::uint64_t>(kPieceBytes, piece_.To - at));
             const std::size_t got = ReadSome(file_, fd_, buffer.get(), want, at);
@@ -99,6 +127,7 @@ public:
             }
             TakeLines(std::string_view(buffer.get(), got), at);
             at += got;
+            progress_.Took(got);
         }
         piece_.Unterminated = at > piece_.LinesEnd;
     }
@@ -156,6 +185,7 @@ private:
     const std::filesystem::path& file_;
     int fd_;
     Piece& piece_;
+    ReadProgress& progress_;
     std::function<void(const MatchRecord&)> take_;
     MatchRecord record_;   // the one each line is parsed into, its strings reused
     std::string partial_;  // a line begun in one buffer and ended in the next
@@ -164,12 +194,12 @@ private:
 
 // Reads every piece, the first on this thread and the others each on one of its own.
 void ReadPieces(const std::filesystem::path& file, int fd, std::vector<Piece>& pieces,
-                const HistoryCursor::Take& take)
+                ReadProgress& progress, const HistoryCursor::Take& take)
 {
     std::vector<std::exception_ptr> failures(pieces.size());
     const auto read = [&](std::size_t i) {
         try {
-            PieceReader(file, fd, pieces[i], [&take, i](const MatchRecord& record) {
+            PieceReader(file, fd, pieces[i], progress, [&take, i](const MatchRecord& record) {
                 take(i, record);
             }).Read();
         } catch (...) {
@@ -202,7 +232,7 @@ void ReadPieces(const std::filesystem::path& file, int fd, std::vector<Piece>& p
 }  // namespace
 
 std::size_t HistoryCursor::Read(const std::filesystem::path& file, const Restart& restart,
-                                std::size_t pieces, const Take& take)
+                                std::size_t pieces, const Take& take, const ReadWatch& watch)
 {
     const bool continuing = started_ && file == file_;
     file_ = file;
@@ -244,7 +274,12 @@ std::size_t HistoryCursor::Read(const std::filesystem::path& file, const Restart
         piece.From = starts[i];
         piece.To = i + 1 < starts.size() ? starts[i + 1] : size;
     }
-    ReadPieces(file, fd, read, take);
+    ReadProgress progress(watch, size - consumed_);
+    ReadPieces(file, fd, read, progress, take);
+    // What was taken is left half done: started_ stays false, so the next read starts afresh.
+    if (progress.Cancelled()) {
+        throw ReadCancelled();
+    }
     for (Piece& piece : read) {
         for (SkippedRecord& skipped : piece.Skipped) {
             skipped_.push_back({lines_ + skipped.Line, std::move(skipped.Reason)});
@@ -283,6 +318,28 @@ std::vector<std::uint64_t> HistoryCursor::Boundaries(int fd, std::uint64_t end,
         }
     }
     return starts;
+}
+
+std::uint64_t HistoryCursor::Unread(const std::filesystem::path& file) const
+{
+    const int fd = OpenHistoryFile(file, O_RDONLY);
+    if (fd < 0) {
+        return 0;
+    }
+    const Descriptor open(fd);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        return 0;
+    }
+    const auto size = static_cast<std::uint64_t>(info.st_size);
+    try {
+        if (started_ && file == file_ && SameFileGrown(fd, info)) {
+            return size - consumed_;
+        }
+    } catch (const Error&) {
+        return 0;
+    }
+    return size;
 }
 
 std::vector<SkippedRecord> HistoryCursor::Skipped() const

@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <atomic>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -12,6 +14,23 @@
 #include "core/history/MatchHistory.h"
 
 namespace tidewick {
+
+// What a long read tells as it goes, and how it is called off.
+struct ReadWatch {
+    // Called after each buffer with the bytes this read has taken so far and the bytes it will
+    // take in all; from any of the reading threads, but never two at once, and never with fewer
+    // bytes than the call before.
+    std::function<void(std::uint64_t done, std::uint64_t total)> Progress;
+    // Once set, from any thread, the read stops at the end of the buffer each thread is on and
+    // raises ReadCancelled.
+    const std::atomic<bool>* Cancel = nullptr;
+};
+
+// A read given up because its ReadWatch said so: the reader's next read starts afresh.
+class ReadCancelled : public std::exception {
+public:
+    const char* what() const noexcept override { return "history read cancelled"; }
+};
 
 // How far a reader has gone through the history file, so that its next read takes only the lines
 // appended since. The game only ever appends whole lines at the end, so the file is read afresh
@@ -38,7 +57,12 @@ public:
     // memory, and raises an Error naming the file when it cannot be read or is beyond
     // kMaxHistoryBytes; after an error the next read starts afresh.
     std::size_t Read(const std::filesystem::path& file, const Restart& restart, std::size_t pieces,
-                     const Take& take);
+                     const Take& take, const ReadWatch& watch = {});
+
+    // The bytes the next Read of `file` would take: all of it when it would be read afresh, what
+    // was appended since otherwise. A file that cannot be looked at counts as nothing to read
+    // (the Read itself reports it).
+    std::uint64_t Unread(const std::filesystem::path& file) const;
 
     // The lines left unread so far, as ReadHistory reports them for the same file: a damaged
     // line stays reported, and a last line not yet terminated is "cut short" until the rest of

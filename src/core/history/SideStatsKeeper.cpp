@@ -5,7 +5,8 @@
 
 namespace tidewick {
 
-const SideStats& SideStatsKeeper::Side(const std::filesystem::path& file, int team)
+const SideStats& SideStatsKeeper::Side(const std::filesystem::path& file, int team,
+                                       const ReadWatch& watch)
 {
     std::unique_ptr<Kept>& kept = sides_.at(static_cast<std::size_t>(team));
     if (!kept) {
@@ -24,11 +25,18 @@ const SideStats& SideStatsKeeper::Side(const std::filesystem::path& file, int te
                     AddToSide(into, record, side);
                 }
             }
-        });
+        },
+        watch);
     for (std::size_t piece = 1; piece < pieces; ++piece) {
         AppendLater(stats, std::move(later[piece - 1]));
     }
     return stats;
+}
+
+std::uint64_t SideStatsKeeper::Unread(const std::filesystem::path& file, int team) const
+{
+    const std::unique_ptr<Kept>& kept = sides_.at(static_cast<std::size_t>(team));
+    return kept ? kept->Cursor.Unread(file) : HistoryCursor().Unread(file);
 }
 
 std::vector<SkippedRecord> SideStatsKeeper::Skipped(int team) const

@@ -35,8 +35,13 @@ public:
 
     // Brings `team`'s figures (a place in the team list) up to date with the history `file` and
     // returns them. A file other than the last one asked about is read afresh. Raises an Error
-    // naming the file when it cannot be read, and the next call then reads the file afresh.
-    const SideStats& Side(const std::filesystem::path& file, int team);
+    // naming the file when it cannot be read, and ReadCancelled when `watch` calls the read off;
+    // after either, the next call reads the file afresh.
+    const SideStats& Side(const std::filesystem::path& file, int team, const ReadWatch& watch = {});
+
+    // The bytes the next Side(file, team) would read: a side's page reads a long stretch away
+    // from the interface thread, a short one at once.
+    std::uint64_t Unread(const std::filesystem::path& file, int team) const;
 
     // The lines the last read of `team`'s figures left out, as ReadHistory reports them.
     std::vector<SkippedRecord> Skipped(int team) const;

@@ -240,6 +240,8 @@ constexpr AccessibleRow kRows[] = {
      "Every player's career for the side under the name he played under", ""},
     {"SideStatForm", "LastResults", "Last results", "The latest match first", ""},
     {"SideStatForm", "ResultsChart", "Results over time", "", ""},
+    {"SideStatForm", "HistoryProgress", "Match history read",
+     "How much of history.txt has been read for the side's figures", ""},
     {"SideStatForm", "SideScroll", "The side's statistics", "Scrolls where the screen is small",
      ""},
     {"SideStatForm", "SideScrollBar", "Scroll the side's statistics", "", ""},
