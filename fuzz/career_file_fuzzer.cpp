@@ -1,7 +1,8 @@
 // A career file of any bytes, as a damaged or hand-edited "career.txt" may hold: it is refused
-// with an Error naming the line, or read into a career that reads back the same and plays its
-// season on to its end, every state on the way one the file accepts, and then closes the season
-// into a next one that the file accepts too.
+// with an Error naming the line, or read (less any player's pick that cannot stand, which costs
+// only itself) into a career that reads back the same and plays its season on to its end, every
+// state on the way one the file accepts, and then closes the season into a next one that the
+// file accepts too.
 
 #include <cstdint>
 #include <string>

@@ -435,6 +435,16 @@ void Application::ConnectCareer()
                          player->Show(view);
                          BringToFront(player);
                      });
+    QObject::connect(w.AlmanackForm, &AlmanackWindow::playerRequested, w.PlayerForm,
+                     [player = w.PlayerForm](const PlayerPageView& view) {
+                         player->Show(view);
+                         BringToFront(player);
+                     });
+    QObject::connect(w.AlmanackForm, &AlmanackWindow::fameRequested, w.FameForm,
+                     [fame = w.FameForm](const FameView& view) {
+                         fame->Show(view);
+                         BringToFront(fame);
+                     });
     QObject::connect(w.SelectForm, &SelectionWindow::fivePicked, w.CareerForm,
                      &CareerWindow::SetPick);
 }

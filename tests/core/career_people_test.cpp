@@ -519,3 +519,153 @@ TEST(LivingCareer, AKillAtAnyPointOfTheWinterLosesNothingAndGivesTheSameDebutant
 
 }  // namespace
 }  // namespace tidewick
+
+namespace tidewick {
+namespace {
+
+std::vector<std::string> NamesInOrder(const std::vector<CareerPlayer>& pool, const FiveOfPool& five)
+{
+    std::vector<std::string> names;
+    for (const std::size_t at : five) {
+        names.push_back(pool[at].FullName);
+    }
+    return names;
+}
+
+// The five youngest of a pool, the youngest first: nobody retires before 30.
+FiveOfPool YoungestFive(const std::vector<CareerPlayer>& pool)
+{
+    std::vector<std::size_t> order(pool.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&pool](std::size_t a, std::size_t b) { return pool[a].Age < pool[b].Age; });
+    return {order[0], order[1], order[2], order[3], order[4]};
+}
+
+std::size_t PlaceOf(const std::vector<CareerPlayer>& pool, const std::string& name)
+{
+    for (std::size_t i = 0; i < pool.size(); ++i) {
+        if (pool[i].FullName == name) {
+            return i;
+        }
+    }
+    ADD_FAILURE() << name << " is not in the pool";
+    return 0;
+}
+
+TEST(PlayersPick, IsKeptInTheFileAndAFileWithoutOneGivesTheComputersPick)
+{
+    CareerSeasons career = LivingCareer();
+    SimulateMatches(career, 3);
+    const std::string before = CareerText(career);
+    // A file written before picks were kept has no pick line, and reads as every side the
+    // computer's.
+    EXPECT_EQ(before.find("\r\npick "), std::string::npos);
+    const CareerSeasons old = ParseCareer(before);
+    for (const std::optional<FiveOfPool>& pick : old.People().Picks) {
+        EXPECT_FALSE(pick.has_value());
+    }
+
+    career.People().Picks[kIndia] = FiveOfPool{7, 2, 0, 4, 1};
+    const std::string text = CareerText(career);
+    EXPECT_NE(text.find("\r\npick 6 7 2 0 4 1\r\nend-people\r\n"), std::string::npos);
+    const CareerSeasons read = ParseCareer(text);
+    EXPECT_EQ(read.People().Picks[kIndia], (FiveOfPool{7, 2, 0, 4, 1}));
+    EXPECT_TRUE(read.People().PickDamage.empty());
+    EXPECT_EQ(CareerText(read), text);
+}
+
+TEST(PlayersPick, LastsThroughTheWinterUntilOneOfTheFiveRetires)
+{
+    // The winter to come, seen in a copy: the first to take a player of a side other than India
+    // into retirement.
+    CareerSeasons career = LivingCareer();
+    CareerSeasons foreseen = career;
+    int losing = -1;
+    for (int season = 0; season < 10 && losing < 0; ++season) {
+        career = foreseen;
+        SimulateSeason(career);
+        foreseen = career;
+        foreseen.FinishSeason();
+        for (int team = 0; team < kTeamCount && losing < 0; ++team) {
+            if (team != kIndia &&
+                !foreseen.People().LastWinters[static_cast<std::size_t>(team)].Retired.empty()) {
+                losing = team;
+            }
+        }
+    }
+    ASSERT_GE(losing, 0);
+    const auto at = static_cast<std::size_t>(losing);
+    const std::vector<CareerPlayer> losingPool = career.People().Pools->Pools[at];
+    const std::string retiring = foreseen.People().LastWinters[at].Retired.front().FullName;
+    // He opens, and the four youngest of the rest (who are too young to retire) bat after him.
+    const std::size_t his = PlaceOf(losingPool, retiring);
+    std::vector<CareerPlayer> rest = losingPool;
+    rest[his].Age = 1000;
+    const FiveOfPool youngest = YoungestFive(rest);
+    ASSERT_LT(losingPool[youngest[3]].Age, 30);
+    const FiveOfPool withHim{his, youngest[0], youngest[1], youngest[2], youngest[3]};
+    const std::vector<CareerPlayer> indiaPool = career.People().Pools->Pools[kIndia];
+    const FiveOfPool young = YoungestFive(indiaPool);
+    ASSERT_LT(indiaPool[young[4]].Age, 30);
+    career.People().Picks[at] = withHim;
+    career.People().Picks[kIndia] = young;
+
+    career.FinishSeason();
+
+    const CareerPeople& people = career.People();
+    ASSERT_TRUE(people.Picks[kIndia].has_value());
+    EXPECT_EQ(NamesInOrder(people.Pools->Pools[kIndia], *people.Picks[kIndia]),
+              NamesInOrder(indiaPool, young));
+    EXPECT_FALSE(people.Picks[at].has_value());
+    const std::string side(TeamList[at]);
+    EXPECT_EQ(people.FallenPicks,
+              std::vector<std::string>{"Your pick of " + side + "'s five no longer stands: " +
+                                       retiring + " retired at the winter. " + side +
+                                       " play the computer's pick until you pick again."});
+    // The next season's file keeps the pick that stood, at its players' new places.
+    const CareerSeasons read = ParseCareer(CareerText(career));
+    EXPECT_EQ(read.People().Picks[kIndia], people.Picks[kIndia]);
+}
+
+TEST(PlayersPick, ADamagedPickCostsOnlyItselfAndIsReportedByFileAndLine)
+{
+    ScratchDir dir;
+    ShipSquadsTo(dir.Path());
+    CareerSeasons career = StartCareer(dir.Path(), {"Ann", {kIndia}, 2002}, kNoon);
+    const std::filesystem::path folder = CareerFolderOf(dir.Path(), "Ann");
+    const std::filesystem::path file = CareerFileIn(folder);
+    SimulateMatches(career, 2);
+    career.People().Picks[kIndia] = FiveOfPool{7, 2, 0, 4, 1};
+    SaveCareer(folder, career);
+    std::string damaged = FileBytes(file);
+    const std::string line = "\r\npick 6 7 2 0 4 1\r\n";
+    const std::size_t at = damaged.find(line);
+    ASSERT_NE(at, std::string::npos);
+    damaged.replace(at, line.size(), "\r\npick 6 7 2 0 4 x\r\n");
+    // The pick's line is the one after the CR LFs before it.
+    const auto number = std::count(damaged.begin(), damaged.begin() + at, '\r') + 2;
+    WriteFileAtomically(file, damaged);
+
+    const CareerOnDisk disk = LoadCareer(folder);
+
+    ASSERT_TRUE(disk.Held.has_value());
+    EXPECT_FALSE(disk.Held->People().Picks[kIndia].has_value());
+    EXPECT_EQ(disk.PickDamage,
+              "The career file " + file.string() + " holds a pick that cannot be read (line " +
+                  std::to_string(number) + ": the pick's place 'x' is not a number from 0 to " +
+                  std::to_string(career.People().Pools->Pools[kIndia].size() - 1) +
+                  "); the file is kept as " + file.string() +
+                  ".bak and the computer picks instead until you pick again");
+    EXPECT_TRUE(disk.KeptDamage.empty());
+    EXPECT_EQ(FileBytes(CareerBackupOf(file)), damaged);
+    // Everything else of the career is as it was, and the file no longer holds the pick.
+    career.People().Picks[kIndia].reset();
+    EXPECT_EQ(FileBytes(file), CareerText(career));
+    EXPECT_TRUE(LoadCareer(folder).PickDamage.empty());
+}
+
+}  // namespace
+}  // namespace tidewick

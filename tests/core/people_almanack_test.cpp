@@ -207,5 +207,29 @@ TEST(PeopleAlmanack, APoolsFiguresComeInThePoolsOrderWithNoneForWhoDidNotPlay)
     EXPECT_EQ(InningsText(lines[2].Highest, lines[2].HighestNotOut), "70*");
 }
 
+TEST(PeopleAlmanack, ThePlayersAPageNamesInTheOrderItNamesThem)
+{
+    const std::vector<std::string> page = {
+        "Tidewick 2002 - Almanack 2003",
+        "Leading run scorers",
+        "  Joann Lee (India) 512",
+        "  Tomas Varne (England) 488, Ann Leeds (Kenya) 301",
+        "Debuts",
+        "  Ann Lee (Kenya), 19",
+        "Cricketers of the Year",
+        "  Tomas Varne (England)",
+        "  Sean O'Dea (Ireland), D'Arcy Ashe-Penn (Ireland)",
+    };
+    const std::vector<std::string> names = {
+        "Ann Lee",    "Tomas Varne", "Nobody Here",      "Joann Lee",
+        "Sean O'Dea", "Ashe",        "D'Arcy Ashe-Penn", ""};
+    // Joann Lee first (line 3), then Tomas Varne (line 4), Ann Lee only where she stands whole
+    // (line 6, not inside "Joann Lee" or "Ann Leeds"), then the two on the last line in their
+    // order there; "Ashe" is only part of a name, and nobody is named by an empty one.
+    EXPECT_EQ(NamedOnPage(page, names), (std::vector<std::size_t>{3, 1, 0, 4, 6}));
+    EXPECT_TRUE(NamedOnPage({}, names).empty());
+    EXPECT_TRUE(NamedOnPage(page, {}).empty());
+}
+
 }  // namespace
 }  // namespace tidewick

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -13,6 +14,7 @@
 #include "core/common/FileLock.h"
 #include "core/common/TextFile.h"
 #include "core/people/SeasonOfPeople.h"
+#include "core/setup/FixedLists.h"
 #include "gui/ErrorBox.h"
 #include "gui/Prompter.h"
 #include "gui/Text.h"
@@ -39,7 +41,11 @@ AlmanackWindow::AlmanackWindow() : GameWindow(Frame::Sizeable)
     page_->setTabChangesFocus(true);
     page_->setLineWrapMode(QPlainTextEdit::NoWrap);
     page_->setFont(QFont(QStringLiteral("Courier New"), 10));
+    players_ = Named<QListWidget>("AlmanackPlayers");
+    auto* playersLabel = new QLabel(QStringLiteral("&Players named here:"));
+    playersLabel->setBuddy(players_);
     export_ = Named<QPushButton>("AlmanackExport", QStringLiteral("&Export..."));
+    fame_ = Named<QPushButton>("AlmanackFame", QStringLiteral("&Hall of Fame"));
     close_ = Named<QPushButton>("AlmanackClose", QStringLiteral("&Close"));
     SetCancelButton(close_);
 
@@ -50,17 +56,28 @@ AlmanackWindow::AlmanackWindow() : GameWindow(Frame::Sizeable)
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(export_);
+    buttons->addWidget(fame_);
     buttons->addWidget(close_);
+    auto* named = new QVBoxLayout;
+    named->addWidget(playersLabel);
+    named->addWidget(players_, 1);
+    auto* body = new QHBoxLayout;
+    body->addWidget(page_, 2);
+    body->addLayout(named, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 12);
     layout->addWidget(heading_);
     layout->addLayout(chooser);
-    layout->addWidget(page_, 1);
+    layout->addLayout(body, 1);
     layout->addLayout(buttons);
-    resize(640, 600);
+    resize(860, 600);
 
     connect(season_, &QComboBox::currentIndexChanged, this, [this] { SeasonChange(); });
     connect(export_, &QPushButton::clicked, this, &AlmanackWindow::ExportClick);
+    // Enter or a double click on a name, as on the selection window's pool.
+    connect(players_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { PlayerActivated(players_->row(item)); });
+    connect(fame_, &QPushButton::clicked, this, [this] { emit fameRequested(view_.Fame); });
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -100,6 +117,36 @@ void AlmanackWindow::SeasonChange()
     page_->setPlainText(season == nullptr
                             ? QStringLiteral("No season of this career has ended yet.")
                             : QString::fromLatin1(PageText(season->Almanack)).remove(QChar('\r')));
+    ListPlayers(season);
+}
+
+void AlmanackWindow::ListPlayers(const SeasonSummary* season)
+{
+    players_->clear();
+    listed_.clear();
+    if (season == nullptr) {
+        return;
+    }
+    std::vector<std::string> names;
+    for (const PlayerPageView& player : view_.Players) {
+        names.push_back(player.Player.FullName);
+    }
+    listed_ = NamedOnPage(season->Almanack, names);
+    for (const std::size_t at : listed_) {
+        const PlayerPageView& player = view_.Players[at];
+        players_->addItem(ToQt(player.Player.FullName + " (" +
+                               std::string(TeamList[static_cast<std::size_t>(player.Team)]) + ")"));
+    }
+    if (players_->count() > 0) {
+        players_->setCurrentRow(0);
+    }
+}
+
+void AlmanackWindow::PlayerActivated(int row)
+{
+    if (row >= 0 && row < static_cast<int>(listed_.size())) {
+        emit playerRequested(view_.Players[listed_[static_cast<std::size_t>(row)]]);
+    }
 }
 
 void AlmanackWindow::ExportClick()

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <set>
 #include <utility>
 
 #include "core/career/CareerFile.h"
@@ -57,6 +58,56 @@ QLabel* BuddyLabel(const char* text, QWidget* buddy)
 QString TeamText(int team)
 {
     return ToQt(std::string(TeamList[static_cast<std::size_t>(team)]));
+}
+
+// Every player still in the career as his page shows him (his season so far, his career with it
+// and the last winter's reasons), then the Hall of Fame's members who have retired, by their
+// careers alone.
+std::vector<PlayerPageView> KnownPlayerPages(const CareerPeople& people)
+{
+    std::vector<PlayerLine> careers = people.Careers;
+    AddSeason(careers, PlayersOf(people.Season));
+    std::vector<PlayerPageView> pages;
+    for (int team = 0; team < kTeamCount; ++team) {
+        const std::vector<CareerPlayer>& pool = people.Pools->Pools[static_cast<std::size_t>(team)];
+        const std::vector<PlayerLine> season = SeasonLinesOfPool(pool, people.Season);
+        const std::vector<PlayerLine> career = LinesOfPool(pool, careers);
+        for (std::size_t p = 0; p < pool.size(); ++p) {
+            PlayerPageView page{team, pool[p], season[p], career[p], std::nullopt};
+            for (const WinterReason& reason : people.LastReasons) {
+                if (reason.FullName == pool[p].FullName) {
+                    page.Reason = reason;
+                }
+            }
+            pages.push_back(std::move(page));
+        }
+    }
+    std::set<std::string> living;
+    for (const PlayerPageView& page : pages) {
+        living.insert(page.Player.FullName);
+    }
+    for (const PlayerLine& famous : HallOfFame(people.Careers)) {
+        const std::optional<int> team = TeamIndexOf(famous.Team);
+        if (team && !living.contains(famous.Name)) {
+            PlayerPageView page;
+            page.Team = *team;
+            page.Player.FullName = famous.Name;
+            page.Career = famous;
+            page.Retired = true;
+            pages.push_back(std::move(page));
+        }
+    }
+    return pages;
+}
+
+// The picks the winter let fall, told after the season's news.
+QString FallenPicksText(const std::vector<std::string>& fallen)
+{
+    QString text;
+    for (const std::string& line : fallen) {
+        text += QLatin1Char(' ') + ToQt(line);
+    }
+    return text;
 }
 
 }  // namespace
@@ -283,7 +334,11 @@ void CareerWindow::Open(const std::string& name)
         career_ = std::move(disk.Held);
         kept_ = std::move(disk.Kept);
         name_ = name;
-        damage = disk.KeptDamage;
+        for (const std::string& what : {disk.KeptDamage, disk.PickDamage}) {
+            if (!what.empty()) {
+                damage += (damage.empty() ? "" : "\n\n") + what;
+            }
+        }
         Status->setText(QStringLiteral("The career ") + ToQt(name_) + QStringLiteral(" goes on."));
     });
     ListCareers();
@@ -605,7 +660,7 @@ void CareerWindow::NextSeasonClick()
             (season.WorldCupChampion ? QStringLiteral(", ") + TeamText(*season.WorldCupChampion) +
                                            QStringLiteral(" are world champions")
                                      : QString()) +
-            QLatin1Char('.'));
+            QLatin1Char('.') + FallenPicksText(career_->People().FallenPicks));
     });
     CareerProgress->setRange(0, 1);
     CareerProgress->setValue(0);
@@ -622,11 +677,46 @@ void CareerWindow::AlmanackClick()
         if (!seasons.Damage.empty()) {
             Status->setText(ToQt(seasons.Damage.front()));
         }
-        emit almanackRequested({name_, std::move(seasons.Seasons), folder_});
+        const CareerPeople& people = career_->People();
+        emit almanackRequested(
+            {name_,
+             std::move(seasons.Seasons),
+             folder_,
+             people.Pools ? KnownPlayerPages(people) : std::vector<PlayerPageView>{},
+             {name_, HallOfFame(people.Careers)}});
     });
 }
 
-// The pick is for the player's side in his next fixture (the home side's, when he steers both).
+// With two players, either may pick his side's five at any time: the box offers first the side
+// of the next fixture (the home side's, when both play in it).
+std::optional<int> CareerWindow::SideToPick(const Fixture& next)
+{
+    const std::vector<int>& sides = career_->Setup().PlayerSides;
+    const int playing = career_->IsPlayerSide(next.Teams[0]) ? next.Teams[0] : next.Teams[1];
+    if (sides.size() < 2) {
+        return playing;
+    }
+    MessageQuestion question;
+    question.Name = QStringLiteral("PickSideBox");
+    question.Icon = QMessageBox::Question;
+    question.Caption = QStringLiteral("Pick the Five");
+    question.Text = QStringLiteral("Whose side's five are you picking?");
+    question.Buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    question.ButtonTexts = {{QMessageBox::Yes, QStringLiteral("Player &1: ") + TeamText(sides[0])},
+                            {QMessageBox::No, QStringLiteral("Player &2: ") + TeamText(sides[1])},
+                            {QMessageBox::Cancel, QStringLiteral("Cancel")}};
+    question.Default = playing == sides[1] ? QMessageBox::No : QMessageBox::Yes;
+    question.Escape = QMessageBox::Cancel;
+    switch (Prompts().Ask(this, question)) {
+        case QMessageBox::Yes:
+            return sides[0];
+        case QMessageBox::No:
+            return sides[1];
+        default:
+            return std::nullopt;
+    }
+}
+
 void CareerWindow::PickClick()
 {
     RunHandler(this, [this] {
@@ -634,8 +724,11 @@ void CareerWindow::PickClick()
         if (!mine || !career_->People().Pools) {
             return;
         }
-        const Fixture& f = career_->FixtureAt(*mine);
-        const int team = career_->IsPlayerSide(f.Teams[0]) ? f.Teams[0] : f.Teams[1];
+        const std::optional<int> side = SideToPick(career_->FixtureAt(*mine));
+        if (!side) {
+            return;
+        }
+        const int team = *side;
         const CareerPeople& people = career_->People();
         SelectionView view;
         view.Team = team;
@@ -647,6 +740,8 @@ void CareerWindow::PickClick()
         AddSeason(careers, PlayersOf(people.Season));
         view.Career = LinesOfPool(view.Pool, careers);
         view.Shown = people.Picks[static_cast<std::size_t>(team)].value_or(view.ComputersPick);
+        offeredCareer_ = name_;
+        offeredPool_ = view.Pool;
         emit selectionRequested(view);
     });
 }
@@ -665,7 +760,16 @@ void CareerWindow::SetPick(int team, const FiveOfPool& five)
         !IsFiveOfPool(career_->People().Pools->Pools[static_cast<std::size_t>(team)], five)) {
         return;
     }
+    if (name_ != offeredCareer_ ||
+        career_->People().Pools->Pools[static_cast<std::size_t>(team)] != offeredPool_) {
+        Status->setText(QStringLiteral(
+            "The side's pool has changed since the selection window opened: pick the five again."));
+        return;
+    }
     career_->People().Picks[static_cast<std::size_t>(team)] = five;
+    // Kept at once, so that a game closed before the match still has it; a match kept part-way
+    // (the selection window may have stayed open meanwhile) stays in the file.
+    RunHandler(this, [this] { SaveCareer(CareerFolder(), *career_, kept_ ? &*kept_ : nullptr); });
 }
 
 void CareerWindow::RankingsClick()

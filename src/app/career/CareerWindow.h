@@ -74,7 +74,8 @@ public:
     void Keep(const MatchCheckpoint& kept) override;
     bool Unsaved() const override { return unsaved_; }
     void SaveUnsaved() override;
-    // The player's own five for `team`'s matches from now until he picks again or the winter.
+    // The player's own five for `team`'s matches from now until he picks again or the winter
+    // takes one of the five from the pool; saved at once.
     void SetPick(int team, const FiveOfPool& five);
 
 signals:
@@ -121,6 +122,8 @@ private:
     void RankingsClick();
     void AlmanackClick();
     void PickClick();
+    // The player's side whose five is to be picked, asked when there are two; none if cancelled.
+    std::optional<int> SideToPick(const Fixture& next);
     void FameClick();
     void MainMenuClick();
     void PlayersChange();
@@ -145,6 +148,10 @@ private:
     std::optional<KeptCareerMatch> kept_;
     std::optional<CareerSeasons> career_;
     std::string name_;
+    // The career and the pool the selection window was last given: a five picked from them means
+    // nothing once another career is open or the winter has changed the pool.
+    std::string offeredCareer_;
+    std::vector<CareerPlayer> offeredPool_;
     bool loaded_ = false;
     int sliceTotal_ = 0;
 

@@ -26,12 +26,28 @@ std::string Rating(double value)
 
 }  // namespace
 
+namespace {
+
+std::string CareerLine(const PlayerLine& career)
+{
+    const PlayerFigures& c = career.Figures;
+    return "Career: " + std::to_string(career.Matches) + " matches, " + std::to_string(c.Runs) +
+           " runs at " + FigureText(BattingAverage(c)) + ", " + std::to_string(c.Wickets) +
+           " wickets at " + FigureText(BowlingAverage(c)) + "\n";
+}
+
+}  // namespace
+
 std::string PlayerPageText(const PlayerPageView& view)
 {
     const CareerPlayer& p = view.Player;
+    const std::string side = std::string(TeamList[static_cast<std::size_t>(view.Team)]);
+    if (view.Retired) {
+        return p.FullName + " (" + side + ")\nRetired, in the Hall of Fame\n\n" +
+               CareerLine(view.Career);
+    }
     const PlayerFigures& f = view.Season.Figures;
-    std::string text =
-        p.FullName + " (" + std::string(TeamList[static_cast<std::size_t>(view.Team)]) + ")\n";
+    std::string text = p.FullName + " (" + side + ")\n";
     text += "Age " + std::to_string(p.Age) + ", " + RoleText(p.Role) + "\n";
     text += "Batting " + Rating(p.Batting) + ", bowling " + Rating(p.Bowling) + "\n\n";
     text += "This season: " + std::to_string(view.Season.Matches) + " matches\n";
@@ -41,10 +57,7 @@ std::string PlayerPageText(const PlayerPageView& view)
     text += "Bowling: " + std::to_string(f.BallsBowled) + " balls, " + std::to_string(f.Wickets) +
             " wickets for " + std::to_string(f.RunsConceded) + ", average " +
             FigureText(BowlingAverage(f)) + "\n\n";
-    const PlayerFigures& c = view.Career.Figures;
-    text += "Career: " + std::to_string(view.Career.Matches) + " matches, " +
-            std::to_string(c.Runs) + " runs at " + FigureText(BattingAverage(c)) + ", " +
-            std::to_string(c.Wickets) + " wickets at " + FigureText(BowlingAverage(c)) + "\n\n";
+    text += CareerLine(view.Career) + "\n";
     text += "Last winter:\n";
     if (view.Reason) {
         text += view.Reason->Batting + "\n" + view.Reason->Bowling + "\n";

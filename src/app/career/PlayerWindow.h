@@ -21,6 +21,9 @@ struct PlayerPageView {
     PlayerLine Season;
     PlayerLine Career;  // every season's, this one included
     std::optional<WinterReason> Reason;
+    // A member of the Hall of Fame who has left the game: only his name, side and career are
+    // known, and he is written as retired.
+    bool Retired = false;
 };
 
 // The page as the window shows it, a line each.

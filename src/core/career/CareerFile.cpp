@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <system_error>
+#include <utility>
 
 #include "core/career/Calendar.h"
 #include "core/common/Backups.h"
@@ -178,9 +179,9 @@ public:
     }
 
     // The career's players, read by their own reader on the same lines.
-    CareerPeople ReadPeopleHere()
+    CareerPeople ReadPeopleHere(const std::vector<int>& pickable)
     {
-        CareerPeople people = ReadPeople(reader_);
+        CareerPeople people = ReadPeople(reader_, pickable);
         number_ = reader_.LinesRead();
         return people;
     }
@@ -247,7 +248,7 @@ CareerSeasons ReadCareer(Lines& lines)
     CheckEvents(lines, parts);
     std::string line = lines.Next();
     if (line == kPeopleHeading) {
-        parts.People = lines.ReadPeopleHere();
+        parts.People = lines.ReadPeopleHere(parts.Setup.PlayerSides);
         line = lines.Next();
     }
     if (line != "end-career") {
@@ -348,6 +349,49 @@ void MakeFolder(const std::filesystem::path& careerFolder)
     if (error) {
         throw Error("The career folder " + careerFolder.string() + " could not be made");
     }
+}
+
+// The text of a career's picks that could not be read, for the player.
+std::string PickDamageText(const std::filesystem::path& file,
+                           const std::vector<std::string>& damage)
+{
+    std::string text = "The career file " + file.string() + " holds a pick that cannot be read (";
+    for (std::size_t i = 0; i < damage.size(); ++i) {
+        text += (i > 0 ? "; " : "") + damage[i];
+    }
+    return text + ")";
+}
+
+// The career and whatever follows it (a kept match, read on its own) written back without the
+// picks that could not be read, once the file as it was is kept.
+void KeepWithoutDamagedPicks(const std::filesystem::path& careerFolder, CareerOnDisk& disk,
+                             const std::string& bytes, std::size_t split)
+{
+    std::vector<std::string> damage = std::exchange(disk.Held->People().PickDamage, {});
+    if (damage.empty()) {
+        return;
+    }
+    const std::filesystem::path file = CareerFileIn(careerFolder);
+    const std::string what = PickDamageText(file, damage);
+    try {
+        KeepBackup(file, bytes);
+    } catch (const Error&) {
+        disk.PickDamage = what + "; it could not be copied to " + CareerBackupOf(file).string() +
+                          ", so the file is left as it is and the computer picks instead";
+        return;
+    }
+    try {
+        const FileLock lock(LockFileOf(file));
+        WriteUnderLock(file, CareerText(*disk.Held) + bytes.substr(split), nullptr);
+    } catch (const Error& e) {
+        // The career is whole without the pick: it goes on, and the next save tries again.
+        disk.PickDamage = what + "; the file is kept as " + CareerBackupOf(file).string() +
+                          " but could not be written again (" + e.Message() +
+                          "), and the computer picks instead until you pick again";
+        return;
+    }
+    disk.PickDamage = what + "; the file is kept as " + CareerBackupOf(file).string() +
+                      " and the computer picks instead until you pick again";
 }
 
 }  // namespace
@@ -516,6 +560,7 @@ CareerOnDisk LoadCareer(const std::filesystem::path& careerFolder)
         throw Error("The career file " + file.string() + " is damaged (" + damaged.Message() +
                     "); it is kept as " + backup.string());
     }
+    KeepWithoutDamagedPicks(careerFolder, disk, bytes, split);
     if (split == bytes.size()) {
         return disk;
     }

@@ -50,6 +50,10 @@ struct CareerOnDisk {
     // A kept match that cannot be resumed costs only itself, as in a competition: the file is
     // copied to its backup and written back without it, and this says so. Empty otherwise.
     std::string KeptDamage;
+    // A pick that cannot be read costs only itself too: the file is copied to its backup and
+    // written back without it, the side plays the computer's pick, and this says so, naming the
+    // file and the line. Empty otherwise.
+    std::string PickDamage;
 };
 
 // Nothing held when the folder has no career file. A damaged career file is moved aside to

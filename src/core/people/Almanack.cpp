@@ -1,8 +1,10 @@
 #include "core/people/Almanack.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <map>
+#include <tuple>
 
 #include "core/history/HistoryStats.h"
 
@@ -214,7 +216,6 @@ std::string InningsText(int runs, bool notOut)
     return std::to_string(runs) + (notOut ? "*" : "");
 }
 
-
 std::vector<std::string> RecordsBroken(const std::vector<PlayerLine>& season, int year,
                                        CareerMarks& marks)
 {
@@ -306,6 +307,54 @@ std::string AlmanackText(const AlmanackPage& page)
     Section(text, "Cricketers of the Year", lines);
     Section(text, "Records broken", page.RecordsBroken);
     return text;
+}
+
+namespace {
+
+// A letter, digit, apostrophe or hyphen carries a name on; Latin-1's accented letters too.
+bool CarriesAName(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return std::isalnum(byte) != 0 || c == '\'' || c == '-' || byte >= 0xC0;
+}
+
+// Where `name` first stands whole in `line`, or npos.
+std::size_t WholeAt(const std::string& line, const std::string& name)
+{
+    for (std::size_t at = line.find(name); at != std::string::npos; at = line.find(name, at + 1)) {
+        const std::size_t end = at + name.size();
+        if ((at == 0 || !CarriesAName(line[at - 1])) &&
+            (end == line.size() || !CarriesAName(line[end]))) {
+            return at;
+        }
+    }
+    return std::string::npos;
+}
+
+}  // namespace
+
+std::vector<std::size_t> NamedOnPage(const std::vector<std::string>& lines,
+                                     const std::vector<std::string>& names)
+{
+    // (line, column, place in names) of each name's first whole showing.
+    std::vector<std::tuple<std::size_t, std::size_t, std::size_t>> found;
+    for (std::size_t n = 0; n < names.size(); ++n) {
+        if (names[n].empty()) {
+            continue;
+        }
+        for (std::size_t l = 0; l < lines.size(); ++l) {
+            if (const std::size_t at = WholeAt(lines[l], names[n]); at != std::string::npos) {
+                found.emplace_back(l, at, n);
+                break;
+            }
+        }
+    }
+    std::sort(found.begin(), found.end());
+    std::vector<std::size_t> places;
+    for (const auto& [line, column, place] : found) {
+        places.push_back(place);
+    }
+    return places;
 }
 
 }  // namespace tidewick

@@ -92,4 +92,10 @@ void FillLeaders(AlmanackPage& page, const std::vector<MatchRecord>& seasonMatch
 // The page as Latin-1 text with CR LF line ends, as a scorecard is saved.
 std::string AlmanackText(const AlmanackPage& page);
 
+// Which of `names` a page's lines name, as places in `names`, in the order the page first names
+// them. A name counts only where it stands whole: "Ann Lee" is not named by "Joann Lee" or by
+// "Ann Leeds".
+std::vector<std::size_t> NamedOnPage(const std::vector<std::string>& lines,
+                                     const std::vector<std::string>& names);
+
 }  // namespace tidewick

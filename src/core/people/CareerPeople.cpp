@@ -11,6 +11,8 @@
 #include "core/common/NumberText.h"
 #include "core/common/RegularFile.h"
 #include "core/common/TextFile.h"
+#include "core/people/OwnPick.h"
+#include "core/setup/FixedLists.h"
 
 namespace tidewick {
 namespace {
@@ -140,6 +142,24 @@ PlayerLine ReadFigures(PeopleReader& read, const std::vector<std::string>& words
     return p;
 }
 
+// A pick that cannot be read, or a second one for a side, leaves that side to the computer.
+void ReadPickLine(CareerPeople& people, const std::string& line, int number,
+                  const std::vector<int>& pickable)
+{
+    try {
+        const ReadPick pick = ParsePickLine(line, *people.Pools, pickable);
+        std::optional<FiveOfPool>& kept = people.Picks[static_cast<std::size_t>(pick.Team)];
+        if (kept) {
+            kept.reset();
+            throw Error("a second pick for " +
+                        std::string(TeamList[static_cast<std::size_t>(pick.Team)]));
+        }
+        kept = pick.Five;
+    } catch (const Error& damaged) {
+        people.PickDamage.push_back("line " + IntToText(number) + ": " + damaged.Message());
+    }
+}
+
 [[noreturn]] void ThrowNamesError(const std::filesystem::path& file, int error)
 {
     throw Error("The names file " + file.string() + " could not be written (" +
@@ -179,10 +199,15 @@ void WritePeople(LineWriter& out, const CareerPeople& people)
             out.WriteLine(reason.Bowling);
         }
     }
+    for (int team = 0; team < kTeamCount; ++team) {
+        if (const std::optional<FiveOfPool>& five = people.Picks[static_cast<std::size_t>(team)]) {
+            out.WriteLine(PickLine(team, *five));
+        }
+    }
     out.WriteLine("end-people");
 }
 
-CareerPeople ReadPeople(LineReader& in)
+CareerPeople ReadPeople(LineReader& in, const std::vector<int>& pickable)
 {
     PeopleReader read(in);
     CareerPeople people;
@@ -226,6 +251,10 @@ CareerPeople ReadPeople(LineReader& in)
             reason.Bowling = read.Line();
             people.LastReasons.push_back(std::move(reason));
         }
+        line = read.Line();
+    }
+    while (Words(line).front() == kPickKeyword) {
+        ReadPickLine(people, line, in.LinesRead(), pickable);
         line = read.Line();
     }
     if (line != "end-people") {

@@ -29,9 +29,16 @@ struct CareerPeople {
     std::optional<NationPools> Pools;
     std::vector<MatchRecord> Season;
     CareerMarks Marks;
-    // The player's own five for his side's next match; none is the computer's pick. Not kept in
-    // the file: the selection window asks before every match.
+    // Each player's own five for his side, kept in the file (places in the pool above it) and
+    // carried through the winter while all five are still in the pool; none is the computer's
+    // pick.
     std::array<std::optional<FiveOfPool>, kTeamCount> Picks{};
+    // The picks the last winter let fall, each said as the player is told it; not kept in the
+    // file.
+    std::vector<std::string> FallenPicks;
+    // The pick lines the file held that could not be read ("line 212: ..."): those sides play
+    // the computer's pick. Not kept in the file.
+    std::vector<std::string> PickDamage;
     // Every full name the career has given. Kept beside the career file, not in it, so that a
     // save costs the same however long the career has run.
     NameBook Names;
@@ -47,10 +54,12 @@ struct CareerPeople {
     std::vector<PlayerLine> Careers;
 };
 
-// The pools, the season's matches and the marks as lines of the career file, from "people" to
-// "end-people"; a reading that makes no sense raises an Error naming the line.
+// The pools, the season's matches, the marks and the players' picks as lines of the career file,
+// from "people" to "end-people"; a reading that makes no sense raises an Error naming the line,
+// except a pick's, which costs only itself (PickDamage). `pickable` holds the sides the players
+// steer.
 void WritePeople(LineWriter& out, const CareerPeople& people);
-CareerPeople ReadPeople(LineReader& in);
+CareerPeople ReadPeople(LineReader& in, const std::vector<int>& pickable);
 inline constexpr std::string_view kPeopleHeading = "people 1";
 
 // The names a career has given, one a line after the season they were first given for

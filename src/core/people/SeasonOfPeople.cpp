@@ -5,6 +5,7 @@
 
 #include "core/common/NumberText.h"
 #include "core/people/CareerFigures.h"
+#include "core/people/OwnPick.h"
 #include "core/setup/FixedLists.h"
 
 namespace tidewick {
@@ -98,9 +99,17 @@ std::vector<std::string> PassSeason(CareerPeople& people, const SeasonSummary& s
             figures.emplace(pool[p].FullName, ofPool[p]);
         }
     }
+    // The pools as the players picked from them; a career of the computer's picks copies none.
+    std::optional<NationPools> picked;
+    if (std::any_of(people.Picks.begin(), people.Picks.end(),
+                    [](const std::optional<FiveOfPool>& pick) { return pick.has_value(); })) {
+        picked = *people.Pools;
+    }
     OnClock(clock, [&](Random& rng) {
         people.LastWinters = PassWinters(*people.Pools, people.Season, people.Names, rng);
     });
+    people.FallenPicks =
+        picked ? CarryPicks(people.Picks, *picked, *people.Pools) : std::vector<std::string>{};
     people.LastReasons.clear();
     for (const Winter& winter : people.LastWinters) {
         for (const auto& [player, development] : winter.Developed) {
@@ -121,7 +130,6 @@ std::vector<std::string> PassSeason(CareerPeople& people, const SeasonSummary& s
     AddSeason(people.Careers, played);
     KeepLivingAndFamous(people.Careers, *people.Pools);
     people.Season.clear();
-    people.Picks = {};
     std::vector<std::string> lines = PageLines(AlmanackText(page));
     people.LastPage = std::move(page);
     return lines;

@@ -318,7 +318,7 @@ constexpr AccessibleRow kRows[] = {
     {"CareerForm", "CareerNextSeason", "", "Closes the season and begins the next", ""},
     {"CareerForm", "CareerRankings", "", "Opens the world rankings and their chart", ""},
     {"CareerForm", "CareerAlmanack", "", "Opens the almanack of the seasons played", ""},
-    {"CareerForm", "CareerPick", "", "Picks your side's five for its next match", ""},
+    {"CareerForm", "CareerPick", "", "Picks your side's five, kept until you pick again", ""},
     {"CareerForm", "CareerFame", "", "Opens the career's Hall of Fame", ""},
     {"CareerForm", "CareerMainMenu", "", "Back to the main menu; the career is kept", ""},
     {"RankForm", "RankHeading", "World rankings", "", ""},
@@ -331,7 +331,12 @@ constexpr AccessibleRow kRows[] = {
     {"AlmanackForm", "AlmanackSeason", "Season", "", "&Season:"},
     {"AlmanackForm", "AlmanackPage", "The season's page",
      "Champions, rankings, leaders, debuts, retirements, Cricketers of the Year and records", ""},
+    {"AlmanackForm", "AlmanackPlayers", "Players named here",
+     "The players this page names who still play or made the Hall of Fame: Enter opens a "
+     "player's page",
+     "&Players named here:"},
     {"AlmanackForm", "AlmanackExport", "", "Saves the page as a text file", ""},
+    {"AlmanackForm", "AlmanackFame", "", "Opens the career's Hall of Fame", ""},
     {"AlmanackForm", "AlmanackClose", "", "Closes the almanack", ""},
     {"FameForm", "FameHeading", "Hall of Fame", "", ""},
     {"FameForm", "FameEmpty", "Who makes it", "", ""},
@@ -411,8 +416,8 @@ constexpr std::array kCareerTabs{
     "CareerRestOfSeason", "CareerNextSeason", "CareerRankings", "CareerAlmanack", "CareerFame",
     "CareerMainMenu"};
 constexpr std::array kRankingsTabs{"RankTable", "RankSide", "RankChart", "RankClose"};
-constexpr std::array kAlmanackTabs{"AlmanackSeason", "AlmanackPage", "AlmanackExport",
-                                   "AlmanackClose"};
+constexpr std::array kAlmanackTabs{"AlmanackSeason", "AlmanackPage", "AlmanackPlayers",
+                                   "AlmanackExport", "AlmanackFame", "AlmanackClose"};
 
 constexpr std::array kSelectionTabs{"SelectPool",      "SelectPlace1", "SelectPlace2",
                                     "SelectPlace3",    "SelectPlace4", "SelectPlace5",
