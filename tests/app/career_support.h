@@ -36,6 +36,7 @@ inline void OpenCareers(tidewick::Windows& w)
     shelltest::Key(w.WelcomeMenu, Qt::Key_E, Qt::AltModifier);
     QTRY_VERIFY(w.CareerForm->isVisible());
     QVERIFY(QTest::qWaitForWindowActive(w.CareerForm));
+    QVERIFY(!w.WelcomeMenu->isVisible());
 }
 
 // Alt and the button's letter, the button enabled to begin with.

@@ -32,6 +32,7 @@
 #include "app/shell/MainMenuWindow.h"
 #include "app/shell/QuitWindow.h"
 #include "app/shell/SplashWindow.h"
+#include "career_support.h"
 #include "core/career/CareerFile.h"
 #include "core/career/CareerViews.h"
 #include "core/history/MatchHistory.h"
@@ -42,17 +43,18 @@
 using namespace shelltest;
 using tidewick::Windows;
 
+using careertest::CareerFolder;
+using careertest::ChooseSide;
+using careertest::OpenCareers;
+using careertest::Press;
+using careertest::Text;
+
 namespace {
 
 constexpr int kAustralia = 0;
 constexpr int kEngland = 4;
 constexpr int kIndia = 6;
 constexpr int kScotland = 13;
-
-std::filesystem::path CareerFolder(const Game& game, const char* name)
-{
-    return tidewick::CareerFolderOf(game.folder.toStdString(), name);
-}
 
 // The match window's heading ("Friendly Match - ", or the fixture's) is a caption of no name.
 bool ShowsHeading(QWidget* window, const QString& heading)
@@ -63,59 +65,15 @@ bool ShowsHeading(QWidget* window, const QString& heading)
     });
 }
 
-QString Text(QWidget* window, const char* label)
-{
-    return Find<QLabel>(window, label)->text();
-}
-
-// The splash screen, then Alt+E on the main menu.
-void OpenCareers(Windows& w)
-{
-    QVERIFY(QTest::qWaitForWindowActive(w.SplashScreen));
-    Key(w.SplashScreen, Qt::Key_G);
-    QVERIFY(QTest::qWaitForWindowActive(w.WelcomeMenu));
-    Key(w.WelcomeMenu, Qt::Key_E, Qt::AltModifier);
-    QTRY_VERIFY(w.CareerForm->isVisible());
-    QVERIFY(QTest::qWaitForWindowActive(w.CareerForm));
-    QVERIFY(!w.WelcomeMenu->isVisible());
-}
-
-void Press(QWidget* window, Qt::Key key, const char* button)
-{
-    QAbstractButton* pressed = Button(window, button);
-    QVERIFY2(pressed->isEnabled(), button);
-    Key(window, key, Qt::AltModifier);
-    QTRY_VERIFY(!pressed->isDown());
-}
-
 // "Ann", India, the first season left at 2002, started by keys.
 void StartAnnAsIndia(Windows& w)
 {
     Key(w.CareerForm, Qt::Key_A, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), Find<QLineEdit>(w.CareerForm, "CareerName"));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ann"));
-    Key(w.CareerForm, Qt::Key_1, Qt::AltModifier);
-    auto* side = Find<QComboBox>(w.CareerForm, "CareerSide1");
-    QCOMPARE(QApplication::focusWidget(), side);
-    Key(w.CareerForm, Qt::Key_Home);
-    for (int i = 0; i < kIndia; ++i) {
-        Key(w.CareerForm, Qt::Key_Down);
-    }
-    QCOMPARE(side->currentIndex(), kIndia);
+    ChooseSide(w, Qt::Key_1, "CareerSide1", kIndia);
     QCOMPARE(Find<QSpinBox>(w.CareerForm, "CareerFirstYear")->value(), 2002);
     Press(w.CareerForm, Qt::Key_S, "CareerStart");
-}
-
-void ChooseSide(Windows& w, Qt::Key key, const char* combo, int side)
-{
-    Key(w.CareerForm, key, Qt::AltModifier);
-    auto* box = Find<QComboBox>(w.CareerForm, combo);
-    QCOMPARE(QApplication::focusWidget(), box);
-    Key(w.CareerForm, Qt::Key_Home);
-    for (int i = 0; i < side; ++i) {
-        Key(w.CareerForm, Qt::Key_Down);
-    }
-    QCOMPARE(box->currentIndex(), side);
 }
 
 // "Two", England Player 1's side and Australia Player 2's, started by keys.

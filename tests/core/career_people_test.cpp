@@ -667,5 +667,35 @@ TEST(PlayersPick, ADamagedPickCostsOnlyItselfAndIsReportedByFileAndLine)
     EXPECT_TRUE(LoadCareer(folder).PickDamage.empty());
 }
 
+// Two lines or three for one side cannot both stand: the side goes to the computer, and each
+// line after the first is reported.
+TEST(PlayersPick, PicksRepeatedForOneSideLeaveItToTheComputerHoweverManyThereAre)
+{
+    for (const int copies : {2, 3}) {
+        SCOPED_TRACE(copies);
+        ScratchDir dir;
+        ShipSquadsTo(dir.Path());
+        CareerSeasons career = StartCareer(dir.Path(), {"Ann", {kIndia}, 2002}, kNoon);
+        const std::filesystem::path folder = CareerFolderOf(dir.Path(), "Ann");
+        const std::filesystem::path file = CareerFileIn(folder);
+        career.People().Picks[kIndia] = FiveOfPool{7, 2, 0, 4, 1};
+        SaveCareer(folder, career);
+        std::string repeated = FileBytes(file);
+        const std::string line = "pick 6 7 2 0 4 1\r\n";
+        const std::size_t at = repeated.find(line);
+        ASSERT_NE(at, std::string::npos);
+        for (int copy = 1; copy < copies; ++copy) {
+            repeated.insert(at, line);
+        }
+        WriteFileAtomically(file, repeated);
+
+        const CareerOnDisk disk = LoadCareer(folder);
+        ASSERT_TRUE(disk.Held.has_value());
+        EXPECT_FALSE(disk.Held->People().Picks[kIndia].has_value());
+        EXPECT_NE(disk.PickDamage.find("a second pick for India"), std::string::npos)
+            << disk.PickDamage;
+    }
+}
+
 }  // namespace
 }  // namespace tidewick

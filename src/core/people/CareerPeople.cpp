@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <utility>
 
 #include "core/common/Error.h"
 #include "core/common/NumberText.h"
@@ -142,14 +144,15 @@ PlayerLine ReadFigures(PeopleReader& read, const std::vector<std::string>& words
     return p;
 }
 
-// A pick that cannot be read, or a second one for a side, leaves that side to the computer.
+// A pick that cannot be read, or a second one for a side (however many follow), leaves that side
+// to the computer.
 void ReadPickLine(CareerPeople& people, const std::string& line, int number,
-                  const std::vector<int>& pickable)
+                  const std::vector<int>& pickable, std::array<bool, kTeamCount>& seen)
 {
     try {
         const ReadPick pick = ParsePickLine(line, *people.Pools, pickable);
         std::optional<FiveOfPool>& kept = people.Picks[static_cast<std::size_t>(pick.Team)];
-        if (kept) {
+        if (std::exchange(seen[static_cast<std::size_t>(pick.Team)], true)) {
             kept.reset();
             throw Error("a second pick for " +
                         std::string(TeamList[static_cast<std::size_t>(pick.Team)]));
@@ -253,8 +256,9 @@ CareerPeople ReadPeople(LineReader& in, const std::vector<int>& pickable)
         }
         line = read.Line();
     }
+    std::array<bool, kTeamCount> picked{};
     while (Words(line).front() == kPickKeyword) {
-        ReadPickLine(people, line, in.LinesRead(), pickable);
+        ReadPickLine(people, line, in.LinesRead(), pickable, picked);
         line = read.Line();
     }
     if (line != "end-people") {
