@@ -22,6 +22,7 @@
 #include "app/shell/SplashWindow.h"
 #include "core/history/MatchHistory.h"
 #include "game_windows.h"
+#include "match_record_support.h"
 #include "shell_support.h"
 
 using namespace shelltest;
@@ -379,29 +380,7 @@ namespace {
 // India bat first and make 100/5 in 70 balls; Kenya are all out for 60 in 50: won by 40 runs.
 tidewick::MatchRecord IndiaBeatKenya(std::string playedAt)
 {
-    tidewick::MatchRecord record;
-    record.PlayedAt = std::move(playedAt);
-    record.Venue = "Cleethorpes";
-    record.Weather = "Sunny";
-    record.FirstBatSide = tidewick::kHome;
-    record.Result = tidewick::Outcome::HomeWon;
-    const struct {
-        const char* team;
-        const char* initial;
-        int runs, balls;
-    } sides[] = {{"India", "I", 20, 14}, {"Kenya", "K", 12, 10}};
-    for (std::size_t side = 0; side < 2; ++side) {
-        tidewick::SideRecord& kept = record.Sides[side];
-        kept.Team = sides[side].team;
-        for (std::size_t player = 0; player < tidewick::kPlayers; ++player) {
-            kept.Batting[player] = {sides[side].initial + std::to_string(player + 1),
-                                    tidewick::Batted::Out, sides[side].runs, sides[side].balls};
-        }
-        kept.Total = sides[side].runs * tidewick::kPlayers;
-        kept.Wickets = tidewick::kPlayers;
-        kept.Balls = sides[side].balls * tidewick::kPlayers;
-    }
-    return record;
+    return recordtest::HomeWinsBy40Runs("India", "Kenya", std::move(playedAt));
 }
 
 void OpenIndia(Windows& w)

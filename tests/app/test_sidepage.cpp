@@ -21,6 +21,7 @@
 #include "app/records/SideStatsWindow.h"
 #include "core/common/FileLock.h"
 #include "core/history/MatchHistory.h"
+#include "match_record_support.h"
 #include "support/ScriptedPrompter.h"
 
 namespace {
@@ -34,29 +35,7 @@ constexpr int kMatches = 6000;
 // by 40 runs, every batsman of theirs 20 off 14, every one of Australia's 12 off 10.
 tidewick::MatchRecord EnglandBeatAustralia()
 {
-    tidewick::MatchRecord record;
-    record.PlayedAt = "2027-01-01 10:00";
-    record.Venue = "Cleethorpes";
-    record.Weather = "Sunny";
-    record.FirstBatSide = tidewick::kHome;
-    record.Result = tidewick::Outcome::HomeWon;
-    const struct {
-        const char* team;
-        const char* initial;
-        int runs, balls;
-    } sides[] = {{"England", "E", 20, 14}, {"Australia", "A", 12, 10}};
-    for (std::size_t side = 0; side < 2; ++side) {
-        tidewick::SideRecord& kept = record.Sides[side];
-        kept.Team = sides[side].team;
-        for (std::size_t player = 0; player < tidewick::kPlayers; ++player) {
-            kept.Batting[player] = {sides[side].initial + std::to_string(player + 1),
-                                    tidewick::Batted::Out, sides[side].runs, sides[side].balls};
-        }
-        kept.Total = sides[side].runs * tidewick::kPlayers;
-        kept.Wickets = tidewick::kPlayers;
-        kept.Balls = sides[side].balls * tidewick::kPlayers;
-    }
-    return record;
+    return recordtest::HomeWinsBy40Runs("England", "Australia", "2027-01-01 10:00");
 }
 
 QString Cell(QWidget* page, const char* table, int row, int column)
