@@ -21,6 +21,7 @@
 #include "app/match/TickerWindow.h"
 #include "app/sound/GroundSound.h"
 #include "core/common/Random.h"
+#include "friendly_header.h"
 #include "gui/pictures/Pictures.h"
 
 namespace {
@@ -45,22 +46,6 @@ private:
     double ms_ = -1;
 };
 
-void SetHeader(tidewick::AppState& state)
-{
-    state.StartupDir = TIDEWICK_SQUAD_DIR;
-    tidewick::MatchHeader& header = state.CurrentMatch.Header;
-    header.FriendlyHomeTeamDisplayed = "England";
-    header.FriendlyAwayTeamDisplayed = "Australia";
-    header.MatchTeams = "England vs Australia";
-    header.WeatherDisplayed = "Fine";
-    header.VenueDisplayed = "Gt Yarmouth";
-    header.DateDisplayed = "14 June";
-    header.TempDisplayed = "17C (62F)";
-    header.Batbowl = "bat";
-    header.TemperatureC = 17;
-    header.TemperatureF = 62;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -70,7 +55,7 @@ int main(int argc, char** argv)
     tidewick::InstallFontSubstitutions();
     tidewick::ScriptedClock clock{36000000};
     tidewick::AppState state{clock};
-    SetHeader(state);
+    bench::SetEnglandAustralia(state);
     tidewick::GameSession session{state};
     tidewick::MatchWindow watch(state.CurrentMatch, state.Rng, state.GameOptions, state.StartupDir,
                                 session, state.Ticker);

@@ -18,6 +18,7 @@
 #include "app/match/MatchWindow.h"
 #include "app/match/TickerWindow.h"
 #include "core/common/Random.h"
+#include "friendly_header.h"
 #include "gui/pictures/Pictures.h"
 
 namespace {
@@ -26,23 +27,12 @@ namespace {
 struct MatchWindows {
     MatchWindows()
     {
-        state.StartupDir = TIDEWICK_SQUAD_DIR;
-        tidewick::MatchHeader& header = state.CurrentMatch.Header;
-        header.FriendlyHomeTeamDisplayed = "England";
-        header.FriendlyAwayTeamDisplayed = "Australia";
-        header.MatchTeams = "England vs Australia";
-        header.WeatherDisplayed = "Fine";
-        header.VenueDisplayed = "Gt Yarmouth";
-        header.DateDisplayed = "14 June";
-        header.TempDisplayed = "17C (62F)";
-        header.Batbowl = "bat";
-        header.TemperatureC = 17;
-        header.TemperatureF = 62;
+        bench::SetEnglandAustralia(state);
         state.CurrentMatch.PlayerCount = 0;
 
-        watch = std::make_unique<tidewick::MatchWindow>(
-            state.CurrentMatch, state.Rng, state.GameOptions, state.StartupDir, session,
-            state.Ticker);
+        watch = std::make_unique<tidewick::MatchWindow>(state.CurrentMatch, state.Rng,
+                                                        state.GameOptions, state.StartupDir,
+                                                        session, state.Ticker);
         worm = std::make_unique<tidewick::WormWindow>(state.CurrentMatch);
         ticker = std::make_unique<tidewick::TickerWindow>(state.CurrentMatch, state.Ticker,
                                                           state.GameOptions);

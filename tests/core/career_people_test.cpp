@@ -19,6 +19,7 @@
 #include "core/people/SeasonOfPeople.h"
 #include "core/setup/FixedLists.h"
 #include "core/setup/SquadFile.h"
+#include "failing_sink.h"
 #include "setup_support.h"
 
 namespace tidewick {
@@ -442,28 +443,6 @@ TEST(LivingCareer, TheSeasonFileHoldsItsAlmanackPage)
         EXPECT_LE(pool.size(), kLargestPool);
     }
 }
-
-// Lets `budget` bytes of all the writes through, then ends the process there and then, as a kill
-// would: nothing after it runs.
-class KillingSink final : public ByteSink {
-public:
-    explicit KillingSink(std::size_t budget) : budget_(budget) {}
-    int Write(int fd, std::string_view bytes) override
-    {
-        const std::size_t now = std::min(budget_, bytes.size());
-        if (now > 0 && ::write(fd, bytes.data(), now) != static_cast<ssize_t>(now)) {
-            ::_exit(3);
-        }
-        budget_ -= now;
-        if (now < bytes.size()) {
-            ::_exit(0);
-        }
-        return 0;
-    }
-
-private:
-    std::size_t budget_;
-};
 
 TEST(LivingCareer, AKillAtAnyPointOfTheWinterLosesNothingAndGivesTheSameDebutants)
 {

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,26 +22,8 @@ using namespace historytest;
 
 constexpr int kBangladesh = 1;
 
-class KeptFigures : public ::testing::Test {
+class KeptFigures : public HistoryFolderTest {
 public:
-    void SetUp() override
-    {
-        dir_ = fs::temp_directory_path() /
-               ("tidewick-kept-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    fs::path File() const { return HistoryFileIn(dir_); }
-    std::string Bytes() const
-    {
-        std::ifstream in(File(), std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
-    }
     void AppendBytes(const std::string& bytes) const
     {
         std::ofstream(File(), std::ios::binary | std::ios::app) << bytes;
@@ -65,9 +45,6 @@ public:
     {
         AppendRecord(File(), EnglandHistory()[static_cast<std::size_t>(match)]);
     }
-
-private:
-    fs::path dir_;
 };
 
 const std::vector<MatchRecord>& Matches()

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <array>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -9,6 +15,33 @@
 #include "core/history/MatchHistory.h"
 
 namespace tidewick::historytest {
+
+// A folder of the test's own for the history file, in the run's scratch TMPDIR, gone when the
+// test ends.
+class HistoryFolderTest : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = std::filesystem::temp_directory_path() /
+               ("tidewick-" + std::string(test->test_suite_name()) + "-" +
+                std::to_string(::getpid()) + "-" + test->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    std::filesystem::path File() const { return HistoryFileIn(dir_); }
+    std::string Bytes() const
+    {
+        std::ifstream in(File(), std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+
+    std::filesystem::path dir_;
+};
 
 constexpr int kAustralia = 0;
 constexpr int kEngland = 4;

@@ -7,15 +7,14 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
-#include <sstream>
 #include <thread>
 
 #include "core/common/Error.h"
 #include "core/common/FileLock.h"
 #include "core/history/HistoryStats.h"
 #include "core/history/MatchHistory.h"
-#include "lock_waiter.h"
 #include "history_support.h"
+#include "lock_waiter.h"
 
 namespace tidewick {
 namespace {
@@ -395,29 +394,9 @@ TEST(MatchHistory, OnlyTheTwoKnownLayoutsAreRead)
     }
 }
 
-class HistoryFile : public ::testing::Test {
+class HistoryFile : public HistoryFolderTest {
 protected:
-    void SetUp() override
-    {
-        dir_ = fs::temp_directory_path() /
-               ("tidewick-history-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    fs::path File() const { return HistoryFileIn(dir_); }
-    std::string Bytes() const
-    {
-        std::ifstream in(File(), std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
-    }
     void Write(const std::string& bytes) const { std::ofstream(File(), std::ios::binary) << bytes; }
-
-    fs::path dir_;
 };
 
 TEST_F(HistoryFile, AMissingFileIsAFreshStartAndAppendsMakeIt)
