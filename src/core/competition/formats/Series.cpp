@@ -3,7 +3,6 @@
 
 #include "core/common/Error.h"
 #include "core/common/NumberText.h"
-#include "core/competition/CompetitionTable.h"
 #include "core/competition/FormatParts.h"
 #include "core/competition/formats/BuiltInFormats.h"
 #include "core/setup/FixedLists.h"
