@@ -549,20 +549,7 @@ CareerOnDisk LoadCareer(const std::filesystem::path& careerFolder)
             disk.Held->People().Names = ReadNames(careerFolder, disk.Held->Year(), *pools);
         }
     } catch (const Error& damaged) {
-        const std::filesystem::path backup = CareerBackupOf(file);
-        try {
-            MakeRoomForBackup(file);  // an older damaged career is kept too
-        } catch (const Error& e) {
-            throw Error("The career file " + file.string() + " is damaged (" + damaged.Message() +
-                        ") and is left as it is: " + e.Message());
-        }
-        std::filesystem::rename(file, backup, error);
-        if (error) {
-            throw Error("The career file " + file.string() + " is damaged (" + damaged.Message() +
-                        ") and could not be moved to " + backup.string());
-        }
-        throw Error("The career file " + file.string() + " is damaged (" + damaged.Message() +
-                    "); it is kept as " + backup.string());
+        MoveDamagedAside(file, "career file", damaged.Message());  // an older one is kept too
     }
     KeepWithoutDamagedPicks(careerFolder, disk, bytes, split);
     if (split == bytes.size()) {

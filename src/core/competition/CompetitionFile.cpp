@@ -541,21 +541,8 @@ namespace {
 // A damaged competition goes to the backup beside it, and the Error says so.
 [[noreturn]] void MoveAside(const std::filesystem::path& file, const Error& damaged)
 {
-    std::error_code error;
-    const std::filesystem::path backup = CompetitionBackupOf(file);
-    try {
-        MakeRoomForBackup(file);
-    } catch (const Error& e) {
-        throw Error("The competition file " + file.string() + " is damaged (" + damaged.Message() +
-                    ") and is left as it is: " + e.Message());
-    }
-    std::filesystem::rename(file, backup, error);
-    if (error) {
-        throw Error("The competition file " + file.string() + " is damaged (" + damaged.Message() +
-                    ") and could not be moved to " + backup.string());
-    }
-    throw Error("The competition file " + file.string() + " is damaged (" + damaged.Message() +
-                "); it is kept as " + backup.string() + " and a new competition can be started");
+    MoveDamagedAside(file, "competition file", damaged.Message(),
+                     " and a new competition can be started");
 }
 
 }  // namespace
