@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <string>
@@ -226,6 +227,54 @@ TEST_F(KeeperFolder, AResultForAFixtureNotReadyIsDamage)
         EXPECT_NE(e.Message().find("not ready to play"), std::string::npos) << e.Message();
     }
     EXPECT_TRUE(fs::exists(CompetitionBackupOf(keeper.File())));
+}
+
+// A result appended that cannot be read is told at the line it has in the file, the player's
+// editor's: after the competition's own lines, the results before it and the history lines
+// they owe.
+TEST_F(KeeperFolder, ADamagedResultAppendedIsToldAtItsLineInTheFile)
+{
+    CompetitionKeeper keeper(path);
+    keeper.Load();
+    keeper.StartNew(FourSideCup(), 500000);
+    keeper.Simulate(0, Stamped());
+    keeper.Simulate(1, Stamped());
+    const std::string bytes = ReadFileBytes(keeper.File());
+    // Each result is four lines ("played", "result", a "side" for each), then its history line.
+    const auto lineAfter = [&bytes](std::size_t from, std::string_view start) {
+        return bytes.find("\n" + std::string(start), from) + 1;
+    };
+    const std::size_t first = lineAfter(0, "played ");
+    const std::size_t second = lineAfter(first, "played ");
+    const int own = static_cast<int>(std::count(bytes.begin(), bytes.begin() + first, '\n'));
+    struct Case {
+        const char* What;
+        std::size_t At;  // where the line damaged starts
+        int Line;
+        std::string By;
+        std::string Reason;
+    };
+    const Case cases[] = {
+        // A cup of four has its two semi-finals and the final.
+        {"the first result's fixture", first, own + 1, "played x 0 0 0",
+         "'x' is not a number from 0 to 2"},
+        {"the second result's first side", lineAfter(second, "side "), own + 4 + 1 + 3, "side 1",
+         "\"side\" has too few values"},
+        {"the second result's second side", lineAfter(lineAfter(second, "side "), "side "),
+         own + 4 + 1 + 4, "side 1", "\"side\" has too few values"},
+    };
+    for (const Case& c : cases) {
+        std::string damaged = bytes;
+        damaged.replace(c.At, damaged.find('\r', c.At) - c.At, c.By);
+        WriteFileAtomically(keeper.File(), damaged);
+        try {
+            LoadCompetitionFile(keeper.File());
+            ADD_FAILURE() << c.What << ": a damaged result was taken";
+        } catch (const Error& e) {
+            const std::string told = "(line " + std::to_string(c.Line) + ": " + c.Reason + ")";
+            EXPECT_NE(e.Message().find(told), std::string::npos) << c.What << ": " << e.Message();
+        }
+    }
 }
 
 TEST_F(KeeperFolder, AResultWhoseSaveFailedIsSavedAndWrittenToTheHistoryOnRetry)

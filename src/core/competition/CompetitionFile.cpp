@@ -55,7 +55,8 @@ struct Damaged {
 // The file's lines, read one keyword line at a time.
 class Lines {
 public:
-    explicit Lines(const std::string& bytes) : reader_(bytes) {}
+    // `before` is the number of the file's lines that come before these, for the errors.
+    explicit Lines(const std::string& bytes, int before = 0) : reader_(bytes), number_(before) {}
 
     int Number() const { return number_; }
 
@@ -410,6 +411,7 @@ int ReplayJournal(const std::string& bytes, std::size_t& at, Competition& compet
         if (bytes.compare(at, 2, "TW") == 0) {
             pending.push_back(bytes.substr(at, lineEnd + 1 - at));
             at = lineEnd + 1;
+            ++firstLine;
             continue;
         }
         // Four lines make an entry; an entry cut short by a kill is no entry.
@@ -422,7 +424,7 @@ int ReplayJournal(const std::string& bytes, std::size_t& at, Competition& compet
             at = bytes.size();
             break;
         }
-        Lines lines(bytes.substr(at, end - at));
+        Lines lines(bytes.substr(at, end - at), firstLine - 1);
         const std::vector<std::string> w = lines.Expect("played", 4);
         const int count = static_cast<int>(competition.Fixtures().size());
         const int fixture = lines.Int(w[0], 0, count - 1);
