@@ -277,6 +277,55 @@ TEST_F(KeeperFolder, ADamagedResultAppendedIsToldAtItsLineInTheFile)
     }
 }
 
+// A result appended that play could not have given is damage at once, told at its entry: taken
+// in, it would be written whole with the competition at the next save, and the file refused.
+TEST_F(KeeperFolder, AResultAppendedThatPlayCouldNotGiveIsToldAtItsEntry)
+{
+    CompetitionKeeper keeper(path);
+    keeper.Load();
+    keeper.StartNew(FourSideCup(), 500000);
+    keeper.Simulate(0, Stamped());
+    keeper.Simulate(1, Stamped());
+    const std::string bytes = ReadFileBytes(keeper.File());
+    const auto lineAfter = [&bytes](std::size_t from, std::string_view start) {
+        return bytes.find("\n" + std::string(start), from) + 1;
+    };
+    const std::size_t first = lineAfter(0, "played ");
+    const std::size_t second = lineAfter(first, "played ");
+    const int own = static_cast<int>(std::count(bytes.begin(), bytes.begin() + first, '\n'));
+    struct Case {
+        const char* What;
+        std::size_t Entry;
+        int Line;  // the entry's "played" line
+        int Fixture;
+    };
+    const Case cases[] = {
+        {"the first result", first, own + 1, 1},
+        // After the first's four lines and the history line it owes.
+        {"the second result", second, own + 4 + 1 + 1, 2},
+    };
+    for (const Case& c : cases) {
+        // "side <runs> <wickets> <balls> ...": the home side never faced a ball.
+        const std::size_t side = lineAfter(c.Entry, "side ");
+        std::size_t balls = side;
+        for (int space = 0; space < 3; ++space) {
+            balls = bytes.find(' ', balls) + 1;
+        }
+        std::string damaged = bytes;
+        damaged.replace(balls, bytes.find(' ', balls) - balls, "0");
+        WriteFileAtomically(keeper.File(), damaged);
+        try {
+            LoadCompetitionFile(keeper.File());
+            ADD_FAILURE() << c.What << ": a result play could not give was taken";
+        } catch (const Error& e) {
+            const std::string told = "(line " + std::to_string(c.Line) + ": fixture " +
+                                     std::to_string(c.Fixture) +
+                                     ": a result in which a side never batted)";
+            EXPECT_NE(e.Message().find(told), std::string::npos) << c.What << ": " << e.Message();
+        }
+    }
+}
+
 TEST_F(KeeperFolder, AResultWhoseSaveFailedIsSavedAndWrittenToTheHistoryOnRetry)
 {
     CompetitionKeeper keeper(path);

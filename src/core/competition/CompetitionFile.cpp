@@ -394,6 +394,23 @@ void AppendCompetitionEntry(const std::filesystem::path& file, std::string_view 
 
 namespace {
 
+// The results appended, played over the competition, must leave one play could have reached, or
+// the file written whole with them would be refused at its next load and the competition lost.
+// A contradiction is told at the entry that played the fixture it is found in, or else (a
+// fixture drawn from the results) at the last entry.
+void CheckReplayed(const Competition& competition, const std::vector<int>& entryOf, int lastEntry)
+{
+    CompetitionLines where;
+    where.Tables = lastEntry;
+    where.Fixtures = lastEntry;
+    for (const int line : entryOf) {
+        where.Fixture.push_back(line > 0 ? line : lastEntry);
+    }
+    if (const std::optional<Contradiction> wrong = FindContradiction(competition, where)) {
+        throw Damaged{"line " + IntToText(wrong->Line) + ": " + wrong->What};
+    }
+}
+
 // The results appended after the competition, played over it in their order, from `at` to the
 // first line that is neither an entry nor a history line owed (what follows belongs to the
 // caller). An entry cut short is the last thing in the file, the end of an append a kill or a full
@@ -402,6 +419,8 @@ int ReplayJournal(const std::string& bytes, std::size_t& at, Competition& compet
                   PendingHistory& pending, int firstLine)
 {
     int entries = 0;
+    std::vector<int> entryOf(competition.Fixtures().size(), 0);
+    int lastEntry = 0;
     while (bytes.compare(at, 7, "played ") == 0 || bytes.compare(at, 2, "TW") == 0) {
         const std::size_t lineEnd = bytes.find('\n', at);
         if (lineEnd == std::string::npos) {
@@ -444,9 +463,14 @@ int ReplayJournal(const std::string& bytes, std::size_t& at, Competition& compet
         }
         competition.Clock() = clock;
         competition.RecordResult(fixture, std::move(result));
+        entryOf[static_cast<std::size_t>(fixture)] = firstLine;
+        lastEntry = firstLine;
         firstLine += 4;
         ++entries;
         at = end;
+    }
+    if (entries > 0) {
+        CheckReplayed(competition, entryOf, lastEntry);
     }
     return entries;
 }
