@@ -277,6 +277,31 @@ TEST_F(KeeperFolder, ADamagedResultAppendedIsToldAtItsLineInTheFile)
     }
 }
 
+// The lines are counted as the game's reader counts them, the competition's own and the kept
+// match's alike: a line a hand edit left ending in a CR alone is a line too.
+TEST_F(KeeperFolder, ALineEndedByACrAloneCountsBeforeAResultAppended)
+{
+    CompetitionKeeper keeper(path);
+    keeper.Load();
+    keeper.StartNew(FourSideCup(), 500000);
+    keeper.Simulate(0, Stamped());
+    std::string bytes = ReadFileBytes(keeper.File());
+    const std::size_t entry = bytes.find("\nplayed ") + 1;
+    const int own = static_cast<int>(std::count(bytes.begin(), bytes.begin() + entry, '\n'));
+    bytes.erase(bytes.find("\r\n") + 1, 1);  // the heading's LF
+    const std::size_t played = bytes.find("\nplayed ") + 1;
+    bytes.replace(played, bytes.find('\r', played) - played, "played x 0 0 0");
+    WriteFileAtomically(keeper.File(), bytes);
+    try {
+        LoadCompetitionFile(keeper.File());
+        FAIL() << "a damaged result was taken";
+    } catch (const Error& e) {
+        const std::string told =
+            "(line " + std::to_string(own + 1) + ": 'x' is not a number from 0 to 2)";
+        EXPECT_NE(e.Message().find(told), std::string::npos) << e.Message();
+    }
+}
+
 // A result appended that play could not have given is damage at once, told at its entry: taken
 // in, it would be written whole with the competition at the next save, and the file refused.
 TEST_F(KeeperFolder, AResultAppendedThatPlayCouldNotGiveIsToldAtItsEntry)

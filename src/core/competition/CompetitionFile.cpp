@@ -592,8 +592,10 @@ CompetitionOnDisk CompetitionFromBytes(const std::filesystem::path& file, std::s
     // line.
     std::size_t at = split;
     try {
+        // Counted by their CRs, as the reader that numbered the competition's own lines counts
+        // them (and the kept match's): a line a hand edit left without its LF is a line still.
         const auto firstLine = static_cast<int>(
-            std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(split), '\n'));
+            std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(split), '\r'));
         disk.Journalled = ReplayJournal(bytes, at, *disk.Held, disk.Pending, firstLine + 1);
     } catch (const Damaged& damaged) {
         MoveAside(file, Error(damaged.What));
