@@ -124,6 +124,7 @@ MatchWindow::MatchWindow(Match& match, Random& rng, const Options& options,
     QBoxLayout* layout = BuildMatchWindow(this, controls_);
     winChance_ = new WinChancePanel(this);
     layout->addWidget(winChance_);
+    connect(winChance_, &WinChancePanel::chartShown, this, &MatchWindow::winChanceChartShown);
     for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (control != controls_.AutoPlay && !control->isWindow()) {
             lockable_.push_back(control);
