@@ -151,6 +151,9 @@ private slots:
         OpenWorms();
         QCOMPARE(WormChart()->Points(), ZerosAt({{0, 13}, {81, 83}}));
         QCOMPARE(Caption(), QStringLiteral("Win chance: England 0%"));
+        // "&Clear Graph" is for the worms: the chance is the match's, and stays.
+        QTest::mouseClick(game_->Button("Reset"), Qt::LeftButton);
+        QCOMPARE(WormChart()->Points(), ZerosAt({{0, 13}, {81, 83}}));
     }
 
     // The chart is the match's: closing the match and starting the next one starts it again.
