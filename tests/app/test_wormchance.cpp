@@ -156,6 +156,25 @@ private slots:
         QCOMPARE(WormChart()->Points(), ZerosAt({{0, 13}, {81, 83}}));
     }
 
+    // Read beside the match, the worm charts keep the state-of-play key: it reads the score and
+    // the chance where the keyboard is, as it does in the match window.
+    void theStateOfPlayKeyReadsTheChanceFromTheWorms()
+    {
+        Open();
+        game_->watch->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(game_->watch.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(!WormChart()->Points().empty(), kLookAheadBound);
+        QTest::keyClick(game_->watch.get(), Qt::Key_W, Qt::AltModifier);
+        QTRY_VERIFY(game_->worm->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(game_->worm.get()));
+        QTest::keyClick(game_->worm.get(), Qt::Key_F2);
+        const QWidget* region = game_->worm->findChild<QWidget*>(QStringLiteral("Announcement"));
+        QVERIFY(region != nullptr);
+        QCOMPARE(region->accessibleName(),
+                 QStringLiteral("England batting: 0 for 0 off 0 balls. Win chance: England 0%, "
+                                "Australia 100%, tie 0%"));
+    }
+
     // The chart is the match's: closing the match and starting the next one starts it again.
     void theNextMatchStartsTheChartAgain()
     {
