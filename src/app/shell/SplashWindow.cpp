@@ -46,7 +46,8 @@ SplashWindow::SplashWindow() : PassingScreen(Frame::Fixed)
     logo_->setGeometry(kPictureWidth - 100, 0, 100, 120);
 
     title_ = Caption(this, "Label1", QStringLiteral("Tidewick 2002 by Brackenfold"),
-                     BoldFont(QStringLiteral("Comic Sans MS"), 21), kPictureHeight + 8);
+                     WithFamilyInstalled(BoldFont(QStringLiteral("Comic Sans MS"), 21)),
+                     kPictureHeight + 8);
     QFont prompt = font();
     prompt.setPixelSize(13);
     prompt_ = Caption(this, "Label2", QStringLiteral("Press Any Key to Continue"), prompt,
