@@ -34,6 +34,10 @@ SplashWindow::SplashWindow() : PassingScreen(Frame::Fixed)
 {
     setObjectName(QStringLiteral("SplashScreen"));
     setWindowTitle(QStringLiteral("Welcome to Tidewick 2002"));
+    // The window system's window is made first, while the installed fonts are still being read
+    // on another thread for the captions below (FontListAhead); it takes their size before it is
+    // shown.
+    winId();
 
     picture_ = new QLabel(this);
     picture_->setObjectName(QStringLiteral("Image1"));
