@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QEventLoop>
+#include <QImage>
+#include <QLabel>
 #include <QTimer>
 #include <QWindow>
 
@@ -525,6 +527,7 @@ void ConnectMatchPlay(MatchWindow& match, TickerWindow& ticker, WormWindow& worm
         }
         BringToFront(&worms);
     });
+    QObject::connect(&match, &MatchWindow::winChanceChartShown, &worms, &WormWindow::ShowWinChance);
     QObject::connect(&match, &MatchWindow::closed, &worms, &QWidget::close);
     LendButtonKeys(&worms, &match);
 }
@@ -579,6 +582,23 @@ void ShowVenueScreen(const Windows& windows, const std::string& venueDisplayed)
     }
 }
 
+namespace {
+
+// Each label's text is laid out and its glyphs drawn once, off the screen, in the time the window
+// manager takes to map the window, which would otherwise go idle before the first paint does the
+// same work. Only the labels are painted here, so the window sees no paint of its own.
+void PrepareText(QWidget* window)
+{
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->text().isEmpty()) {
+            QImage scratch(label->size(), QImage::Format_ARGB32_Premultiplied);
+            label->render(&scratch);
+        }
+    }
+}
+
+}  // namespace
+
 void PaintBeforeTheRest(QWidget* window)
 {
     constexpr int kLongestWaitMs = 1000;
@@ -587,6 +607,7 @@ void PaintBeforeTheRest(QWidget* window)
     window->installEventFilter(&wait);
     QTimer::singleShot(kLongestWaitMs, &loop, &QEventLoop::quit);
     window->show();
+    PrepareText(window);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     window->removeEventFilter(&wait);
 }

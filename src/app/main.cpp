@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/base/AppState.h"
 #include "app/base/FontConfigAhead.h"
+#include "app/base/FontListAhead.h"
 #include "app/base/StartupProbe.h"
 #include "app/shell/SplashWindow.h"
 #include "core/common/Random.h"
@@ -24,6 +25,7 @@ int main(int argc, char* argv[])
     tidewick::SameFontSizesOnEveryPlatform();
     QApplication app(argc, argv);
     fontConfig.Wait();
+    const tidewick::FontListAhead fontList;
     tidewick::SystemClock clock;
     tidewick::AppState state(clock);
     // The splash screen is on the screen while the other windows are being made.

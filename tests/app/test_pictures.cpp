@@ -122,6 +122,8 @@ private slots:
     void appIconOffersUsualSizes();
     void invalidIndicesGiveNothing();
     void fontsWinOverFontconfig();
+    void aMissingFamilyIsAskedForByItsSubstitute_data();
+    void aMissingFamilyIsAskedForByItsSubstitute();
 };
 
 void PicturesTest::everyFlagFillsItsFrame_data()
@@ -326,6 +328,44 @@ void PicturesTest::fontsWinOverFontconfig()
     QVERIFY(std::any_of(installed.begin(), installed.end(), [](const QString& family) {
         return family.startsWith(QLatin1String("URW Gothic"));
     }));
+}
+
+void PicturesTest::aMissingFamilyIsAskedForByItsSubstitute_data()
+{
+    tidewick::InstallFontSubstitutions();
+    // Faces of the test's own: one missing with an installed second substitute, and an installed
+    // one that has a substitute all the same.
+    QFont::insertSubstitutions(
+        QStringLiteral("Tidewick Missing Face"),
+        {QStringLiteral("Tidewick Missing Too"), QStringLiteral("Comic Neue")});
+    QFont::insertSubstitution(QStringLiteral("DejaVu Serif"), QStringLiteral("Comic Neue"));
+
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("family");
+    QTest::newRow("missing, with its substitute installed")
+        << QStringLiteral("Comic Sans MS") << QStringLiteral("Comic Neue");
+    QTest::newRow("missing, its first substitute missing too")
+        << QStringLiteral("Tidewick Missing Face") << QStringLiteral("Comic Neue");
+    QTest::newRow("installed") << QStringLiteral("DejaVu Sans") << QStringLiteral("DejaVu Sans");
+    QTest::newRow("installed, with a substitute")
+        << QStringLiteral("DejaVu Serif") << QStringLiteral("DejaVu Serif");
+    QTest::newRow("missing, without a substitute")
+        << QStringLiteral("Tidewick Face Of Nowhere") << QStringLiteral("Tidewick Face Of Nowhere");
+}
+
+void PicturesTest::aMissingFamilyIsAskedForByItsSubstitute()
+{
+    QFETCH(QString, asked);
+    QFETCH(QString, family);
+    QFont font(asked);
+    font.setPixelSize(21);
+    font.setBold(true);
+    const QFont face = tidewick::WithFamilyInstalled(font);
+    QCOMPARE(face.family(), family);
+    QCOMPARE(face.pixelSize(), 21);
+    QVERIFY(face.bold());
+    // Whichever family it names, Qt draws it in the face it would have drawn the asked-for one.
+    QCOMPARE(FamilyOf(face), FamilyOf(font));
 }
 
 // Fontconfig rules loaded after the system's own, sending the two names the windows ask for to

@@ -34,6 +34,10 @@ SplashWindow::SplashWindow() : PassingScreen(Frame::Fixed)
 {
     setObjectName(QStringLiteral("SplashScreen"));
     setWindowTitle(QStringLiteral("Welcome to Tidewick 2002"));
+    // The window system's window is made first, while the installed fonts are still being read
+    // on another thread for the captions below (FontListAhead); it takes their size before it is
+    // shown.
+    winId();
 
     picture_ = new QLabel(this);
     picture_->setObjectName(QStringLiteral("Image1"));
@@ -46,7 +50,8 @@ SplashWindow::SplashWindow() : PassingScreen(Frame::Fixed)
     logo_->setGeometry(kPictureWidth - 100, 0, 100, 120);
 
     title_ = Caption(this, "Label1", QStringLiteral("Tidewick 2002 by Brackenfold"),
-                     BoldFont(QStringLiteral("Comic Sans MS"), 21), kPictureHeight + 8);
+                     WithFamilyInstalled(BoldFont(QStringLiteral("Comic Sans MS"), 21)),
+                     kPictureHeight + 8);
     QFont prompt = font();
     prompt.setPixelSize(13);
     prompt_ = Caption(this, "Label2", QStringLiteral("Press Any Key to Continue"), prompt,

@@ -2,12 +2,14 @@
 
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHash>
 #include <QPixmap>
 #include <QResource>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -165,6 +167,29 @@ void InstallFontSubstitutions()
     // URW Gothic's wide, even capitals carry the title lettering much as the engraved face did.
     QFont::insertSubstitution(QStringLiteral("Copperplate Gothic Bold"),
                               QStringLiteral("URW Gothic"));
+}
+
+QFont WithFamilyInstalled(QFont font)
+{
+    const QStringList installed = QFontDatabase::families();
+    // As the font database spells it: QFont keeps substitutes in lower case.
+    const auto installedAs = [&installed](const QString& family) {
+        const auto found = std::find_if(
+            installed.begin(), installed.end(),
+            [&](const QString& name) { return name.compare(family, Qt::CaseInsensitive) == 0; });
+        return found == installed.end() ? QString() : *found;
+    };
+    if (!installedAs(font.family()).isEmpty()) {
+        return font;
+    }
+    for (const QString& substitute : QFont::substitutes(font.family())) {
+        const QString family = installedAs(substitute);
+        if (!family.isEmpty()) {
+            font.setFamily(family);
+            return font;
+        }
+    }
+    return font;
 }
 
 }  // namespace tidewick

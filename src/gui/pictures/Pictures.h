@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QIcon>
 #include <QPixmap>
 #include <QSize>
@@ -43,5 +44,11 @@ QString VenueResourcePath(int venueListIndex);
 // ship, so map them onto Debian's Comic Neue and URW Gothic. Call once after the application
 // object exists and before any window is built.
 void InstallFontSubstitutions();
+
+// `font`, asking for the first installed substitute of its family by name when the family itself
+// is not installed; otherwise `font` unchanged. Either way Qt draws it in the same face, but
+// without this Qt first has fontconfig sort every font on the system into a fallback list, which
+// the splash screen cannot wait for.
+QFont WithFamilyInstalled(QFont font);
 
 }  // namespace tidewick
