@@ -11,15 +11,20 @@
 //   competition (and the lines it owes) without the match;
 // - a load that finds nothing damaged leaves the file as it was;
 // - every history line owed is a whole line of the history's layout, as the file held it;
-// - what loaded, written back whole, loads again to the same text, with nothing appended.
+// - what loaded, written back whole, loads again to the same text, with nothing appended;
+// - the game's own start on the file holds the same competition, and the history lines owed
+//   reach the history, each record once however often the file is loaded before its next save.
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "FuzzSupport.h"
 #include "LoadSupport.h"
 #include "core/common/Error.h"
 #include "core/competition/CompetitionFile.h"
+#include "core/history/MatchHistory.h"
+#include "core/session/CompetitionKeeper.h"
 #include "core/setup/FixedLists.h"
 
 using namespace tidewick;
@@ -77,6 +82,41 @@ void RequireLoadsAgain(const std::string& text)
     Require(WrittenBack(again) == text, "a competition written back loads to the same text");
 }
 
+// Started twice on the file, as two starts of the game before it saves again.
+void RequireGameStartsAlike(const std::string& bytes, const CompetitionOnDisk& disk)
+{
+    const std::filesystem::path folder = EmptyLoadFolder();
+    PutFile(folder / kCompetitionFileName, bytes);
+    for (int start = 0; start < 2; ++start) {
+        CompetitionKeeper keeper(folder);
+        try {
+            keeper.Load();
+        } catch (const Error& e) {
+            Violation("the game loads a file that loads", e.Message());
+        }
+        Require(keeper.Current().has_value() &&
+                    CompetitionText(*keeper.Current()) == CompetitionText(*disk.Held),
+                "the game holds the competition the file loads to");
+        Require(keeper.Kept().has_value() == disk.Kept.has_value(),
+                "the game keeps the match the file keeps");
+    }
+    std::map<std::string, int> recorded;
+    for (const MatchRecord& record : ReadHistory(HistoryFileIn(folder)).Records) {
+        ++recorded[record.Origin.Fixture];
+    }
+    for (const std::string& line : disk.Pending) {
+        MatchRecord record;
+        std::string_view text = line;
+        while (text.ends_with('\n') || text.ends_with('\r')) {
+            text.remove_suffix(1);
+        }
+        if (!ParseRecordLine(text, record) && !record.Origin.Fixture.empty()) {
+            Require(recorded[record.Origin.Fixture] == 1, "a record owed is in the history once",
+                    line);
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -130,5 +170,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(FileBytes(file) == bytes, "a load that finds no damage leaves the file as it was");
     }
     RequireLoadsAgain(WrittenBack(disk));
+    RequireGameStartsAlike(bytes, disk);
     return 0;
 }
