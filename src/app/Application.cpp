@@ -351,6 +351,32 @@ void Application::ConnectSetup()
     }
 }
 
+// A window that holds fixtures (the competition's, the career's) goes when the toss starts its
+// match, shows the venue of a watched one, and hands the match window its matches with the
+// owner they complete into; a kept match comes straight back to its window: the venue was seen
+// when it began.
+template <typename Holder>
+void Application::ConnectFixtureHolder(Holder* holder, FixtureOwner& owner)
+{
+    QObject::connect(windows_.TossAndChoose, &TossWindow::matchStartRequested, holder, [holder] {
+        if (holder->MatchOut()) {
+            holder->hide();
+        }
+    });
+    QObject::connect(holder, &Holder::venueRequested, holder, [this] {
+        ShowVenueScreen(windows_, state_.CurrentMatch.Header.VenueDisplayed);
+    });
+    MatchWindow* match = windows_.FriendlyWatch;
+    QObject::connect(
+        holder, &Holder::matchRequested, match,
+        [match, &owner](const MatchContext& context) { match->PrepareMatch(context, &owner); });
+    QObject::connect(holder, &Holder::resumeRequested, match,
+                     [match, &owner](const MatchContext& context, const MatchCheckpoint& kept) {
+                         match->ResumeOnNextShow(context, kept, owner);
+                         BringToFront(match);
+                     });
+}
+
 // The competition's way to its matches goes through the toss and the venue screens as a
 // friendly's does.
 void Application::ConnectCompetition()
@@ -359,28 +385,8 @@ void Application::ConnectCompetition()
     Opens(w.WelcomeMenu, &MainMenuWindow::competitionRequested, w.CompForm);
     Opens(w.CompForm, &CompetitionWindow::mainMenuRequested, w.WelcomeMenu);
     Opens(w.CompForm, &CompetitionWindow::tossRequested, w.TossAndChoose);
-    QObject::connect(w.TossAndChoose, &TossWindow::matchStartRequested, w.CompForm,
-                     [competition = w.CompForm] {
-                         if (competition->MatchOut()) {
-                             competition->hide();
-                         }
-                     });
-    QObject::connect(w.CompForm, &CompetitionWindow::venueRequested, w.CompForm, [this] {
-        ShowVenueScreen(windows_, state_.CurrentMatch.Header.VenueDisplayed);
-    });
     // The competition's matches complete into the competition the game keeps.
-    FixtureOwner& competitions = state_.Competitions;
-    QObject::connect(w.CompForm, &CompetitionWindow::matchRequested, w.FriendlyWatch,
-                     [match = w.FriendlyWatch, &competitions](const MatchContext& context) {
-                         match->PrepareMatch(context, &competitions);
-                     });
-    // A kept match comes straight back to its window: the venue was seen when it began.
-    QObject::connect(w.CompForm, &CompetitionWindow::resumeRequested, w.FriendlyWatch,
-                     [match = w.FriendlyWatch, &competitions](const MatchContext& context,
-                                                              const MatchCheckpoint& kept) {
-                         match->ResumeOnNextShow(context, kept, competitions);
-                         BringToFront(match);
-                     });
+    ConnectFixtureHolder(w.CompForm, state_.Competitions);
 }
 
 // The careers window and the rankings it opens beside it.
@@ -390,28 +396,8 @@ void Application::ConnectCareer()
     Opens(w.WelcomeMenu, &MainMenuWindow::careerRequested, w.CareerForm);
     Opens(w.CareerForm, &CareerWindow::mainMenuRequested, w.WelcomeMenu);
     Opens(w.CareerForm, &CareerWindow::tossRequested, w.TossAndChoose);
-    QObject::connect(w.TossAndChoose, &TossWindow::matchStartRequested, w.CareerForm,
-                     [career = w.CareerForm] {
-                         if (career->MatchOut()) {
-                             career->hide();
-                         }
-                     });
-    QObject::connect(w.CareerForm, &CareerWindow::venueRequested, w.CareerForm, [this] {
-        ShowVenueScreen(windows_, state_.CurrentMatch.Header.VenueDisplayed);
-    });
     // The career's matches complete into the career, which holds their fixtures.
-    FixtureOwner* career = w.CareerForm;
-    QObject::connect(w.CareerForm, &CareerWindow::matchRequested, w.FriendlyWatch,
-                     [match = w.FriendlyWatch, career](const MatchContext& context) {
-                         match->PrepareMatch(context, career);
-                     });
-    // A kept match comes straight back to its window: the venue was seen when it began.
-    QObject::connect(w.CareerForm, &CareerWindow::resumeRequested, w.FriendlyWatch,
-                     [match = w.FriendlyWatch, career](const MatchContext& context,
-                                                       const MatchCheckpoint& kept) {
-                         match->ResumeOnNextShow(context, kept, *career);
-                         BringToFront(match);
-                     });
+    ConnectFixtureHolder(w.CareerForm, *w.CareerForm);
     QObject::connect(w.CareerForm, &CareerWindow::rankingsRequested, w.RankForm,
                      [rankings = w.RankForm](const RankingsView& view) {
                          rankings->Show(view);

@@ -15,6 +15,7 @@
 namespace tidewick {
 
 struct AppState;
+class FixtureOwner;
 struct Match;
 class GroundSound;
 class SessionEnd;
@@ -49,6 +50,8 @@ private:
     void ConnectQuit();
     void ConnectSessionEnd();
     void CloseEveryWindow();
+    template <typename Holder>
+    void ConnectFixtureHolder(Holder* holder, FixtureOwner& owner);
     void ConnectCompetition();
     void ConnectCareer();
     void HangOffTheirParents();

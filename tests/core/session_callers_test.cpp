@@ -14,12 +14,14 @@ namespace {
 namespace fs = std::filesystem;
 
 // A match's steps and a competition's changes belong to the match session and the competition's
-// keeper in the core; the windows and the simulator drive those and never take a step themselves,
-// so no two of them can come to do it differently.
-constexpr std::array<std::string_view, 9> kSessionSteps{
-    "StartMatch",  "BowlBall",        "AppendRecord",        "KeepCompletedMatch",
-    "SyncHistory", "SaveCompetition", "LoadCompetitionFile", "KeepCompetitionAsBackup",
-    "RecordResult"};
+// keeper in the core, and a kept match's text to the files that keep it; the windows and the
+// simulator drive those and never take a step themselves, so no two of them can come to do it
+// differently.
+constexpr std::array<std::string_view, 15> kSessionSteps{
+    "StartMatch",         "BowlBall",        "AppendRecord",        "KeepCompletedMatch",
+    "SyncHistory",        "SaveCompetition", "LoadCompetitionFile", "KeepCompetitionAsBackup",
+    "RecordResult",       "CheckpointText",  "ParseCheckpoint",     "KeptMatchText",
+    "ReadKeptCheckpoint", "NotResumable",    "ReadKeptOrLetGo"};
 
 bool IsWordCharacter(char c)
 {
@@ -115,6 +117,12 @@ TEST(SessionCallers, TheRuleCatchesEveryStepItNames)
         {"rows.AppendRow(x);", false},
         {"Append(x);", false},
         {"RecordPlayedFixture(*career_, ref, match_, matchHome_, squads);", false},
+        // A kept match is written, read and checked by the file that keeps it.
+        {"const std::string text = CheckpointText(session_->Checkpoint(ticker_));", true},
+        {"kept_ = ParseCheckpoint(bytes, 1);", true},
+        {"if (NotResumable(kept, expected)) {", true},
+        {"out += KeptMatchText(kept, \"kept 0 0 0\");", true},
+        {"ResumeKeptMatch(this, *kept, contextOf, request);", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(TakesASessionStep(c.Line), c.Step) << c.Line;

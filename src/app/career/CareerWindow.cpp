@@ -20,6 +20,7 @@
 #include <set>
 #include <utility>
 
+#include "app/match/KeptMatchPath.h"
 #include "core/career/CareerFile.h"
 #include "core/career/CareerHistory.h"
 #include "core/career/CareerPlay.h"
@@ -522,12 +523,7 @@ MatchOutlets CareerWindow::FixtureOutlets(MatchOutlets base)
 
 void CareerWindow::Keep(const MatchCheckpoint& checkpoint)
 {
-    KeptCareerMatch kept;
-    kept.Event = matchRef_->Event;
-    kept.Ms = career_->Clock().Ms;
-    kept.Jitter = career_->Clock().Jitter;
-    kept.Checkpoint = checkpoint;
-    kept_ = std::move(kept);
+    kept_ = KeptFromWindow(*career_, matchRef_->Event, checkpoint);
     afterSave_ = nullptr;
     unsaved_ = true;
     SaveUnsaved();
@@ -550,32 +546,21 @@ void CareerWindow::MatchClosed(FixtureClose close)
     const SeasonFixtureRef ref = *matchRef_;
     matchRef_.reset();
     RunHandler(this, [this, ref, close] {
-        switch (close) {
-            case FixtureClose::Kept:
-                Status->setText(QStringLiteral(
-                    "The match is kept as it stands; Resume Match goes on with it."));
-                break;
-            case FixtureClose::LeftUncounted:
-                // A resumed match left again before its end leaves the file without it.
-                kept_.reset();
-                SaveCareer(CareerFolder(), *career_);
-                Status->setText(
-                    QStringLiteral("The match was left before its end and does not "
-                                   "count; it is still to play."));
-                break;
-            case FixtureClose::Counted:
-                Status->setText(
-                    ToQt(career_->Heading(ref) + ": " +
-                         career_->Events()[static_cast<std::size_t>(ref.Event)].ResultLine(
-                             ref.Fixture)));
-                break;
+        if (close == FixtureClose::LeftUncounted) {
+            // A resumed match left again before its end leaves the file without it.
+            kept_.reset();
+            SaveCareer(CareerFolder(), *career_);
         }
+        const std::optional<QString> left = LeftPartWayText(close);
+        Status->setText(
+            left ? *left
+                 : ToQt(career_->Heading(ref) + ": " +
+                        career_->Events()[static_cast<std::size_t>(ref.Event)].ResultLine(
+                            ref.Fixture)));
     });
     Render();
 }
 
-// The kept match goes back into the match window as it was left. It stays in the file until it
-// is ended or kept again, so a game that dies meanwhile offers it once more.
 void CareerWindow::ResumeClick()
 {
     DropUnstartedMatch();
@@ -583,14 +568,17 @@ void CareerWindow::ResumeClick()
         if (!kept_) {
             return;
         }
-        const MatchCheckpoint kept = kept_->Checkpoint;
-        const SeasonFixtureRef ref{kept_->Event, kept.Fixture};
-        matchRef_ = ref;
-        matchHome_ = kept.MatchHome;
-        kept_.reset();
-        hide();
-        emit resumeRequested(
-            CareerMatchContext(*career_, ref, kept.MatchHome, kept.State.PlayerCount == 0), kept);
+        const KeptCareerMatch kept = *std::exchange(kept_, std::nullopt);
+        matchRef_ = SeasonFixtureRef{kept.Event, kept.Checkpoint.Fixture};
+        matchHome_ = kept.Checkpoint.MatchHome;
+        ResumeKeptMatch(
+            this, kept.Checkpoint,
+            [this](const MatchCheckpoint& match, bool watched) {
+                return CareerMatchContext(*career_, *matchRef_, match.MatchHome, watched);
+            },
+            [this](const MatchContext& context, const MatchCheckpoint& match) {
+                emit resumeRequested(context, match);
+            });
     });
 }
 
@@ -835,8 +823,7 @@ void CareerWindow::Render()
     const bool kept = kept_.has_value();
     const std::optional<SeasonFixtureRef> mine =
         under && !kept ? PlayerFixtureAhead() : std::nullopt;
-    CareerResume->setEnabled(!busy && kept);
-    CareerResume->setDefault(kept);
+    OfferResume(CareerResume, kept, !busy);
     for (QPushButton* button : {CareerPlay, CareerWatch}) {
         button->setEnabled(!busy && mine.has_value());
     }
@@ -862,13 +849,8 @@ void CareerWindow::Render()
         (career_->HasWorldCup() ? QStringLiteral(", a World Cup year") : QString()));
     CareerSeason->setPlainText(ToQt(SeasonListText(*career_)));
     if (kept) {
-        const Match& m = kept_->Checkpoint.State;
-        const SideScoreboard& batting = m.Side(m.BattingSide);
-        CareerNext->setText(
-            ToQt(career_->Heading({kept_->Event, kept_->Checkpoint.Fixture}) + ": " +
-                 m.Header.MatchTeams + ", kept at " + m.TeamName(m.BattingSide) + " " +
-                 std::to_string(batting.Total) + "/" + std::to_string(batting.Wickets) + " off " +
-                 std::to_string(batting.Balls) + " balls. Resume Match goes on from that ball."));
+        CareerNext->setText(KeptMatchLine(
+            career_->Heading({kept_->Event, kept_->Checkpoint.Fixture}), kept_->Checkpoint.State));
         return;
     }
     if (career_->SeasonOver()) {

@@ -25,6 +25,7 @@
 #include <utility>
 
 #include "app/competition/BracketView.h"
+#include "app/match/KeptMatchPath.h"
 #include "core/common/Error.h"
 #include "core/common/Random.h"
 #include "core/competition/Bracket.h"
@@ -472,19 +473,7 @@ void CompetitionWindow::OpenMatch(int playerCount)
 void CompetitionWindow::MatchClosed(FixtureClose close)
 {
     matchOut_ = false;
-    switch (close) {
-        case FixtureClose::Kept:
-            Status->setText(
-                QStringLiteral("The match is kept as it stands; Resume Match goes on with it."));
-            break;
-        case FixtureClose::LeftUncounted:
-            Status->setText(QStringLiteral(
-                "The match was left before its end and does not count; it is still to play."));
-            break;
-        case FixtureClose::Counted:
-            Status->setText(QString());
-            break;
-    }
+    Status->setText(LeftPartWayText(close).value_or(QString()));
     Render();
 }
 
@@ -527,8 +516,6 @@ void CompetitionWindow::SimulateFixtures(const std::vector<int>& fixtures)
     Render();
 }
 
-// The kept match goes back into the match window as it was left. It stays in the file until it
-// is ended or kept again, so a game that dies meanwhile offers it once more.
 void CompetitionWindow::ResumeClick()
 {
     matchOut_ = false;
@@ -540,11 +527,16 @@ void CompetitionWindow::ResumeClick()
         if (!kept) {
             return;
         }
-        const Competition& c = *competitions_.Current();
         matchOut_ = true;
-        hide();
-        emit resumeRequested(
-            FixtureContext(c, kept->Fixture, kept->MatchHome, kept->State.PlayerCount == 0), *kept);
+        ResumeKeptMatch(
+            this, *kept,
+            [this](const MatchCheckpoint& match, bool watched) {
+                return FixtureContext(*competitions_.Current(), match.Fixture, match.MatchHome,
+                                      watched);
+            },
+            [this](const MatchContext& context, const MatchCheckpoint& match) {
+                emit resumeRequested(context, match);
+            });
     });
 }
 
@@ -626,8 +618,7 @@ void CompetitionWindow::Render()
     if (!kept) {
         next = NextOfferedFixture();
     }
-    CompResume->setEnabled(kept.has_value());
-    CompResume->setDefault(kept.has_value());
+    OfferResume(CompResume, kept.has_value());
     const bool playable = next && PlayableFixture(*competition, *next);
     CompPlay->setEnabled(playable);
     CompWatch->setEnabled(next.has_value());
@@ -668,13 +659,7 @@ void CompetitionWindow::Render()
             Announce(this, CompNext->text() + QStringLiteral(". ") + how + QLatin1Char('.'));
         }
     } else if (kept) {
-        const Match& m = kept->State;
-        const SideScoreboard& batting = m.Side(m.BattingSide);
-        CompNext->setText(
-            ToQt(c.Heading(kept->Fixture) + ": " + m.Header.MatchTeams + ", kept at " +
-                 m.TeamName(m.BattingSide) + " " + std::to_string(batting.Total) + "/" +
-                 std::to_string(batting.Wickets) + " off " + std::to_string(batting.Balls) +
-                 " balls. Resume Match goes on from that ball."));
+        CompNext->setText(KeptMatchLine(c.Heading(kept->Fixture), kept->State));
     } else if (next) {
         const Fixture& f = c.Fixtures()[static_cast<std::size_t>(*next)];
         CompNext->setText(ToQt(c.Heading(*next)) + QStringLiteral(": ") + TeamText(f.Teams[0]) +

@@ -11,6 +11,7 @@
 #include "core/common/NumberText.h"
 #include "core/common/TextFile.h"
 #include "core/competition/CompetitionFile.h"
+#include "core/competition/KeptMatch.h"
 #include "core/people/CareerPeople.h"
 #include "core/setup/SquadFile.h"
 
@@ -54,7 +55,11 @@ std::string ClockText(const CompetitionClock& clock)
 // The file's lines, one keyword line at a time.
 class Lines {
 public:
-    explicit Lines(const std::string& bytes) : reader_(bytes) {}
+    // `before` is the number of the file's lines that come before these, for the errors.
+    explicit Lines(const std::string& bytes, int before = 0)
+        : reader_(bytes), before_(before), number_(before)
+    {
+    }
 
     int Number() const { return number_; }
     bool AtEnd() const { return reader_.AtEnd(); }
@@ -182,12 +187,13 @@ public:
     CareerPeople ReadPeopleHere(const std::vector<int>& pickable)
     {
         CareerPeople people = ReadPeople(reader_, pickable);
-        number_ = reader_.LinesRead();
+        number_ = before_ + reader_.LinesRead();
         return people;
     }
 
 private:
     LineReader reader_;
+    int before_ = 0;
     int number_ = 0;
 };
 
@@ -299,34 +305,34 @@ SeasonSummary ReadSeason(Lines& lines)
     return season;
 }
 
-std::optional<std::string> NotResumable(const CareerSeasons& career, const KeptCareerMatch& kept)
+// The fixture a kept match names, as the career has it: the career's next fixture, in the event
+// the match was kept for.
+ExpectedFixture ExpectedIn(const CareerSeasons& career, const KeptCareerMatch& kept)
 {
     const std::optional<SeasonFixtureRef> next = career.NextFixture();
     if (!next || *next != SeasonFixtureRef{kept.Event, kept.Checkpoint.Fixture}) {
-        return std::string("the match kept is not the career's next fixture");
+        return {nullptr, "the match kept is not the career's next fixture", {}};
     }
-    const Fixture& f = career.FixtureAt(*next);
-    const auto team = [&f](int side) {
-        return std::string(
-            TeamList[static_cast<std::size_t>(f.Teams[static_cast<std::size_t>(side)])]);
-    };
-    if (kept.Checkpoint.State.Header.FriendlyHomeTeamDisplayed != team(kept.Checkpoint.MatchHome) ||
-        kept.Checkpoint.State.Header.FriendlyAwayTeamDisplayed !=
-            team(Other(kept.Checkpoint.MatchHome))) {
-        return "the match kept is not " + career.Heading(*next);
-    }
-    return std::nullopt;
+    return {&career.FixtureAt(*next), {}, "the match kept is not " + career.Heading(*next)};
 }
 
-KeptCareerMatch ReadKept(const std::string& bytes, int firstLine)
+// The career's own line ("kept", the event, the career's clock as the match left it), then the
+// checkpoint.
+std::string KeptLine(const KeptCareerMatch& kept)
 {
-    Lines lines(bytes);
+    return "kept " + IntToText(kept.Event) + " " + IntToText(kept.Ms) + " " +
+           std::to_string(kept.Jitter);
+}
+
+KeptCareerMatch ReadKept(const KeptBlock& block)
+{
+    Lines lines(block.Bytes, block.FirstLine - 1);
     const std::vector<std::string> w = lines.Expect("kept", 3);
     KeptCareerMatch kept;
     kept.Event = lines.Int(w[0], 0, 100);
     kept.Ms = static_cast<std::uint32_t>(lines.Whole(w[1], 0, kLastMs));
     kept.Jitter = lines.Unsigned(w[2]);
-    kept.Checkpoint = ParseCheckpoint(bytes.substr(lines.Position()), firstLine + 1);
+    kept.Checkpoint = ReadKeptCheckpoint(block, lines.Position(), 1);
     return kept;
 }
 
@@ -447,9 +453,7 @@ std::string CareerText(const CareerSeasons& career, const KeptCareerMatch* kept)
     }
     out.WriteLine("end-career");
     if (kept != nullptr) {
-        out.WriteLine("kept " + IntToText(kept->Event) + " " + IntToText(kept->Ms) + " " +
-                      std::to_string(kept->Jitter));
-        out.Write(CheckpointText(kept->Checkpoint));
+        out.Write(KeptMatchText(kept->Checkpoint, KeptLine(*kept)));
     }
     return out.Bytes();
 }
@@ -545,51 +549,24 @@ CareerOnDisk LoadCareer(const std::filesystem::path& careerFolder)
             disk.Held->People().Names = ReadNames(careerFolder, disk.Held->Year(), *pools);
         }
     } catch (const Error& damaged) {
-        const std::filesystem::path backup = CareerBackupOf(file);
-        try {
-            MakeRoomForBackup(file);  // an older damaged career is kept too
-        } catch (const Error& e) {
-            throw Error("The career file " + file.string() + " is damaged (" + damaged.Message() +
-                        ") and is left as it is: " + e.Message());
-        }
-        std::filesystem::rename(file, backup, error);
-        if (error) {
-            throw Error("The career file " + file.string() + " is damaged (" + damaged.Message() +
-                        ") and could not be moved to " + backup.string());
-        }
-        throw Error("The career file " + file.string() + " is damaged (" + damaged.Message() +
-                    "); it is kept as " + backup.string());
+        MoveDamagedAside(file, "career file", damaged.Message());  // an older one is kept too
     }
     KeepWithoutDamagedPicks(careerFolder, disk, bytes, split);
     if (split == bytes.size()) {
         return disk;
     }
-    std::string why;
-    try {
-        const auto firstLine = static_cast<int>(
-            std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(split), '\r'));
-        KeptCareerMatch kept = ReadKept(bytes.substr(split), firstLine + 1);
-        if (const std::optional<std::string> not_resumable = NotResumable(*disk.Held, kept)) {
-            throw Error(*not_resumable);
-        }
-        disk.Kept = std::move(kept);
-        return disk;
-    } catch (const Error& damaged) {
-        why = damaged.Message();
-    }
-    const std::filesystem::path backup = CareerBackupOf(file);
-    const std::string what =
-        "The match kept in the career file " + file.string() + " cannot be resumed (" + why + ")";
-    try {
-        KeepBackup(file, bytes);
-    } catch (const Error&) {
-        disk.KeptDamage = what + "; it could not be copied to " + backup.string() +
-                          ", so the file is left as it is";
-        return disk;
-    }
-    SaveCareer(careerFolder, *disk.Held);
-    disk.KeptDamage = what + "; the file is kept as " + backup.string() +
-                      " and the match is to be played again from its start";
+    const KeptMatchFile keptIn{file, CareerBackupOf(file), "career file"};
+    disk.KeptDamage = ReadKeptOrLetGo(
+        keptIn, bytes,
+        [&bytes, split, &disk] {
+            KeptCareerMatch kept = ReadKept(KeptBlockAt(bytes, split));
+            if (const std::optional<std::string> why =
+                    NotResumable(kept.Checkpoint, ExpectedIn(*disk.Held, kept))) {
+                throw Error(*why);
+            }
+            disk.Kept = std::move(kept);
+        },
+        [&careerFolder, &disk] { SaveCareer(careerFolder, *disk.Held); });
     return disk;
 }
 

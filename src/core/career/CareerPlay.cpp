@@ -110,6 +110,17 @@ void FixtureInPlay::Press(std::FILE* log)
     clock_.Advance(stepping_.NextGap());
 }
 
+KeptCareerMatch KeptFromWindow(const CareerSeasons& career, int event,
+                               const MatchCheckpoint& checkpoint)
+{
+    KeptCareerMatch kept;
+    kept.Event = event;
+    kept.Ms = career.Clock().Ms;
+    kept.Jitter = career.Clock().Jitter;
+    kept.Checkpoint = checkpoint;
+    return kept;
+}
+
 KeptCareerMatch FixtureInPlay::Keep() const
 {
     KeptCareerMatch kept;

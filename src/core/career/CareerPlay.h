@@ -23,6 +23,12 @@ struct KeptCareerMatch {
     MatchCheckpoint Checkpoint;
 };
 
+// A match of the career played in the match window and left part-way, kept with the career's
+// clock as it stands: the match ran on the real clock, and the career's clock moves on only with
+// the match's result (RecordPlayedFixture).
+KeptCareerMatch KeptFromWindow(const CareerSeasons& career, int event,
+                               const MatchCheckpoint& checkpoint);
+
 // The squads a living career's matches are played with: every side's five by the computer's
 // rule, and the player's own pick for his side where he made one.
 PoolSquads CareerSquads(const NationPools& pools, const CareerPeople& people);

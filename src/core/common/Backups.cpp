@@ -56,4 +56,23 @@ fs::path KeepBackup(const fs::path& file, std::string_view bytes, ByteSink* sink
     return newest;
 }
 
+void MoveDamagedAside(const fs::path& file, std::string_view kind, const std::string& why,
+                      std::string_view afterwards)
+{
+    const std::string damaged =
+        "The " + std::string(kind) + " " + file.string() + " is damaged (" + why + ")";
+    const fs::path backup = BackupPath(file);
+    try {
+        MakeRoomForBackup(file);
+    } catch (const Error& e) {
+        throw Error(damaged + " and is left as it is: " + e.Message());
+    }
+    std::error_code error;
+    fs::rename(file, backup, error);
+    if (error) {
+        throw Error(damaged + " and could not be moved to " + backup.string());
+    }
+    throw Error(damaged + "; it is kept as " + backup.string() + std::string(afterwards));
+}
+
 }  // namespace tidewick

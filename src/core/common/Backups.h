@@ -25,4 +25,11 @@ void MakeRoomForBackup(const std::filesystem::path& file);
 std::filesystem::path KeepBackup(const std::filesystem::path& file, std::string_view bytes,
                                  ByteSink* sink = nullptr);
 
+// A file too damaged to read goes to its newest backup (the older ones moved a place on), so
+// that the game can start afresh beside it, and the Error raised says so in the game's words,
+// naming both: "The <kind> <file> is damaged (<why>); it is kept as <backup>", then `afterwards`.
+// When the backup cannot be made the file is left where it is, and the Error says that instead.
+[[noreturn]] void MoveDamagedAside(const std::filesystem::path& file, std::string_view kind,
+                                   const std::string& why, std::string_view afterwards = {});
+
 }  // namespace tidewick

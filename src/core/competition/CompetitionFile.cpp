@@ -16,6 +16,7 @@
 #include "core/common/NumberText.h"
 #include "core/common/TextFile.h"
 #include "core/competition/CompetitionSense.h"
+#include "core/competition/KeptMatch.h"
 #include "core/setup/FixedLists.h"
 
 namespace tidewick {
@@ -475,7 +476,7 @@ std::string CompetitionFileText(const Competition& competition, const MatchCheck
         bytes += line;
     }
     if (kept != nullptr) {
-        bytes += CheckpointText(*kept);
+        bytes += KeptMatchText(*kept);
     }
     return bytes;
 }
@@ -500,24 +501,17 @@ namespace {
 // with room to spare: a competition never comes near it.
 constexpr std::size_t kMostCompetitionBytes = BytesForLines(6000);
 
-// Why a kept match cannot be resumed in this competition, or nothing when it can.
-std::optional<std::string> NotPlayable(const Competition& competition, const MatchCheckpoint& kept)
+// The fixture a kept match names, as this competition has it: one of its fixtures, ready to be
+// played.
+ExpectedFixture ExpectedIn(const Competition& competition, const MatchCheckpoint& kept)
 {
     const std::vector<Fixture>& fixtures = competition.Fixtures();
     if (kept.Fixture >= static_cast<int>(fixtures.size())) {
-        return "the match kept is not one of the competition's fixtures";
+        return {nullptr, "the match kept is not one of the competition's fixtures", {}};
     }
     const Fixture& f = fixtures[static_cast<std::size_t>(kept.Fixture)];
-    const auto team = [&f](int side) {
-        return std::string(
-            TeamList[static_cast<std::size_t>(f.Teams[static_cast<std::size_t>(side)])]);
-    };
-    if (f.Status != Fixture::Ready ||
-        kept.State.Header.FriendlyHomeTeamDisplayed != team(kept.MatchHome) ||
-        kept.State.Header.FriendlyAwayTeamDisplayed != team(Other(kept.MatchHome))) {
-        return "the match kept is not the fixture " + f.Stage + " still to be played";
-    }
-    return std::nullopt;
+    std::string notIt = "the match kept is not the fixture " + f.Stage + " still to be played";
+    return {f.Status == Fixture::Ready ? &f : nullptr, notIt, notIt};
 }
 
 }  // namespace
@@ -547,31 +541,15 @@ namespace {
 // A damaged competition goes to the backup beside it, and the Error says so.
 [[noreturn]] void MoveAside(const std::filesystem::path& file, const Error& damaged)
 {
-    std::error_code error;
-    const std::filesystem::path backup = CompetitionBackupOf(file);
-    try {
-        MakeRoomForBackup(file);
-    } catch (const Error& e) {
-        throw Error("The competition file " + file.string() + " is damaged (" + damaged.Message() +
-                    ") and is left as it is: " + e.Message());
-    }
-    std::filesystem::rename(file, backup, error);
-    if (error) {
-        throw Error("The competition file " + file.string() + " is damaged (" + damaged.Message() +
-                    ") and could not be moved to " + backup.string());
-    }
-    throw Error("The competition file " + file.string() + " is damaged (" + damaged.Message() +
-                "); it is kept as " + backup.string() + " and a new competition can be started");
+    MoveDamagedAside(file, "competition file", damaged.Message(),
+                     " and a new competition can be started");
 }
 
 }  // namespace
 
 CompetitionOnDisk CompetitionFromBytes(const std::filesystem::path& file, std::string bytes)
 {
-    // A damaged kept match's backup is the file as it was.
-    const std::string original = bytes;
     CompetitionOnDisk disk;
-    std::error_code error;
     // The competition ends at its first "end" line; whatever follows is the match kept.
     constexpr std::string_view kEnd = "\r\nend\r\n";
     const std::size_t end = bytes.find(kEnd);
@@ -596,38 +574,26 @@ CompetitionOnDisk CompetitionFromBytes(const std::filesystem::path& file, std::s
     } catch (const Error& damaged) {
         MoveAside(file, damaged);
     }
-    bytes.erase(split, at - split);
-    if (split == bytes.size()) {
+    const KeptBlock block = KeptBlockAt(bytes, at);
+    if (block.Empty()) {
         return disk;
     }
-    std::string why;
-    try {
-        const auto firstLine = static_cast<int>(
-            std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(split), '\r'));
-        MatchCheckpoint kept = ParseCheckpoint(bytes.substr(split), firstLine + 1);
-        if (const std::optional<std::string> not_playable = NotPlayable(*disk.Held, kept)) {
-            throw Error(*not_playable);
-        }
-        disk.Kept = std::move(kept);
-        return disk;
-    } catch (const Error& damaged) {
-        why = damaged.Message();
-    }
-    const std::filesystem::path backup = CompetitionBackupOf(file);
-    const std::string what = "The match kept in the competition file " + file.string() +
-                             " cannot be resumed (" + why + ")";
-    try {
-        KeepBackup(file, original);
-    } catch (const Error&) {
-        disk.KeptDamage = what + "; it could not be copied to " + backup.string() +
-                          ", so the file is left as it is";
-        return disk;
-    }
-    // The competition itself is whole: it goes on, with the fixture still to be played.
-    WriteCompetitionUnlocked(file, CompetitionFileText(*disk.Held, nullptr, disk.Pending));
-    disk.Journalled = 0;
-    disk.KeptDamage = what + "; the file is kept as " + backup.string() +
-                      " and the match is to be played again from its start";
+    const KeptMatchFile kept{file, CompetitionBackupOf(file), "competition file"};
+    disk.KeptDamage = ReadKeptOrLetGo(
+        kept, bytes,
+        [&block, &disk] {
+            MatchCheckpoint checkpoint = ReadKeptCheckpoint(block);
+            if (const std::optional<std::string> why =
+                    NotResumable(checkpoint, ExpectedIn(*disk.Held, checkpoint))) {
+                throw Error(*why);
+            }
+            disk.Kept = std::move(checkpoint);
+        },
+        [&file, &disk] {
+            // The competition itself is whole: it goes on, with the fixture still to be played.
+            WriteCompetitionUnlocked(file, CompetitionFileText(*disk.Held, nullptr, disk.Pending));
+            disk.Journalled = 0;
+        });
     return disk;
 }
 
