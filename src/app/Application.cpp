@@ -527,6 +527,7 @@ void ConnectMatchPlay(MatchWindow& match, TickerWindow& ticker, WormWindow& worm
         }
         BringToFront(&worms);
     });
+    QObject::connect(&match, &MatchWindow::winChanceChartShown, &worms, &WormWindow::ShowWinChance);
     QObject::connect(&match, &MatchWindow::closed, &worms, &QWidget::close);
     LendButtonKeys(&worms, &match);
 }

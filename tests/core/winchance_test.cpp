@@ -327,6 +327,9 @@ TEST(ChanceText, PercentagesAndTheLine)
     }
     EXPECT_EQ(WinChanceLine(PreparedMatch(), {0.64, 0.35, 0.01}),
               "Win chance: England 64%, Australia 35%, tie 1%");
+    EXPECT_EQ(HomeChanceCaption(PreparedMatch(), 0.645), "Win chance: England 65%");
+    EXPECT_EQ(HomeChanceCaption(PreparedMatch(), 0.0), "Win chance: England 0%");
+    EXPECT_EQ(HomeChanceCaption(PreparedMatch(), std::nullopt), "Win chance: England");
 }
 
 }  // namespace

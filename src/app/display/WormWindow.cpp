@@ -2,11 +2,15 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "core/engine/Match.h"
 #include "core/engine/WormSteps.h"
+#include "core/winchance/ChanceText.h"
 #include "gui/ErrorBox.h"
 #include "gui/Text.h"
 
@@ -23,6 +27,10 @@ constexpr int kMarkGap = 3;
 constexpr int kMarkTop = 20;
 // Right and bottom edges excluded: 85..414 by 95..304.
 constexpr QRect kPlottingArea{QPoint{85, 95}, QPoint{414, 304}};
+// The band under the worms' axis, beside "&Clear Graph": nothing a worm draws reaches it, and
+// the charts keep the window's size.
+constexpr QRect kChanceCaption{24, 306, 322, 16};
+constexpr QRect kChanceChart{24, 324, 322, 40};
 
 struct WormColours {
     QColor worm;
@@ -70,6 +78,8 @@ WormWindow::WormWindow(const Match& match)
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
       match_(match),
+      chanceCaption_(new QLabel(this)),
+      chance_(new WinChanceChart(this)),
       chart_(kClientWidth, kClientHeight, QImage::Format_RGB32)
 {
     setObjectName(QStringLiteral("WormForm"));
@@ -86,10 +96,30 @@ WormWindow::WormWindow(const Match& match)
     auto* reset = MakeButton(this, "Reset", "&Clear Graph", QRect(368, 326, 108, 30));
     StyleSideButton(homeTeam_, QColor(0x80, 0x80, 0x80));
     StyleSideButton(awayTeam_, QColor(0x00, 0x00, 0xFF));
+    chanceCaption_->setObjectName(QStringLiteral("WinChanceCaption"));
+    chanceCaption_->setTextFormat(Qt::PlainText);
+    chanceCaption_->setGeometry(kChanceCaption);
+    chance_->setGeometry(kChanceChart);
+    CaptionWinChance();
 
     connect(homeTeam_, &QPushButton::clicked, this, [this] { HomeTeamClick(); });
     connect(awayTeam_, &QPushButton::clicked, this, [this] { AwayTeamClick(); });
     connect(reset, &QPushButton::clicked, this, [this] { ResetClick(); });
+}
+
+void WormWindow::ShowWinChance(const ChancePoints& points)
+{
+    chance_->SetPoints(points);
+    CaptionWinChance();
+}
+
+void WormWindow::CaptionWinChance()
+{
+    const ChancePoints& points = chance_->Points();
+    const auto latest = std::find_if(points.rbegin(), points.rend(),
+                                     [](const std::optional<double>& point) { return point; });
+    chanceCaption_->setText(
+        ToQt(HomeChanceCaption(match_, latest != points.rend() ? *latest : std::nullopt)));
 }
 
 void WormWindow::changeEvent(QEvent* event)
@@ -122,6 +152,7 @@ void WormWindow::FormActivate()
         const MatchHeader& header = match_.Header;
         homeTeam_->setText(ToQt(header.FriendlyHomeTeamDisplayed));
         awayTeam_->setText(ToQt(header.FriendlyAwayTeamDisplayed));
+        CaptionWinChance();
         QPainter painter(&chart_);
         DrawAxes(painter);
         update();

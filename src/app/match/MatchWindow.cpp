@@ -1,5 +1,6 @@
 #include "app/match/MatchWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
@@ -12,7 +13,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -124,6 +124,7 @@ MatchWindow::MatchWindow(Match& match, Random& rng, const Options& options,
     QBoxLayout* layout = BuildMatchWindow(this, controls_);
     winChance_ = new WinChancePanel(this);
     layout->addWidget(winChance_);
+    connect(winChance_, &WinChancePanel::chartShown, this, &MatchWindow::winChanceChartShown);
     for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (control != controls_.AutoPlay && !control->isWindow()) {
             lockable_.push_back(control);
@@ -150,9 +151,13 @@ MatchWindow::MatchWindow(Match& match, Random& rng, const Options& options,
     }
     ConnectButtons();
     InstallButtonKeys(this);
-    auto* readScore = new QShortcut(KeyOf("FriendlyWatch", kReadScore), this);
+    // An action of the window, not a bare shortcut, so that a window read beside it can lend it.
+    auto* readScore = new QAction(this);
+    readScore->setObjectName(QString::fromLatin1(kReadScore));
+    readScore->setShortcut(KeyOf("FriendlyWatch", kReadScore));
     readScore->setAutoRepeat(false);
-    connect(readScore, &QShortcut::activated, this, [this] { ReadScore(); });
+    addAction(readScore);
+    connect(readScore, &QAction::triggered, this, [this] { ReadScore(); });
     controls_.NextBall->setEnabled(false);
     Render();
 }
@@ -436,7 +441,9 @@ void MatchWindow::ReadScore()
         if (const QString chance = winChance_->ChanceLine(); !chance.isEmpty()) {
             reading += QStringLiteral(" ") + chance;
         }
-        Announce(this, reading);
+        // Said where the keyboard is: the worm charts lend the key.
+        QWidget* heard = QApplication::activeWindow();
+        Announce(heard != nullptr ? heard : this, reading);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/match/WinChanceChart.h"
 #include "core/session/MatchContext.h"
 #include "core/session/MatchSession.h"
 #include "core/setup/MatchStart.h"
@@ -78,6 +79,9 @@ signals:
     // A press of "&Next Ball" handed its ball over to be played out.
     void ballToPlay();
     void wormsRequested();
+    // The win chance's chart shows other figures: the ball's outcome is out, and a window read
+    // beside the match may show them too.
+    void winChanceChartShown(const tidewick::ChancePoints& points);
     // "&Close", or any close of the window: the set-up comes back.
     void configurationRequested();
     // The same for a competition's match: the competition comes back.

@@ -16,7 +16,7 @@ QSize WinChanceChart::sizeHint() const
     return {2 * kBallsAcross + 2, 48};
 }
 
-void WinChanceChart::SetPoints(std::vector<std::optional<double>> points)
+void WinChanceChart::SetPoints(ChancePoints points)
 {
     if (points != points_) {
         points_ = std::move(points);

@@ -7,6 +7,10 @@
 
 namespace tidewick {
 
+// The home side's chance at each position of the chart: 0 before the first ball, 1 to 80 after
+// the balls of the first innings, 81 to 160 after those of the chase; a gap where none is known.
+using ChancePoints = std::vector<std::optional<double>>;
+
 // The home side's chance ball by ball across both innings: the first innings on the left half,
 // the chase on the right, 50% across the middle. It draws what it was last given and nothing
 // else, so the panel decides when a ball's chance may show.
@@ -18,10 +22,8 @@ public:
 
     explicit WinChanceChart(QWidget* parent);
 
-    // `points[i]` is the chance at position i: 0 before the first ball, 1 to 80 after the balls
-    // of the first innings, 81 to 160 after those of the chase; a gap where none is known.
-    void SetPoints(std::vector<std::optional<double>> points);
-    const std::vector<std::optional<double>>& Points() const { return points_; }
+    void SetPoints(ChancePoints points);
+    const ChancePoints& Points() const { return points_; }
 
     QSize sizeHint() const override;
 
@@ -29,7 +31,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::vector<std::optional<double>> points_;
+    ChancePoints points_;
 };
 
 }  // namespace tidewick

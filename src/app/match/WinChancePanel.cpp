@@ -8,7 +8,6 @@
 #include <limits>
 #include <thread>
 
-#include "app/match/WinChanceChart.h"
 #include "core/winchance/ChanceText.h"
 #include "core/winchance/LookAheadService.h"
 #include "gui/Text.h"
@@ -78,7 +77,7 @@ void WinChancePanel::Start(const Match& match)
     adviceWanted_ = false;
     line_->clear();
     adviceLine_->clear();
-    chart_->SetPoints({});
+    ShowChart({});
     if (!match.NextBallEnabled) {
         service_->Cancel();
         advice_->setEnabled(false);
@@ -157,7 +156,7 @@ void WinChancePanel::Show()
     if (chances_) {
         line_->setText(ToQt(WinChanceLine(match_, *chances_)));
     }
-    chart_->SetPoints(ChartPoints());
+    ShowChart(ChartPoints());
     const bool decided = !match_.NextBallEnabled && !history_.Balls().empty();
     if (decided && chances_ && history_.BiggestSwing()) {
         const QString verdict = ToQt(BiggestSwingText(match_, history_) + ". " +
@@ -174,9 +173,17 @@ void WinChancePanel::Show()
     advice_->setEnabled(match_.NextBallEnabled && !HumanSides().empty());
 }
 
-std::vector<std::optional<double>> WinChancePanel::ChartPoints() const
+void WinChancePanel::ShowChart(ChancePoints points)
 {
-    std::vector<std::optional<double>> points(WinChanceChart::kBallsAcross + 1);
+    if (points != chart_->Points()) {
+        chart_->SetPoints(std::move(points));
+        emit chartShown(chart_->Points());
+    }
+}
+
+ChancePoints WinChancePanel::ChartPoints() const
+{
+    ChancePoints points(WinChanceChart::kBallsAcross + 1);
     points[0] = history_.Opening();
     for (const ChanceBall& ball : history_.Balls()) {
         const int innings = ball.BattingSide == match_.FirstBatSide ? 0 : 1;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/match/WinChanceChart.h"
 #include "core/engine/Match.h"
 #include "core/winchance/Advice.h"
 #include "core/winchance/ChanceHistory.h"
@@ -21,7 +22,6 @@ namespace tidewick {
 
 class LookAheadService;
 struct LookAheadReport;
-class WinChanceChart;
 
 // The match window's win chance: the line, the chart and the captain's advice. Every ball is
 // handed to the look ahead as it is bowled; what comes back is kept out of sight while the
@@ -53,6 +53,9 @@ public:
 signals:
     // A report came in; for tests that wait for the look ahead.
     void reportArrived();
+    // The chart shows other figures, at the moment it shows them: another window may show them
+    // too without giving a ball away.
+    void chartShown(const tidewick::ChancePoints& points);
 
 private:
     void Post(const Match& state);
@@ -60,7 +63,8 @@ private:
     void Show();
     void SpeakAdvice();
     std::vector<int> HumanSides() const;
-    std::vector<std::optional<double>> ChartPoints() const;
+    ChancePoints ChartPoints() const;
+    void ShowChart(ChancePoints points);
 
     QLabel* line_;
     QLabel* adviceLine_;

@@ -35,4 +35,13 @@ std::string WinChanceLine(const Match& match, const WinChances& chances)
            IntToText(WholePercent(chances.Tie)) + "%";
 }
 
+std::string HomeChanceCaption(const Match& match, std::optional<double> home)
+{
+    std::string caption = "Win chance: " + match.TeamName(kHome);
+    if (home) {
+        caption += " " + IntToText(WholePercent(*home)) + "%";
+    }
+    return caption;
+}
+
 }  // namespace tidewick

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/engine/Match.h"
@@ -15,5 +16,9 @@ std::string PercentWithTenth(double share);
 
 // "Win chance: England 64%, Australia 35%, tie 1%".
 std::string WinChanceLine(const Match& match, const WinChances& chances);
+
+// Whose chance a chart of the home side's chance shows, and the latest: "Win chance: England
+// 64%", or "Win chance: England" before the first figure.
+std::string HomeChanceCaption(const Match& match, std::optional<double> home);
 
 }  // namespace tidewick

@@ -364,6 +364,8 @@ constexpr AccessibleRow kRows[] = {
     // The worm charts: the side buttons carry the sides' names.
     {"WormForm", "HomeTeam", "", "Draws the home side's worm", ""},
     {"WormForm", "AwayTeam", "", "Draws the away side's worm", ""},
+    {"WormForm", "WinChanceChart", "Win chance chart",
+     "The home side's chance after every ball of both innings, as the match window shows it", ""},
 
     // The help box and the guide.
     {"HelpBox", "OpenGuide", "", "Opens the guide to playing Tidewick 2002", ""},

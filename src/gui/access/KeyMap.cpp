@@ -1,6 +1,7 @@
 #include "gui/access/KeyMap.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QShortcut>
@@ -106,27 +107,32 @@ void LendButtonKeys(QWidget* window, QWidget* owner)
     for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         own << QKeySequence::mnemonic(button->text());
     }
-    const auto lend = [window, owner](const QKeySequence& sequence, QAbstractButton* button) {
+    const auto lend = [window, owner](const QKeySequence& sequence, QObject* target,
+                                      std::function<void()> press) {
         auto* shortcut = new QShortcut(sequence, window);
         shortcut->setAutoRepeat(false);
-        QObject::connect(shortcut, &QShortcut::activated, button, [owner, button] {
+        QObject::connect(shortcut, &QShortcut::activated, target, [owner, press] {
             if (owner->isVisible() && owner->isEnabled()) {
-                button->click();
+                press();
             }
         });
     };
     for (QAbstractButton* button : owner->findChildren<QAbstractButton*>()) {
         const QKeySequence accelerator = QKeySequence::mnemonic(button->text());
         if (!accelerator.isEmpty() && !own.contains(accelerator)) {
-            lend(accelerator, button);
+            lend(accelerator, button, [button] { button->click(); });
         }
     }
     for (const GameKey& key : kKeys) {
         if (owner->objectName() != QLatin1String(key.window)) {
             continue;
         }
-        if (auto* button = owner->findChild<QAbstractButton*>(QString::fromLatin1(key.target))) {
-            lend(QKeySequence(QString::fromLatin1(key.keys)), button);
+        const QKeySequence sequence(QString::fromLatin1(key.keys));
+        const QString target = QString::fromLatin1(key.target);
+        if (auto* button = owner->findChild<QAbstractButton*>(target)) {
+            lend(sequence, button, [button] { button->click(); });
+        } else if (auto* action = owner->findChild<QAction*>(target)) {
+            lend(sequence, action, [action] { action->trigger(); });
         }
     }
 }

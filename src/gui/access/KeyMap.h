@@ -40,7 +40,8 @@ void InstallButtonKeys(QWidget* window);
 
 // A window read beside another (the worm charts beside the match) must not take the other's keys
 // away while it has the keyboard: the owner's buttons answer their accelerators and their keys
-// from the table in `window` too, except those of the window's own buttons, which stay its own.
+// from the table in `window` too, except those of the window's own buttons, which stay its own;
+// so do the owner's actions that are no button, found as a QAction named for the action.
 void LendButtonKeys(QWidget* window, QWidget* owner);
 
 // Runs `action` at every press (not a held key's repeats) of the key of an every-window action,
