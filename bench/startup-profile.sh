@@ -22,8 +22,9 @@ startup_on_desktop '
             --callgrind-out-file="$program.%p" "$binary" >/dev/null 2>&1
     done' "$game" "$bare"
 
-# The main thread's file is the first of each program's; other threads and forked helpers are not
-# on the way to the first paint.
+# The main thread's file is the first of each program's. The game's other threads read the fonts
+# meanwhile, and the first caption waits for what they have not finished, so they are printed
+# after it; forked helpers are not on the way to the first paint.
 steps='PROGRAM TOTALS|_dl_start |QApplication::QApplication\(|SplashWindow::SplashWindow|LoadRaster|Caption\(|QFontDatabasePrivate::findFont|populateFontDatabase|fallbacksForFamily|loadEngine\(|PaintBeforeTheRest|QPainter::drawText|QWidget::show\(\)|FcInit '
 for program in game bare; do
     file="$(ls -S "$program".*-01 | head -1)"
@@ -33,4 +34,12 @@ for program in game bare; do
                 s/ \[.*//; s/^([0-9,]+ )[^ ]*:/\1/' |
         awk '{ n = $1; gsub(",", "", n); $1 = ""; printf "%8.1f %s\n", n / 1e6, $0 }' |
         awk '!seen[$0]++'
+    for thread in "${file%-01}"-0[2-9]; do
+        [ -e "$thread" ] || continue
+        callgrind_annotate --inclusive=yes "$thread" 2>/dev/null |
+            grep -E "PROGRAM TOTALS|FcInit |populateFontDatabase" | head -3 |
+            sed -E 's/^ *([0-9,]+) \([^)]*\) +/\1 /; s/\(.*//; s/ \[.*//; s/^([0-9,]+ )[^ ]*:/\1/' |
+            awk -v t="${thread##*-}" '{ n = $1; gsub(",", "", n); $1 = ""
+                printf "%8.1f  thread %s:%s\n", n / 1e6, t, $0 }'
+    done
 done

@@ -63,4 +63,12 @@ rm -f "$scratch"/*.png
 xdotool search --classname "^weston" windowfocus --sync >/dev/null 2>&1 ||
     xdotool search --classname "^weston" windowfocus
 
-"$@"
+# A client the compositor let go ("The Wayland connection broke") is explained only in the
+# compositor's own log, which goes with the scratch folder: it is shown when the command fails.
+status=0
+"$@" || status=$?
+if [ "$status" -ne 0 ]; then
+    echo "with-weston.sh: the command failed ($status); the compositor's log ends:" >&2
+    tail -n 40 "$scratch/weston.log" >&2
+fi
+exit "$status"

@@ -1,11 +1,14 @@
 // The splash screen is painted before the other windows are made: the wait for its first paint.
 #include <QtTest>
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QPaintEvent>
 #include <QTimer>
 #include <QWidget>
 
 #include "app/Application.h"
+#include "app/base/FontListAhead.h"
 
 namespace {
 
@@ -25,6 +28,7 @@ class StartupTest : public QObject {
 private slots:
     void returnsOnceTheWindowIsPainted();
     void refusesToCloseWhileTheOthersAreMissing();
+    void theFontsListedOnTheirThreadServeTheWindows();
 };
 
 void StartupTest::returnsOnceTheWindowIsPainted()
@@ -49,6 +53,17 @@ void StartupTest::refusesToCloseWhileTheOthersAreMissing()
     // Afterwards the window closes as any other.
     QVERIFY(window.close());
     QVERIFY(!window.isVisible());
+}
+
+void StartupTest::theFontsListedOnTheirThreadServeTheWindows()
+{
+    {
+        // Gone before the first font is asked for: its thread has been joined, not left running.
+        const tidewick::FontListAhead fonts;
+    }
+    QVERIFY(QFontDatabase::families().contains(QStringLiteral("Comic Neue")));
+    QCOMPARE(QFontInfo(QFont(QStringLiteral("Comic Neue"), 12)).family(),
+             QStringLiteral("Comic Neue"));
 }
 
 QTEST_MAIN(StartupTest)
