@@ -81,13 +81,17 @@ inline int LinesIn(std::string_view text)
 }
 
 // A damage in what follows the file's own text (`ownLines` long, of `allLines` in the file) is
-// told at one of the lines that follow it, so the player finds it in his editor.
+// told at one of the lines that follow it, so the player finds it in his editor. A text that ends
+// too soon is told at the last line there is, which is the file's own last line when nothing
+// follows it for the reader (a Ctrl-Z ends the text).
 inline void RequireLineAfterOwnText(std::string_view message, int ownLines, int allLines,
                                     std::string_view what)
 {
     const std::optional<int> line = NamedLine(message);
     Require(line.has_value(), what, message);
-    Require(*line > ownLines && *line <= allLines + 1, what, message);
+    const bool endsTooSoon = message.find("ends too soon") != std::string_view::npos;
+    const int first = endsTooSoon ? ownLines : ownLines + 1;
+    Require(*line >= first && *line <= allLines + 1, what, message);
 }
 
 // A file too damaged to load is refused in an Error naming it and moved whole to its backup.
