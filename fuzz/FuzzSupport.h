@@ -45,17 +45,20 @@ inline void Require(bool holds, std::string_view what, std::string_view detail =
 // game's saves flush to disk, which would otherwise dominate the run), removed at exit.
 inline const std::filesystem::path& ScratchDir()
 {
-    static const std::filesystem::path dir = [] {
+    // Never destroyed: the removal at exit runs after the statics are gone, and removing a
+    // destroyed path left every run's folder behind.
+    static const std::filesystem::path& dir = *[] {
         std::filesystem::path base = std::filesystem::temp_directory_path();
         std::error_code ignored;
         if (std::filesystem::is_directory("/dev/shm", ignored) && ::access("/dev/shm", W_OK) == 0) {
             base = "/dev/shm";
         }
-        std::filesystem::path made = base / ("tidewick-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(made);
+        auto* made =
+            new std::filesystem::path(base / ("tidewick-fuzz-" + std::to_string(::getpid())));
+        std::filesystem::create_directories(*made);
         std::atexit([] {
             std::error_code ignore;
-            std::filesystem::remove_all(ScratchDir(), ignore);
+            std::filesystem::remove_all(dir, ignore);
         });
         return made;
     }();

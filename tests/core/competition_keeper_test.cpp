@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <string>
@@ -226,6 +227,128 @@ TEST_F(KeeperFolder, AResultForAFixtureNotReadyIsDamage)
         EXPECT_NE(e.Message().find("not ready to play"), std::string::npos) << e.Message();
     }
     EXPECT_TRUE(fs::exists(CompetitionBackupOf(keeper.File())));
+}
+
+// A result appended that cannot be read is told at the line it has in the file, the player's
+// editor's: after the competition's own lines, the results before it and the history lines
+// they owe.
+TEST_F(KeeperFolder, ADamagedResultAppendedIsToldAtItsLineInTheFile)
+{
+    CompetitionKeeper keeper(path);
+    keeper.Load();
+    keeper.StartNew(FourSideCup(), 500000);
+    keeper.Simulate(0, Stamped());
+    keeper.Simulate(1, Stamped());
+    const std::string bytes = ReadFileBytes(keeper.File());
+    // Each result is four lines ("played", "result", a "side" for each), then its history line.
+    const auto lineAfter = [&bytes](std::size_t from, std::string_view start) {
+        return bytes.find("\n" + std::string(start), from) + 1;
+    };
+    const std::size_t first = lineAfter(0, "played ");
+    const std::size_t second = lineAfter(first, "played ");
+    const int own = static_cast<int>(std::count(bytes.begin(), bytes.begin() + first, '\n'));
+    struct Case {
+        const char* What;
+        std::size_t At;  // where the line damaged starts
+        int Line;
+        std::string By;
+        std::string Reason;
+    };
+    const Case cases[] = {
+        // A cup of four has its two semi-finals and the final.
+        {"the first result's fixture", first, own + 1, "played x 0 0 0",
+         "'x' is not a number from 0 to 2"},
+        {"the second result's first side", lineAfter(second, "side "), own + 4 + 1 + 3, "side 1",
+         "\"side\" has too few values"},
+        {"the second result's second side", lineAfter(lineAfter(second, "side "), "side "),
+         own + 4 + 1 + 4, "side 1", "\"side\" has too few values"},
+    };
+    for (const Case& c : cases) {
+        std::string damaged = bytes;
+        damaged.replace(c.At, damaged.find('\r', c.At) - c.At, c.By);
+        WriteFileAtomically(keeper.File(), damaged);
+        try {
+            LoadCompetitionFile(keeper.File());
+            ADD_FAILURE() << c.What << ": a damaged result was taken";
+        } catch (const Error& e) {
+            const std::string told = "(line " + std::to_string(c.Line) + ": " + c.Reason + ")";
+            EXPECT_NE(e.Message().find(told), std::string::npos) << c.What << ": " << e.Message();
+        }
+    }
+}
+
+// The lines are counted as the game's reader counts them, the competition's own and the kept
+// match's alike: a line a hand edit left ending in a CR alone is a line too.
+TEST_F(KeeperFolder, ALineEndedByACrAloneCountsBeforeAResultAppended)
+{
+    CompetitionKeeper keeper(path);
+    keeper.Load();
+    keeper.StartNew(FourSideCup(), 500000);
+    keeper.Simulate(0, Stamped());
+    std::string bytes = ReadFileBytes(keeper.File());
+    const std::size_t entry = bytes.find("\nplayed ") + 1;
+    const int own = static_cast<int>(std::count(bytes.begin(), bytes.begin() + entry, '\n'));
+    bytes.erase(bytes.find("\r\n") + 1, 1);  // the heading's LF
+    const std::size_t played = bytes.find("\nplayed ") + 1;
+    bytes.replace(played, bytes.find('\r', played) - played, "played x 0 0 0");
+    WriteFileAtomically(keeper.File(), bytes);
+    try {
+        LoadCompetitionFile(keeper.File());
+        FAIL() << "a damaged result was taken";
+    } catch (const Error& e) {
+        const std::string told =
+            "(line " + std::to_string(own + 1) + ": 'x' is not a number from 0 to 2)";
+        EXPECT_NE(e.Message().find(told), std::string::npos) << e.Message();
+    }
+}
+
+// A result appended that play could not have given is damage at once, told at its entry: taken
+// in, it would be written whole with the competition at the next save, and the file refused.
+TEST_F(KeeperFolder, AResultAppendedThatPlayCouldNotGiveIsToldAtItsEntry)
+{
+    CompetitionKeeper keeper(path);
+    keeper.Load();
+    keeper.StartNew(FourSideCup(), 500000);
+    keeper.Simulate(0, Stamped());
+    keeper.Simulate(1, Stamped());
+    const std::string bytes = ReadFileBytes(keeper.File());
+    const auto lineAfter = [&bytes](std::size_t from, std::string_view start) {
+        return bytes.find("\n" + std::string(start), from) + 1;
+    };
+    const std::size_t first = lineAfter(0, "played ");
+    const std::size_t second = lineAfter(first, "played ");
+    const int own = static_cast<int>(std::count(bytes.begin(), bytes.begin() + first, '\n'));
+    struct Case {
+        const char* What;
+        std::size_t Entry;
+        int Line;  // the entry's "played" line
+        int Fixture;
+    };
+    const Case cases[] = {
+        {"the first result", first, own + 1, 1},
+        // After the first's four lines and the history line it owes.
+        {"the second result", second, own + 4 + 1 + 1, 2},
+    };
+    for (const Case& c : cases) {
+        // "side <runs> <wickets> <balls> ...": the home side never faced a ball.
+        const std::size_t side = lineAfter(c.Entry, "side ");
+        std::size_t balls = side;
+        for (int space = 0; space < 3; ++space) {
+            balls = bytes.find(' ', balls) + 1;
+        }
+        std::string damaged = bytes;
+        damaged.replace(balls, bytes.find(' ', balls) - balls, "0");
+        WriteFileAtomically(keeper.File(), damaged);
+        try {
+            LoadCompetitionFile(keeper.File());
+            ADD_FAILURE() << c.What << ": a result play could not give was taken";
+        } catch (const Error& e) {
+            const std::string told = "(line " + std::to_string(c.Line) + ": fixture " +
+                                     std::to_string(c.Fixture) +
+                                     ": a result in which a side never batted)";
+            EXPECT_NE(e.Message().find(told), std::string::npos) << c.What << ": " << e.Message();
+        }
+    }
 }
 
 TEST_F(KeeperFolder, AResultWhoseSaveFailedIsSavedAndWrittenToTheHistoryOnRetry)

@@ -55,7 +55,8 @@ struct Damaged {
 // The file's lines, read one keyword line at a time.
 class Lines {
 public:
-    explicit Lines(const std::string& bytes) : reader_(bytes) {}
+    // `before` is the number of the file's lines that come before these, for the errors.
+    explicit Lines(const std::string& bytes, int before = 0) : reader_(bytes), number_(before) {}
 
     int Number() const { return number_; }
 
@@ -393,6 +394,23 @@ void AppendCompetitionEntry(const std::filesystem::path& file, std::string_view 
 
 namespace {
 
+// The results appended, played over the competition, must leave one play could have reached, or
+// the file written whole with them would be refused at its next load and the competition lost.
+// A contradiction is told at the entry that played the fixture it is found in, or else (a
+// fixture drawn from the results) at the last entry.
+void CheckReplayed(const Competition& competition, const std::vector<int>& entryOf, int lastEntry)
+{
+    CompetitionLines where;
+    where.Tables = lastEntry;
+    where.Fixtures = lastEntry;
+    for (const int line : entryOf) {
+        where.Fixture.push_back(line > 0 ? line : lastEntry);
+    }
+    if (const std::optional<Contradiction> wrong = FindContradiction(competition, where)) {
+        throw Damaged{"line " + IntToText(wrong->Line) + ": " + wrong->What};
+    }
+}
+
 // The results appended after the competition, played over it in their order, from `at` to the
 // first line that is neither an entry nor a history line owed (what follows belongs to the
 // caller). An entry cut short is the last thing in the file, the end of an append a kill or a full
@@ -401,6 +419,8 @@ int ReplayJournal(const std::string& bytes, std::size_t& at, Competition& compet
                   PendingHistory& pending, int firstLine)
 {
     int entries = 0;
+    std::vector<int> entryOf(competition.Fixtures().size(), 0);
+    int lastEntry = 0;
     while (bytes.compare(at, 7, "played ") == 0 || bytes.compare(at, 2, "TW") == 0) {
         const std::size_t lineEnd = bytes.find('\n', at);
         if (lineEnd == std::string::npos) {
@@ -410,6 +430,7 @@ int ReplayJournal(const std::string& bytes, std::size_t& at, Competition& compet
         if (bytes.compare(at, 2, "TW") == 0) {
             pending.push_back(bytes.substr(at, lineEnd + 1 - at));
             at = lineEnd + 1;
+            ++firstLine;
             continue;
         }
         // Four lines make an entry; an entry cut short by a kill is no entry.
@@ -422,7 +443,7 @@ int ReplayJournal(const std::string& bytes, std::size_t& at, Competition& compet
             at = bytes.size();
             break;
         }
-        Lines lines(bytes.substr(at, end - at));
+        Lines lines(bytes.substr(at, end - at), firstLine - 1);
         const std::vector<std::string> w = lines.Expect("played", 4);
         const int count = static_cast<int>(competition.Fixtures().size());
         const int fixture = lines.Int(w[0], 0, count - 1);
@@ -442,9 +463,14 @@ int ReplayJournal(const std::string& bytes, std::size_t& at, Competition& compet
         }
         competition.Clock() = clock;
         competition.RecordResult(fixture, std::move(result));
+        entryOf[static_cast<std::size_t>(fixture)] = firstLine;
+        lastEntry = firstLine;
         firstLine += 4;
         ++entries;
         at = end;
+    }
+    if (entries > 0) {
+        CheckReplayed(competition, entryOf, lastEntry);
     }
     return entries;
 }
@@ -566,8 +592,10 @@ CompetitionOnDisk CompetitionFromBytes(const std::filesystem::path& file, std::s
     // line.
     std::size_t at = split;
     try {
+        // Counted by their CRs, as the reader that numbered the competition's own lines counts
+        // them (and the kept match's): a line a hand edit left without its LF is a line still.
         const auto firstLine = static_cast<int>(
-            std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(split), '\n'));
+            std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(split), '\r'));
         disk.Journalled = ReplayJournal(bytes, at, *disk.Held, disk.Pending, firstLine + 1);
     } catch (const Damaged& damaged) {
         MoveAside(file, Error(damaged.What));
