@@ -41,18 +41,19 @@ inline void Require(bool holds, std::string_view what, std::string_view detail =
     }
 }
 
-// A private folder for this process's files, on a memory file system when there is one (the
-// game's saves flush to disk, which would otherwise dominate the run), removed at exit.
+// A private folder for this process's files, removed at exit. It is made under the run's own
+// TMPDIR, so a run that dies on a finding leaves nothing outside its home. The game's saves flush
+// to disk, which slows the file fuzzers several times over: a long run by hand may set
+// TIDEWICK_FUZZ_SCRATCH to a memory file system such as /dev/shm.
 inline const std::filesystem::path& ScratchDir()
 {
     // Never destroyed: the removal at exit runs after the statics are gone, and removing a
     // destroyed path left every run's folder behind.
     static const std::filesystem::path& dir = *[] {
-        std::filesystem::path base = std::filesystem::temp_directory_path();
-        std::error_code ignored;
-        if (std::filesystem::is_directory("/dev/shm", ignored) && ::access("/dev/shm", W_OK) == 0) {
-            base = "/dev/shm";
-        }
+        const char* chosen = std::getenv("TIDEWICK_FUZZ_SCRATCH");
+        const std::filesystem::path base = chosen != nullptr && *chosen != '\0'
+                                               ? std::filesystem::path(chosen)
+                                               : std::filesystem::temp_directory_path();
         auto* made =
             new std::filesystem::path(base / ("tidewick-fuzz-" + std::to_string(::getpid())));
         std::filesystem::create_directories(*made);
