@@ -949,8 +949,10 @@ void CareerTest::TheTossNamesEachPlayerByHisNumberInTheCareer()
           Turn{"Series 2002: England v Sri Lanka - Match 1", "England (Player One)"}}) {
         QVERIFY2(Text(w.CareerForm, "CareerNext").startsWith(QLatin1String(turn.heading)),
                  qPrintable(Text(w.CareerForm, "CareerNext")));
-        Press(w.CareerForm, Qt::Key_P, "CareerPlay");
-        QTRY_VERIFY(w.TossAndChoose->isVisible());
+        // Looked at the moment it shows, before the window manager has activated it, which a
+        // busy desktop may leave for a while.
+        Find<QPushButton>(w.CareerForm, "CareerPlay")->click();
+        QVERIFY(w.TossAndChoose->isVisible());
         QCOMPARE(Find<QGroupBox>(w.TossAndChoose, "HeadOrTail")->title(),
                  QStringLiteral("Choose Heads or Tails, ") + QLatin1String(turn.caller));
         QCOMPARE(Find<QLabel>(w.TossAndChoose, "DisplayPlayed")->text(),

@@ -21,6 +21,7 @@
 #include "core/setup/SquadFile.h"
 #include "failing_sink.h"
 #include "setup_support.h"
+#include "shipped_squads.h"
 
 namespace tidewick {
 namespace {
@@ -30,11 +31,7 @@ using testing::ScratchDir;
 const std::filesystem::path kShippedSquads =
     std::filesystem::path(TIDEWICK_SOURCE_DIR) / "assets" / "squads";
 
-const SquadSnapshot& ShippedSquads()
-{
-    static const SquadSnapshot squads(kShippedSquads);
-    return squads;
-}
+using testing::ShippedSquads;
 
 constexpr std::uint32_t kNoon = 43200000;
 constexpr int kIndia = 6;

@@ -22,18 +22,14 @@
 #include "core/setup/SquadFile.h"
 #include "failing_sink.h"
 #include "setup_support.h"
+#include "shipped_squads.h"
 
 namespace tidewick {
 namespace {
 
 using testing::ScratchDir;
 
-const SquadSnapshot& ShippedSquads()
-{
-    static const SquadSnapshot squads(std::filesystem::path(TIDEWICK_SOURCE_DIR) / "assets" /
-                                      "squads");
-    return squads;
-}
+using testing::ShippedSquads;
 
 constexpr std::uint32_t kNoon = 43200000;
 

@@ -13,16 +13,12 @@
 #include "core/setup/FixedLists.h"
 #include "core/setup/SquadFile.h"
 #include "setup_support.h"
+#include "shipped_squads.h"
 
 namespace tidewick {
 namespace {
 
-const SquadSnapshot& ShippedSquads()
-{
-    static const SquadSnapshot squads(std::filesystem::path(TIDEWICK_SOURCE_DIR) / "assets" /
-                                      "squads");
-    return squads;
-}
+using testing::ShippedSquads;
 
 std::vector<int> FirstSides(int count)
 {

@@ -12,18 +12,14 @@
 #include "core/competition/KeptMatch.h"
 #include "core/setup/SquadFile.h"
 #include "setup_support.h"
+#include "shipped_squads.h"
 
 namespace tidewick {
 namespace {
 
 using testing::ScratchDir;
 
-const SquadSnapshot& ShippedSquads()
-{
-    static const SquadSnapshot squads(std::filesystem::path(TIDEWICK_SOURCE_DIR) / "assets" /
-                                      "squads");
-    return squads;
-}
+using testing::ShippedSquads;
 
 // A career four matches in, its fifth left after a few balls: the same match stands as a kept
 // match of the career and, in a competition file holding the series it belongs to, of that

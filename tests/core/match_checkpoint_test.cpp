@@ -15,16 +15,12 @@
 #include "core/setup/SquadFile.h"
 #include "core/setup/TossState.h"
 #include "setup_support.h"
+#include "shipped_squads.h"
 
 namespace tidewick {
 namespace {
 
-const SquadSnapshot& ShippedSquads()
-{
-    static const SquadSnapshot squads(std::filesystem::path(TIDEWICK_SOURCE_DIR) / "assets" /
-                                      "squads");
-    return squads;
-}
+using testing::ShippedSquads;
 
 // A press of a person at the keyboard, a little over the ticker's 3.6 seconds, never the same.
 std::uint32_t Gap(int ball)

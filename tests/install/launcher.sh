@@ -26,14 +26,16 @@ child_of() {
 
 # Starts the launcher on the offscreen platform under `timeout`, and checks that the game is still
 # running in the expected folder when the timeout ends it: status 124 says it neither failed nor
-# quit early, and -k makes sure a game that ignores the signal cannot hang the test.
+# quit early, and -k makes sure a game that ignores the signal cannot hang the test. The game is
+# looked for as long as the timeout runs, however long a busy machine takes the launcher to
+# hand over to it.
 start_game() {  # folder-the-game-must-run-in launcher-arguments...
     local folder="$1" pid="" cwd="" exe="" status
     shift
     QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$scratch/runtime" \
-        timeout -k 5 6 "$launcher" "$@" >"$scratch/out" 2>&1 &
+        timeout -k 5 8 "$launcher" "$@" >"$scratch/out" 2>&1 &
     local timer=$!
-    for _ in $(seq 50); do
+    while kill -0 "$timer" 2>/dev/null; do
         sleep 0.1
         pid="$(child_of "$timer")" || continue
         exe="$(readlink "/proc/$pid/exe" 2>/dev/null)"

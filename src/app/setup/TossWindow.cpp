@@ -141,10 +141,13 @@ void TossWindow::ConnectControls()
     connect(Cancel, &QPushButton::clicked, this, &TossWindow::CancelClick);
 }
 
+// The toss is set out afresh as the window is shown, not only when it is next activated: the
+// window manager activates it later than the show, on a busy machine noticeably so, or not at
+// all, and meanwhile the window named the caller of the toss before.
 bool TossWindow::event(QEvent* event)
 {
     const bool handled = GameWindow::event(event);
-    if (event->type() == QEvent::WindowActivate) {
+    if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) {
         FormActivate();
     }
     return handled;
