@@ -385,28 +385,25 @@ void DesktopTest::TheWormWindowStandsBesideTheMatchWindow()
     Windows& w = game.W();
     OpenConfiguration(game, "NoPlayer");
     QVERIFY(ShowMatchWindow(w));
-    QTest::qWait(300);
+    LetSettle(w.FriendlyWatch);
     Click(w.FriendlyWatch, "Worm");
-    QTRY_VERIFY_WITH_TIMEOUT(Framed(w.WormForm), kWait);
-    QTest::qWait(300);
+    // The match window may move over to make room, so both must stand placed; and their frames
+    // come from their native windows, as a widget can give a 1 x 1 frame just after it is exposed.
+    QTRY_VERIFY_WITH_TIMEOUT(Placed(w.WormForm) && Placed(w.FriendlyWatch), kWait);
+    const QRect worm = w.WormForm->windowHandle()->frameGeometry();
+    const QRect match = w.FriendlyWatch->windowHandle()->frameGeometry();
     // Where the screen has no room beside the match window, the worms may cover its right-hand
     // part, never the home innings.
     QWidget* home = Find<QWidget>(w.FriendlyWatch, "GroupBox1");
     const QRect homePanel(home->mapToGlobal(QPoint(0, 0)), home->size());
-    QTRY_VERIFY_WITH_TIMEOUT(Screen().contains(w.WormForm->frameGeometry()) &&
-                                 !w.WormForm->frameGeometry().intersects(homePanel),
-                             kWait);
+    QVERIFY(Screen().contains(worm));
+    QVERIFY(!worm.intersects(homePanel));
     // Where the screen is wide enough for both, the two stand side by side, centred together.
-    const auto sideBySide = [&w] {
-        const QRect worm = w.WormForm->frameGeometry();
-        const QRect match = w.FriendlyWatch->frameGeometry();
+    if (match.width() + worm.width() <= Screen().width()) {
         const int leftOver = (match.left() - Screen().left()) - (Screen().right() - worm.right());
-        return !worm.intersects(match) && worm.left() == match.right() + 1 &&
-               std::abs(leftOver) <= 1;
-    };
-    if (w.FriendlyWatch->frameGeometry().width() + w.WormForm->frameGeometry().width() <=
-        Screen().width()) {
-        QTRY_VERIFY_WITH_TIMEOUT(sideBySide(), kWait);
+        QVERIFY(!worm.intersects(match));
+        QCOMPARE(worm.left(), match.right() + 1);
+        QVERIFY2(std::abs(leftOver) <= 1, qPrintable(QString::number(leftOver)));
     }
 }
 

@@ -29,6 +29,7 @@
 #include "app/shell/VenueWindow.h"
 #include "core/engine/Match.h"
 #include "gui/DialogSize.h"
+#include "gui/WindowPlacement.h"
 #include "shell_support.h"
 
 using namespace shelltest;
@@ -42,6 +43,29 @@ constexpr int kWait = 20000;
 bool OnWayland()
 {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// Framed by the window manager and standing where the game put it, as the X server shows it.
+bool Placed(QWidget* window)
+{
+    const tidewick::WindowPlacement* placement = tidewick::WindowPlacement::Of(window);
+    return window->isVisible() && placement != nullptr && placement->Settled();
+}
+
+// A window's frame as its native window knows it: for a moment after it is exposed the widget can
+// still give a frame of 1 x 1 pixel, which would stand clear of any other.
+QRect FrameOf(QWidget* window)
+{
+    return window->windowHandle()->frameGeometry();
+}
+
+QString Describe(const QRect& frame)
+{
+    return QStringLiteral("frame %1,%2 %3x%4; ")
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(frame.width())
+        .arg(frame.height());
 }
 
 // Keys as a player types them, through the X server: straight to the game's window on X11, to
@@ -251,10 +275,22 @@ void RealKeysTest::theWormWindowStandsWithTheMatchWindow()
                              kWait);
     if (OnWayland()) {
         QCOMPARE(w.WormForm->windowHandle()->transientParent(), w.FriendlyWatch->windowHandle());
-    } else if (w.WormForm->frameGeometry().width() + w.FriendlyWatch->frameGeometry().width() <=
-               QGuiApplication::primaryScreen()->availableGeometry().width()) {
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !w.WormForm->frameGeometry().intersects(w.FriendlyWatch->frameGeometry()), kWait);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(Placed(w.WormForm) && Placed(w.FriendlyWatch), kWait);
+        const QRect worms = FrameOf(w.WormForm);
+        const QRect match = FrameOf(w.FriendlyWatch);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(screen.contains(worms), qPrintable(Describe(worms)));
+        if (worms.width() + match.width() <= screen.width()) {
+            QVERIFY2(!worms.intersects(match), qPrintable(Describe(worms) + Describe(match)));
+        } else {
+            // No room side by side: clear of it above or below, else beside it, level with its
+            // top and pushed against the screen's edge, where it covers the least of it.
+            const bool againstAnEdge =
+                worms.left() == screen.left() || worms.right() == screen.right();
+            QVERIFY2(!worms.intersects(match) || (worms.top() == match.top() && againstAnEdge),
+                     qPrintable(Describe(worms) + Describe(match)));
+        }
     }
     // Weston puts a new window where it likes, over its parent too: there only the worm window
     // is sure to be in sight. On X11 both are, side by side.
