@@ -95,7 +95,11 @@ private slots:
         QVERIFY(caption->isVisibleTo(&worm));
         QVERIFY(caption->geometry().top() > 301);
         QVERIFY(caption->geometry().bottom() < place.top());
-        QCOMPARE(Caption(), QStringLiteral("Win chance: England"));
+        // The look ahead runs on threads of its own, so the opening estimate may be in already.
+        const QString said = Caption();
+        QVERIFY2(said == QStringLiteral("Win chance: England") ||
+                     said == QStringLiteral("Win chance: England 0%"),
+                 qPrintable(said));
     }
 
     void aScreenReaderNamesAndDescribesTheChart()
