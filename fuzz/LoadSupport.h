@@ -4,10 +4,7 @@
 // put the file in, the line an error names, and the promises every such load keeps whatever the
 // file holds.
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,29 +12,21 @@
 #include <system_error>
 
 #include "FuzzSupport.h"
+#include "core/competition/Competition.h"
+#include "core/competition/MatchCheckpoint.h"
+#include "core/setup/FixedLists.h"
 
 namespace tidewick::fuzz {
 
-// A folder of this process's own under TMPDIR, made at the first input and removed at exit,
-// emptied before every input so that no backup or lock an earlier input left decides this one.
+// A folder inside this process's scratch folder, emptied before every input so that no backup or
+// lock an earlier input left decides this one.
 inline std::filesystem::path EmptyLoadFolder()
 {
-    // Never destroyed: the removal at exit runs after the statics are gone.
-    static const std::filesystem::path& dir = *[] {
-        auto* made = new std::filesystem::path(std::filesystem::temp_directory_path() /
-                                               ("tidewick-load-" + std::to_string(::getpid())));
-        std::filesystem::create_directories(*made);
-        std::atexit([] {
-            std::error_code ignore;
-            std::filesystem::remove_all(dir, ignore);
-        });
-        return made;
-    }();
+    const std::filesystem::path dir = ScratchDir() / "load";
     std::error_code error;
-    for (std::filesystem::directory_iterator it(dir, error), end; !error && it != end;
-         it.increment(error)) {
-        std::error_code ignore;
-        std::filesystem::remove_all(it->path(), ignore);
+    std::filesystem::remove_all(dir, error);
+    if (!error) {
+        std::filesystem::create_directories(dir, error);
     }
     Require(!error, "the load folder can be emptied", dir.string());
     return dir;
@@ -105,6 +94,38 @@ inline void RequireMovedAside(std::string_view message, const std::filesystem::p
     std::error_code error;
     Require(!std::filesystem::exists(file, error), "a damaged file is moved aside", message);
     Require(FileBytes(backup) == bytes, "the backup is the file as it was", message);
+}
+
+// A kept match that loads is between its fixture's sides, the way round the match has them.
+inline void RequireTheFixturesSides(const MatchCheckpoint& kept, const Fixture& fixture)
+{
+    Require(kept.MatchHome == kHome || kept.MatchHome == kAway, "the kept match has a home side");
+    const auto side = [&fixture](int place) {
+        const int team = fixture.Teams[static_cast<std::size_t>(place)];
+        Require(team >= 0 && team < kTeamCount, "a fixture to be played has its sides");
+        return std::string(TeamList[static_cast<std::size_t>(team)]);
+    };
+    Require(kept.State.Header.FriendlyHomeTeamDisplayed == side(kept.MatchHome) &&
+                kept.State.Header.FriendlyAwayTeamDisplayed == side(1 - kept.MatchHome),
+            "the kept match is between the fixture's sides");
+}
+
+// A kept match that cannot be resumed costs only itself: told naming the file and its backup (and
+// a line after the file's own text when the match itself is damaged), the backup is the file as
+// it was, and the file is written again as `without`, the rest without the match.
+inline void RequireKeptMatchLetGo(std::string_view told, const std::filesystem::path& file,
+                                  const std::filesystem::path& backup, std::string_view bytes,
+                                  std::string_view without, int ownLines, int allLines)
+{
+    Require(told.find(file.string()) != std::string_view::npos, "the damage names the file", told);
+    Require(told.find(backup.string()) != std::string_view::npos, "the damage names the backup",
+            told);
+    Require(FileBytes(backup) == bytes, "the backup is the file as it was", told);
+    Require(FileBytes(file) == without, "the file is written again without the kept match", told);
+    if (NamedLine(told)) {
+        RequireLineAfterOwnText(told, ownLines, allLines,
+                                "a damaged kept match is told at its line");
+    }
 }
 
 }  // namespace tidewick::fuzz

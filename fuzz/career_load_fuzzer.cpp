@@ -22,18 +22,11 @@
 #include "core/career/CareerFile.h"
 #include "core/career/CareerPlay.h"
 #include "core/common/Error.h"
-#include "core/setup/FixedLists.h"
 
 using namespace tidewick;
 using namespace tidewick::fuzz;
 
 namespace {
-
-std::string TeamName(int team)
-{
-    Require(team >= 0 && team < kTeamCount, "a fixture to be played has its sides");
-    return std::string(TeamList[static_cast<std::size_t>(team)]);
-}
 
 void RequireResumable(CareerSeasons& career, const KeptCareerMatch& kept)
 {
@@ -41,13 +34,7 @@ void RequireResumable(CareerSeasons& career, const KeptCareerMatch& kept)
     Require(
         next.has_value() && next->Event == kept.Event && next->Fixture == kept.Checkpoint.Fixture,
         "the kept match is the career's next fixture");
-    const Fixture& fixture = career.FixtureAt(*next);
-    const MatchCheckpoint& match = kept.Checkpoint;
-    Require(match.MatchHome == kHome || match.MatchHome == kAway, "the kept match has a home side");
-    const int home = match.MatchHome;
-    Require(match.State.Header.FriendlyHomeTeamDisplayed == TeamName(fixture.Teams[home]) &&
-                match.State.Header.FriendlyAwayTeamDisplayed == TeamName(fixture.Teams[1 - home]),
-            "the kept match is between the fixture's sides");
+    RequireTheFixturesSides(kept.Checkpoint, career.FixtureAt(*next));
 
     // Resumed as the career window resumes it, on a copy: the career loaded is written back.
     CareerSeasons resumed = career;
@@ -117,18 +104,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         RequireResumable(*disk.Held, *disk.Kept);
     }
     if (!disk.KeptDamage.empty()) {
-        const std::string& told = disk.KeptDamage;
         Require(!disk.Kept, "a damaged kept match is let go");
-        Require(told.find(file.string()) != std::string::npos, "the damage names the file", told);
-        Require(told.find(backup.string()) != std::string::npos, "the damage names the backup",
-                told);
-        Require(FileBytes(backup) == bytes, "the backup is the file as it was", told);
-        Require(FileBytes(file) == CareerText(*disk.Held),
-                "the file is written again without the kept match", told);
-        if (NamedLine(told)) {
-            RequireLineAfterOwnText(told, ownLines, allLines,
-                                    "a damaged kept match is told at its line");
-        }
+        RequireKeptMatchLetGo(disk.KeptDamage, file, backup, bytes, CareerText(*disk.Held),
+                              ownLines, allLines);
     } else if (disk.PickDamage.empty()) {
         Require(FileBytes(file) == bytes, "a load that finds no damage leaves the file as it was");
     }

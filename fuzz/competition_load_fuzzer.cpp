@@ -25,18 +25,11 @@
 #include "core/competition/CompetitionFile.h"
 #include "core/history/MatchHistory.h"
 #include "core/session/CompetitionKeeper.h"
-#include "core/setup/FixedLists.h"
 
 using namespace tidewick;
 using namespace tidewick::fuzz;
 
 namespace {
-
-std::string TeamName(int team)
-{
-    Require(team >= 0 && team < kTeamCount, "a fixture to be played has its sides");
-    return std::string(TeamList[static_cast<std::size_t>(team)]);
-}
 
 void RequireResumable(const Competition& competition, const MatchCheckpoint& kept)
 {
@@ -45,11 +38,7 @@ void RequireResumable(const Competition& competition, const MatchCheckpoint& kep
             "the kept match is one of the competition's fixtures");
     const Fixture& fixture = fixtures[static_cast<std::size_t>(kept.Fixture)];
     Require(fixture.Status == Fixture::Ready, "the kept match is a fixture still to be played");
-    Require(kept.MatchHome == kHome || kept.MatchHome == kAway, "the kept match has a home side");
-    const int home = kept.MatchHome;
-    Require(kept.State.Header.FriendlyHomeTeamDisplayed == TeamName(fixture.Teams[home]) &&
-                kept.State.Header.FriendlyAwayTeamDisplayed == TeamName(fixture.Teams[1 - home]),
-            "the kept match is between the fixture's sides");
+    RequireTheFixturesSides(kept, fixture);
 }
 
 void RequireOwedLines(const PendingHistory& pending, const std::string& bytes)
@@ -154,18 +143,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         RequireResumable(*disk.Held, *disk.Kept);
     }
     if (!disk.KeptDamage.empty()) {
-        const std::string& told = disk.KeptDamage;
         Require(!disk.Kept, "a damaged kept match is let go");
-        Require(told.find(file.string()) != std::string::npos, "the damage names the file", told);
-        Require(told.find(backup.string()) != std::string::npos, "the damage names the backup",
-                told);
-        Require(FileBytes(backup) == bytes, "the backup is the file as it was", told);
-        Require(FileBytes(file) == CompetitionFileText(*disk.Held, nullptr, disk.Pending),
-                "the file is written again without the kept match", told);
-        if (NamedLine(told)) {
-            RequireLineAfterOwnText(told, ownLines, allLines,
-                                    "a damaged kept match is told at its line");
-        }
+        RequireKeptMatchLetGo(disk.KeptDamage, file, backup, bytes,
+                              CompetitionFileText(*disk.Held, nullptr, disk.Pending), ownLines,
+                              allLines);
     } else {
         Require(FileBytes(file) == bytes, "a load that finds no damage leaves the file as it was");
     }
