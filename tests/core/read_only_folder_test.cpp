@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,6 +30,24 @@ constexpr int kAccessDenied = 1;
 constexpr int kOtherFailure = 2;
 constexpr int kDiskFull = 3;
 
+// Root without the capabilities that let it write, read and search through permission bits,
+// and change the bits of files it does not own: it meets the bits as an ordinary user does. It
+// stays root, so it still reaches a scratch folder inside a private one, as another user could
+// not.
+bool DropRootsPassThroughTheBits()
+{
+    constexpr unsigned kPassThrough =
+        (1U << CAP_DAC_OVERRIDE) | (1U << CAP_DAC_READ_SEARCH) | (1U << CAP_FOWNER);
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+    if (::syscall(SYS_capget, &header, data) != 0) {
+        return false;
+    }
+    data[0].effective &= ~kPassThrough;
+    data[0].permitted &= ~kPassThrough;
+    return ::syscall(SYS_capset, &header, data) == 0;
+}
+
 // Runs a save in a child process with the rights of an ordinary user: the tests run as root,
 // which writes through any permission bits, so a read-only folder only refuses an ordinary user.
 int SaveAsOrdinaryUser(const std::function<void()>& save)
@@ -35,7 +55,7 @@ int SaveAsOrdinaryUser(const std::function<void()>& save)
     const pid_t child = ::fork();
     if (child == 0) {
         int outcome = kOtherFailure;
-        if (::geteuid() != 0 || (::setgid(65534) == 0 && ::setuid(65534) == 0)) {
+        if (::geteuid() != 0 || DropRootsPassThroughTheBits()) {
             try {
                 save();
                 outcome = kSaved;

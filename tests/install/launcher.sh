@@ -191,17 +191,15 @@ refused "tidewick: the records file '$scratch/pipe-records/records.cfg' is not a
     "$launcher" --data "$scratch/pipe-records"
 [ -p "$scratch/pipe-records/records.cfg" ] || fail "the pipe in place of records.cfg was replaced"
 
-# A read-only folder. Root may write anywhere, so as root the launcher runs as the user nobody,
-# from a copy in a folder of /tmp, which nobody can reach wherever the build folder is.
-outside="$(mktemp -d)"
-trap 'rm -rf "$outside"' EXIT
-chmod 755 "$outside"
-locked="$outside/locked"
+# A read-only folder. Root writes through any permission bits, so as root the launcher runs
+# without the capabilities that let it, and meets the bits as an ordinary user would. Another
+# user would do, but could not reach the build folder when it stands in a private one.
+locked="$scratch/locked"
 mkdir -m 555 "$locked"
 if [ "$(id -u)" = 0 ]; then
-    install -m 755 "$launcher" "$outside/tidewick"
     refused "tidewick: cannot write in the data folder '$locked'" \
-        setpriv --reuid=nobody --regid=nogroup --clear-groups "$outside/tidewick" --data "$locked"
+        setpriv --inh-caps=-all --bounding-set=-dac_override,-dac_read_search,-fowner \
+        "$launcher" --data "$locked"
 else
     refused "tidewick: cannot write in the data folder '$locked'" "$launcher" --data "$locked"
 fi
